@@ -1,0 +1,69 @@
+#include "model/convert.h"
+
+#include <cstdint>
+
+#include "model/errors.h"
+
+namespace grafokhod {
+
+std::string IntToStr(int value)
+{
+    return std::to_string(value);
+}
+
+namespace {
+
+int hexDigit(char ch)
+{
+    if (ch >= '0' && ch <= '9')
+        return ch - '0';
+    if (ch >= 'a' && ch <= 'f')
+        return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F')
+        return ch - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+int StrToInt(const std::string& text)
+{
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < size && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+
+    bool hex = false;
+    if (i < size && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
+        hex = true;
+        i += 1;
+    } else if (i + 1 < size && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        hex = true;
+        i += 2;
+    }
+    if (i >= size)
+        throw ConvertError(text);
+
+    std::uint64_t value = 0;
+    const std::uint64_t limit = hex ? 0xFFFFFFFFull : (negative ? 2147483648ull : 2147483647ull);
+    for (; i < size; ++i) {
+        const int digit = hex ? hexDigit(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
+        if (digit < 0)
+            throw ConvertError(text);
+        value = value * (hex ? 16u : 10u) + static_cast<std::uint64_t>(digit);
+        if (value > limit)
+            throw ConvertError(text);
+    }
+
+    auto bits = static_cast<std::uint32_t>(value);
+    if (negative)
+        bits = 0u - bits;
+    return static_cast<int>(bits);
+}
+
+}  // namespace grafokhod

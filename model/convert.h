@@ -1,0 +1,19 @@
+// The two text conversions every command uses for counts, vertex numbers and
+// matrix entries.
+#pragma once
+
+#include <string>
+
+namespace grafokhod {
+
+// The decimal digits of value, with a leading "-" when it is negative.
+std::string IntToStr(int value);
+
+// Strict text to integer. Accepts exactly: any number of blanks (spaces only),
+// at most one sign, then either decimal digits within the signed 32-bit range
+// or a hexadecimal prefix ("$", "x", "X", "0x", "0X") and at least one hex
+// digit within 32 bits unsigned (taken as signed: $FFFFFFFF is -1), and nothing
+// after. Anything else, the empty text included, throws ConvertError.
+int StrToInt(const std::string& text);
+
+}  // namespace grafokhod
