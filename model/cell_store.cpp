@@ -70,6 +70,13 @@ void CellStore::SetRowCount(int count)
     changed();
 }
 
+void CellStore::SetFixed(int fixedCols, int fixedRows)
+{
+    fixedCols_ = fixedCols < colCount_ ? fixedCols : colCount_ - 1;
+    fixedRows_ = fixedRows < rowCount_ ? fixedRows : rowCount_ - 1;
+    changed();
+}
+
 void CellStore::ForEachCell(const std::function<void(int, int, const std::string&)>& fn) const
 {
     for (const auto& [row, cols] : rows_)

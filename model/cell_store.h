@@ -32,6 +32,9 @@ public:
     void SetColCount(int count);
     void SetRowCount(int count);
 
+    // Sets the fixed counts directly, each kept below its count.
+    void SetFixed(int fixedCols, int fixedRows);
+
     // Calls fn(col, row, text) for every stored cell, row by row, then by column.
     void ForEachCell(const std::function<void(int, int, const std::string&)>& fn) const;
 

@@ -1,0 +1,95 @@
+#include "ui/main/application.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "model/errors.h"
+
+namespace grafokhod {
+
+QString TitleFromProgramPath(const QString& path)
+{
+    QString name = QFileInfo(path).fileName();
+    const auto dot = name.indexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name.truncate(dot);
+    if (name.size() > 1)
+        name = name.left(1) + name.mid(1).toLower();
+    return name;
+}
+
+void TApplication::Guard(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::exception& error) {
+        HandleException(error);
+    }
+}
+
+void TApplication::HandleException(const std::exception& error)
+{
+    boxes_->ShowError(title_, QString::fromStdString(ErrorBoxText(error.what())));
+}
+
+void TApplication::MessageBox(const QString& text, const QString& caption)
+{
+    boxes_->ShowMessage(caption, text);
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    QCoreApplication::exit(0);
+}
+
+void ScreenBoxes::ShowError(const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+void ScreenBoxes::ShowMessage(const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+namespace {
+
+// "Граф(*.gph)|*.gph|Все файлы|*.*" as Qt name filters: "Граф(*.gph) (*.gph)", ...
+QStringList nameFilters(const QString& filter)
+{
+    QStringList result;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        result << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+    return result;
+}
+
+}  // namespace
+
+std::optional<QString> ScreenBoxes::RunFileDialog(const FileDialogSpec& spec)
+{
+    const bool open = spec.kind == FileDialogSpec::Kind::Open;
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    // The open dialog does not insist that the file exists; the save dialog
+    // asks nothing before replacing one and adds no extension.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setNameFilters(nameFilters(spec.filter));
+    if (!spec.fileName.isEmpty()) {
+        const QFileInfo info(spec.fileName);
+        if (info.isAbsolute())
+            dialog.setDirectory(info.absolutePath());
+        dialog.selectFile(info.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace grafokhod

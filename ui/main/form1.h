@@ -1,0 +1,115 @@
+// The main window: the drawing surface, the two tabs of commands, the cycle
+// grid and the File menu. Every command is a handler here; the handlers read
+// and write the graph workspace and call the core for the rules.
+#pragma once
+
+#include <QMainWindow>
+
+#include <string>
+
+#include "model/workspace.h"
+#include "ui/main/application.h"
+#include "ui/main/components.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTabWidget;
+
+namespace grafokhod {
+
+class TForm2;
+
+// The program's font: "MS Sans Serif" 8 pt where it exists, otherwise a
+// sans-serif font with Cyrillic glyphs at 11 pixels.
+QFont ProgramFont();
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(TApplication& app);
+
+    void SetHelpWindow(TForm2* help) { Form2 = help; }
+    GraphWorkspace& Workspace() { return ws_; }
+    const GraphWorkspace& Workspace() const { return ws_; }
+    TApplication& Application() { return app_; }
+
+    // The controls, by their names.
+    TImage* Image1 = nullptr;
+    TButton* Button3 = nullptr;          // "Найти эйлеров цикл"
+    TStringGrid* StringGrid2 = nullptr;  // the cycle
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;        // "Графичесое размещение"
+    TButton* Button2 = nullptr;          // "Разместить вершину N"
+    TButton* Button1 = nullptr;          // "Добавить ребро" with the mouse
+    TStringGrid* StringGrid1 = nullptr;  // the edge list
+    TButton* Button4 = nullptr;          // "Удалить вершину "
+    TButton* Button5 = nullptr;          // "Удалить ребро", the last one
+    TTrackBar* TrackBar1 = nullptr;      // turns the circle
+    QWidget* TabSheet2 = nullptr;        // "Матрица смежности вершин"
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    TStringGrid* StringGrid3 = nullptr;  // the adjacency matrix
+    TEdit* Edit1 = nullptr;              // vertex count
+    TButton* Button6 = nullptr;          // "Задать матрицу"
+    TEdit* Edit2 = nullptr;              // from-vertex
+    TEdit* Edit3 = nullptr;              // to-vertex
+    TButton* Button7 = nullptr;          // "Добавить ребро" by numbers
+    TButton* Button9 = nullptr;          // "Обновить изображение", the refresh
+    TButton* Button8 = nullptr;          // "Удалить ребро" by numbers
+    TButton* Button10 = nullptr;         // "Обнулить"
+    QMenu* N1 = nullptr;                 // File menu
+    QAction* N4 = nullptr;               // File > New graph
+    QAction* N2 = nullptr;               // File > Open
+    QAction* N3 = nullptr;               // File > Save
+    QAction* N5 = nullptr;               // File > Exit
+    QAction* N6 = nullptr;               // Help, on the menu bar itself
+    TFileDialog OpenDialog1;
+    TFileDialog SaveDialog1;
+    TForm2* Form2 = nullptr;
+
+    // The whole graph drawn anew on the surface.
+    void redrow();
+
+    void FormCreate();
+    void N5Click();
+    void N6Click();
+    void Button2Click();
+    void Button1Click();
+    void Image1MouseMove(int x, int y);
+    void Image1MouseUp(int x, int y);
+    void Button5Click();
+    void Button4Click();
+    void Button6Click();
+    void Button10Click();
+    void Button7Click();
+    void Button8Click();
+    void N4Click();
+    void Button9Click();
+    void TrackBar1Change();
+    void Button3Click();
+    void N2Click();
+    void N3Click();
+
+    // Brings every grid view up to its store now (they otherwise catch up
+    // once the running command has ended).
+    void SyncGrids();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void createMenu();
+    void wireHandlers();
+    // Edit1 converted; a count above 100 is refused.
+    int readVertexCount() const;
+    void setButton2Caption();
+    void clearModeFlags();
+
+    TApplication& app_;
+    GraphWorkspace ws_;
+};
+
+}  // namespace grafokhod
