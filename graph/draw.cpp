@@ -12,7 +12,8 @@ void DrawGraph(Canvas& canvas, const GraphWorkspace& ws)
     canvas.SetBrushColor(kWhite);
     canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
 
-    for (int i = 1; i <= ws.EdgeCount; ++i) {
+    const int edges = ws.PendingEdgeOpen ? ws.EdgeCount - 1 : ws.EdgeCount;
+    for (int i = 1; i <= edges; ++i) {
         const int a = StrToInt(ws.StringGrid1.Cell(i, 0));
         const bool aDrawn = VertexTable::Holds(a);
         if (aDrawn)

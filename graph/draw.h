@@ -11,7 +11,9 @@ inline constexpr int kSurfaceHeight = 297;
 
 // Draws the whole graph anew, in copy mode with a white brush: the framed
 // white background, the edges 1..EdgeCount of the edge list as lines between
-// vertex centres, then vertices 1..VertexCount as numbered circles. Edge ends
+// vertex centres, then vertices 1..VertexCount as numbered circles. The
+// column that a live rubber band has opened (PendingEdgeOpen) is no edge yet
+// and is not drawn. Edge ends
 // are converted strictly, in order; a conversion error stops the drawing
 // there (what was drawn stays). An edge with an end outside 1..100 is not
 // drawn. Leaves the pen in copy mode.

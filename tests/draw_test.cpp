@@ -235,3 +235,22 @@ TEST_F(RasterTest, NotXorInvertsUnderThePenAndKeepsUnderWhiteFill)
 
 }  // namespace
 }  // namespace grafokhod
+
+namespace grafokhod {
+namespace {
+
+TEST(DrawGraph, TheColumnOfALiveBandIsNoEdgeYet)
+{
+    GraphWorkspace ws = withVertices({{10, 10}, {50, 10}});
+    addEdge(ws, "1", "2");
+    ++ws.EdgeCount;
+    ws.StringGrid1.SetCell(ws.EdgeCount, 0, "2");
+    ws.PendingEdgeOpen = true;
+    RecordingCanvas canvas;
+    DrawGraph(canvas, ws);
+    EXPECT_EQ(canvas.calls, after(kBackground, {"moveto 10,10", "lineto 50,10", "ellipse 0,0,20,20", "text 7,4 1",
+                                                "ellipse 40,0,60,20", "text 47,4 2"}));
+}
+
+}  // namespace
+}  // namespace grafokhod

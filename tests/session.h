@@ -1,0 +1,40 @@
+// A fixture with the real main and help windows on the offscreen platform,
+// driven through script lines, the way a person's actions reach them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <memory>
+#include <string>
+
+#include "app/script_mode.h"
+#include "ui/help/form2.h"
+#include "ui/main/form1.h"
+
+namespace grafokhod {
+
+class Session : public testing::Test {
+protected:
+    Session();
+
+    // Runs the script lines; returns the state after them.
+    QJsonObject run(const std::string& script);
+    // The state now.
+    QJsonObject state() const;
+
+    // A grid's cells as "c,r=text" in the order the dump lists them.
+    static std::string cells(const QJsonObject& dump, const char* grid);
+    static std::string vertex(const QJsonObject& dump, int number);
+    // The messages as "kind|caption|text" lines.
+    static std::string messages(const QJsonObject& dump);
+
+    ScriptBoxes boxes;
+    TApplication app{QStringLiteral("grafokhod"), &boxes};
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> help;
+};
+
+}  // namespace grafokhod
