@@ -25,6 +25,15 @@ bool hasArgument(int argc, char** argv, const char* name)
     return false;
 }
 
+// The offscreen platform says, on every window, what it cannot do; none of
+// it matters to a script.
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg && type != QtCriticalMsg && message.startsWith(QStringLiteral("This plugin does not support")))
+        return;
+    std::cerr << qFormatLogMessage(type, context, message).toStdString() << std::endl;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -37,6 +46,8 @@ int main(int argc, char** argv)
     if (scripted && !hasArgument(argc, argv, "-platform") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    if (scripted)
+        qInstallMessageHandler(quietOffscreen);
     QApplication qapp(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(GRAFOKHOD_VERSION));
 

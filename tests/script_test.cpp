@@ -1,0 +1,148 @@
+// Script mode: the documented examples, and the program run as a process.
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <sstream>
+
+#include "session.h"
+
+namespace grafokhod {
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the program on script text given on standard input.
+Outcome runProgram(const QString& script, const QStringList& extra = {}, bool unsetPlatform = true)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (unsetPlatform)
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(GRAFOKHOD_BINARY), QStringList{QStringLiteral("--script"), QStringLiteral("-")} + extra);
+    process.write(script.toUtf8());
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+struct MalformedCase {
+    const char* name;
+    const char* script;
+    const char* message;
+};
+
+class MalformedLine : public testing::TestWithParam<MalformedCase> {};
+
+TEST_P(MalformedLine, StopsWithStatusTwo)
+{
+    const Outcome outcome = runProgram(QString::fromUtf8(GetParam().script) + QStringLiteral("\ndump\n"));
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_TRUE(outcome.err.contains(QString::fromUtf8(GetParam().message))) << outcome.err.toStdString();
+    EXPECT_EQ(outcome.out, QString()) << "nothing after the malformed line runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MalformedLine,
+    testing::Values(
+        MalformedCase{"UnknownAction", "frobnicate", "script line 1: unknown action 'frobnicate'"},
+        MalformedCase{"UnknownButton", "click Button11", "script line 1: unknown control 'Button11'"},
+        MalformedCase{"UnknownField", "set Edit4 7", "script line 1: unknown control 'Edit4'"},
+        MalformedCase{"UnknownMenu", "menu N1", "script line 1: unknown control 'N1'"},
+        MalformedCase{"NotANumber", "move 10 x", "script line 1: 'x' is not a number"},
+        MalformedCase{"PlusSign", "move +10 5", "script line 1: '+10' is not a number"},
+        MalformedCase{"MissingArgument", "move 10", "script line 1: missing argument"},
+        MalformedCase{"MissingName", "click", "script line 1: missing argument"},
+        MalformedCase{"MissingPath", "image", "script line 1: missing argument"},
+        MalformedCase{"SliderRange", "slide 629", "script line 1: "},
+        MalformedCase{"NoSuchTab", "tab 3", "script line 1: "},
+        MalformedCase{"UnknownMouseButton", "up 1 2 side", "script line 1: "},
+        MalformedCase{"CountsSkippedLines", "# a comment\n\n   \nclick Button3\nclick Nope",
+                      "script line 5: unknown control 'Nope'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScriptProcess, RunsOffscreenAndEndsAtExit)
+{
+    const Outcome outcome = runProgram(QStringLiteral("set Edit1 2\nclick Button6\nmenu N5\ndump\n"));
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    EXPECT_EQ(outcome.out, QString()) << "lines after Выход do not run";
+}
+
+TEST(ScriptProcess, DumpFileImageAndGrab)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString dump = dir.filePath(QStringLiteral("state.json"));
+    const QString image = dir.filePath(QStringLiteral("surface.png"));
+    const QString grab = dir.filePath(QStringLiteral("window.png"));
+    const Outcome outcome = runProgram(QStringLiteral("set Edit1 3\nclick Button6\ntab 1\ndump ") + dump +
+                                       QStringLiteral("\nimage ") + image + QStringLiteral("\ngrab ") + grab +
+                                       QStringLiteral("\n"));
+    ASSERT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    QFile file(dump);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject state = QJsonDocument::fromJson(file.readAll()).object();
+    EXPECT_EQ(state.value(QStringLiteral("VertexCount")).toInt(), 3);
+    EXPECT_EQ(state.value(QStringLiteral("ActivePage")).toInt(), 1);
+    const QImage surface(image);
+    EXPECT_EQ(surface.size(), QSize(601, 297));
+    EXPECT_EQ(surface.pixel(0, 0) & 0xFFFFFF, 0u);
+    EXPECT_EQ(surface.pixel(389, 150) & 0xFFFFFF, 0u) << "the rim of vertex 3 at (399, 150)";
+    EXPECT_GE(QImage(grab).width(), 614);
+}
+
+// ---- The documented examples ----------------------------------------------
+
+// Pairs of (script, expected dump) from the README's ```script and ```json blocks.
+std::vector<std::pair<std::string, QJsonObject>> documentedExamples()
+{
+    QFile readme(QStringLiteral(GRAFOKHOD_README));
+    if (!readme.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(readme.readAll());
+    static const QRegularExpression pair(QStringLiteral("```script\\n(.*?)```\\s*```json\\n(.*?)```"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    std::vector<std::pair<std::string, QJsonObject>> examples;
+    for (auto it = pair.globalMatch(text); it.hasNext();) {
+        const auto match = it.next();
+        examples.emplace_back(match.captured(1).toStdString(),
+                              QJsonDocument::fromJson(match.captured(2).toUtf8()).object());
+    }
+    return examples;
+}
+
+TEST(DocumentedExamples, ThereAreSome)
+{
+    EXPECT_GE(documentedExamples().size(), 2u);
+}
+
+class DocumentedExample : public Session, public testing::WithParamInterface<int> {};
+
+TEST_P(DocumentedExample, GivesTheDumpShown)
+{
+    const auto examples = documentedExamples();
+    ASSERT_LT(static_cast<std::size_t>(GetParam()), examples.size());
+    const auto& [script, expected] = examples[static_cast<std::size_t>(GetParam())];
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    ASSERT_EQ(RunScript(in, *form, *help, boxes, out, err), 0) << err.str();
+    std::string last, line;
+    std::istringstream lines(out.str());
+    while (std::getline(lines, line))
+        last = line;
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(last)).object(), expected) << script;
+}
+
+INSTANTIATE_TEST_SUITE_P(Readme, DocumentedExample, testing::Range(0, 2));
+
+}  // namespace
+}  // namespace grafokhod
