@@ -106,4 +106,18 @@ std::vector<int> WalkEulerCycle(const std::vector<Edge>& edges, const WalkObserv
     return result;
 }
 
+std::vector<int> FindCycle(const GraphWorkspace& ws, const std::function<void()>& warn, const WalkObserver& observer)
+{
+    std::vector<EdgeText> texts;
+    for (int i = 1; i <= ws.EdgeCount; ++i)
+        texts.emplace_back(ws.StringGrid1.Cell(i, 0), ws.StringGrid1.Cell(i, 1));
+    if (!DegreesAllEven(ws.VertexCount, texts) && warn)
+        warn();
+    std::vector<Edge> edges;
+    edges.reserve(texts.size());
+    for (const auto& [from, to] : texts)
+        edges.emplace_back(StrToInt(from), StrToInt(to));
+    return WalkEulerCycle(edges, observer);
+}
+
 }  // namespace grafokhod

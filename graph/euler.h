@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/workspace.h"
+
 namespace grafokhod {
 
 // One edge-list column as text: from (row 0) and to (row 1).
@@ -45,5 +47,20 @@ using WalkObserver = std::function<void(const WalkEvent&)>;
 // edge 1 stay unused). Empty result for no edge. observer, when set, sees
 // every step. Vertex numbers are kept whole.
 std::vector<int> WalkEulerCycle(const std::vector<Edge>& edges, const WalkObserver& observer = nullptr);
+
+// The whole search of "Найти эйлеров цикл" over the workspace's edge list
+// (columns 1..EdgeCount of StringGrid1): the parity test over vertices
+// 1..VertexCount, warn() when a degree is odd, then the strict conversion of
+// every edge end (a failure throws ConvertError after the warning) and the
+// walk, seen step by step by observer when set. Returns the sequence.
+std::vector<int> FindCycle(const GraphWorkspace& ws, const std::function<void()>& warn,
+                           const WalkObserver& observer = nullptr);
+
+// True when the walk of edgeCount edges left some unused: its sequence is
+// shorter than edgeCount + 1 (edges not connected to edge 1).
+inline bool WalkMissedEdges(const std::vector<int>& sequence, int edgeCount)
+{
+    return edgeCount > 0 && sequence.size() < static_cast<std::size_t>(edgeCount) + 1;
+}
 
 }  // namespace grafokhod

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev googletest
   fonts-dejavu-core fonts-liberation2
+  desktop-file-utils dpkg-dev file
 )
 
 missing=()

@@ -158,11 +158,15 @@ TEST_F(GraphFileTest, SaveErrorsLeaveEverythingAsItWas)
     EXPECT_EQ(entries(), std::vector<std::string>{"folder"});
 }
 
-TEST_F(GraphFileTest, UnwritableTargetsAreRefused)
+TEST_F(GraphFileTest, SystemFoldersRefuseAccess)
 {
     // Neither /proc nor /sys takes a new file, even from root.
     EXPECT_EQ(ioMessage([&] { WriteGraphFile("/proc/version", GraphFile{}); }), "File access denied");
     EXPECT_EQ(ioMessage([&] { WriteGraphFile("/sys/kernel/grafokhod.gph", GraphFile{}); }), "File access denied");
+}
+
+TEST_F(GraphFileTest, FolderWithoutWritePermissionRefusesAccess)
+{
     if (::geteuid() == 0)
         GTEST_SKIP() << "root writes into folders without write permission";
     writeBytes(path("old.gph"), {1, 2, 3});

@@ -161,6 +161,7 @@ public:
     // Shows the dialog; true and FileName() set when the user confirmed a file.
     bool Execute();
     std::string FileName() const;
+    void SetFileName(const QString& name) { spec_.fileName = name; }
     const FileDialogSpec& Spec() const { return spec_; }
 
 private:

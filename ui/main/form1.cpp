@@ -496,20 +496,11 @@ void TForm1::TrackBar1Change()
 
 void TForm1::Button3Click()
 {
-    const int m = ws_.EdgeCount;
-    std::vector<EdgeText> texts;
-    for (int i = 1; i <= m; ++i)
-        texts.emplace_back(ws_.StringGrid1.Cell(i, 0), ws_.StringGrid1.Cell(i, 1));
-    const bool warned = !DegreesAllEven(ws_.VertexCount, texts);
-    if (warned)
+    bool warned = false;
+    const std::vector<int> sequence = FindCycle(ws_, [this, &warned] {
+        warned = true;
         app_.MessageBox(QString::fromUtf8(kNotEulerian), QString());
-
-    std::vector<Edge> edges;
-    edges.reserve(texts.size());
-    for (const auto& [from, to] : texts)
-        edges.emplace_back(StrToInt(from), StrToInt(to));
-    const std::vector<int> sequence = WalkEulerCycle(edges);
-
+    });
     if (sequence.empty()) {
         ws_.StringGrid2.SetColCount(1);
         ws_.StringGrid2.SetCell(0, 0, "");
@@ -519,7 +510,7 @@ void TForm1::Button3Click()
     for (std::size_t j = 0; j < sequence.size(); ++j)
         ws_.StringGrid2.SetCell(static_cast<int>(j), 0, IntToStr(sequence[j]));
     // Edges the walk could not reach: the graph has no Euler cycle.
-    if (sequence.size() < static_cast<std::size_t>(m) + 1 && !warned)
+    if (WalkMissedEdges(sequence, ws_.EdgeCount) && !warned)
         app_.MessageBox(QString::fromUtf8(kNotEulerian), QString());
 }
 
@@ -529,7 +520,18 @@ void TForm1::N2Click()
 {
     if (!OpenDialog1.Execute())
         return;
-    const GraphFile file = ReadGraphFile(OpenDialog1.FileName());
+    loadGraphFile(OpenDialog1.FileName());
+}
+
+void TForm1::OpenFile(const QString& path)
+{
+    OpenDialog1.SetFileName(path);
+    loadGraphFile(OpenDialog1.FileName());
+}
+
+void TForm1::loadGraphFile(const std::string& path)
+{
+    const GraphFile file = ReadGraphFile(path);
     Edit1->SetText(IntToStr(file.count));
     for (int c = 1; c <= file.count; ++c)
         for (int r = 1; r <= file.count; ++r)

@@ -92,6 +92,10 @@ public:
     void N2Click();
     void N3Click();
 
+    // Opens the graph file at path as "Открыть" does once its dialog has
+    // returned that name (the dialog offers it next time).
+    void OpenFile(const QString& path);
+
     // Brings every grid view up to its store now (they otherwise catch up
     // once the running command has ended).
     void SyncGrids();
@@ -100,6 +104,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void loadGraphFile(const std::string& path);
     void createControls();
     void createMenu();
     void wireHandlers();
