@@ -1,0 +1,201 @@
+// The command line: argument forms, the batch modes and their exit statuses.
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "graph/gph_file.h"
+#include "graph/open_graph.h"
+#include "session.h"
+
+namespace grafokhod {
+namespace {
+
+struct ParseCase {
+    const char* name;
+    std::vector<const char*> args;
+    bool ok;
+    CommandLine::Mode mode;
+    const char* file;
+};
+
+class ParseArguments : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseArguments, ModeOrError)
+{
+    QStringList args{QStringLiteral("grafokhod")};
+    for (const char* arg : GetParam().args)
+        args << QString::fromUtf8(arg);
+    QString error;
+    const auto line = ParseCommandLine(args, error);
+    ASSERT_EQ(line.has_value(), GetParam().ok) << error.toStdString();
+    if (!line) {
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_FALSE(error.contains(QLatin1Char('\n')));
+        return;
+    }
+    EXPECT_EQ(line->mode, GetParam().mode);
+    EXPECT_EQ(line->file.toStdString(), GetParam().file);
+}
+
+using M = CommandLine::Mode;
+INSTANTIATE_TEST_SUITE_P(Table, ParseArguments,
+    testing::Values(
+        ParseCase{"Nothing", {}, true, M::Window, ""},
+        ParseCase{"OpenFile", {"g.gph"}, true, M::Window, "g.gph"},
+        ParseCase{"QtPlatformOption", {"-platform", "offscreen", "g.gph"}, true, M::Window, "g.gph"},
+        ParseCase{"Cycle", {"--cycle", "g.gph"}, true, M::Cycle, "g.gph"},
+        ParseCase{"Trace", {"--trace", "g.gph"}, true, M::Trace, "g.gph"},
+        ParseCase{"Render", {"--render", "g.gph", "out.png", "--rotation", "628"}, true, M::Render, "g.gph"},
+        ParseCase{"Script", {"--script", "-"}, true, M::Script, "-"},
+        ParseCase{"Help", {"--help"}, true, M::Help, ""},
+        ParseCase{"Version", {"--version"}, true, M::Version, ""},
+        ParseCase{"CycleWithoutFile", {"--cycle"}, false, M::Window, ""},
+        ParseCase{"UnknownOption", {"--bogus"}, false, M::Window, ""},
+        ParseCase{"TwoFiles", {"a.gph", "b.gph"}, false, M::Window, ""},
+        ParseCase{"TwoModes", {"--cycle", "a.gph", "--trace", "a.gph"}, false, M::Window, ""},
+        ParseCase{"RenderWithoutOut", {"--render", "g.gph"}, false, M::Window, ""},
+        ParseCase{"RotationTooLarge", {"--render", "g.gph", "o.png", "--rotation", "629"}, false, M::Window, ""},
+        ParseCase{"RotationNegative", {"--render", "g.gph", "o.png", "--rotation", "-1"}, false, M::Window, ""},
+        ParseCase{"RotationNotANumber", {"--render", "g.gph", "o.png", "--rotation", "1x"}, false, M::Window, ""},
+        ParseCase{"RotationAlone", {"--rotation", "5"}, false, M::Window, ""},
+        ParseCase{"CycleAndExtraFile", {"--cycle", "a.gph", "b.gph"}, false, M::Window, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Graph files made in a temporary folder.
+class GraphFiles : public Session {
+protected:
+    std::string write(const std::string& name, int count, std::initializer_list<std::pair<int, int>> edges)
+    {
+        GraphFile file;
+        file.count = static_cast<std::uint8_t>(count);
+        for (const auto& [from, to] : edges)
+            file.Cell(to, from) = 1;  // a 1 in column "to", row "from"
+        const std::string path = dir.filePath(QString::fromStdString(name)).toStdString();
+        WriteGraphFile(path, file);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+struct Cycled {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Cycled cycle(const std::string& path, bool trace = false)
+{
+    std::ostringstream out, err;
+    const int status = RunCycle(path, trace, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST_F(GraphFiles, CycleStatuses)
+{
+    const Cycled road = cycle(write("road.gph", 3, {{1, 2}, {2, 3}, {3, 1}}));
+    EXPECT_EQ(road.status, 0);
+    EXPECT_EQ(road.out, "1 3 2 1\n");
+    EXPECT_EQ(road.err, "");
+
+    const Cycled odd = cycle(write("odd.gph", 2, {{1, 2}}));
+    EXPECT_EQ(odd.status, 1);
+    EXPECT_EQ(odd.out, "2 1\n");
+    EXPECT_EQ(odd.err, "Данный граф не является Элеровым\n");
+
+    const Cycled apart = cycle(write("apart.gph", 6, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}}));
+    EXPECT_EQ(apart.status, 1);
+    EXPECT_EQ(apart.out, "1 3 2 1\n");
+
+    const Cycled empty = cycle(write("empty.gph", 0, {}));
+    EXPECT_EQ(empty.status, 0);
+    EXPECT_EQ(empty.out, "\n");
+
+    const Cycled missing = cycle(dir.filePath(QStringLiteral("missing.gph")).toStdString());
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "File not found.\n");
+}
+
+TEST_F(GraphFiles, CycleMatchesTheWindowAfterOpening)
+{
+    const std::string path = write("k5.gph", 5, {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 5}, {3, 4},
+                                                 {3, 5}, {4, 5}});
+    const QJsonObject s = run("answer " + path + "\nmenu N2\nclick Button3\n");
+    std::string listed;
+    for (int c = 0; c < 11; ++c)
+        listed += (c ? " " : "") + form->Workspace().StringGrid2.Cell(c, 0);
+    EXPECT_EQ(cycle(path).out, listed + "\n");
+    EXPECT_EQ(messages(s), "");
+}
+
+TEST_F(GraphFiles, TraceOfTwoTrianglesStepsBack)
+{
+    const Cycled traced = cycle(write("two.gph", 5, {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {4, 5}, {5, 1}}), true);
+    EXPECT_EQ(traced.status, 0);
+    std::vector<std::string> lines;
+    std::istringstream in(traced.out);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    // A header, one row per step of the walk, then the sequence.
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines.front().substr(0, std::string("Проход").size()), "Проход");
+    EXPECT_EQ(lines.back(), "1 3 2 1 5 4 1");
+    EXPECT_EQ(lines[1], "старт   начало     1 (1,2)  2        1       1 2");
+    EXPECT_EQ(lines[5], "3       из стека   —        1        1       1      1 3 2");
+    EXPECT_EQ(lines[lines.size() - 2], "7       из стека   —                         —      1 3 2 1 5 4 1");
+}
+
+TEST_F(GraphFiles, RenderIsTheWindowsPicture)
+{
+    const std::string path = write("square.gph", 12, {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {10, 12}, {11, 11}});
+    for (const int rotation : {0, 100, 628}) {
+        run("slide " + std::to_string(rotation) + "\nanswer " + path + "\nmenu N2\n");
+        const QImage window = form->Image1->Picture();
+        const QImage rendered = RenderGraph(WorkspaceFromFile(ReadGraphFile(path), rotation));
+        EXPECT_EQ(rendered, window) << "rotation " << rotation;
+    }
+}
+
+// The program as a process.
+struct ProcessCase {
+    const char* name;
+    std::vector<const char*> args;
+    int status;
+};
+
+class ProgramArguments : public testing::TestWithParam<ProcessCase> {};
+
+TEST_P(ProgramArguments, ExitStatusAndOneLineError)
+{
+    QProcess process;
+    QStringList args;
+    for (const char* arg : GetParam().args)
+        args << QString::fromUtf8(arg);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("DISPLAY"));  // a window would fail to open
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(GRAFOKHOD_BINARY), args);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), GetParam().status);
+    const QString err = QString::fromUtf8(process.readAllStandardError()).trimmed();
+    if (GetParam().status == 2) {
+        EXPECT_EQ(err.count(QLatin1Char('\n')), 0) << err.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ProgramArguments,
+    testing::Values(ProcessCase{"Help", {"--help"}, 0},
+                    ProcessCase{"Version", {"--version"}, 0},
+                    ProcessCase{"UnknownOption", {"--bogus"}, 2},
+                    ProcessCase{"MissingFileName", {"--trace"}, 2},
+                    ProcessCase{"BadRotation", {"--render", "a.gph", "b.png", "--rotation", "x"}, 2},
+                    ProcessCase{"MissingFile", {"--cycle", "/nonexistent/g.gph"}, 2},
+                    ProcessCase{"RenderMissingFile", {"--render", "/nonexistent/g.gph", "/tmp/x.png"}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace grafokhod
