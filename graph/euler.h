@@ -45,7 +45,9 @@ using WalkObserver = std::function<void(const WalkEvent&)>;
 // it, and current and trail start become the new top. The walk ends once the
 // result holds m + 1 vertices or the stack is empty (edges not connected to
 // edge 1 stay unused). Empty result for no edge. observer, when set, sees
-// every step. Vertex numbers are kept whole.
+// every step. Vertex numbers are kept whole. Each step finds its edge
+// through the current vertex's own edges: O(m log m) for m edges, however
+// many passes the walk takes.
 std::vector<int> WalkEulerCycle(const std::vector<Edge>& edges, const WalkObserver& observer = nullptr);
 
 // The whole search of "Найти эйлеров цикл" over the workspace's edge list
