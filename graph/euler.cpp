@@ -1,6 +1,7 @@
 #include "graph/euler.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "model/convert.h"
 
@@ -45,26 +46,93 @@ bool DegreesAllEven(int vertexCount, const std::vector<EdgeText>& edges)
 
 namespace {
 
-// For one vertex: the indices of its edges in increasing order, and a
-// skip list over them so that used edges are passed in near-constant time.
-struct Incidence {
-    std::vector<std::size_t> edges;
-    std::vector<std::size_t> next;  // next[k]: a position >= k, possibly still used (path-compressed)
-
-    // The first position >= k whose edge is unused, or edges.size().
-    std::size_t firstUnused(std::size_t k)
+// Every vertex's edges in one array, vertex by vertex, each vertex's in
+// increasing edge order, with a skip list over it so that used edges are
+// passed in near-constant time.
+class IncidenceTable {
+public:
+    IncidenceTable(std::size_t vertexCount, const std::vector<std::uint32_t>& fromId,
+                   const std::vector<std::uint32_t>& toId)
+        : begin_(vertexCount + 1, 0), cursor_(vertexCount, 0), stamp_(vertexCount, 0)
     {
-        std::size_t root = k;
-        while (root < next.size() && next[root] != root)
-            root = next[root];
-        while (k < next.size() && next[k] != k) {
-            const std::size_t up = next[k];
-            next[k] = root;
+        const std::size_t m = fromId.size();
+        for (std::size_t i = 1; i < m; ++i) {
+            ++begin_[fromId[i] + 1];
+            if (toId[i] != fromId[i])
+                ++begin_[toId[i] + 1];
+        }
+        for (std::size_t v = 0; v < vertexCount; ++v)
+            begin_[v + 1] += begin_[v];
+        edge_.resize(begin_[vertexCount]);
+        next_.resize(edge_.size() + 1);
+        for (std::size_t k = 0; k < next_.size(); ++k)
+            next_[k] = static_cast<std::uint32_t>(k);
+        slotInFrom_.resize(m);
+        slotInTo_.resize(m);
+        std::vector<std::uint32_t> fill(begin_.begin(), begin_.end() - 1);
+        for (std::size_t i = 1; i < m; ++i) {
+            slotInFrom_[i] = fill[fromId[i]]++;
+            edge_[slotInFrom_[i]] = static_cast<std::uint32_t>(i);
+            if (toId[i] != fromId[i]) {
+                slotInTo_[i] = fill[toId[i]]++;
+                edge_[slotInTo_[i]] = static_cast<std::uint32_t>(i);
+            } else {
+                slotInTo_[i] = slotInFrom_[i];
+            }
+        }
+    }
+
+    // The first unused edge of vertex v with an index >= from, or kNone.
+    // Within one pass the searches at a vertex move forward only, so each
+    // starts from where the last one at that vertex ended and gallops.
+    std::size_t FirstUnused(std::uint32_t v, std::size_t from, std::uint32_t pass)
+    {
+        std::uint32_t lo = stamp_[v] == pass ? cursor_[v] : begin_[v];
+        const std::uint32_t end = begin_[v + 1];
+        std::uint32_t step = 1;
+        std::uint32_t hi = lo;
+        while (hi < end && edge_[hi] < from) {
+            lo = hi + 1;
+            hi = std::min(end, hi + step);
+            step *= 2;
+        }
+        const auto at = static_cast<std::uint32_t>(
+            std::lower_bound(edge_.begin() + lo, edge_.begin() + hi, from) - edge_.begin());
+        stamp_[v] = pass;
+        cursor_[v] = at;
+        const std::uint32_t slot = find(at);
+        return slot < end ? edge_[slot] : kNone;
+    }
+
+    void MarkUsed(std::size_t edge)
+    {
+        next_[slotInFrom_[edge]] = slotInFrom_[edge] + 1;
+        next_[slotInTo_[edge]] = slotInTo_[edge] + 1;
+    }
+
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+private:
+    // The first slot >= k not yet used (path-compressed); the end slot is never used.
+    std::uint32_t find(std::uint32_t k)
+    {
+        std::uint32_t root = k;
+        while (next_[root] != root)
+            root = next_[root];
+        while (next_[k] != root) {
+            const std::uint32_t up = next_[k];
+            next_[k] = root;
             k = up;
         }
         return root;
     }
-    void markUsed(std::size_t k) { next[k] = k + 1; }
+
+    std::vector<std::uint32_t> begin_;  // vertex v's slots: begin_[v] .. begin_[v + 1] - 1
+    std::vector<std::uint32_t> edge_;   // slot -> edge index
+    std::vector<std::uint32_t> next_;   // slot -> a slot >= it, possibly used
+    std::vector<std::uint32_t> slotInFrom_, slotInTo_;
+    std::vector<std::uint32_t> cursor_;  // per vertex: where its last search in pass stamp_ ended
+    std::vector<std::uint32_t> stamp_;
 };
 
 }  // namespace
@@ -76,47 +144,51 @@ std::vector<int> WalkEulerCycle(const std::vector<Edge>& edges, const WalkObserv
     if (m == 0)
         return result;
 
-    // Vertex numbers to dense ids, and each vertex's edges 2..m in order. The
-    // scan of a pass visits edges in index order and uses the first unused
-    // edge that touches the current vertex; finding it through the current
-    // vertex's own list gives the same edge without visiting the others.
-    std::vector<int> numbers;
-    numbers.reserve(2 * m);
+    // Vertex numbers to dense ids. The scan of a pass visits edges in index
+    // order and uses the first unused edge that touches the current vertex;
+    // finding it among the current vertex's own edges gives the same edge
+    // without visiting the others.
+    std::vector<std::uint32_t> fromId(m), toId(m);
+    std::size_t vertexCount = 0;
+    int lowest = edges[0].first;
+    int highest = edges[0].first;
     for (const auto& [from, to] : edges) {
-        numbers.push_back(from);
-        numbers.push_back(to);
+        lowest = std::min({lowest, from, to});
+        highest = std::max({highest, from, to});
     }
-    std::sort(numbers.begin(), numbers.end());
-    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-    auto idOf = [&numbers](int vertex) {
-        return static_cast<std::size_t>(std::lower_bound(numbers.begin(), numbers.end(), vertex) - numbers.begin());
-    };
-    std::vector<Incidence> incident(numbers.size());
-    std::vector<std::size_t> fromId(m), toId(m), posInFrom(m), posInTo(m);
-    for (std::size_t i = 0; i < m; ++i) {
-        fromId[i] = idOf(edges[i].first);
-        toId[i] = idOf(edges[i].second);
-        if (i == 0)
-            continue;
-        Incidence& a = incident[fromId[i]];
-        posInFrom[i] = a.edges.size();
-        a.edges.push_back(i);
-        if (toId[i] != fromId[i]) {
-            Incidence& b = incident[toId[i]];
-            posInTo[i] = b.edges.size();
-            b.edges.push_back(i);
-        } else {
-            posInTo[i] = posInFrom[i];
+    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(highest) - lowest) + 1;
+    if (span <= 4 * static_cast<std::uint64_t>(m) + 1024) {
+        // Numbers close together (the usual case): the id is the offset from the lowest.
+        vertexCount = static_cast<std::size_t>(span);
+        for (std::size_t i = 0; i < m; ++i) {
+            fromId[i] = static_cast<std::uint32_t>(static_cast<std::int64_t>(edges[i].first) - lowest);
+            toId[i] = static_cast<std::uint32_t>(static_cast<std::int64_t>(edges[i].second) - lowest);
+        }
+    } else {
+        std::vector<int> numbers;
+        numbers.reserve(2 * m);
+        for (const auto& [from, to] : edges) {
+            numbers.push_back(from);
+            numbers.push_back(to);
+        }
+        std::sort(numbers.begin(), numbers.end());
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+        auto idOf = [&numbers](int vertex) {
+            return static_cast<std::uint32_t>(std::lower_bound(numbers.begin(), numbers.end(), vertex) -
+                                              numbers.begin());
+        };
+        vertexCount = numbers.size();
+        for (std::size_t i = 0; i < m; ++i) {
+            fromId[i] = idOf(edges[i].first);
+            toId[i] = idOf(edges[i].second);
         }
     }
-    for (Incidence& list : incident) {
-        list.next.resize(list.edges.size());
-        for (std::size_t k = 0; k < list.next.size(); ++k)
-            list.next[k] = k;
-    }
+    IncidenceTable incident(vertexCount, fromId, toId);
 
     std::vector<int> stack;
+    std::vector<std::uint32_t> stackIds;
     stack.reserve(m + 1);
+    stackIds.reserve(m + 1);
     result.reserve(m + 1);
     int pass = 0;
     auto report = [&](WalkEvent::Kind kind, int edge, int vertex, int current, int trailStart) {
@@ -126,9 +198,11 @@ std::vector<int> WalkEulerCycle(const std::vector<Edge>& edges, const WalkObserv
 
     int trailStart = edges[0].first;
     int current = edges[0].second;
-    std::size_t currentId = toId[0];
+    std::uint32_t currentId = toId[0];
     stack.push_back(edges[0].first);
+    stackIds.push_back(fromId[0]);
     stack.push_back(edges[0].second);
+    stackIds.push_back(toId[0]);
     report(WalkEvent::Kind::Start, 1, current, current, trailStart);
 
     while (true) {
@@ -136,26 +210,22 @@ std::vector<int> WalkEulerCycle(const std::vector<Edge>& edges, const WalkObserv
         bool usedAny = false;
         std::size_t from = 1;  // the scan's position: edges before it are passed in this pass
         while (from < m) {
-            Incidence& list = incident[currentId];
-            const auto start = std::lower_bound(list.edges.begin(), list.edges.end(), from) - list.edges.begin();
-            const std::size_t k = list.firstUnused(static_cast<std::size_t>(start));
-            if (k >= list.edges.size())
+            const std::size_t i = incident.FirstUnused(currentId, from, static_cast<std::uint32_t>(pass));
+            if (i == IncidenceTable::kNone)
                 break;
-            const std::size_t i = list.edges[k];
-            incident[fromId[i]].markUsed(posInFrom[i]);
-            incident[toId[i]].markUsed(posInTo[i]);
+            incident.MarkUsed(i);
             // The first test takes the edge from its from-end, else the second from its to-end.
             const bool fromEnd = current == edges[i].first;
             const int otherEnd = fromEnd ? edges[i].second : edges[i].first;
-            const std::size_t otherId = fromEnd ? toId[i] : fromId[i];
             if (trailStart == otherEnd) {
                 result.push_back(trailStart);
                 trailStart = current;
                 report(WalkEvent::Kind::Close, static_cast<int>(i) + 1, otherEnd, current, trailStart);
             } else {
-                stack.push_back(otherEnd);
                 current = otherEnd;
-                currentId = otherId;
+                currentId = fromEnd ? toId[i] : fromId[i];
+                stack.push_back(current);
+                stackIds.push_back(currentId);
                 report(WalkEvent::Kind::Push, static_cast<int>(i) + 1, otherEnd, current, trailStart);
             }
             usedAny = true;
@@ -164,10 +234,11 @@ std::vector<int> WalkEulerCycle(const std::vector<Edge>& edges, const WalkObserv
         if (!usedAny) {
             const int top = stack.back();
             stack.pop_back();
+            stackIds.pop_back();
             result.push_back(top);
             if (!stack.empty()) {
                 current = trailStart = stack.back();
-                currentId = idOf(current);
+                currentId = stackIds.back();
             }
             report(WalkEvent::Kind::Pop, 0, top, current, trailStart);
         }

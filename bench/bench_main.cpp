@@ -1,0 +1,222 @@
+// Speed at the largest graphs. Prints Google Benchmark's table, then the
+// figures the project keeps an eye on, each with its ratio:
+//   - one slider step at 100 vertices with every pair joined (4,950 edges),
+//     through the refresh and the redraw on the real window, against the
+//     floor of drawing the same lines and circles straight onto a QImage;
+//   - the cycle search's time per edge from 10,000 to 1,000,000 edges;
+//   - start-up to the shown window against a minimal Qt Widgets program.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <random>
+
+#include "app/script_mode.h"
+#include "graph/euler.h"
+#include "graph/layout.h"
+#include "ui/help/form2.h"
+#include "ui/main/form1.h"
+
+namespace {
+
+using namespace grafokhod;
+
+std::map<std::string, double> g_seconds;  // per iteration, by benchmark name
+
+// The real main window holding the complete graph on 100 vertices.
+struct LargestGraph {
+    ScriptBoxes boxes;
+    TApplication app{QStringLiteral("grafokhod"), &boxes};
+    TForm1 form{app};
+    TForm2 help;
+
+    LargestGraph()
+    {
+        form.SetHelpWindow(&help);
+        form.show();
+        for (int r = 1; r <= 100; ++r)
+            for (int c = r + 1; c <= 100; ++c)
+                form.Workspace().StringGrid3.SetCell(c, r, "1");
+        form.Edit1->SetText("100");
+        form.Button6->click();
+        form.PageControl1->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+    }
+};
+
+void SliderStepAtLargestGraph(benchmark::State& state)
+{
+    LargestGraph graph;
+    if (graph.form.Workspace().EdgeCount != 4950 || !graph.boxes.Messages().empty())
+        state.SkipWithError("the complete graph did not load");
+    int position = 0;
+    for (auto _ : state) {
+        position = (position + 2) % 629;
+        graph.form.TrackBar1->PersonMoveTo(position);
+        QCoreApplication::processEvents();  // the views catch up and the surface repaints
+    }
+}
+BENCHMARK(SliderStepAtLargestGraph)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The floor: the same 4,950 lines and 100 numbered circles straight onto a QImage.
+void DrawingFloor(benchmark::State& state)
+{
+    QImage image(601, 297, QImage::Format_RGB32);
+    const QFont font = ProgramFont();
+    int rotation = 0;
+    for (auto _ : state) {
+        rotation = (rotation + 2) % 629;
+        const auto positions = CircleLayout(100, rotation);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::white);
+        painter.drawRect(0, 0, 600, 296);
+        for (int a = 0; a < 100; ++a)
+            for (int b = a + 1; b < 100; ++b)
+                painter.drawLine(positions[a].X, positions[a].Y, positions[b].X, positions[b].Y);
+        for (int i = 0; i < 100; ++i) {
+            painter.drawEllipse(positions[i].X - 10, positions[i].Y - 10, 19, 19);
+            painter.drawText(positions[i].X - 3, positions[i].Y + 5, QString::number(i + 1));
+        }
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(DrawingFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void CycleOnCompleteGraph(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    std::vector<Edge> edges;
+    for (int a = 1; a <= n; ++a)
+        for (int b = a + 1; b <= n; ++b)
+            edges.emplace_back(a, b);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WalkEulerCycle(edges));
+    state.counters["edges"] = static_cast<double>(edges.size());
+    state.counters["per_edge"] = benchmark::Counter(static_cast<double>(edges.size()),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+}
+BENCHMARK(CycleOnCompleteGraph)->DenseRange(3, 99, 16)->Arg(99)->Unit(benchmark::kMicrosecond);
+
+// A connected edge list with every degree even: one closed random walk over
+// sqrt(m) vertices, its edges after the first shuffled (or left in walking
+// order, where memory is read in order and the caches stay warm).
+std::vector<Edge> syntheticEulerian(std::size_t m, bool shuffled)
+{
+    std::mt19937 random(static_cast<unsigned>(m));
+    const int vertices = std::max(3, static_cast<int>(std::sqrt(static_cast<double>(m))));
+    std::vector<Edge> edges;
+    edges.reserve(m);
+    int at = 1;
+    for (std::size_t i = 0; i + 1 < m; ++i) {
+        const int next = 1 + static_cast<int>(random() % static_cast<unsigned>(vertices));
+        edges.emplace_back(at, next);
+        at = next;
+    }
+    edges.emplace_back(at, 1);
+    if (shuffled)
+        std::shuffle(edges.begin() + 1, edges.end(), random);
+    return edges;
+}
+
+void CycleOnLongEdgeList(benchmark::State& state)
+{
+    const auto edges = syntheticEulerian(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WalkEulerCycle(edges));
+    state.counters["per_edge"] = benchmark::Counter(static_cast<double>(edges.size()),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+}
+BENCHMARK(CycleOnLongEdgeList)
+    ->ArgNames({"edges", "shuffled"})
+    ->ArgsProduct({{10000, 100000, 1000000}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
+
+// Start-up to the shown window and out again, as a process on the offscreen
+// platform: the program (an empty script shows the windows and ends) against
+// a minimal Qt Widgets program doing the same.
+void runProcess(benchmark::State& state, const QString& program, const QStringList& args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(program, args);
+        if (!process.waitForFinished(30000) || process.exitCode() != 0)
+            state.SkipWithError("the program did not start and end");
+    }
+}
+
+void StartupProgram(benchmark::State& state)
+{
+    runProcess(state, QStringLiteral(GRAFOKHOD_BINARY), {QStringLiteral("--script"), QStringLiteral("/dev/null")});
+}
+BENCHMARK(StartupProgram)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void StartupMinimalWidgets(benchmark::State& state)
+{
+    runProcess(state, QStringLiteral(MINIMAL_WIDGETS_BINARY), {});
+}
+BENCHMARK(StartupMinimalWidgets)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+class Recorder : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.iterations > 0)
+                g_seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+double seconds(const std::string& name)
+{
+    const auto it = g_seconds.find(name);
+    return it == g_seconds.end() ? NAN : it->second;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setFont(ProgramFont());
+    benchmark::Initialize(&argc, argv);
+    Recorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    benchmark::Shutdown();
+
+    const double slider = seconds("SliderStepAtLargestGraph/min_time:2.000");
+    const double floor = seconds("DrawingFloor/min_time:2.000");
+    std::printf("\nSlider step at 100 vertices and 4,950 edges: %.2f ms; drawing floor %.2f ms; ratio %.2f (target 1.5)\n",
+                slider * 1e3, floor * 1e3, slider / floor);
+    for (const char* order : {"1", "0"}) {
+        auto perEdge = [&](const char* edges, double count) {
+            return seconds(std::string("CycleOnLongEdgeList/edges:") + edges + "/shuffled:" + order) / count;
+        };
+        const double e4 = perEdge("10000", 1e4), e5 = perEdge("100000", 1e5), e6 = perEdge("1000000", 1e6);
+        std::printf("Cycle search per edge (%s): %.0f ns at 10,000, %.0f ns at 100,000, %.0f ns at 1,000,000 edges; "
+                    "growth 1M/10k %.2f (flat is 1)\n",
+                    order[0] == '1' ? "edges shuffled" : "edges in walking order", e4 * 1e9, e5 * 1e9, e6 * 1e9,
+                    e6 / e4);
+    }
+    const double program = seconds("StartupProgram/iterations:30");
+    const double minimal = seconds("StartupMinimalWidgets/iterations:30");
+    std::printf("Start-up to the shown window: %.1f ms; minimal Qt Widgets program %.1f ms; ratio %.2f (target 1.2)\n",
+                program * 1e3, minimal * 1e3, program / minimal);
+    return 0;
+}
