@@ -4,62 +4,26 @@
 
 #include <random>
 
+#include "fuzz/reference.h"
 #include "graph/euler.h"
 
 namespace grafokhod {
 namespace {
 
+std::string step(const char* kind, int edge, int current, int trail, const std::vector<int>& stack,
+                 const std::vector<int>& result)
+{
+    return std::string(kind) + " " + std::to_string(edge) + " cur " + std::to_string(current) + " trail " +
+           std::to_string(trail) + " depth " + std::to_string(stack.size()) + " got " + std::to_string(result.size());
+}
+
 std::vector<int> literalWalk(const std::vector<Edge>& edges, std::vector<std::string>* steps)
 {
-    std::vector<int> result;
-    const std::size_t m = edges.size();
-    if (m == 0)
-        return result;
-    std::vector<bool> used(m, false);
-    std::vector<int> stack = {edges[0].first, edges[0].second};
-    int trail = edges[0].first;
-    int current = edges[0].second;
-    used[0] = true;
-    auto note = [&](const std::string& what) {
+    return reference::LiteralWalk(edges, [&](const char* kind, int edge, int current, int trail,
+                                             const std::vector<int>& stack, const std::vector<int>& result) {
         if (steps)
-            steps->push_back(what + " cur " + std::to_string(current) + " trail " + std::to_string(trail) +
-                             " depth " + std::to_string(stack.size()) + " got " + std::to_string(result.size()));
-    };
-    note("start");
-    auto take = [&](std::size_t i, int other) {
-        used[i] = true;
-        if (trail == other) {
-            result.push_back(trail);
-            trail = current;
-            note("close " + std::to_string(i + 1));
-        } else {
-            stack.push_back(other);
-            current = other;
-            note("push " + std::to_string(i + 1));
-        }
-    };
-    while (true) {
-        bool any = false;
-        for (std::size_t i = 1; i < m; ++i) {
-            if (!used[i] && current == edges[i].first) {
-                take(i, edges[i].second);
-                any = true;
-            }
-            if (!used[i] && current == edges[i].second) {
-                take(i, edges[i].first);
-                any = true;
-            }
-        }
-        if (!any) {
-            result.push_back(stack.back());
-            stack.pop_back();
-            if (!stack.empty())
-                current = trail = stack.back();
-            note("pop");
-        }
-        if (result.size() >= m + 1 || stack.empty())
-            return result;
-    }
+            steps->push_back(step(kind, edge, current, trail, stack, result));
+    });
 }
 
 std::vector<std::string> indexedSteps(const std::vector<Edge>& edges, std::vector<int>& sequence)
@@ -67,11 +31,7 @@ std::vector<std::string> indexedSteps(const std::vector<Edge>& edges, std::vecto
     std::vector<std::string> steps;
     static const char* const kinds[] = {"start", "push", "close", "pop"};
     sequence = WalkEulerCycle(edges, [&](const WalkEvent& e) {
-        std::string what = kinds[static_cast<int>(e.kind)];
-        if (e.kind == WalkEvent::Kind::Push || e.kind == WalkEvent::Kind::Close)
-            what += " " + std::to_string(e.edge);
-        steps.push_back(what + " cur " + std::to_string(e.current) + " trail " + std::to_string(e.trailStart) +
-                        " depth " + std::to_string(e.stack.size()) + " got " + std::to_string(e.result.size()));
+        steps.push_back(step(kinds[static_cast<int>(e.kind)], e.edge, e.current, e.trailStart, e.stack, e.result));
     });
     return steps;
 }
