@@ -33,6 +33,7 @@ public:
 
     void QueueAnswer(std::optional<QString> answer) { answers_.push_back(std::move(answer)); }
     const std::vector<Shown>& Messages() const { return shown_; }
+    std::size_t PendingAnswers() const { return answers_.size(); }
 
 private:
     std::vector<Shown> shown_;

@@ -1,4 +1,6 @@
 // The command line: argument forms, the batch modes and their exit statuses.
+#include <QDir>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -196,6 +198,53 @@ INSTANTIATE_TEST_SUITE_P(Table, ProgramArguments,
                     ProcessCase{"MissingFile", {"--cycle", "/nonexistent/g.gph"}, 2},
                     ProcessCase{"RenderMissingFile", {"--render", "/nonexistent/g.gph", "/tmp/x.png"}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace grafokhod
+
+#include <sys/resource.h>
+
+namespace grafokhod {
+namespace {
+
+// A save that fails midway: the program runs under a file-size limit below
+// the file's size, so its write stops after 1,000 bytes.
+TEST(FaultInjectedSave, FailedWriteKeepsTheOldFileAndLeavesNoTemporary)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("old.gph"));
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older graph");
+    }
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.setChildProcessModifier([] {
+        struct rlimit limit {1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    process.start(QStringLiteral(GRAFOKHOD_BINARY), {QStringLiteral("--script"), QStringLiteral("-")});
+    process.write(("set Edit1 3\nclick Button6\nset Edit2 1\nset Edit3 2\nclick Button7\nanswer " + target.toStdString() +
+                   "\nmenu N3\ndump\n")
+                      .c_str());
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QJsonObject state = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    const QJsonArray shown = state.value(QStringLiteral("Messages")).toArray();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.at(0).toObject().value(QStringLiteral("Text")).toString().toStdString(), "Disk full.");
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll().toStdString(), "an older graph");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("old.gph")});
+}
 
 }  // namespace
 }  // namespace grafokhod
