@@ -48,12 +48,14 @@ void TApplication::Terminate()
 void ScreenBoxes::ShowError(const QString& caption, const QString& text)
 {
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent_);
+    box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
 
 void ScreenBoxes::ShowMessage(const QString& caption, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent_);
+    box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
 

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <limits>
+
 #include "model/errors.h"
 
 namespace grafokhod {
@@ -31,6 +33,7 @@ void TButton::Click()
 TEdit::TEdit(const QString& name, const QString& text, QWidget* parent) : QLineEdit(text, parent)
 {
     setObjectName(name);
+    setMaxLength(std::numeric_limits<int>::max());  // no length limit
 }
 
 // ---- GridModel -----------------------------------------------------------
