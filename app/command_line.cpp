@@ -235,9 +235,7 @@ QImage RenderGraph(const GraphWorkspace& ws)
     const FontGlyphs glyphs(ProgramFont());
     RasterCanvas canvas(bitmap, &glyphs);
     DrawGraph(canvas, ws);
-    const QImage view(reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
-                      bitmap.width * 4, QImage::Format_RGB32);
-    return view.copy();
+    return BitmapImage(bitmap).copy();
 }
 
 int RunRender(const std::string& path, const QString& output, int rotation, std::ostream& err)

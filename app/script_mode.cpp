@@ -31,9 +31,11 @@ std::optional<QString> ScriptBoxes::RunFileDialog(const FileDialogSpec&)
 {
     if (answers_.empty())
         return std::nullopt;
-    std::optional<QString> answer = std::move(answers_.front());
+    const Answer answer = answers_.front();
     answers_.pop_front();
-    return answer;
+    if (!answer.confirmed)
+        return std::nullopt;
+    return answer.path;
 }
 
 namespace {

@@ -31,13 +31,18 @@ public:
     void ShowMessage(const QString& caption, const QString& text) override;
     std::optional<QString> RunFileDialog(const FileDialogSpec& spec) override;
 
-    void QueueAnswer(std::optional<QString> answer) { answers_.push_back(std::move(answer)); }
+    // The next dialog confirms path; with no path it is cancelled.
+    void QueueAnswer(std::optional<QString> path) { answers_.push_back({path.has_value(), path.value_or(QString())}); }
     const std::vector<Shown>& Messages() const { return shown_; }
     std::size_t PendingAnswers() const { return answers_.size(); }
 
 private:
     std::vector<Shown> shown_;
-    std::deque<std::optional<QString>> answers_;
+    struct Answer {
+        bool confirmed;
+        QString path;
+    };
+    std::deque<Answer> answers_;
 };
 
 // The state of the windows as one JSON object.

@@ -19,6 +19,7 @@
 #include <random>
 
 #include "app/script_mode.h"
+#include "bench/synthetic.h"
 #include "graph/euler.h"
 #include "graph/layout.h"
 #include "ui/help/form2.h"
@@ -108,30 +109,9 @@ void CycleOnCompleteGraph(benchmark::State& state)
 }
 BENCHMARK(CycleOnCompleteGraph)->DenseRange(3, 99, 16)->Arg(99)->Unit(benchmark::kMicrosecond);
 
-// A connected edge list with every degree even: one closed random walk over
-// sqrt(m) vertices, its edges after the first shuffled (or left in walking
-// order, where memory is read in order and the caches stay warm).
-std::vector<Edge> syntheticEulerian(std::size_t m, bool shuffled)
-{
-    std::mt19937 random(static_cast<unsigned>(m));
-    const int vertices = std::max(3, static_cast<int>(std::sqrt(static_cast<double>(m))));
-    std::vector<Edge> edges;
-    edges.reserve(m);
-    int at = 1;
-    for (std::size_t i = 0; i + 1 < m; ++i) {
-        const int next = 1 + static_cast<int>(random() % static_cast<unsigned>(vertices));
-        edges.emplace_back(at, next);
-        at = next;
-    }
-    edges.emplace_back(at, 1);
-    if (shuffled)
-        std::shuffle(edges.begin() + 1, edges.end(), random);
-    return edges;
-}
-
 void CycleOnLongEdgeList(benchmark::State& state)
 {
-    const auto edges = syntheticEulerian(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+    const auto edges = SyntheticEulerian(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
     for (auto _ : state)
         benchmark::DoNotOptimize(WalkEulerCycle(edges));
     state.counters["per_edge"] = benchmark::Counter(static_cast<double>(edges.size()),

@@ -169,6 +169,12 @@ TStringGrid::TStringGrid(const QString& name, CellStore& store, int rowHeight, Q
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
 }
 
+QImage BitmapImage(const Bitmap& bitmap)
+{
+    return QImage(reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
+                  bitmap.width * 4, QImage::Format_RGB32);
+}
+
 // ---- FontGlyphs ----------------------------------------------------------
 
 FontGlyphs::FontGlyphs(const QFont& font) : font_(font)
@@ -272,19 +278,15 @@ QImage TImage::Picture() const
         blank.fill(palette().color(QPalette::Window));
         return blank;
     }
-    const QImage view(reinterpret_cast<const uchar*>(bitmap_->pixels.data()), bitmap_->width, bitmap_->height,
-                      bitmap_->width * 4, QImage::Format_RGB32);
-    return view.copy();
+    return BitmapImage(*bitmap_).copy();
 }
 
 void TImage::paintEvent(QPaintEvent*)
 {
     if (!bitmap_)
         return;
-    const QImage view(reinterpret_cast<const uchar*>(bitmap_->pixels.data()), bitmap_->width, bitmap_->height,
-                      bitmap_->width * 4, QImage::Format_RGB32);
     QPainter painter(this);
-    painter.drawImage(0, 0, view);
+    painter.drawImage(0, 0, BitmapImage(*bitmap_));
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* event)

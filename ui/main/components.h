@@ -85,6 +85,9 @@ private:
     GridModel* model_;
 };
 
+// A bitmap as a 32-bit RGB image, sharing its pixels (valid while bitmap lives).
+QImage BitmapImage(const Bitmap& bitmap);
+
 // Text shapes in the surface's font, cached by text.
 class FontGlyphs : public GlyphSource {
 public:
