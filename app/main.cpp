@@ -93,6 +93,7 @@ int main(int argc, char** argv)
 
     QApplication qapp(argc, argv);
     QApplication::setFont(grafokhod::ProgramFont());
+    QApplication::setWindowIcon(grafokhod::ProgramIcon());
     grafokhod::ScreenBoxes screenBoxes;
     grafokhod::ScriptBoxes scriptBoxes;
     grafokhod::TApplication app(grafokhod::TitleFromProgramPath(QCoreApplication::applicationFilePath()),

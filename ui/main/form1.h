@@ -3,6 +3,7 @@
 // and write the graph workspace and call the core for the rules.
 #pragma once
 
+#include <QIcon>
 #include <QMainWindow>
 
 #include <string>
@@ -23,6 +24,9 @@ class TForm2;
 // The program's font: "MS Sans Serif" 8 pt where it exists, otherwise a
 // sans-serif font with Cyrillic glyphs at 11 pixels.
 QFont ProgramFont();
+
+// The program's icon: a small graph on a circle, as in its desktop icon.
+QIcon ProgramIcon();
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
