@@ -27,7 +27,7 @@ void ScriptBoxes::ShowMessage(const QString& caption, const QString& text)
     shown_.push_back({QStringLiteral("message"), caption, text});
 }
 
-std::optional<QString> ScriptBoxes::RunFileDialog(const FileDialogSpec&)
+std::optional<QString> ScriptBoxes::RunFileDialog(const FileDialogSettings&)
 {
     if (answers_.empty())
         return std::nullopt;

@@ -29,7 +29,7 @@ public:
 
     void ShowError(const QString& caption, const QString& text) override;
     void ShowMessage(const QString& caption, const QString& text) override;
-    std::optional<QString> RunFileDialog(const FileDialogSpec& spec) override;
+    std::optional<QString> RunFileDialog(const FileDialogSettings& settings) override;
 
     // The next dialog confirms path; with no path it is cancelled.
     void QueueAnswer(std::optional<QString> path) { answers_.push_back({path.has_value(), path.value_or(QString())}); }

@@ -662,8 +662,8 @@ TEST_F(Window, StartState)
     EXPECT_EQ(form->TrackBar1->singleStep(), 2);
     EXPECT_EQ(form->TrackBar1->tickInterval(), 10);
     EXPECT_EQ(form->N1->title().toStdString(), "&Файл");
-    EXPECT_EQ(form->OpenDialog1.Spec().filter.toStdString(), "Граф(*.gph)|*.gph|Все файлы|*.*");
-    EXPECT_EQ(form->SaveDialog1.Spec().fileName.toStdString(), "*.gph");
+    EXPECT_EQ(form->OpenDialog1.Settings().filter.toStdString(), "Граф(*.gph)|*.gph|Все файлы|*.*");
+    EXPECT_EQ(form->SaveDialog1.Settings().fileName.toStdString(), "*.gph");
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 

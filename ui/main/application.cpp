@@ -73,18 +73,18 @@ QStringList nameFilters(const QString& filter)
 
 }  // namespace
 
-std::optional<QString> ScreenBoxes::RunFileDialog(const FileDialogSpec& spec)
+std::optional<QString> ScreenBoxes::RunFileDialog(const FileDialogSettings& settings)
 {
-    const bool open = spec.kind == FileDialogSpec::Kind::Open;
+    const bool open = settings.kind == FileDialogSettings::Kind::Open;
     QFileDialog dialog(parent_);
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     // The open dialog does not insist that the file exists; the save dialog
     // asks nothing before replacing one and adds no extension.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setNameFilters(nameFilters(spec.filter));
-    if (!spec.fileName.isEmpty()) {
-        const QFileInfo info(spec.fileName);
+    dialog.setNameFilters(nameFilters(settings.filter));
+    if (!settings.fileName.isEmpty()) {
+        const QFileInfo info(settings.fileName);
         if (info.isAbsolute())
             dialog.setDirectory(info.absolutePath());
         dialog.selectFile(info.fileName());

@@ -15,7 +15,7 @@ class QWidget;
 namespace grafokhod {
 
 // Settings of one file dialog, and the name it last returned.
-struct FileDialogSpec {
+struct FileDialogSettings {
     enum class Kind { Open, Save };
     Kind kind = Kind::Open;
     QString filter;    // "Name(*.ext)|*.ext|..." pairs
@@ -30,7 +30,7 @@ public:
     // A modal message box with one OK and no icon.
     virtual void ShowMessage(const QString& caption, const QString& text) = 0;
     // Runs the dialog; the chosen file name, or nothing when cancelled.
-    virtual std::optional<QString> RunFileDialog(const FileDialogSpec& spec) = 0;
+    virtual std::optional<QString> RunFileDialog(const FileDialogSettings& settings) = 0;
 };
 
 // Boxes and dialogs shown to a person, modal over parent.
@@ -40,7 +40,7 @@ public:
     void SetParent(QWidget* parent) { parent_ = parent; }
     void ShowError(const QString& caption, const QString& text) override;
     void ShowMessage(const QString& caption, const QString& text) override;
-    std::optional<QString> RunFileDialog(const FileDialogSpec& spec) override;
+    std::optional<QString> RunFileDialog(const FileDialogSettings& settings) override;
 
 private:
     QWidget* parent_;

@@ -354,23 +354,23 @@ void TTrackBar::keyReleaseEvent(QKeyEvent* event)
 
 // ---- TFileDialog ---------------------------------------------------------
 
-TFileDialog::TFileDialog(FileDialogSpec::Kind kind, QString filter, QString fileName, TApplication& app)
-    : spec_{kind, std::move(filter), std::move(fileName)}, app_(app)
+TFileDialog::TFileDialog(FileDialogSettings::Kind kind, QString filter, QString fileName, TApplication& app)
+    : settings_{kind, std::move(filter), std::move(fileName)}, app_(app)
 {
 }
 
 bool TFileDialog::Execute()
 {
-    const std::optional<QString> chosen = app_.GetBoxes().RunFileDialog(spec_);
+    const std::optional<QString> chosen = app_.GetBoxes().RunFileDialog(settings_);
     if (!chosen)
         return false;
-    spec_.fileName = *chosen;
+    settings_.fileName = *chosen;
     return true;
 }
 
 std::string TFileDialog::FileName() const
 {
-    return QFile::encodeName(spec_.fileName).toStdString();
+    return QFile::encodeName(settings_.fileName).toStdString();
 }
 
 }  // namespace grafokhod

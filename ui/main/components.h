@@ -160,15 +160,15 @@ private:
 // An open or save dialog: its settings and the name last chosen in it.
 class TFileDialog {
 public:
-    TFileDialog(FileDialogSpec::Kind kind, QString filter, QString fileName, TApplication& app);
+    TFileDialog(FileDialogSettings::Kind kind, QString filter, QString fileName, TApplication& app);
     // Shows the dialog; true and FileName() set when the user confirmed a file.
     bool Execute();
     std::string FileName() const;
-    void SetFileName(const QString& name) { spec_.fileName = name; }
-    const FileDialogSpec& Spec() const { return spec_; }
+    void SetFileName(const QString& name) { settings_.fileName = name; }
+    const FileDialogSettings& Settings() const { return settings_; }
 
 private:
-    FileDialogSpec spec_;
+    FileDialogSettings settings_;
     TApplication& app_;
 };
 

@@ -81,8 +81,8 @@ QIcon ProgramIcon()
 }
 
 TForm1::TForm1(TApplication& app)
-    : OpenDialog1(FileDialogSpec::Kind::Open, QStringLiteral("Граф(*.gph)|*.gph|Все файлы|*.*"), QString(), app),
-      SaveDialog1(FileDialogSpec::Kind::Save, QStringLiteral("Граф(*.gph)|*.gph"), QStringLiteral("*.gph"), app),
+    : OpenDialog1(FileDialogSettings::Kind::Open, QStringLiteral("Граф(*.gph)|*.gph|Все файлы|*.*"), QString(), app),
+      SaveDialog1(FileDialogSettings::Kind::Save, QStringLiteral("Граф(*.gph)|*.gph"), QStringLiteral("*.gph"), app),
       app_(app)
 {
     setObjectName(QStringLiteral("Form1"));
