@@ -251,22 +251,13 @@ TEST_F(MouseEditing, CompletingOnNothingClosesTheOpenedColumn)
     EXPECT_EQ(cells(next, "StringGrid1"), "1,0=2 1,1=1");
 }
 
-TEST_F(MouseEditing, RefreshDuringABandForgetsThePendingEdge)
+TEST_F(MouseEditing, RemoveEdgeAfterARefreshDuringABandRemovesTheLastEdge)
 {
     run(kTriangle);
-    QJsonObject s = run("click Button1\nup 251 236\nslide 0\n");
-    EXPECT_EQ(num(s, "EdgeCount"), 3);
-    EXPECT_EQ(flags(s), "-KD");
-    s = run("up 250 64\n");
-    EXPECT_EQ(num(s, "EdgeCount"), 3);
-    // The first pick's text stays where it was written, past the rebuilt list.
-    EXPECT_EQ(cells(s, "StringGrid1"), "1,0=1 2,0=2 3,0=3 4,0=1 1,1=2 2,1=3 3,1=1");
-    EXPECT_EQ(flags(s), "---");
-    EXPECT_EQ(messages(s), "");
-    // And "Удалить ребро" after such a refresh removes the last counted edge.
-    s = run("click Button1\nup 251 236\nclick Button9\nclick Button5\n");
+    const QJsonObject s = run("click Button1\nup 251 236\nclick Button9\nclick Button5\n");
     EXPECT_EQ(num(s, "EdgeCount"), 2);
     EXPECT_EQ(form->Workspace().StringGrid3.Cell(1, 3), "0");
+    EXPECT_EQ(flags(s), "---");
 }
 
 TEST_F(MouseEditing, RemoveEdgeDuringABandDropsOnlyThePendingEdge)
@@ -730,6 +721,55 @@ TEST(GridModel, PassesTheModelTester)
     EXPECT_EQ(model.columnCount(), 1);
     EXPECT_FALSE(model.flags(model.index(1, 0)) & Qt::ItemIsEditable);
 }
+
+}  // namespace
+}  // namespace grafokhod
+
+namespace grafokhod {
+namespace {
+
+// Every command that runs the refresh forgets a pending edge: the completing
+// release then writes nothing. "Обнулить" runs none and keeps it.
+struct RefreshCase {
+    const char* name;
+    const char* command;
+    bool forgets;
+};
+
+class RefreshDuringBand : public Session, public testing::WithParamInterface<RefreshCase> {};
+
+TEST_P(RefreshDuringBand, CompletingReleaseAfterIt)
+{
+    const std::string file = tempPath(std::string("band_") + GetParam().name + ".gph");
+    run(kTriangle + "answer " + file + "\nmenu N3\n");
+    // Vertices 1 (251, 236) and 2 (250, 64) stay where they are through every command below.
+    run("click Button1\nup 251 236\n");
+    ASSERT_TRUE(form->Workspace().PendingEdgeOpen);
+    std::string command = GetParam().command;
+    if (const auto at = command.find("FILE"); at != std::string::npos)
+        command.replace(at, 4, file);
+    run(command + "\n");
+    const int before = form->Workspace().EdgeCount;
+    const QJsonObject s = run("up 250 64\n");
+    EXPECT_EQ(flags(s), "---");
+    if (GetParam().forgets) {
+        EXPECT_EQ(num(s, "EdgeCount"), before);
+        EXPECT_EQ(form->Workspace().StringGrid3.Cell(1, 2), "0");
+    } else {
+        EXPECT_EQ(form->Workspace().StringGrid3.Cell(1, 2), "1");
+    }
+    std::remove(file.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RefreshDuringBand,
+    testing::Values(RefreshCase{"Slider", "slide 0", true},
+                    RefreshCase{"Refresh", "click Button9", true},
+                    RefreshCase{"SetMatrix", "click Button6", true},
+                    RefreshCase{"AddByNumbers", "set Edit2 3\nset Edit3 3\nclick Button7", true},
+                    RefreshCase{"RemoveByNumbers", "set Edit2 3\nset Edit3 3\nclick Button8", true},
+                    RefreshCase{"OpenFile", "answer FILE\nmenu N2", true},
+                    RefreshCase{"Zeroing", "click Button10", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace grafokhod
