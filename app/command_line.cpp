@@ -21,8 +21,6 @@ namespace grafokhod {
 
 namespace {
 
-const char* const kNotEulerian = "Данный граф не является Элеровым";
-
 // Qt's own options, which the application object takes off the command line.
 const char* const kQtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "display",
                                        "style", "stylesheet", "qwindowgeometry", "qwindowtitle", "qwindowicon",

@@ -51,6 +51,9 @@ public:
 inline constexpr const char* kTooManyVertices = "Число вершин не может быть больше 100";
 inline constexpr const char* kBadGraphFile = "Неверный формат файла графа";
 inline constexpr const char* kSaveTooManyVertices = "В файл можно сохранить не больше 99 вершин";
+// The warning of the cycle search: some vertex has an odd degree, or some
+// edge is out of the walk's reach.
+inline constexpr const char* kNotEulerian = "Данный граф не является Элеровым";
 
 // The text the error box shows for a message: a full stop is added when the
 // last character sorts above "." (a non-ASCII last character always does).

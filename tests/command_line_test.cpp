@@ -175,10 +175,8 @@ TEST_P(ProgramArguments, ExitStatusAndOneLineError)
     QStringList args;
     for (const char* arg : GetParam().args)
         args << QString::fromUtf8(arg);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcessEnvironment env = ProgramEnvironment();
     env.remove(QStringLiteral("DISPLAY"));  // a window would fail to open
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(GRAFOKHOD_BINARY), args);
     ASSERT_TRUE(process.waitForFinished(60000));
@@ -220,10 +218,7 @@ TEST(FaultInjectedSave, FailedWriteKeepsTheOldFileAndLeavesNoTemporary)
         old.write("an older graph");
     }
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(ProgramEnvironment());
     process.setChildProcessModifier([] {
         struct rlimit limit {1000, 1000};
         ::setrlimit(RLIMIT_FSIZE, &limit);

@@ -19,16 +19,13 @@ struct Outcome {
     QString err;
 };
 
-// Runs the program on script text given on standard input.
-Outcome runProgram(const QString& script, const QStringList& extra = {}, bool unsetPlatform = true)
+// Runs the program on script text given on standard input, with no platform
+// named, so script mode picks the offscreen one itself.
+Outcome runProgram(const QString& script)
 {
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (unsetPlatform)
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(GRAFOKHOD_BINARY), QStringList{QStringLiteral("--script"), QStringLiteral("-")} + extra);
+    process.setProcessEnvironment(ProgramEnvironment());
+    process.start(QStringLiteral(GRAFOKHOD_BINARY), {QStringLiteral("--script"), QStringLiteral("-")});
     process.write(script.toUtf8());
     process.closeWriteChannel();
     process.waitForFinished(60000);

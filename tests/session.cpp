@@ -6,6 +6,14 @@
 
 namespace grafokhod {
 
+QProcessEnvironment ProgramEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    return env;
+}
+
 Session::Session() : form(std::make_unique<TForm1>(app)), help(std::make_unique<TForm2>())
 {
     form->SetHelpWindow(help.get());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QProcessEnvironment>
 #include <QJsonObject>
 
 #include <memory>
@@ -15,6 +16,10 @@
 #include "ui/main/form1.h"
 
 namespace grafokhod {
+
+// The environment for running the program as a process: no leak report (Qt's
+// libraries keep some allocations to the end), the platform left to choose.
+QProcessEnvironment ProgramEnvironment();
 
 class Session : public testing::Test {
 protected:

@@ -22,7 +22,6 @@ namespace grafokhod {
 namespace {
 
 const char* const kPlaceVertex = "Разместить вершину ";
-const char* const kNotEulerian = "Данный граф не является Элеровым";
 
 QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent, const QRect& geometry)
 {
