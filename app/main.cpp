@@ -9,11 +9,13 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/batch_modes.h"
 #include "app/command_line.h"
 #include "app/script_mode.h"
 #include "ui/help/form2.h"
 #include "ui/main/application.h"
 #include "ui/main/form1.h"
+#include "ui/style/style.h"
 
 namespace {
 
@@ -61,7 +63,7 @@ int main(int argc, char** argv)
     }
     switch (line->mode) {
     case CommandLine::Mode::Help:
-        std::cout << line->helpText.toStdString();
+        std::cout << grafokhod::HelpText().toStdString();
         return 0;
     case CommandLine::Mode::Version:
         std::cout << "grafokhod " << GRAFOKHOD_VERSION << std::endl;
@@ -77,6 +79,13 @@ int main(int argc, char** argv)
         return grafokhod::RunRender(QFile::encodeName(line->file).toStdString(), line->output, line->rotation,
                                     std::cerr);
     }
+    case CommandLine::Mode::Explain:
+    case CommandLine::Mode::Check:
+    case CommandLine::Mode::Export:
+    case CommandLine::Mode::Import:
+    case CommandLine::Mode::Generate:
+        std::cerr << "grafokhod: this form is not available yet" << std::endl;
+        return 2;
     case CommandLine::Mode::Script:
     case CommandLine::Mode::Window:
         break;

@@ -8,10 +8,12 @@
 #include <QTabWidget>
 
 #include <istream>
+#include <map>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 
+#include "graph/layout.h"
 #include "ui/help/form2.h"
 #include "ui/main/form1.h"
 
@@ -170,6 +172,8 @@ QString pathText(const std::string& path)
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
+// The script's actions, each given everything after the blank behind its
+// name (nothing when the line is the name alone).
 class Runner {
 public:
     Runner(TForm1& form1, TForm2& form2, ScriptBoxes& boxes, std::ostream& out)
@@ -179,63 +183,26 @@ public:
 
     void Run(const std::string& line)
     {
-        const auto [action, rest] = splitFirst(line);
-        if (action == "set")
-            return set(rest);
-        if (action == "answer") {
-            if (rest && !rest->empty())
-                boxes_.QueueAnswer(pathText(*rest));
-            else
-                boxes_.QueueAnswer(std::nullopt);
-            return;
-        }
-        const std::vector<std::string> args = rest ? words(*rest) : std::vector<std::string>{};
-        if (action == "click")
-            return click(args);
-        if (action == "menu")
-            return menu(args);
-        if (action == "move" || action == "up")
-            return mouse(action == "up", args);
-        if (action == "slide") {
-            expectArgs(args, 1, 1);
-            const int position = number(args[0]);
-            if (position < 0 || position > 628)
-                throw Malformed("slider position " + args[0] + " is outside 0..628");
-            form1_.TrackBar1->PersonMoveTo(position);
-            return;
-        }
-        if (action == "tab") {
-            expectArgs(args, 1, 1);
-            const int page = number(args[0]);
-            if (page != 1 && page != 2)
-                throw Malformed("tab page " + args[0] + " is not 1 or 2");
-            form1_.PageControl1->setCurrentIndex(page - 1);
-            return;
-        }
-        if (action == "dump") {
-            const QByteArray json = QJsonDocument(DumpState(form1_, form2_, boxes_)).toJson(QJsonDocument::Compact);
-            if (!rest || rest->empty()) {
-                out_ << json.toStdString() << '\n';
-                out_.flush();
-            } else {
-                writeFile(*rest, json + '\n');
-            }
-            return;
-        }
-        if (action == "image" || action == "grab") {
-            if (!rest || rest->empty())
-                throw Malformed("missing argument");
-            form1_.SyncGrids();
-            QCoreApplication::processEvents();
-            const QImage picture = action == "image" ? form1_.Image1->Picture() : form1_.grab().toImage();
-            if (!picture.save(pathText(*rest), "PNG"))
-                throw Malformed("cannot write '" + *rest + "'");
-            return;
-        }
-        throw Malformed("unknown action '" + action + "'");
+        using Action = void (Runner::*)(const std::optional<std::string>&);
+        static const std::map<std::string, Action> actions = {
+            {"set", &Runner::set},     {"answer", &Runner::answer}, {"click", &Runner::click},
+            {"menu", &Runner::menu},   {"move", &Runner::move},     {"up", &Runner::up},
+            {"slide", &Runner::slide}, {"tab", &Runner::tab},       {"dump", &Runner::dump},
+            {"image", &Runner::image}, {"grab", &Runner::grab},
+        };
+        const auto [name, rest] = splitFirst(line);
+        const auto action = actions.find(name);
+        if (action == actions.end())
+            throw Malformed("unknown action '" + name + "'");
+        (this->*(action->second))(rest);
     }
 
 private:
+    static std::vector<std::string> argsOf(const std::optional<std::string>& rest)
+    {
+        return rest ? words(*rest) : std::vector<std::string>{};
+    }
+
     void set(const std::optional<std::string>& rest)
     {
         if (!rest)
@@ -247,8 +214,17 @@ private:
         field->SetText(text.value_or(std::string()));
     }
 
-    void click(const std::vector<std::string>& args)
+    void answer(const std::optional<std::string>& rest)
     {
+        if (rest && !rest->empty())
+            boxes_.QueueAnswer(pathText(*rest));
+        else
+            boxes_.QueueAnswer(std::nullopt);
+    }
+
+    void click(const std::optional<std::string>& rest)
+    {
+        const std::vector<std::string> args = argsOf(rest);
         expectArgs(args, 1, 1);
         TButton* const buttons[] = {form1_.Button1, form1_.Button2, form1_.Button3, form1_.Button4, form1_.Button5,
                                     form1_.Button6, form1_.Button7, form1_.Button8, form1_.Button9, form1_.Button10};
@@ -260,8 +236,9 @@ private:
         throw Malformed("unknown control '" + args[0] + "'");
     }
 
-    void menu(const std::vector<std::string>& args)
+    void menu(const std::optional<std::string>& rest)
     {
+        const std::vector<std::string> args = argsOf(rest);
         expectArgs(args, 1, 1);
         QAction* const items[] = {form1_.N2, form1_.N3, form1_.N4, form1_.N5, form1_.N6};
         for (QAction* item : items)
@@ -271,6 +248,9 @@ private:
             }
         throw Malformed("unknown control '" + args[0] + "'");
     }
+
+    void move(const std::optional<std::string>& rest) { mouse(false, argsOf(rest)); }
+    void up(const std::optional<std::string>& rest) { mouse(true, argsOf(rest)); }
 
     void mouse(bool release, const std::vector<std::string>& args)
     {
@@ -293,6 +273,62 @@ private:
         QMouseEvent event(release ? QEvent::MouseButtonRelease : QEvent::MouseMove, local, global,
                           release ? button : Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(form1_.Image1, &event);
+    }
+
+    void slide(const std::optional<std::string>& rest)
+    {
+        const std::vector<std::string> args = argsOf(rest);
+        expectArgs(args, 1, 1);
+        const int position = number(args[0]);
+        if (position < 0 || position > kRotationMax)
+            throw Malformed("slider position " + args[0] + " is outside 0.." + std::to_string(kRotationMax));
+        form1_.TrackBar1->PersonMoveTo(position);
+    }
+
+    void tab(const std::optional<std::string>& rest)
+    {
+        const std::vector<std::string> args = argsOf(rest);
+        expectArgs(args, 1, 1);
+        const int page = number(args[0]);
+        if (page != 1 && page != 2)
+            throw Malformed("tab page " + args[0] + " is not 1 or 2");
+        form1_.PageControl1->setCurrentIndex(page - 1);
+    }
+
+    void dump(const std::optional<std::string>& rest)
+    {
+        writeJson(DumpState(form1_, form2_, boxes_), rest);
+    }
+
+    // One line of JSON on standard output, or into the file PATH when given.
+    void writeJson(const QJsonObject& object, const std::optional<std::string>& path)
+    {
+        const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact);
+        if (!path || path->empty()) {
+            out_ << json.toStdString() << '\n';
+            out_.flush();
+        } else {
+            writeFile(*path, json + '\n');
+        }
+    }
+
+    void image(const std::optional<std::string>& rest) { picture(rest, false); }
+    void grab(const std::optional<std::string>& rest) { picture(rest, true); }
+
+    void picture(const std::optional<std::string>& rest, bool wholeWindow)
+    {
+        if (!rest || rest->empty())
+            throw Malformed("missing argument");
+        form1_.SyncGrids();
+        QCoreApplication::processEvents();
+        const QImage picture = wholeWindow ? form1_.grab().toImage() : form1_.Image1->Picture();
+        savePng(picture, *rest);
+    }
+
+    static void savePng(const QImage& picture, const std::string& path)
+    {
+        if (!picture.save(pathText(path), "PNG"))
+            throw Malformed("cannot write '" + path + "'");
     }
 
     static void writeFile(const std::string& path, const QByteArray& bytes)
@@ -320,7 +356,7 @@ int RunScript(std::istream& in, TForm1& form1, TForm2& form2, ScriptBoxes& boxes
 {
     Runner runner(form1, form2, boxes, out);
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (skipped(line))
@@ -328,7 +364,7 @@ int RunScript(std::istream& in, TForm1& form1, TForm2& form2, ScriptBoxes& boxes
         try {
             runner.Run(line);
         } catch (const Malformed& e) {
-            err << "script line " << number << ": " << e.what() << std::endl;
+            err << "script line " << lineNumber << ": " << e.what() << std::endl;
             return 2;
         }
         QCoreApplication::processEvents();

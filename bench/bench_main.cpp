@@ -24,6 +24,7 @@
 #include "graph/layout.h"
 #include "ui/help/form2.h"
 #include "ui/main/form1.h"
+#include "ui/style/style.h"
 
 namespace {
 
@@ -93,13 +94,19 @@ void DrawingFloor(benchmark::State& state)
 }
 BENCHMARK(DrawingFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void CycleOnCompleteGraph(benchmark::State& state)
+// The complete graph on vertices 1..n, pairs in ascending order.
+std::vector<Edge> completeGraph(int n)
 {
-    const int n = static_cast<int>(state.range(0));
     std::vector<Edge> edges;
     for (int a = 1; a <= n; ++a)
         for (int b = a + 1; b <= n; ++b)
             edges.emplace_back(a, b);
+    return edges;
+}
+
+void CycleOnCompleteGraph(benchmark::State& state)
+{
+    const std::vector<Edge> edges = completeGraph(static_cast<int>(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(WalkEulerCycle(edges));
     state.counters["edges"] = static_cast<double>(edges.size());
@@ -122,6 +129,51 @@ BENCHMARK(CycleOnLongEdgeList)
     ->ArgNames({"edges", "shuffled"})
     ->ArgsProduct({{10000, 100000, 1000000}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
+
+// Every step of the walk on the complete graph of 99 vertices (4,851 edges),
+// recorded compactly, and the state rebuilt at any step from them.
+std::size_t g_k99Steps = 0;
+std::size_t g_k99StepBytes = 0;
+
+void RecordEveryStepOfK99(benchmark::State& state)
+{
+    const std::vector<Edge> edges = completeGraph(99);
+    std::vector<WalkStep> steps;
+    for (auto _ : state) {
+        steps.clear();
+        steps.shrink_to_fit();
+        benchmark::DoNotOptimize(WalkEulerCycle(edges, &steps));
+    }
+    g_k99Steps = steps.size();
+    g_k99StepBytes = steps.capacity() * sizeof(WalkStep);
+    state.counters["steps"] = static_cast<double>(steps.size());
+}
+BENCHMARK(RecordEveryStepOfK99)->Unit(benchmark::kMicrosecond);
+
+void GoToAnyStepOfK99(benchmark::State& state)
+{
+    const std::vector<Edge> edges = completeGraph(99);
+    std::vector<WalkStep> steps;
+    WalkEulerCycle(edges, &steps);
+    std::mt19937 random(99);
+    for (auto _ : state) {
+        const WalkState at = WalkStateAt(edges, steps, random() % (steps.size() + 1));
+        benchmark::DoNotOptimize(at.stack.data());
+    }
+}
+BENCHMARK(GoToAnyStepOfK99)->Unit(benchmark::kMicrosecond);
+
+void GoToLastStepOfK99(benchmark::State& state)
+{
+    const std::vector<Edge> edges = completeGraph(99);
+    std::vector<WalkStep> steps;
+    WalkEulerCycle(edges, &steps);
+    for (auto _ : state) {
+        const WalkState at = WalkStateAt(edges, steps, steps.size());
+        benchmark::DoNotOptimize(at.result.data());
+    }
+}
+BENCHMARK(GoToLastStepOfK99)->Unit(benchmark::kMicrosecond);
 
 // Start-up to the shown window and out again, as a process on the offscreen
 // platform: the program (an empty script shows the windows and ends) against
@@ -194,6 +246,11 @@ int main(int argc, char** argv)
                     order[0] == '1' ? "edges shuffled" : "edges in walking order", e4 * 1e9, e5 * 1e9, e6 * 1e9,
                     e6 / e4);
     }
+    std::printf("Every step of the walk on K99: %zu steps in %zu bytes (%.0f KiB; target under 10 MiB), recorded in %.2f ms; "
+                "going to a random step %.1f us, to the last %.1f us (target 16 ms)\n",
+                g_k99Steps, g_k99StepBytes, static_cast<double>(g_k99StepBytes) / 1024.0,
+                seconds("RecordEveryStepOfK99") * 1e3, seconds("GoToAnyStepOfK99") * 1e6,
+                seconds("GoToLastStepOfK99") * 1e6);
     const double program = seconds("StartupProgram/iterations:30");
     const double minimal = seconds("StartupMinimalWidgets/iterations:30");
     std::printf("Start-up to the shown window: %.1f ms; minimal Qt Widgets program %.1f ms; ratio %.2f (target 1.2)\n",

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "graph/gph_file.h"
-#include "graph/open_graph.h"
+#include "graph/editing.h"
 #include "model/errors.h"
 
 using namespace grafokhod;

@@ -26,10 +26,15 @@ void DrawGraph(Canvas& canvas, const GraphWorkspace& ws)
     const int shown = std::min(ws.VertexCount, kMaxVertices);
     for (int i = 1; i <= shown; ++i) {
         const TVertex& v = ws.Vertices[i];
-        canvas.Ellipse(Wrap32(std::int64_t{v.X} - 10), Wrap32(std::int64_t{v.Y} - 10),
-                       Wrap32(std::int64_t{v.X} + 10), Wrap32(std::int64_t{v.Y} + 10));
+        DrawCircle(canvas, v.X, v.Y);
         canvas.TextOut(Wrap32(std::int64_t{v.X} - 3), Wrap32(std::int64_t{v.Y} - 6), IntToStr(i));
     }
+}
+
+void DrawCircle(Canvas& canvas, int x, int y)
+{
+    canvas.Ellipse(Wrap32(std::int64_t{x} - 10), Wrap32(std::int64_t{y} - 10), Wrap32(std::int64_t{x} + 10),
+                   Wrap32(std::int64_t{y} + 10));
 }
 
 int VertexAt(const GraphWorkspace& ws, int x, int y)

@@ -137,19 +137,20 @@ private:
 
 }  // namespace
 
-std::vector<int> WalkEulerCycle(const std::vector<Edge>& edges, const WalkObserver& observer)
-{
-    std::vector<int> result;
-    const std::size_t m = edges.size();
-    if (m == 0)
-        return result;
+namespace {
 
-    // Vertex numbers to dense ids. The scan of a pass visits edges in index
-    // order and uses the first unused edge that touches the current vertex;
-    // finding it among the current vertex's own edges gives the same edge
-    // without visiting the others.
-    std::vector<std::uint32_t> fromId(m), toId(m);
-    std::size_t vertexCount = 0;
+// Vertex numbers as dense ids 0..count - 1, for the walk's tables.
+struct DenseIds {
+    std::vector<std::uint32_t> fromId, toId;
+    std::size_t count = 0;
+};
+
+DenseIds denseVertexIds(const std::vector<Edge>& edges)
+{
+    const std::size_t m = edges.size();
+    DenseIds ids;
+    ids.fromId.resize(m);
+    ids.toId.resize(m);
     int lowest = edges[0].first;
     int highest = edges[0].first;
     for (const auto& [from, to] : edges) {
@@ -159,31 +160,46 @@ std::vector<int> WalkEulerCycle(const std::vector<Edge>& edges, const WalkObserv
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(highest) - lowest) + 1;
     if (span <= 4 * static_cast<std::uint64_t>(m) + 1024) {
         // Numbers close together (the usual case): the id is the offset from the lowest.
-        vertexCount = static_cast<std::size_t>(span);
+        ids.count = static_cast<std::size_t>(span);
         for (std::size_t i = 0; i < m; ++i) {
-            fromId[i] = static_cast<std::uint32_t>(static_cast<std::int64_t>(edges[i].first) - lowest);
-            toId[i] = static_cast<std::uint32_t>(static_cast<std::int64_t>(edges[i].second) - lowest);
+            ids.fromId[i] = static_cast<std::uint32_t>(static_cast<std::int64_t>(edges[i].first) - lowest);
+            ids.toId[i] = static_cast<std::uint32_t>(static_cast<std::int64_t>(edges[i].second) - lowest);
         }
-    } else {
-        std::vector<int> numbers;
-        numbers.reserve(2 * m);
-        for (const auto& [from, to] : edges) {
-            numbers.push_back(from);
-            numbers.push_back(to);
-        }
-        std::sort(numbers.begin(), numbers.end());
-        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-        auto idOf = [&numbers](int vertex) {
-            return static_cast<std::uint32_t>(std::lower_bound(numbers.begin(), numbers.end(), vertex) -
-                                              numbers.begin());
-        };
-        vertexCount = numbers.size();
-        for (std::size_t i = 0; i < m; ++i) {
-            fromId[i] = idOf(edges[i].first);
-            toId[i] = idOf(edges[i].second);
-        }
+        return ids;
     }
-    IncidenceTable incident(vertexCount, fromId, toId);
+    std::vector<int> numbers;
+    numbers.reserve(2 * m);
+    for (const auto& [from, to] : edges) {
+        numbers.push_back(from);
+        numbers.push_back(to);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    auto idOf = [&numbers](int vertex) {
+        return static_cast<std::uint32_t>(std::lower_bound(numbers.begin(), numbers.end(), vertex) - numbers.begin());
+    };
+    ids.count = numbers.size();
+    for (std::size_t i = 0; i < m; ++i) {
+        ids.fromId[i] = idOf(edges[i].first);
+        ids.toId[i] = idOf(edges[i].second);
+    }
+    return ids;
+}
+
+}  // namespace
+
+std::vector<int> WalkEulerCycle(const std::vector<Edge>& edges, std::vector<WalkStep>* steps)
+{
+    std::vector<int> result;
+    const std::size_t m = edges.size();
+    if (m == 0)
+        return result;
+
+    // The scan of a pass visits edges in index order and uses the first
+    // unused edge that touches the current vertex; finding it among the
+    // current vertex's own edges gives the same edge without visiting the others.
+    const DenseIds ids = denseVertexIds(edges);
+    IncidenceTable incident(ids.count, ids.fromId, ids.toId);
 
     std::vector<int> stack;
     std::vector<std::uint32_t> stackIds;
@@ -191,19 +207,19 @@ std::vector<int> WalkEulerCycle(const std::vector<Edge>& edges, const WalkObserv
     stackIds.reserve(m + 1);
     result.reserve(m + 1);
     int pass = 0;
-    auto report = [&](WalkEvent::Kind kind, int edge, int vertex, int current, int trailStart) {
-        if (observer)
-            observer(WalkEvent{kind, pass, edge, vertex, current, trailStart, stack, result});
+    auto report = [&](WalkStep::Kind kind, int edge, int vertex) {
+        if (steps)
+            steps->push_back(WalkStep{kind, pass, edge, vertex});
     };
 
     int trailStart = edges[0].first;
     int current = edges[0].second;
-    std::uint32_t currentId = toId[0];
+    std::uint32_t currentId = ids.toId[0];
     stack.push_back(edges[0].first);
-    stackIds.push_back(fromId[0]);
+    stackIds.push_back(ids.fromId[0]);
     stack.push_back(edges[0].second);
-    stackIds.push_back(toId[0]);
-    report(WalkEvent::Kind::Start, 1, current, current, trailStart);
+    stackIds.push_back(ids.toId[0]);
+    report(WalkStep::Kind::Start, 1, current);
 
     while (true) {
         ++pass;
@@ -219,14 +235,14 @@ std::vector<int> WalkEulerCycle(const std::vector<Edge>& edges, const WalkObserv
             const int otherEnd = fromEnd ? edges[i].second : edges[i].first;
             if (trailStart == otherEnd) {
                 result.push_back(trailStart);
+                report(WalkStep::Kind::Close, static_cast<int>(i) + 1, trailStart);
                 trailStart = current;
-                report(WalkEvent::Kind::Close, static_cast<int>(i) + 1, otherEnd, current, trailStart);
             } else {
                 current = otherEnd;
-                currentId = fromEnd ? toId[i] : fromId[i];
+                currentId = fromEnd ? ids.toId[i] : ids.fromId[i];
                 stack.push_back(current);
                 stackIds.push_back(currentId);
-                report(WalkEvent::Kind::Push, static_cast<int>(i) + 1, otherEnd, current, trailStart);
+                report(WalkStep::Kind::Push, static_cast<int>(i) + 1, current);
             }
             usedAny = true;
             from = i + 1;
@@ -240,7 +256,7 @@ std::vector<int> WalkEulerCycle(const std::vector<Edge>& edges, const WalkObserv
                 current = trailStart = stack.back();
                 currentId = stackIds.back();
             }
-            report(WalkEvent::Kind::Pop, 0, top, current, trailStart);
+            report(WalkStep::Kind::Pop, 0, top);
         }
         if (result.size() >= m + 1 || stack.empty())
             break;
@@ -248,18 +264,66 @@ std::vector<int> WalkEulerCycle(const std::vector<Edge>& edges, const WalkObserv
     return result;
 }
 
-std::vector<int> FindCycle(const GraphWorkspace& ws, const std::function<void()>& warn, const WalkObserver& observer)
+void ApplyWalkStep(WalkState& state, const WalkStep& step, const std::vector<Edge>& edges)
 {
+    ++state.steps;
+    state.pass = step.pass;
+    switch (step.kind) {
+    case WalkStep::Kind::Start:
+        state.trailStart = edges.at(0).first;
+        state.current = edges.at(0).second;
+        state.stack = {state.trailStart, state.current};
+        state.used.push_back(1);
+        break;
+    case WalkStep::Kind::Push:
+        state.stack.push_back(step.vertex);
+        state.current = step.vertex;
+        state.used.push_back(step.edge);
+        break;
+    case WalkStep::Kind::Close:
+        state.result.push_back(state.trailStart);
+        state.trailStart = state.current;
+        state.used.push_back(step.edge);
+        break;
+    case WalkStep::Kind::Pop:
+        state.result.push_back(state.stack.back());
+        state.stack.pop_back();
+        if (!state.stack.empty())
+            state.current = state.trailStart = state.stack.back();
+        break;
+    }
+}
+
+WalkState WalkStateAt(const std::vector<Edge>& edges, const std::vector<WalkStep>& steps, std::size_t k)
+{
+    WalkState state;
+    k = std::min(k, steps.size());
+    for (std::size_t i = 0; i < k; ++i)
+        ApplyWalkStep(state, steps[i], edges);
+    return state;
+}
+
+CycleSearch SearchCycle(const GraphWorkspace& ws, bool recordSteps)
+{
+    CycleSearch search;
     std::vector<EdgeText> texts;
-    for (int i = 1; i <= ws.EdgeCount; ++i)
+    const int m = std::max(ws.EdgeCount, 0);
+    texts.reserve(static_cast<std::size_t>(m));
+    for (int i = 1; i <= m; ++i)
         texts.emplace_back(ws.StringGrid1.Cell(i, 0), ws.StringGrid1.Cell(i, 1));
-    if (!DegreesAllEven(ws.VertexCount, texts) && warn)
-        warn();
-    std::vector<Edge> edges;
-    edges.reserve(texts.size());
-    for (const auto& [from, to] : texts)
-        edges.emplace_back(StrToInt(from), StrToInt(to));
-    return WalkEulerCycle(edges, observer);
+    search.oddDegree = !DegreesAllEven(ws.VertexCount, texts);
+    search.edges.reserve(texts.size());
+    try {
+        for (const auto& [from, to] : texts)
+            search.edges.emplace_back(StrToInt(from), StrToInt(to));
+    } catch (const ConvertError& error) {
+        search.unreadable = error;
+        search.edges.clear();
+        return search;
+    }
+    search.sequence = WalkEulerCycle(search.edges, recordSteps ? &search.steps : nullptr);
+    search.missedEdges = !search.edges.empty() && search.sequence.size() < search.edges.size() + 1;
+    return search;
 }
 
 }  // namespace grafokhod

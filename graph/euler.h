@@ -1,11 +1,13 @@
 // The parity test and the stack walk behind "Найти эйлеров цикл".
 #pragma once
 
-#include <functional>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "model/errors.h"
 #include "model/workspace.h"
 
 namespace grafokhod {
@@ -21,19 +23,34 @@ using Edge = std::pair<int, int>;
 // vertex in range count for nothing and raise nothing. Cost O(edges + vertices).
 bool DegreesAllEven(int vertexCount, const std::vector<EdgeText>& edges);
 
-// One step of the walk, for a step-by-step listing.
-struct WalkEvent {
-    enum class Kind { Start, Push, Close, Pop };
+// One step of the walk, kept compactly so that every step of a large walk
+// can be recorded; the state at any step is rebuilt by replaying them.
+struct WalkStep {
+    enum class Kind : std::uint8_t { Start, Push, Close, Pop };
     Kind kind = Kind::Start;
-    int pass = 0;          // 0 for the start, then 1, 2, ...
-    int edge = 0;          // the edge used (1-based), 0 for a pop
-    int vertex = 0;        // the vertex pushed, appended or popped
-    int current = 0;       // after the step
-    int trailStart = 0;    // after the step
-    std::vector<int> stack;   // after the step, bottom first
-    std::vector<int> result;  // after the step
+    std::int32_t pass = 0;    // 0 for the start, then 1, 2, ...
+    std::int32_t edge = 0;    // the edge used (1-based); 0 for a pop
+    std::int32_t vertex = 0;  // start: edge 1's to; push: the vertex pushed;
+                              // close: the trail start appended; pop: the vertex popped
 };
-using WalkObserver = std::function<void(const WalkEvent&)>;
+
+// The walk's state after its first `steps` steps.
+struct WalkState {
+    std::size_t steps = 0;
+    int pass = 0;
+    int current = 0;          // meaningful while the stack is not empty
+    int trailStart = 0;       // likewise
+    std::vector<int> stack;   // bottom first
+    std::vector<int> result;
+    std::vector<int> used;    // the edges walked, in order
+};
+
+// Applies the next step to state. edges is the list the walk ran over.
+void ApplyWalkStep(WalkState& state, const WalkStep& step, const std::vector<Edge>& edges);
+
+// The state after the first k steps (k is clamped to steps.size()), by
+// replay from the start: O(k).
+WalkState WalkStateAt(const std::vector<Edge>& edges, const std::vector<WalkStep>& steps, std::size_t k);
 
 // The stack walk from edge 1. Trail start := edge 1's from, current := its
 // to, both pushed. Each pass scans edges 2..m once in order; at each unused
@@ -44,25 +61,28 @@ using WalkObserver = std::function<void(const WalkEvent&)>;
 // edge is then used. A pass that uses no edge pops the stack top, appends
 // it, and current and trail start become the new top. The walk ends once the
 // result holds m + 1 vertices or the stack is empty (edges not connected to
-// edge 1 stay unused). Empty result for no edge. observer, when set, sees
-// every step. Vertex numbers are kept whole. Each step finds its edge
+// edge 1 stay unused). Empty result for no edge. Every step is appended to
+// steps when given. Vertex numbers are kept whole. Each step finds its edge
 // through the current vertex's own edges: O(m log m) for m edges, however
 // many passes the walk takes.
-std::vector<int> WalkEulerCycle(const std::vector<Edge>& edges, const WalkObserver& observer = nullptr);
+std::vector<int> WalkEulerCycle(const std::vector<Edge>& edges, std::vector<WalkStep>* steps = nullptr);
 
-// The whole search of "Найти эйлеров цикл" over the workspace's edge list
-// (columns 1..EdgeCount of StringGrid1): the parity test over vertices
-// 1..VertexCount, warn() when a degree is odd, then the strict conversion of
-// every edge end (a failure throws ConvertError after the warning) and the
-// walk, seen step by step by observer when set. Returns the sequence.
-std::vector<int> FindCycle(const GraphWorkspace& ws, const std::function<void()>& warn,
-                           const WalkObserver& observer = nullptr);
+// What "Найти эйлеров цикл" finds for the workspace's edge list (columns
+// 1..EdgeCount of StringGrid1): the parity test over vertices 1..VertexCount,
+// then the strict conversion of every edge end and the walk. The window shows
+// the warning when oddDegree is set, then fails with unreadable when it is
+// set, else lists the sequence and warns (once) for missed edges.
+struct CycleSearch {
+    bool oddDegree = false;                  // the parity test found an odd count
+    std::optional<ConvertError> unreadable;  // an edge end that is no integer
+    std::vector<Edge> edges;                 // the edge list as numbers
+    std::vector<int> sequence;               // the walk's result
+    bool missedEdges = false;                // some edge was out of the walk's reach
+    std::vector<WalkStep> steps;             // every step, when asked for
 
-// True when the walk of edgeCount edges left some unused: its sequence is
-// shorter than edgeCount + 1 (edges not connected to edge 1).
-inline bool WalkMissedEdges(const std::vector<int>& sequence, int edgeCount)
-{
-    return edgeCount > 0 && sequence.size() < static_cast<std::size_t>(edgeCount) + 1;
-}
+    // Whether the warning is shown (for an unreadable list: before the failure).
+    bool Warns() const { return oddDegree || missedEdges; }
+};
+CycleSearch SearchCycle(const GraphWorkspace& ws, bool recordSteps = false);
 
 }  // namespace grafokhod

@@ -69,7 +69,7 @@ void checkName(const std::string& path)
         throw InOutError("Invalid filename", EINVAL);
 }
 
-// Closes fd when it leaves scope unless released first.
+// Closes fd when it leaves scope, unless close() has closed it already.
 class FileHandle {
 public:
     explicit FileHandle(int fd) : fd_(fd) {}
@@ -93,6 +93,12 @@ private:
     int fd_;
 };
 
+// A file that ends before its 9,802 bytes.
+InOutError shortFile()
+{
+    return InOutError("Read beyond end of file", 100);
+}
+
 mode_t currentUmask()
 {
     const mode_t mask = ::umask(0);
@@ -105,7 +111,7 @@ mode_t currentUmask()
 GraphFile ParseGraphFile(const std::uint8_t* data, std::size_t size)
 {
     if (size < kGraphFileSize)
-        throw InOutError("Read beyond end of file", 100);
+        throw shortFile();
     if (data[0] > kFileMatrixSide)
         throw LimitError(kBadGraphFile);
     GraphFile file;
@@ -139,7 +145,7 @@ GraphFile ReadGraphFile(const std::string& path)
         got += static_cast<std::size_t>(n);
     }
     if (got < kGraphFileSize)
-        throw InOutError("Read beyond end of file", 100);
+        throw shortFile();
     if (const int err = fd.close())
         throw ioError(err, path);
     return ParseGraphFile(bytes.data(), got);

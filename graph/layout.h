@@ -11,6 +11,8 @@ namespace grafokhod {
 inline constexpr int kCircleCentreX = 300;
 inline constexpr int kCircleCentreY = 150;
 inline constexpr int kCircleRadius = 100;
+// The slider's range, and so Rotation's: hundredths of a radian.
+inline constexpr int kRotationMax = 628;
 
 // Positions of vertices 1..n on the circle of radius 100 around (300, 150):
 // vertex i at angle i × (6.28 / n) + rotation / 100 radians (clockwise on the

@@ -38,7 +38,7 @@ public:
 class RasterCanvas : public Canvas {
 public:
     // Draws into bitmap, which must outlive the canvas. glyphs may be null:
-    // text then only fills its (empty) background.
+    // text then draws nothing, background included.
     RasterCanvas(Bitmap& bitmap, const GlyphSource* glyphs);
 
     int Width() const override { return bitmap_.width; }

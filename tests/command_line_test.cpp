@@ -7,13 +7,17 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/batch_modes.h"
 #include "app/command_line.h"
 #include "graph/gph_file.h"
-#include "graph/open_graph.h"
+#include "graph/editing.h"
+#include "row_name.h"
 #include "session.h"
 
 namespace grafokhod {
 namespace {
+
+using row_name::operator<<;
 
 struct ParseCase {
     const char* name;

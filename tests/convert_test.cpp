@@ -2,9 +2,12 @@
 
 #include "model/convert.h"
 #include "model/errors.h"
+#include "row_name.h"
 
 namespace grafokhod {
 namespace {
+
+using row_name::operator<<;
 
 struct Accepted {
     const char* name;

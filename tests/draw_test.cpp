@@ -5,9 +5,12 @@
 #include "graph/draw.h"
 #include "graph/raster_canvas.h"
 #include "model/errors.h"
+#include "row_name.h"
 
 namespace grafokhod {
 namespace {
+
+using row_name::operator<<;
 
 // Writes one readable line per canvas call.
 class RecordingCanvas : public Canvas {

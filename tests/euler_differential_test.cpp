@@ -30,9 +30,15 @@ std::vector<std::string> indexedSteps(const std::vector<Edge>& edges, std::vecto
 {
     std::vector<std::string> steps;
     static const char* const kinds[] = {"start", "push", "close", "pop"};
-    sequence = WalkEulerCycle(edges, [&](const WalkEvent& e) {
-        steps.push_back(step(kinds[static_cast<int>(e.kind)], e.edge, e.current, e.trailStart, e.stack, e.result));
-    });
+    std::vector<WalkStep> recorded;
+    sequence = WalkEulerCycle(edges, &recorded);
+    // The states are rebuilt from the compact steps, so the replay is held to the literal walk too.
+    WalkState state;
+    for (const WalkStep& s : recorded) {
+        ApplyWalkStep(state, s, edges);
+        steps.push_back(step(kinds[static_cast<int>(s.kind)], s.edge, state.current, state.trailStart, state.stack,
+                             state.result));
+    }
     return steps;
 }
 

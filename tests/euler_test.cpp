@@ -4,9 +4,12 @@
 
 #include "graph/euler.h"
 #include "model/convert.h"
+#include "row_name.h"
 
 namespace grafokhod {
 namespace {
+
+using row_name::operator<<;
 
 std::vector<EdgeText> asText(const std::vector<Edge>& edges)
 {
@@ -63,22 +66,28 @@ INSTANTIATE_TEST_SUITE_P(Table, WorkedExamples,
         Example{"Star", 4, {{1, 2}, {1, 3}, {1, 4}}, true, "2 3 4 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-std::string describe(const WalkEvent& e)
+// Each step with the state after it, rebuilt from the recorded steps.
+std::vector<std::string> trace(const std::vector<Edge>& edges)
 {
     static const char* kinds[] = {"start", "push", "close", "pop"};
-    std::ostringstream out;
-    out << e.pass << " " << kinds[static_cast<int>(e.kind)] << " e" << e.edge << " v" << e.vertex;
-    if (!e.stack.empty())
-        out << " cur " << e.current << " trail " << e.trailStart;
-    out << " [" << joined(e.stack) << "] (" << joined(e.result) << ")";
-    return out.str();
+    std::vector<WalkStep> steps;
+    WalkEulerCycle(edges, &steps);
+    std::vector<std::string> lines;
+    WalkState state;
+    for (const WalkStep& step : steps) {
+        ApplyWalkStep(state, step, edges);
+        std::ostringstream out;
+        out << step.pass << " " << kinds[static_cast<int>(step.kind)] << " e" << step.edge << " v" << step.vertex;
+        if (!state.stack.empty())
+            out << " cur " << state.current << " trail " << state.trailStart;
+        out << " [" << joined(state.stack) << "] (" << joined(state.result) << ")";
+        lines.push_back(out.str());
+    }
+    return lines;
 }
 
 TEST(WalkEulerCycle, TraceOfTwoTrianglesStepsBack)
 {
-    std::vector<std::string> trace;
-    WalkEulerCycle({{1, 2}, {2, 3}, {3, 1}, {1, 4}, {4, 5}, {5, 1}},
-                   [&](const WalkEvent& e) { trace.push_back(describe(e)); });
     const std::vector<std::string> expected = {
         "0 start e1 v2 cur 2 trail 1 [1 2] ()",
         "1 push e2 v3 cur 3 trail 1 [1 2 3] ()",
@@ -92,17 +101,34 @@ TEST(WalkEulerCycle, TraceOfTwoTrianglesStepsBack)
         "6 pop e0 v4 cur 1 trail 1 [1] (1 3 2 1 5 4)",
         "7 pop e0 v1 [] (1 3 2 1 5 4 1)",
     };
-    EXPECT_EQ(trace, expected);
+    EXPECT_EQ(trace({{1, 2}, {2, 3}, {3, 1}, {1, 4}, {4, 5}, {5, 1}}), expected);
 }
 
 TEST(WalkEulerCycle, SecondTestUsesTheToEnd)
 {
     // Pass 1 pushes 3 from edge 3; only pass 2 finds edge 2 through its to-end.
-    std::vector<std::string> trace;
-    WalkEulerCycle({{1, 2}, {1, 3}, {2, 3}}, [&](const WalkEvent& e) { trace.push_back(describe(e)); });
-    ASSERT_GE(trace.size(), 3u);
-    EXPECT_EQ(trace[1], "1 push e3 v3 cur 3 trail 1 [1 2 3] ()");
-    EXPECT_EQ(trace[2], "2 close e2 v1 cur 3 trail 3 [1 2 3] (1)");
+    const std::vector<std::string> lines = trace({{1, 2}, {1, 3}, {2, 3}});
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "1 push e3 v3 cur 3 trail 1 [1 2 3] ()");
+    EXPECT_EQ(lines[2], "2 close e2 v1 cur 3 trail 3 [1 2 3] (1)");
+}
+
+TEST(WalkStateAt, JumpsAnywhereAndListsTheEdgesWalked)
+{
+    const std::vector<Edge> edges = {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {4, 5}, {5, 1}};
+    std::vector<WalkStep> steps;
+    WalkEulerCycle(edges, &steps);
+    ASSERT_EQ(steps.size(), 11u);
+    const WalkState before = WalkStateAt(edges, steps, 0);
+    EXPECT_TRUE(before.stack.empty());
+    EXPECT_TRUE(before.used.empty());
+    const WalkState middle = WalkStateAt(edges, steps, 7);
+    EXPECT_EQ(joined(middle.stack), "1 4 5");
+    EXPECT_EQ(joined(middle.used), "1 2 3 4 5");
+    const WalkState end = WalkStateAt(edges, steps, 1000);  // clamped to the last step
+    EXPECT_EQ(end.steps, 11u);
+    EXPECT_EQ(joined(end.result), "1 3 2 1 5 4 1");
+    EXPECT_EQ(joined(end.used), "1 2 3 4 5 6");
 }
 
 TEST(WalkEulerCycle, EmptyEdgeListGivesNothing)

@@ -2,9 +2,12 @@
 
 #include "graph/layout.h"
 #include "model/errors.h"
+#include "row_name.h"
 
 namespace grafokhod {
 namespace {
+
+using row_name::operator<<;
 
 struct LayoutRow {
     const char* name;

@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "ui/main/form1.h"
+#include "ui/style/style.h"
 
 int main(int argc, char** argv)
 {

@@ -9,9 +9,12 @@
 #include <sstream>
 
 #include "session.h"
+#include "row_name.h"
 
 namespace grafokhod {
 namespace {
+
+using row_name::operator<<;
 
 struct Outcome {
     int status = -1;

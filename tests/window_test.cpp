@@ -10,9 +10,12 @@
 #include <iterator>
 
 #include "session.h"
+#include "row_name.h"
 
 namespace grafokhod {
 namespace {
+
+using row_name::operator<<;
 
 int num(const QJsonObject& dump, const char* name)
 {

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "ui/main/form1.h"
+#include "ui/style/style.h"
 
 namespace grafokhod {
 
@@ -15,7 +15,7 @@ struct Line {
 
 // Texts as the window shows them, word breaks and slips included; the "o"
 // of "кнo-" is a Latin letter.
-const Line kLines[17] = {
+const Line kLines[TForm2::kLineCount] = {
     {8, "Существует 2 способа задания графа"},
     {32, "Способ 1: Графическое размещенье"},
     {56, "1) Выберете вкладку ГРАФИЧЕСКОЕ РАЗМЕЩЕНЬЕ"},
@@ -48,7 +48,7 @@ TForm2::TForm2() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::W
     move(405, 194);
     // Only the main window's closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
-    for (int i = 0; i < 17; ++i) {
+    for (int i = 0; i < kLineCount; ++i) {
         auto* label = new QLabel(QString::fromUtf8(kLines[i].text), this);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         label->setWordWrap(false);

@@ -10,8 +10,10 @@ namespace grafokhod {
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kLineCount = 17;
+
     TForm2();
-    QLabel* Labels[17] = {};  // Label1 .. Label17
+    QLabel* Labels[kLineCount] = {};  // Label1 .. Label17
 };
 
 }  // namespace grafokhod

@@ -56,7 +56,6 @@ public:
 
     const QString& Title() const { return title_; }
     Boxes& GetBoxes() { return *boxes_; }
-    void SetBoxes(Boxes* boxes) { boxes_ = boxes; }
 
     // Runs action; a failure escaping it shows the error box and ends there.
     // This is how every person's action reaches its handler.

@@ -9,6 +9,7 @@
 
 #include <limits>
 
+#include "graph/layout.h"
 #include "model/errors.h"
 
 namespace grafokhod {
@@ -308,7 +309,7 @@ void TImage::mouseReleaseEvent(QMouseEvent* event)
 TTrackBar::TTrackBar(const QString& name, QWidget* parent, TApplication& app) : QSlider(Qt::Horizontal, parent), app_(app)
 {
     setObjectName(name);
-    setRange(0, 628);
+    setRange(0, kRotationMax);
     setSingleStep(2);
     setPageStep(2);
     setTickInterval(10);

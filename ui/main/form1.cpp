@@ -1,21 +1,20 @@
 #include "ui/main/form1.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPainter>
 #include <QTabWidget>
 
 #include "graph/draw.h"
 #include "graph/euler.h"
 #include "graph/gph_file.h"
+#include "graph/editing.h"
 #include "graph/layout.h"
 #include "model/convert.h"
 #include "model/errors.h"
 #include "ui/help/form2.h"
+#include "ui/style/style.h"
 
 namespace grafokhod {
 
@@ -35,49 +34,6 @@ QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent, con
 }
 
 }  // namespace
-
-QFont ProgramFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
-    if (QFontInfo(font).family() == QStringLiteral("MS Sans Serif"))
-        return font;
-    // Liberation Sans keeps to the widths the controls were laid out for;
-    // DejaVu Sans is the last resort.
-    QFont fallback(QStringLiteral("Liberation Sans"));
-    fallback.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    fallback.setStyleHint(QFont::SansSerif);
-    fallback.setPixelSize(11);
-    return fallback;
-}
-
-QIcon ProgramIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / 64.0, size / 64.0);
-        painter.setPen(QPen(QColor(0x5a, 0x5a, 0x5a), 2));
-        painter.setBrush(QColor(0xf4, 0xf1, 0xe8));
-        painter.drawRoundedRect(QRectF(2, 2, 60, 60), 8, 8);
-        const QPointF vertices[] = {{32, 12}, {51, 26}, {44, 48}, {20, 48}, {13, 26}};
-        painter.setPen(QPen(QColor(0x2b, 0x4c, 0x7e), 2.5));
-        for (int i = 0; i < 5; ++i) {
-            painter.drawLine(vertices[i], vertices[(i + 1) % 5]);
-            painter.drawLine(vertices[i], vertices[(i + 2) % 5]);
-        }
-        painter.setPen(QPen(QColor(0x1a, 0x1a, 0x1a), 2));
-        painter.setBrush(Qt::white);
-        for (const QPointF& v : vertices)
-            painter.drawEllipse(v, 5.5, 5.5);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
 
 TForm1::TForm1(TApplication& app)
     : OpenDialog1(FileDialogSettings::Kind::Open, QStringLiteral("Граф(*.gph)|*.gph|Все файлы|*.*"), QString(), app),
@@ -121,7 +77,7 @@ void TForm1::createControls()
     setCentralWidget(client);
 
     Image1 = new TImage(QStringLiteral("Image1"), client, app_);
-    Image1->setGeometry(0, 0, 601, 297);
+    Image1->setGeometry(0, 0, kSurfaceWidth, kSurfaceHeight);
     Button3 = new TButton(QStringLiteral("Button3"), QStringLiteral("Найти эйлеров цикл"), client, app_);
     Button3->setGeometry(464, 536, 145, 33);
     StringGrid2 = new TStringGrid(QStringLiteral("StringGrid2"), ws_.StringGrid2, 24, client);
@@ -231,13 +187,6 @@ void TForm1::setButton2Caption()
     Button2->setText(QString::fromStdString(kPlaceVertex + IntToStr(Wrap32(std::int64_t{ws_.VertexCount} + 1))));
 }
 
-void TForm1::clearModeFlags()
-{
-    ws_.PlacingVertex = false;
-    ws_.PickingEdge = false;
-    ws_.DraggingEdge = false;
-}
-
 // ---- Start, exit, help ---------------------------------------------------
 
 void TForm1::FormCreate()
@@ -291,17 +240,13 @@ void TForm1::Button1Click()
 void TForm1::Image1MouseMove(int x, int y)
 {
     Canvas& canvas = Image1->GetCanvas();
-    auto circle = [&canvas](int cx, int cy) {
-        canvas.Ellipse(Wrap32(std::int64_t{cx} - 10), Wrap32(std::int64_t{cy} - 10), Wrap32(std::int64_t{cx} + 10),
-                       Wrap32(std::int64_t{cy} + 10));
-    };
-    if (ws_.PlacingVertex) {
-        circle(ws_.CursorX, ws_.CursorY);
+    if (ws_.PlacingVertex) {  // the ghost circle: erase the last one, draw the new one
+        DrawCircle(canvas, ws_.CursorX, ws_.CursorY);
         ws_.CursorX = x;
         ws_.CursorY = y;
-        circle(x, y);
+        DrawCircle(canvas, x, y);
     }
-    if (ws_.DraggingEdge) {
+    if (ws_.DraggingEdge) {  // the rubber band, likewise
         canvas.MoveTo(ws_.AnchorX, ws_.AnchorY);
         canvas.LineTo(ws_.CursorX, ws_.CursorY);
         ws_.CursorX = x;
@@ -316,69 +261,25 @@ void TForm1::Image1MouseMove(int x, int y)
 
 void TForm1::Image1MouseUp(int x, int y)
 {
-    // A: placement.
-    if (ws_.PlacingVertex) {
-        if (ws_.VertexCount >= kMaxVertices) {
-            ws_.PlacingVertex = false;
-            throw LimitError(kTooManyVertices);
-        }
-        ++ws_.VertexCount;
-        ws_.Vertices[ws_.VertexCount] = {x, y};
+    if (ws_.PlacingVertex) {  // A: placement
+        AppendVertex(ws_, x, y);
         redrow();
         ws_.PlacingVertex = false;
         setButton2Caption();
-        if (ws_.VertexCount > 1) {
-            ws_.StringGrid3.SetColCount(ws_.StringGrid3.ColCount() + 1);
-            ws_.StringGrid3.SetRowCount(ws_.StringGrid3.ColCount());
+        if (GrowMatrixForPlacedVertex(ws_))
             Edit1->SetText(IntToStr(ws_.VertexCount));
-        }
-        const int headers = readVertexCount();
-        for (int i = 1; i <= headers + 1; ++i) {
-            ws_.StringGrid3.SetCell(i, 0, IntToStr(i));
-            ws_.StringGrid3.SetCell(0, i, IntToStr(i));
-        }
-        const int rows = readVertexCount();
-        for (int r = 1; r <= rows; ++r) {
-            const int cols = readVertexCount();
-            for (int c = 1; c <= cols; ++c)
-                if (ws_.StringGrid3.Cell(c, r).empty())
-                    ws_.StringGrid3.SetCell(c, r, "0");
-        }
+        WriteMatrixHeaders(ws_.StringGrid3, readVertexCount());
+        FillEmptyMatrixCells(ws_.StringGrid3, readVertexCount());
     }
-    // B: completing an edge. Only a band whose first pick opened a column
-    // (and no refresh has rebuilt the list since) writes an edge.
-    if (ws_.DraggingEdge) {
-        const bool opened = ws_.PendingEdgeOpen;
-        ws_.PendingEdgeOpen = false;
-        ws_.PickingEdge = false;
-        ws_.DraggingEdge = false;
-        const int w = VertexAt(ws_, x, y);
-        if (opened && w != 0) {
-            ws_.StringGrid1.SetCell(ws_.EdgeCount, 1, IntToStr(w));
-            const int u = StrToInt(ws_.StringGrid1.Cell(ws_.EdgeCount, 0));
-            const int second = StrToInt(ws_.StringGrid1.Cell(ws_.EdgeCount, 1));
-            ws_.StringGrid3.SetCell(u, second, "1");
-            ws_.StringGrid3.SetCell(second, u, "0");
-            ws_.StringGrid1.SetColCount(ws_.StringGrid1.ColCount() + 1);
-        } else if (opened) {
-            --ws_.EdgeCount;  // the column the first pick opened is closed again
-        }
+    if (ws_.DraggingEdge) {  // B: completing an edge
+        CompletePendingEdge(ws_, VertexAt(ws_, x, y));
         redrow();
     }
-    // C: first pick.
-    if (ws_.PickingEdge) {
-        ws_.AnchorX = x;
-        ws_.AnchorY = y;
-        ws_.DraggingEdge = true;
+    if (ws_.PickingEdge) {  // C: first pick; the band starts from the corner
         Canvas& canvas = Image1->GetCanvas();
         canvas.MoveTo(0, 0);
         canvas.LineTo(x, y);
-        const int u = VertexAt(ws_, x, y);
-        if (u != 0) {
-            ++ws_.EdgeCount;
-            ws_.StringGrid1.SetCell(ws_.EdgeCount, 0, IntToStr(u));
-            ws_.PendingEdgeOpen = true;
-        }
+        StartRubberBand(ws_, x, y, VertexAt(ws_, x, y));
     }
 }
 
@@ -386,94 +287,56 @@ void TForm1::Image1MouseUp(int x, int y)
 
 void TForm1::Button5Click()
 {
-    const bool pending = ws_.PendingEdgeOpen;
-    ws_.PendingEdgeOpen = false;
-    if (pending) {
-        // The live band's own column goes; no matrix cell was written for it.
-        --ws_.EdgeCount;
-    } else if (ws_.EdgeCount > 0) {
-        const int k = ws_.EdgeCount;
-        ws_.EdgeCount = k - 1;
-        const int u = StrToInt(ws_.StringGrid1.Cell(k, 0));
-        const int w = StrToInt(ws_.StringGrid1.Cell(k, 1));
-        ws_.StringGrid3.SetCell(w, u, "0");
-        ws_.StringGrid3.SetCell(u, w, "0");
-        if (ws_.StringGrid1.ColCount() != 1)
-            ws_.StringGrid1.SetColCount(ws_.StringGrid1.ColCount() - 1);
-    }
+    RemoveLastEdge(ws_);
     redrow();
-    clearModeFlags();
+    ClearModeFlags(ws_);
 }
 
 void TForm1::Button4Click()
 {
-    ws_.PendingEdgeOpen = false;
-    if (ws_.VertexCount <= 0) {
+    switch (RemoveLastVertex(ws_)) {
+    case VertexRemoval::NoVertex:
         redrow();
-        clearModeFlags();
-        return;
-    }
-    if (ws_.VertexCount == 1) {
-        // Back to the start state of the drawing, without a division by zero.
-        ws_.VertexCount = 0;
-        ws_.EdgeCount = 0;
-        ws_.StringGrid3.SetColCount(2);
-        ws_.StringGrid3.SetRowCount(2);
-        ws_.StringGrid3.SetFixed(1, 1);
+        break;
+    case VertexRemoval::Emptied:
         Edit1->SetText("1");
         setButton2Caption();
         redrow();
-        clearModeFlags();
-        return;
+        break;
+    case VertexRemoval::Shrunk:
+        Edit1->SetText(IntToStr(ws_.VertexCount));
+        Button9->Click();
+        redrow();
+        Image1->GetCanvas().SetPenMode(PenMode::Copy);
+        setButton2Caption();
+        break;
     }
-    const int n = --ws_.VertexCount;
-    ws_.StringGrid3.SetColCount(ws_.StringGrid3.ColCount() - 1);
-    ws_.StringGrid3.SetRowCount(ws_.StringGrid3.ColCount());
-    Edit1->SetText(IntToStr(n));
-    Button9->Click();
-    redrow();
-    Image1->GetCanvas().SetPenMode(PenMode::Copy);
-    clearModeFlags();
-    setButton2Caption();
+    ClearModeFlags(ws_);
 }
 
 // ---- Matrix commands -----------------------------------------------------
 
 void TForm1::Button6Click()
 {
-    if (Edit1->Text().empty() || Edit1->Text() == "0")
-        Edit1->SetText("1");
-    int n = readVertexCount();
-    ws_.StringGrid3.SetColCount(n + 1);
-    n = readVertexCount();
-    ws_.StringGrid3.SetRowCount(n + 1);
-    n = readVertexCount();
-    for (int i = 1; i <= n + 1; ++i) {
-        ws_.StringGrid3.SetCell(i, 0, IntToStr(i));
-        ws_.StringGrid3.SetCell(0, i, IntToStr(i));
-    }
+    const std::string count = MatrixCountText(Edit1->Text());
+    if (count != Edit1->Text())
+        Edit1->SetText(count);
+    SizeMatrix(ws_.StringGrid3, readVertexCount());
     Button9->Click();
     setButton2Caption();
 }
 
 void TForm1::Button10Click()
 {
-    ws_.StringGrid1.SetColCount(2);
-    ws_.StringGrid1.SetCell(1, 0, "");
-    ws_.StringGrid1.SetCell(1, 1, "");
-    const int cols = readVertexCount();
-    for (int c = 1; c <= cols + 1; ++c) {
-        const int rows = readVertexCount();
-        for (int r = 1; r <= rows + 1; ++r)
-            ws_.StringGrid3.SetCell(c, r, "0");
-    }
+    ClearEdgeListColumn(ws_);
+    ZeroMatrix(ws_.StringGrid3, readVertexCount());
 }
 
 void TForm1::Button7Click()
 {
     const int r = StrToInt(Edit2->Text());
     const int c = StrToInt(Edit3->Text());
-    ws_.StringGrid3.SetCell(c, r, "1");
+    ws_.StringGrid3.SetCell(c, r, "1");  // the mirror cell is left to the refresh
     Edit2->SetText("");
     Edit3->SetText("");
     Edit2->setFocus();
@@ -500,17 +363,8 @@ void TForm1::N4Click()
 
 void TForm1::Button9Click()
 {
-    ws_.PendingEdgeOpen = false;  // the edge list is rebuilt: a pending edge is forgotten
-    ws_.EdgeCount = 0;
-    const int n = readVertexCount();
-    if (n >= 1)
-        ScanMatrix(ws_, n);
-    const std::vector<TVertex> positions = CircleLayout(readVertexCount(), ws_.Rotation);
-    for (std::size_t i = 0; i < positions.size(); ++i) {
-        const int number = static_cast<int>(i) + 1;
-        ws_.Vertices[number] = positions[i];
-        ws_.VertexCount = number;
-    }
+    ForgetEdgeList(ws_);
+    RebuildFromMatrix(ws_, readVertexCount());
     redrow();
 }
 
@@ -524,22 +378,26 @@ void TForm1::TrackBar1Change()
 
 void TForm1::Button3Click()
 {
-    bool warned = false;
-    const std::vector<int> sequence = FindCycle(ws_, [this, &warned] {
-        warned = true;
-        app_.MessageBox(QString::fromUtf8(kNotEulerian), QString());
-    });
-    if (sequence.empty()) {
-        ws_.StringGrid2.SetColCount(1);
-        ws_.StringGrid2.SetCell(0, 0, "");
-        return;
-    }
+    const CycleSearch search = SearchCycle(ws_);
+    if (search.oddDegree)
+        warnNotEulerian();
+    if (search.unreadable)
+        throw *search.unreadable;
+    const std::vector<int>& sequence = search.sequence;
+    // An empty edge list leaves one empty cell.
     ws_.StringGrid2.SetColCount(static_cast<int>(sequence.size()));
+    if (sequence.empty())
+        ws_.StringGrid2.SetCell(0, 0, "");
     for (std::size_t j = 0; j < sequence.size(); ++j)
         ws_.StringGrid2.SetCell(static_cast<int>(j), 0, IntToStr(sequence[j]));
-    // Edges the walk could not reach: the graph has no Euler cycle.
-    if (WalkMissedEdges(sequence, ws_.EdgeCount) && !warned)
-        app_.MessageBox(QString::fromUtf8(kNotEulerian), QString());
+    // Edges the walk could not reach: the graph has no Euler cycle either.
+    if (search.missedEdges && !search.oddDegree)
+        warnNotEulerian();
+}
+
+void TForm1::warnNotEulerian()
+{
+    app_.MessageBox(QString::fromUtf8(kNotEulerian), QString());
 }
 
 // ---- Graph files ---------------------------------------------------------
@@ -561,22 +419,13 @@ void TForm1::loadGraphFile(const std::string& path)
 {
     const GraphFile file = ReadGraphFile(path);
     Edit1->SetText(IntToStr(file.count));
-    for (int c = 1; c <= file.count; ++c)
-        for (int r = 1; r <= file.count; ++r)
-            ws_.StringGrid3.SetCell(c, r, IntToStr(file.Cell(c, r)));
+    LoadMatrixCells(ws_.StringGrid3, file);
     Button6->Click();
 }
 
 void TForm1::N3Click()
 {
-    const int count = StrToInt(Edit1->Text());
-    if (count < 0 || count > kFileMatrixSide)
-        throw LimitError(kSaveTooManyVertices);
-    GraphFile file;
-    file.count = static_cast<std::uint8_t>(count);
-    for (int c = 1; c <= count; ++c)
-        for (int r = 1; r <= count; ++r)
-            file.Cell(c, r) = static_cast<std::uint8_t>(StrToInt(ws_.StringGrid3.Cell(c, r)) & 0xFF);
+    const GraphFile file = GraphFileFromMatrix(ws_.StringGrid3, StrToInt(Edit1->Text()));
     if (!SaveDialog1.Execute())
         return;
     WriteGraphFile(SaveDialog1.FileName(), file);

@@ -3,7 +3,6 @@
 // and write the graph workspace and call the core for the rules.
 #pragma once
 
-#include <QIcon>
 #include <QMainWindow>
 
 #include <string>
@@ -20,13 +19,6 @@ class QTabWidget;
 namespace grafokhod {
 
 class TForm2;
-
-// The program's font: "MS Sans Serif" 8 pt where it exists, otherwise a
-// sans-serif font with Cyrillic glyphs at 11 pixels.
-QFont ProgramFont();
-
-// The program's icon: a small graph on a circle, as in its desktop icon.
-QIcon ProgramIcon();
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -115,7 +107,7 @@ private:
     // Edit1 converted; a count above 100 is refused.
     int readVertexCount() const;
     void setButton2Caption();
-    void clearModeFlags();
+    void warnNotEulerian();
 
     TApplication& app_;
     GraphWorkspace ws_;

@@ -1,0 +1,139 @@
+#include "app/batch_modes.h"
+
+#include <algorithm>
+#include <ostream>
+#include <vector>
+
+#include "graph/draw.h"
+#include "graph/editing.h"
+#include "graph/gph_file.h"
+#include "graph/raster_canvas.h"
+#include "model/convert.h"
+#include "model/errors.h"
+#include "ui/main/components.h"
+#include "ui/style/style.h"
+
+namespace grafokhod {
+
+namespace {
+
+std::string joined(const std::vector<int>& values)
+{
+    std::string text;
+    for (const int v : values)
+        text += (text.empty() ? "" : " ") + IntToStr(v);
+    return text;
+}
+
+QString eventName(WalkStep::Kind kind)
+{
+    switch (kind) {
+    case WalkStep::Kind::Start:
+        return QStringLiteral("начало");
+    case WalkStep::Kind::Push:
+        return QStringLiteral("в стек");
+    case WalkStep::Kind::Close:
+        return QStringLiteral("замыкание");
+    case WalkStep::Kind::Pop:
+        return QStringLiteral("из стека");
+    }
+    return {};
+}
+
+// Prints rows as columns padded to their widths (counted in characters, not bytes).
+void printTable(const std::vector<std::vector<QString>>& rows, std::ostream& out)
+{
+    std::vector<qsizetype> widths;
+    for (const auto& row : rows)
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (widths.size() <= i)
+                widths.push_back(0);
+            widths[i] = std::max(widths[i], row[i].size());
+        }
+    for (const auto& row : rows) {
+        QString line;
+        for (std::size_t i = 0; i < row.size(); ++i)
+            line += i + 1 < row.size() ? row[i].leftJustified(widths[i] + 2) : row[i];
+        out << line.trimmed().toStdString() << '\n';
+    }
+}
+
+// The trace: a header, then one row per step with the state after it.
+void printTrace(const CycleSearch& search, std::ostream& out)
+{
+    std::vector<std::vector<QString>> rows = {{QStringLiteral("Проход"), QStringLiteral("Событие"),
+                                               QStringLiteral("Ребро"), QStringLiteral("Текущая"),
+                                               QStringLiteral("Начало"), QStringLiteral("Стек"),
+                                               QStringLiteral("Результат")}};
+    WalkState state;
+    for (const WalkStep& step : search.steps) {
+        ApplyWalkStep(state, step, search.edges);
+        QString edge = QStringLiteral("—");
+        if (step.edge > 0) {
+            const Edge& used = search.edges[static_cast<std::size_t>(step.edge) - 1];
+            edge = QStringLiteral("%1 (%2,%3)").arg(step.edge).arg(used.first).arg(used.second);
+        }
+        const bool empty = state.stack.empty();
+        rows.push_back({step.kind == WalkStep::Kind::Start ? QStringLiteral("старт") : QString::number(step.pass),
+                        eventName(step.kind), edge, empty ? QString() : QString::number(state.current),
+                        empty ? QString() : QString::number(state.trailStart),
+                        empty ? QStringLiteral("—") : QString::fromStdString(joined(state.stack)),
+                        QString::fromStdString(joined(state.result))});
+    }
+    printTable(rows, out);
+}
+
+}  // namespace
+
+OpenedGraph OpenGraphFile(const std::string& path, int rotation, bool recordSteps)
+{
+    OpenedGraph opened{WorkspaceFromFile(ReadGraphFile(path), rotation), {}};
+    opened.search = SearchCycle(opened.ws, recordSteps);
+    return opened;
+}
+
+int RunCycle(const std::string& path, bool trace, std::ostream& out, std::ostream& err)
+{
+    OpenedGraph opened;
+    try {
+        opened = OpenGraphFile(path, 0, trace);
+    } catch (const std::exception& e) {
+        err << ErrorBoxText(e.what()) << std::endl;
+        return 2;
+    }
+    if (trace)
+        printTrace(opened.search, out);
+    out << joined(opened.search.sequence) << std::endl;
+    if (opened.search.Warns()) {
+        err << kNotEulerian << std::endl;
+        return 1;
+    }
+    return 0;
+}
+
+QImage RenderGraph(const GraphWorkspace& ws)
+{
+    Bitmap bitmap(kSurfaceWidth, kSurfaceHeight, kWhite);
+    const FontGlyphs glyphs(ProgramFont());
+    RasterCanvas canvas(bitmap, &glyphs);
+    DrawGraph(canvas, ws);
+    return BitmapImage(bitmap).copy();
+}
+
+int RunRender(const std::string& path, const QString& output, int rotation, std::ostream& err)
+{
+    QImage picture;
+    try {
+        picture = RenderGraph(WorkspaceFromFile(ReadGraphFile(path), rotation));
+    } catch (const std::exception& e) {
+        err << ErrorBoxText(e.what()) << std::endl;
+        return 2;
+    }
+    if (!picture.save(output, "PNG")) {
+        err << "grafokhod: не удалось записать «" << output.toStdString() << "»" << std::endl;
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace grafokhod
