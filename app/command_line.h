@@ -18,7 +18,7 @@ struct CommandLine {
     int rotation = 0;       // render, export
     bool json = false;      // explain, check
     int count = 0;          // generate: how many exercises
-    unsigned seed = 1;      // generate
+    std::optional<unsigned> seed;  // generate; none given: the program draws one
     int minVertices = 5;    // generate
     int maxVertices = 8;
     QString verdict = QStringLiteral("mixed");  // generate: cycle, path, none or mixed

@@ -3,14 +3,18 @@
 // the message loop or replay a script; the batch modes answer without a window.
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <random>
 
 #include "app/batch_modes.h"
 #include "app/command_line.h"
+#include "app/teaching_modes.h"
 #include "app/script_mode.h"
 #include "ui/help/form2.h"
 #include "ui/main/application.h"
@@ -29,6 +33,15 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
          message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set"))))
         return;
     std::cerr << qFormatLogMessage(type, context, message).toStdString() << std::endl;
+}
+
+// For the modes that draw without a window: the offscreen platform, quietly.
+// Returns argc, for the application object.
+int& offscreenArguments(int& argc)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietOffscreen);
+    return argc;
 }
 
 int runScript(const QString& path, grafokhod::TForm1& form1, grafokhod::TForm2& form2,
@@ -73,19 +86,31 @@ int main(int argc, char** argv)
         return grafokhod::RunCycle(QFile::encodeName(line->file).toStdString(),
                                    line->mode == CommandLine::Mode::Trace, std::cout, std::cerr);
     case CommandLine::Mode::Render: {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler(quietOffscreen);
-        QGuiApplication qapp(argc, argv);
+        QGuiApplication qapp(offscreenArguments(argc), argv);
         return grafokhod::RunRender(QFile::encodeName(line->file).toStdString(), line->output, line->rotation,
                                     std::cerr);
     }
     case CommandLine::Mode::Explain:
+        return grafokhod::RunExplain(line->files, line->json, std::cout, std::cerr);
     case CommandLine::Mode::Check:
-    case CommandLine::Mode::Export:
+        return grafokhod::RunCheck(line->file, line->sequences, line->json, std::cin, std::cout, std::cerr);
     case CommandLine::Mode::Import:
-    case CommandLine::Mode::Generate:
-        std::cerr << "grafokhod: this form is not available yet" << std::endl;
-        return 2;
+        return grafokhod::RunImport(line->file, line->output, std::cerr);
+    case CommandLine::Mode::Export: {
+        // Only a PNG picture needs the font, and so an application object.
+        std::optional<QGuiApplication> gui;
+        if (QFileInfo(line->output).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0)
+            gui.emplace(offscreenArguments(argc), argv);
+        return grafokhod::RunExport(line->file, line->output, line->rotation, std::cerr);
+    }
+    case CommandLine::Mode::Generate: {
+        const QGuiApplication gui(offscreenArguments(argc), argv);
+        unsigned seed = line->seed.value_or(std::random_device{}());
+        if (!line->seed)
+            std::cerr << "grafokhod: --seed " << seed << std::endl;
+        return grafokhod::RunGenerate(line->count, line->output, seed, line->minVertices, line->maxVertices,
+                                      line->verdict, std::cerr);
+    }
     case CommandLine::Mode::Script:
     case CommandLine::Mode::Window:
         break;

@@ -153,6 +153,44 @@ GraphFile ReadGraphFile(const std::string& path)
 
 void WriteGraphFile(const std::string& path, const GraphFile& file)
 {
+    std::string bytes(kGraphFileSize, '\0');
+    bytes[0] = static_cast<char>(file.count);
+    for (std::size_t i = 0; i < kMatrixAreaSize; ++i)
+        bytes[1 + i] = static_cast<char>(file.area[i]);
+    WriteFileSafely(path, bytes);
+}
+
+std::string ReadWholeFile(const std::string& path, std::size_t limit)
+{
+    checkName(path);
+    FileHandle fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        throw ioError(errno, path);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode))
+        throw InOutError("File access denied", EISDIR);
+    std::string bytes;
+    char buffer[65536];
+    while (true) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw ioError(errno, path);
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > limit)
+            throw InOutError("File too large", EFBIG);
+    }
+    if (const int err = fd.close())
+        throw ioError(err, path);
+    return bytes;
+}
+
+void WriteFileSafely(const std::string& path, const std::string& bytes)
+{
     checkName(path);
     std::string target = path;
     struct stat st {};
@@ -193,11 +231,6 @@ void WriteGraphFile(const std::string& path, const GraphFile& file)
         ::unlink(temp.c_str());
         return ioError(err, target);
     };
-
-    std::vector<std::uint8_t> bytes(kGraphFileSize, 0);
-    bytes[0] = file.count;
-    for (std::size_t i = 0; i < kMatrixAreaSize; ++i)
-        bytes[1 + i] = file.area[i];
 
     std::size_t done = 0;
     while (done < bytes.size()) {

@@ -48,4 +48,12 @@ GraphFile ReadGraphFile(const std::string& path);
 // one is removed, and InOutError is thrown.
 void WriteGraphFile(const std::string& path, const GraphFile& file);
 
+// Writes bytes to path the same safe way: a new file beside it, flushed,
+// then renamed over the old one. Failures throw InOutError.
+void WriteFileSafely(const std::string& path, const std::string& bytes);
+
+// The whole content of the file at path, read-only; more than limit bytes
+// throw InOutError "File too large". Failures throw InOutError.
+std::string ReadWholeFile(const std::string& path, std::size_t limit);
+
 }  // namespace grafokhod

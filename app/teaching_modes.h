@@ -1,0 +1,42 @@
+// The teacher's command-line forms: why a graph is (not) Eulerian, checking
+// a student's sequence, exchanging graphs with other tools, and generating
+// exercises. None of them needs a display or a window.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <iosfwd>
+
+namespace grafokhod {
+
+// --explain: the analysis of each file as people read it, or with json one
+// JSON object per file and line. Returns 0 when every verdict is "cycle", 1
+// when some is not, 2 when some file does not load (its error on err; the
+// other files are still answered).
+int RunExplain(const QStringList& files, bool json, std::ostream& out, std::ostream& err);
+
+// --check: each sequence (or, with none given, each non-empty line of in)
+// checked against the graph of file; one line each on out. Returns 0 when all
+// are correct, 1 when some is not, 2 when the file does not load or a
+// sequence holds something other than numbers and separators (said on err).
+int RunCheck(const QString& file, const QStringList& sequences, bool json, std::istream& in, std::ostream& out,
+             std::ostream& err);
+
+// --export: the graph of file, opened with the slider at rotation, written to
+// output in the format of its extension (.svg, .png, .dot, .graphml, .txt,
+// .csv). PNG needs a Qt GUI application object. Returns 0, or 2 with a message.
+int RunExport(const QString& file, const QString& output, int rotation, std::ostream& err);
+
+// --import: the graph of input (.txt, .csv, .graphml, .dot or .gv) stored in
+// the graph file output (which must end in .gph). Renumbered vertices are
+// listed on err. Returns 0, or 2 with a message; output is then untouched.
+int RunImport(const QString& input, const QString& output, std::ostream& err);
+
+// --generate: count exercise graphs in folder as NN.gph with NN.png beside
+// each, and answers.csv. Needs a Qt GUI application object for the pictures.
+// Returns 0, or 2 with a message.
+int RunGenerate(int count, const QString& folder, unsigned seed, int minVertices, int maxVertices,
+                const QString& verdict, std::ostream& err);
+
+}  // namespace grafokhod

@@ -1,0 +1,209 @@
+#include "graph/analysis.h"
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+
+#include "model/convert.h"
+
+namespace grafokhod {
+
+const char* VerdictName(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Cycle:
+        return "cycle";
+    case Verdict::Path:
+        return "path";
+    case Verdict::None:
+        return "none";
+    }
+    return "none";
+}
+
+namespace {
+
+// "1", "1 и 3", "1, 3 и 4".
+std::string listed(const std::vector<int>& vertices)
+{
+    std::string text;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == vertices.size() ? " и " : ", ";
+        text += IntToStr(vertices[i]);
+    }
+    return text;
+}
+
+// "вершины 1" or "вершин 1 и 3", in the genitive after "у".
+std::string atVertices(const std::vector<int>& vertices)
+{
+    return (vertices.size() == 1 ? "у вершины " : "у вершин ") + listed(vertices);
+}
+
+std::string braced(const std::vector<int>& vertices)
+{
+    std::string text = "{";
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        text += (i ? ", " : "") + IntToStr(vertices[i]);
+    return text + "}";
+}
+
+class DisjointSets {
+public:
+    explicit DisjointSets(std::size_t size) : parent_(size) { std::iota(parent_.begin(), parent_.end(), 0); }
+    std::size_t Find(std::size_t x)
+    {
+        while (parent_[x] != x) {
+            parent_[x] = parent_[parent_[x]];
+            x = parent_[x];
+        }
+        return x;
+    }
+    void Join(std::size_t a, std::size_t b) { parent_[Find(a)] = Find(b); }
+
+private:
+    std::vector<std::size_t> parent_;
+};
+
+// Hierholzer's walk over all edges from start: an Euler cycle or path when
+// the graph has one starting there. O(n + m).
+std::vector<int> eulerWalk(int n, const std::vector<Edge>& edges, int start)
+{
+    std::vector<std::vector<std::pair<int, std::size_t>>> incident(static_cast<std::size_t>(n) + 1);
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        incident[static_cast<std::size_t>(edges[i].first)].emplace_back(edges[i].second, i);
+        if (edges[i].first != edges[i].second)
+            incident[static_cast<std::size_t>(edges[i].second)].emplace_back(edges[i].first, i);
+    }
+    std::vector<bool> used(edges.size(), false);
+    std::vector<std::size_t> next(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<int> stack = {start};
+    std::vector<int> walk;
+    while (!stack.empty()) {
+        const auto v = static_cast<std::size_t>(stack.back());
+        auto& own = incident[v];
+        while (next[v] < own.size() && used[own[next[v]].second])
+            ++next[v];
+        if (next[v] == own.size()) {
+            walk.push_back(stack.back());
+            stack.pop_back();
+        } else {
+            used[own[next[v]].second] = true;
+            stack.push_back(own[next[v]].first);
+        }
+    }
+    std::reverse(walk.begin(), walk.end());
+    return walk;
+}
+
+std::string verdictReason(const Analysis& a, std::size_t edgeCount)
+{
+    if (edgeCount == 0)
+        return "В графе нет рёбер, обходить нечего: эйлерова цикла нет.";
+    std::string oddPart;
+    if (!a.odd.empty())
+        oddPart = "нечётная степень " + atVertices(a.odd) + (a.odd.size() > 2 ? " (их " + IntToStr(static_cast<int>(a.odd.size())) + ")" : "");
+    if (a.components.size() > 1) {
+        std::string pieces;
+        for (std::size_t i = 0; i < a.components.size(); ++i) {
+            if (i > 0)
+                pieces += i + 1 == a.components.size() ? " и " : ", ";
+            pieces += braced(a.components[i]);
+        }
+        std::string text = "Рёбра лежат в " + IntToStr(static_cast<int>(a.components.size())) +
+                           " несвязанных частях: " + pieces + ". Один маршрут не может пройти по рёбрам разных частей.";
+        if (!oddPart.empty())
+            text += " Кроме того, " + oddPart + ".";
+        return text;
+    }
+    switch (a.verdict) {
+    case Verdict::Cycle:
+        return "Все рёбра связаны между собой, и степень каждой вершины чётна: эйлеров цикл есть.";
+    case Verdict::Path:
+        return "Все рёбра связаны, но " + oddPart + ": эйлерова цикла нет, а эйлеров путь есть — из " +
+               IntToStr(a.pathEnds->first) + " в " + IntToStr(a.pathEnds->second) + ".";
+    case Verdict::None:
+        break;
+    }
+    return "Все рёбра связаны, но " + oddPart +
+           ". В эйлеровом цикле нечётных вершин нет, а в эйлеровом пути их ровно две.";
+}
+
+// Where the program's own search answers otherwise: it counts a loop once,
+// and says nothing for a graph without edges.
+std::string programNote(const Analysis& a, const std::vector<Edge>& edges, bool programWarns)
+{
+    const bool eulerian = a.verdict == Verdict::Cycle;
+    if (programWarns != eulerian)
+        return {};
+    if (edges.empty())
+        return " «Найти эйлеров цикл» на графе без рёбер ничего не выводит и не предупреждает.";
+    std::vector<int> loops(static_cast<std::size_t>(a.vertexCount) + 1, 0);
+    for (const auto& [from, to] : edges)
+        if (from == to)
+            ++loops[static_cast<std::size_t>(from)];
+    std::vector<int> flipped;  // vertices whose degree the search counts with the other parity
+    for (int v = 1; v <= a.vertexCount; ++v)
+        if (loops[static_cast<std::size_t>(v)] % 2 != 0)
+            flipped.push_back(v);
+    const std::string how = flipped.empty() ? std::string()
+                                            : " Петлю он считает за одно ребро, и чётность степени " +
+                                                  atVertices(flipped) + " у него другая.";
+    if (programWarns)
+        return " «Найти эйлеров цикл» всё же предупреждает, что граф не эйлеров." + how;
+    return " «Найти эйлеров цикл» не предупреждает об этом, и его последовательность — не эйлеров цикл." + how;
+}
+
+}  // namespace
+
+Analysis AnalyzeGraph(int n, const std::vector<Edge>& edges, std::optional<bool> programWarns)
+{
+    Analysis a;
+    a.vertexCount = std::max(n, 0);
+    for (const auto& [from, to] : edges) {
+        if (from < 1 || to < 1)
+            throw std::invalid_argument("an edge end below 1");
+        a.vertexCount = std::max({a.vertexCount, from, to});
+    }
+    const auto size = static_cast<std::size_t>(a.vertexCount);
+    a.degrees.assign(size, 0);
+    DisjointSets sets(size + 1);
+    for (const auto& [from, to] : edges) {
+        a.degrees[static_cast<std::size_t>(from) - 1] += 1;
+        a.degrees[static_cast<std::size_t>(to) - 1] += 1;
+        sets.Join(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+    }
+    std::vector<std::size_t> componentOf(size + 1, 0);  // root -> index + 1 in a.components
+    for (int v = 1; v <= a.vertexCount; ++v) {
+        const int degree = a.degrees[static_cast<std::size_t>(v) - 1];
+        if (degree % 2 != 0)
+            a.odd.push_back(v);
+        if (degree == 0) {
+            a.isolated.push_back(v);
+            continue;
+        }
+        std::size_t& index = componentOf[sets.Find(static_cast<std::size_t>(v))];
+        if (index == 0) {
+            a.components.emplace_back();
+            index = a.components.size();
+        }
+        a.components[index - 1].push_back(v);
+    }
+
+    const bool connected = a.components.size() == 1;
+    if (connected && a.odd.empty()) {
+        a.verdict = Verdict::Cycle;
+        a.example = eulerWalk(a.vertexCount, edges, edges.front().first);
+    } else if (connected && a.odd.size() == 2) {
+        a.verdict = Verdict::Path;
+        a.pathEnds = std::make_pair(a.odd[0], a.odd[1]);
+        a.example = eulerWalk(a.vertexCount, edges, a.odd[0]);
+    }
+    a.reason = verdictReason(a, edges.size());
+    if (programWarns)
+        a.reason += programNote(a, edges, *programWarns);
+    return a;
+}
+
+}  // namespace grafokhod

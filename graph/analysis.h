@@ -1,0 +1,46 @@
+// Why a graph is or is not Eulerian, as a textbook says it: degrees, odd and
+// isolated vertices, the pieces the edges fall into, the verdict with its
+// reason, and an example cycle or path.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "graph/euler.h"
+
+namespace grafokhod {
+
+enum class Verdict {
+    Cycle,  // at least one edge, all edges in one component, no odd degree
+    Path,   // all edges in one component, exactly two odd degrees
+    None,   // otherwise, a graph without edges included
+};
+
+// "cycle", "path" or "none".
+const char* VerdictName(Verdict verdict);
+
+struct Analysis {
+    int vertexCount = 0;                       // vertices 1..vertexCount
+    std::vector<int> degrees;                  // vertex 1 first; a loop adds 2
+    std::vector<int> odd;                      // ascending
+    std::vector<int> isolated;                 // degree 0, ascending
+    std::vector<std::vector<int>> components;  // those holding edges, each ascending, by smallest vertex
+    Verdict verdict = Verdict::None;
+    std::optional<std::pair<int, int>> pathEnds;  // for Path: the two odd vertices, ascending
+    std::string reason;                           // one to three sentences, in Russian
+    std::vector<int> example;                     // an Euler cycle or path; empty for None
+};
+
+// The analysis of the graph on vertices 1..n with the given edges (the order
+// "Найти эйлеров цикл" reads them; loops and repeated edges allowed). Edge
+// ends outside 1..n widen the vertex set to the largest end; ends below 1
+// throw std::invalid_argument. When programWarns is given (whether the
+// program's own search shows its warning for this graph) and it disagrees
+// with the verdict, the reason says why: that search counts a loop once. The
+// example cycle starts at edge 1's from-vertex, the example path at the
+// smaller odd vertex. Cost O(n + m).
+Analysis AnalyzeGraph(int n, const std::vector<Edge>& edges, std::optional<bool> programWarns = std::nullopt);
+
+}  // namespace grafokhod

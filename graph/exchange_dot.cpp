@@ -1,0 +1,75 @@
+// Graphviz DOT, read with Graphviz's own cgraph library.
+#include <graphviz/cgraph.h>
+
+#include <string>
+
+#include "graph/exchange.h"
+#include "model/convert.h"
+
+namespace grafokhod {
+
+namespace {
+
+// cgraph reports problems through one process-wide handler; the reader
+// collects them while it runs.
+std::string* g_messages = nullptr;
+
+int collectMessage(char* message)
+{
+    if (g_messages && message)
+        *g_messages += message;
+    return 0;
+}
+
+// "строка N: ..." from cgraph's "syntax error in line N near 'x'".
+std::string dotError(const std::string& message)
+{
+    const auto at = message.find("line ");
+    if (at != std::string::npos) {
+        std::size_t end = at + 5;
+        while (end < message.size() && message[end] >= '0' && message[end] <= '9')
+            ++end;
+        if (end > at + 5) {
+            std::string text = "строка " + message.substr(at + 5, end - at - 5) + ": синтаксическая ошибка DOT";
+            const auto near = message.find("near '", end);
+            const auto close = near == std::string::npos ? near : message.find('\'', near + 6);
+            if (close != std::string::npos)
+                text += " рядом с «" + message.substr(near + 6, close - near - 6) + "»";
+            return text;
+        }
+    }
+    std::string trimmed = message;
+    while (!trimmed.empty() && (trimmed.back() == '\n' || trimmed.back() == ' '))
+        trimmed.pop_back();
+    return trimmed.empty() ? std::string("в файле нет графа DOT") : "ошибка DOT: " + trimmed;
+}
+
+}  // namespace
+
+NamedGraph ReadDot(const std::string& text)
+{
+    if (text.find('\0') != std::string::npos)
+        throw FormatError("в файле DOT нулевой байт");
+    std::string messages;
+    g_messages = &messages;
+    // Warnings and errors go to the collector instead of standard error.
+    const agusererrf previous = agseterrf(collectMessage);
+    const agerrlevel_t previousLevel = agseterr(AGWARN);
+    agreseterrors();
+    Agraph_t* graph = agmemread(text.c_str());
+    agseterr(previousLevel);
+    agseterrf(previous);
+    g_messages = nullptr;
+    if (!graph)
+        throw FormatError(dotError(messages));
+    NamedGraph named;
+    for (Agnode_t* node = agfstnode(graph); node; node = agnxtnode(graph, node))
+        named.Vertex(agnameof(node));
+    for (Agnode_t* node = agfstnode(graph); node; node = agnxtnode(graph, node))
+        for (Agedge_t* edge = agfstout(graph, node); edge; edge = agnxtout(graph, edge))
+            named.AddEdge(agnameof(agtail(edge)), agnameof(aghead(edge)));
+    agclose(graph);
+    return named;
+}
+
+}  // namespace grafokhod

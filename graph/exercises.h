@@ -1,0 +1,30 @@
+// Exercise graphs worth solving, each with a known verdict, from a seed.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "graph/analysis.h"
+#include "graph/euler.h"
+
+namespace grafokhod {
+
+struct Exercise {
+    int n = 0;                // vertices 1..n
+    std::vector<Edge> edges;  // simple (no loop, no repeated pair), at least 3
+    Verdict verdict = Verdict::None;
+};
+
+// count exercises with minVertices..maxVertices vertices (3 <= min <= max
+// <= 99), all of the given verdict or, with nullopt, a mix: once count is 3
+// or more every verdict occurs. Graphs of verdict none alternate between odd
+// vertices (all edges connected) and pieces (every degree even), where the
+// vertex range allows both. A verdict needs at least 3 vertices for a cycle,
+// 4 for a path or odd vertices, 6 for pieces; the vertex count is raised to
+// that within the range, and a range too small for a verdict asked for throws
+// std::invalid_argument. The same arguments give the same exercises on every
+// machine (the generator and the draws are fixed, not the library's).
+std::vector<Exercise> GenerateExercises(int count, unsigned seed, int minVertices, int maxVertices,
+                                        std::optional<Verdict> verdict);
+
+}  // namespace grafokhod

@@ -1,0 +1,168 @@
+#include "graph/sequence_check.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+
+#include "model/convert.h"
+
+namespace grafokhod {
+
+namespace {
+
+// The length of the separator that starts at text[i] (UTF-8), or 0.
+std::size_t separatorAt(const std::string& text, std::size_t i)
+{
+    const auto byte = [&](std::size_t k) { return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u; };
+    const unsigned char c = byte(i);
+    if (c == ' ' || c == '\t' || c == ',' || c == '-' || c == '\r')
+        return 1;
+    // ASCII arrows: "->", "=>", "<-", "<->", "-->" (the hyphens are separators on their own).
+    if (c == '>' && i > 0 && (text[i - 1] == '-' || text[i - 1] == '='))
+        return 1;
+    if (c == '=' && byte(i + 1) == '>')
+        return 1;
+    if (c == '<' && byte(i + 1) == '-')
+        return 1;
+    if (c == 0xC2 && byte(i + 1) == 0xA0)  // no-break space
+        return 2;
+    if (c == 0xE2) {
+        const unsigned b1 = byte(i + 1), b2 = byte(i + 2);
+        const unsigned code = ((c & 0x0Fu) << 12) | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
+        if ((b1 & 0xC0u) != 0x80u || (b2 & 0xC0u) != 0x80u)
+            return 0;
+        const bool dash = code >= 0x2010 && code <= 0x2015;      // hyphen .. horizontal bar
+        const bool minus = code == 0x2212;
+        const bool arrow = (code >= 0x2190 && code <= 0x21FF) ||  // the Arrows block
+                           (code >= 0x27F0 && code <= 0x27FF) ||  // long arrows
+                           (code >= 0x2794 && code <= 0x27BF);    // dingbat arrows
+        const bool space = code == 0x2009 || code == 0x202F;      // thin spaces
+        if (dash || minus || arrow || space)
+            return 3;
+    }
+    return 0;
+}
+
+// The character at text[i] as it stands (a whole UTF-8 sequence).
+std::string characterAt(const std::string& text, std::size_t i)
+{
+    std::size_t end = i + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0u) == 0x80u)
+        ++end;
+    return text.substr(i, end - i);
+}
+
+std::string edgeName(int a, int b)
+{
+    return IntToStr(std::min(a, b)) + "–" + IntToStr(std::max(a, b));
+}
+
+std::string moveName(int step, int from, int to)
+{
+    return "ход " + IntToStr(step) + " (" + IntToStr(from) + " → " + IntToStr(to) + ")";
+}
+
+std::uint64_t pairKey(int a, int b)
+{
+    const auto low = static_cast<std::uint32_t>(std::min(a, b));
+    const auto high = static_cast<std::uint32_t>(std::max(a, b));
+    return (static_cast<std::uint64_t>(low) << 32) | high;
+}
+
+}  // namespace
+
+ParsedSequence ParseSequence(const std::string& text)
+{
+    ParsedSequence parsed;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (const std::size_t length = separatorAt(text, i)) {
+            i += length;
+            continue;
+        }
+        if (text[i] < '0' || text[i] > '9') {
+            parsed.numbers.clear();
+            parsed.error = "«" + characterAt(text, i) + "» — не номер вершины и не разделитель";
+            return parsed;
+        }
+        std::int64_t value = 0;
+        const std::size_t start = i;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+            value = value * 10 + (text[i] - '0');
+            if (value > 2147483647) {
+                while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+                    ++i;
+                parsed.numbers.clear();
+                parsed.error = "«" + text.substr(start, i - start) + "» — слишком большое число";
+                return parsed;
+            }
+        }
+        parsed.numbers.push_back(static_cast<int>(value));
+    }
+    return parsed;
+}
+
+SequenceCheck CheckSequence(int n, const std::vector<Edge>& edges, const std::vector<int>& sequence)
+{
+    SequenceCheck check;
+    if (sequence.size() < 2) {
+        check.fault = SequenceFault::TooShort;
+        check.message = "неверно: в последовательности меньше двух вершин";
+        return check;
+    }
+    // Every pair's copies, earliest first, and how many of them are walked.
+    std::unordered_map<std::uint64_t, std::pair<std::vector<int>, std::size_t>> copies;
+    copies.reserve(edges.size());
+    for (std::size_t i = 0; i < edges.size(); ++i)
+        copies[pairKey(edges[i].first, edges[i].second)].first.push_back(static_cast<int>(i) + 1);
+
+    for (std::size_t k = 0; k + 1 < sequence.size(); ++k) {
+        const int from = sequence[k];
+        const int to = sequence[k + 1];
+        const int step = static_cast<int>(k) + 1;
+        const int outside = from < 1 || from > n ? from : (to < 1 || to > n ? to : 0);
+        const bool bad = from < 1 || from > n || to < 1 || to > n;
+        if (bad) {
+            check.fault = SequenceFault::NotInGraph;
+            check.step = step;
+            check.message = "неверно: " + moveName(step, from, to) + ": вершины " + IntToStr(outside) + " в графе нет";
+            return check;
+        }
+        const auto found = copies.find(pairKey(from, to));
+        if (found == copies.end()) {
+            check.fault = SequenceFault::NoSuchEdge;
+            check.step = step;
+            check.message = "неверно: " + moveName(step, from, to) + ": ребра " + edgeName(from, to) + " в графе нет";
+            return check;
+        }
+        auto& [numbers, walked] = found->second;
+        if (walked == numbers.size()) {
+            check.fault = SequenceFault::AlreadyWalked;
+            check.step = step;
+            check.message = "неверно: " + moveName(step, from, to) + ": ребро " + edgeName(from, to) + " уже пройдено";
+            return check;
+        }
+        ++walked;
+    }
+
+    for (const auto& [key, entry] : copies)
+        check.unwalked.insert(check.unwalked.end(), entry.first.begin() + static_cast<std::ptrdiff_t>(entry.second),
+                              entry.first.end());
+    if (!check.unwalked.empty()) {
+        std::sort(check.unwalked.begin(), check.unwalked.end());
+        check.fault = SequenceFault::EdgesLeft;
+        std::string names;
+        for (const int number : check.unwalked) {
+            const Edge& e = edges[static_cast<std::size_t>(number) - 1];
+            names += (names.empty() ? "" : ", ") + edgeName(e.first, e.second);
+        }
+        check.message = (check.unwalked.size() == 1 ? "неверно: не пройдено ребро " : "неверно: не пройдены рёбра ") + names;
+        return check;
+    }
+    check.correct = true;
+    check.kind = sequence.front() == sequence.back() ? Verdict::Cycle : Verdict::Path;
+    check.message = check.kind == Verdict::Cycle ? "верно: эйлеров цикл" : "верно: эйлеров путь";
+    return check;
+}
+
+}  // namespace grafokhod

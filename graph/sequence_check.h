@@ -1,0 +1,46 @@
+// A student's answer: a vertex sequence read from text, and whether it walks
+// every edge of the graph exactly once.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "graph/analysis.h"
+#include "graph/euler.h"
+
+namespace grafokhod {
+
+// The vertex numbers of text, separated by blanks, commas, hyphens, dashes
+// or arrows ("1 2 3 1", "1-2-3-1", "1 → 2 → 3 → 1"). Anything else, or a
+// number above 2147483647, leaves numbers empty and error naming it.
+struct ParsedSequence {
+    std::vector<int> numbers;
+    std::optional<std::string> error;  // in Russian
+};
+ParsedSequence ParseSequence(const std::string& text);
+
+enum class SequenceFault {
+    None,           // correct
+    TooShort,       // fewer than two vertices: never correct, no wrong move
+    NotInGraph,     // move `step` leads from or to a vertex outside 1..n
+    NoSuchEdge,     // move `step` has no edge to walk
+    AlreadyWalked,  // move `step` walks an edge every copy of which is walked already
+    EdgesLeft,      // every move is fine, but `unwalked` edges remain
+};
+
+struct SequenceCheck {
+    bool correct = false;
+    std::optional<Verdict> kind;  // Cycle (first vertex equals the last) or Path, when correct
+    SequenceFault fault = SequenceFault::None;
+    int step = 0;                 // the first wrong move, from 1 (move k goes from vertex k to k + 1); 0 for none
+    std::vector<int> unwalked;    // edge numbers (from 1) never walked, ascending
+    std::string message;          // one line, in Russian
+};
+
+// Checks sequence against the graph on vertices 1..n with edges (a repeated
+// edge may be walked as often as it occurs; walked edges are matched to its
+// earliest copies). O(m + length).
+SequenceCheck CheckSequence(int n, const std::vector<Edge>& edges, const std::vector<int>& sequence);
+
+}  // namespace grafokhod

@@ -1,0 +1,237 @@
+// Why a graph is or is not Eulerian, and a student's sequence checked.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "graph/analysis.h"
+#include "graph/sequence_check.h"
+#include "row_name.h"
+
+namespace grafokhod {
+namespace {
+
+using row_name::operator<<;
+
+std::string joined(const std::vector<int>& values)
+{
+    std::string text;
+    for (const int v : values)
+        text += (text.empty() ? "" : " ") + std::to_string(v);
+    return text;
+}
+
+std::string components(const Analysis& a)
+{
+    std::string text;
+    for (const auto& component : a.components)
+        text += "{" + joined(component) + "}";
+    return text;
+}
+
+struct AnalysisCase {
+    const char* name;
+    int n;
+    std::vector<Edge> edges;
+    Verdict verdict;
+    const char* degrees;
+    const char* odd;
+    const char* isolated;
+    const char* components;
+    const char* reasonHas;  // a fragment the reason must hold
+};
+
+class Analyze : public testing::TestWithParam<AnalysisCase> {};
+
+TEST_P(Analyze, VerdictDegreesComponentsAndReason)
+{
+    const AnalysisCase& c = GetParam();
+    const Analysis a = AnalyzeGraph(c.n, c.edges);
+    EXPECT_EQ(a.verdict, c.verdict);
+    EXPECT_EQ(joined(a.degrees), c.degrees);
+    EXPECT_EQ(joined(a.odd), c.odd);
+    EXPECT_EQ(joined(a.isolated), c.isolated);
+    EXPECT_EQ(components(a), c.components);
+    EXPECT_NE(a.reason.find(c.reasonHas), std::string::npos) << a.reason;
+    // The example walks every edge once, as the checker sees it.
+    if (a.verdict == Verdict::None) {
+        EXPECT_TRUE(a.example.empty());
+        EXPECT_FALSE(a.pathEnds);
+    } else {
+        const SequenceCheck check = CheckSequence(a.vertexCount, c.edges, a.example);
+        EXPECT_TRUE(check.correct) << check.message << " for " << joined(a.example);
+        EXPECT_EQ(check.kind, a.verdict);
+    }
+    if (a.verdict == Verdict::Path) {
+        ASSERT_TRUE(a.pathEnds);
+        EXPECT_EQ(a.example.front(), a.pathEnds->first);
+        EXPECT_EQ(a.example.back(), a.pathEnds->second);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Analyze,
+    testing::Values(
+        AnalysisCase{"TwoTriangles", 5, {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {4, 5}, {5, 1}}, Verdict::Cycle,
+                     "4 2 2 2 2", "", "", "{1 2 3 4 5}", "степень каждой вершины чётна"},
+        AnalysisCase{"TwoPieces", 6, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}}, Verdict::None,
+                     "2 2 2 2 2 2", "", "", "{1 2 3}{4 5 6}", "2 несвязанных частях: {1, 2, 3} и {4, 5, 6}"},
+        AnalysisCase{"PathOfThreeEdges", 4, {{1, 2}, {2, 3}, {3, 4}}, Verdict::Path, "1 2 2 1", "1 4", "",
+                     "{1 2 3 4}", "из 1 в 4"},
+        AnalysisCase{"PathBetweenOneAndTwo", 4, {{2, 3}, {3, 4}, {4, 2}, {1, 2}}, Verdict::Path, "1 3 2 2", "1 2",
+                     "", "{1 2 3 4}", "из 1 в 2"},
+        AnalysisCase{"Star", 4, {{1, 2}, {1, 3}, {1, 4}}, Verdict::None, "3 1 1 1", "1 2 3 4", "", "{1 2 3 4}",
+                     "у вершин 1, 2, 3 и 4 (их 4)"},
+        AnalysisCase{"NoEdges", 3, {}, Verdict::None, "0 0 0", "", "1 2 3", "", "нет рёбер"},
+        AnalysisCase{"IsolatedVertexBeside", 4, {{1, 2}, {2, 3}, {3, 1}}, Verdict::Cycle, "2 2 2 0", "", "4",
+                     "{1 2 3}", "эйлеров цикл есть"},
+        AnalysisCase{"LoopCountsTwo", 3, {{1, 2}, {2, 3}, {3, 1}, {1, 1}}, Verdict::Cycle, "4 2 2", "", "",
+                     "{1 2 3}", "эйлеров цикл есть"},
+        AnalysisCase{"LoopAlone", 1, {{1, 1}}, Verdict::Cycle, "2", "", "", "{1}", "эйлеров цикл есть"},
+        AnalysisCase{"DoubleEdge", 2, {{1, 2}, {2, 1}}, Verdict::Cycle, "2 2", "", "", "{1 2}", "чётна"},
+        AnalysisCase{"PiecesWithOddVertices", 5, {{1, 2}, {3, 4}, {4, 5}}, Verdict::None, "1 1 1 2 1",
+                     "1 2 3 5", "", "{1 2}{3 4 5}", "Кроме того, нечётная степень у вершин 1, 2, 3 и 5"},
+        AnalysisCase{"EndAboveTheCountWidens", 2, {{1, 2}, {2, 3}, {3, 1}}, Verdict::Cycle, "2 2 2", "", "",
+                     "{1 2 3}", "чётна"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Analyze, ExampleCycleStartsAtEdgeOnesFromVertex)
+{
+    const Analysis a = AnalyzeGraph(4, {{3, 4}, {1, 2}, {4, 1}, {2, 3}});
+    ASSERT_FALSE(a.example.empty());
+    EXPECT_EQ(a.example.front(), 3);
+    EXPECT_EQ(a.example.back(), 3);
+}
+
+TEST(Analyze, SaysWhereTheProgramsOwnSearchDisagrees)
+{
+    // A loop counts once in the program's parity test: it warns on an Eulerian graph ...
+    const Analysis loop = AnalyzeGraph(3, {{1, 2}, {2, 3}, {3, 1}, {1, 1}}, true);
+    EXPECT_NE(loop.reason.find("всё же предупреждает"), std::string::npos) << loop.reason;
+    EXPECT_NE(loop.reason.find("у вершины 1"), std::string::npos) << loop.reason;
+    // ... and keeps quiet where a loop makes a degree odd.
+    const Analysis quiet = AnalyzeGraph(2, {{1, 2}, {2, 2}}, false);
+    EXPECT_EQ(quiet.verdict, Verdict::Path);
+    EXPECT_NE(quiet.reason.find("не предупреждает"), std::string::npos) << quiet.reason;
+    // Agreement adds nothing.
+    EXPECT_EQ(AnalyzeGraph(3, {{1, 2}, {2, 3}, {3, 1}}, false).reason,
+              AnalyzeGraph(3, {{1, 2}, {2, 3}, {3, 1}}).reason);
+    EXPECT_NE(AnalyzeGraph(2, {}, false).reason.find("без рёбер ничего не выводит"), std::string::npos);
+}
+
+TEST(Analyze, RefusesEndsBelowOne)
+{
+    EXPECT_THROW(AnalyzeGraph(3, {{0, 1}}), std::invalid_argument);
+}
+
+TEST(Analyze, RandomGraphsVerdictAgreesWithTheExample)
+{
+    std::mt19937 random(11);
+    for (int round = 0; round < 500; ++round) {
+        const int n = 1 + static_cast<int>(random() % 7);
+        std::vector<Edge> edges;
+        const int m = static_cast<int>(random() % 10);
+        for (int i = 0; i < m; ++i)
+            edges.emplace_back(1 + static_cast<int>(random() % static_cast<unsigned>(n)),
+                               1 + static_cast<int>(random() % static_cast<unsigned>(n)));
+        const Analysis a = AnalyzeGraph(n, edges);
+        if (a.verdict != Verdict::None) {
+            ASSERT_TRUE(CheckSequence(n, edges, a.example).correct) << "round " << round;
+        } else {
+            ASSERT_TRUE(edges.empty() || a.components.size() > 1 || a.odd.size() > 2) << "round " << round;
+        }
+    }
+}
+
+// ---- Sequences -------------------------------------------------------------
+
+struct ParseCase {
+    const char* name;
+    const char* text;
+    const char* numbers;  // the numbers read, or the error's text
+};
+
+class Parse : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(Parse, NumbersOrWhatIsWrong)
+{
+    const ParsedSequence parsed = ParseSequence(GetParam().text);
+    EXPECT_EQ(parsed.error ? *parsed.error : joined(parsed.numbers), GetParam().numbers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Parse,
+    testing::Values(ParseCase{"Blanks", "1 2  3 1", "1 2 3 1"},
+                    ParseCase{"Hyphens", "1-2-3-1", "1 2 3 1"},
+                    ParseCase{"Commas", "1,2, 3 ,1", "1 2 3 1"},
+                    ParseCase{"Arrows", "1 → 2 → 3 → 1", "1 2 3 1"},
+                    ParseCase{"AsciiArrows", "1->2=>3<-1", "1 2 3 1"},
+                    ParseCase{"Dashes", "1–2—3‒1", "1 2 3 1"},
+                    ParseCase{"LongArrow", "1⟶2", "1 2"},
+                    ParseCase{"TabsAndCarriageReturn", "1\t2\r", "1 2"},
+                    ParseCase{"Empty", "", ""},
+                    ParseCase{"LeadingZero", "01 2", "1 2"},
+                    ParseCase{"Letter", "1 a 2", "«a» — не номер вершины и не разделитель"},
+                    ParseCase{"CyrillicLetter", "1 б", "«б» — не номер вершины и не разделитель"},
+                    ParseCase{"Dot", "1.2", "«.» — не номер вершины и не разделитель"},
+                    ParseCase{"TooLarge", "1 99999999999", "«99999999999» — слишком большое число"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CheckCase {
+    const char* name;
+    std::vector<int> sequence;
+    bool correct;
+    SequenceFault fault;
+    int step;
+    const char* message;
+};
+
+class Check : public testing::TestWithParam<CheckCase> {};
+
+// Two triangles sharing vertex 1, and a second copy of the edge 2-3.
+const std::vector<Edge> kGraph = {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {4, 5}, {5, 1}, {3, 2}};
+
+TEST_P(Check, FirstWrongMoveOrEdgesLeft)
+{
+    const CheckCase& c = GetParam();
+    const SequenceCheck check = CheckSequence(5, kGraph, c.sequence);
+    EXPECT_EQ(check.correct, c.correct);
+    EXPECT_EQ(check.fault, c.fault);
+    EXPECT_EQ(check.step, c.step);
+    EXPECT_EQ(check.message, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Check,
+    testing::Values(
+        CheckCase{"EdgeWalkedAgain", {2, 1, 3, 2, 3, 1}, false, SequenceFault::AlreadyWalked, 5,
+                  "неверно: ход 5 (3 → 1): ребро 1–3 уже пройдено"},
+        CheckCase{"RepeatedEdgeWalkedTwice", {2, 3, 2, 1, 3}, false, SequenceFault::EdgesLeft, 0,
+                  "неверно: не пройдены рёбра 1–4, 4–5, 1–5"},
+        CheckCase{"NoSuchEdge", {2, 3, 2, 1, 3, 4}, false, SequenceFault::NoSuchEdge, 5,
+                  "неверно: ход 5 (3 → 4): ребра 3–4 в графе нет"},
+        CheckCase{"ThirdCopyWalked", {2, 3, 2, 3}, false, SequenceFault::AlreadyWalked, 3,
+                  "неверно: ход 3 (2 → 3): ребро 2–3 уже пройдено"},
+        CheckCase{"VertexOutside", {1, 2, 9}, false, SequenceFault::NotInGraph, 2,
+                  "неверно: ход 2 (2 → 9): вершины 9 в графе нет"},
+        CheckCase{"ZeroAtTheStart", {0, 1}, false, SequenceFault::NotInGraph, 1,
+                  "неверно: ход 1 (0 → 1): вершины 0 в графе нет"},
+        CheckCase{"OneVertex", {1}, false, SequenceFault::TooShort, 0,
+                  "неверно: в последовательности меньше двух вершин"},
+        CheckCase{"OneCopyLeft", {1, 2, 3, 1, 4, 5, 1}, false, SequenceFault::EdgesLeft, 0,
+                  "неверно: не пройдено ребро 2–3"},
+        CheckCase{"EulerPath", {2, 3, 2, 1, 4, 5, 1, 3}, true, SequenceFault::None, 0, "верно: эйлеров путь"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Check, CycleAndPathKinds)
+{
+    const SequenceCheck cycle = CheckSequence(3, {{1, 2}, {2, 3}, {3, 1}}, {2, 1, 3, 2});
+    EXPECT_TRUE(cycle.correct);
+    EXPECT_EQ(cycle.kind, Verdict::Cycle);
+    EXPECT_EQ(cycle.message, "верно: эйлеров цикл");
+    const SequenceCheck path = CheckSequence(4, {{1, 2}, {2, 3}, {3, 4}}, {4, 3, 2, 1});
+    EXPECT_TRUE(path.correct);
+    EXPECT_EQ(path.kind, Verdict::Path);
+    EXPECT_EQ(path.message, "верно: эйлеров путь");
+    const SequenceCheck loop = CheckSequence(1, {{1, 1}}, {1, 1});
+    EXPECT_TRUE(loop.correct);
+}
+
+}  // namespace
+}  // namespace grafokhod

@@ -1,0 +1,203 @@
+// Graphs to and from other tools' formats, their numbering and storage, the
+// picture in vectors, and generated exercises.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "graph/draw.h"
+#include "graph/editing.h"
+#include "graph/exchange.h"
+#include "graph/exercises.h"
+#include "graph/svg_canvas.h"
+#include "row_name.h"
+
+namespace grafokhod {
+namespace {
+
+using row_name::operator<<;
+
+// "n: a-b c-d" for a numbered graph, or "error: message".
+std::string describe(NamedGraph (*reader)(const std::string&), const std::string& text)
+{
+    try {
+        const NumberedGraph graph = NumberVertices(reader(text));
+        std::string out = std::to_string(graph.n) + ":";
+        for (const auto& [a, b] : graph.edges)
+            out += " " + std::to_string(a) + "-" + std::to_string(b);
+        for (const auto& [name, number] : graph.renamed)
+            out += " " + name + "=" + std::to_string(number);
+        return out;
+    } catch (const FormatError& e) {
+        return std::string("error: ") + e.what();
+    }
+}
+
+struct ReadCase {
+    const char* name;
+    NamedGraph (*reader)(const std::string&);
+    const char* text;
+    const char* expected;
+};
+
+class Read : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(Read, GraphOrNamedLine)
+{
+    EXPECT_EQ(describe(GetParam().reader, GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Read,
+    testing::Values(
+        ReadCase{"EdgeList", ReadEdgeList, "# two edges\n1 2\n2\t3  # the second\n\n5\n", "5: 1-2 2-3"},
+        ReadCase{"EdgeListNames", ReadEdgeList, "a b\nb 2\n", "4: 3-4 4-2 a=3 b=4"},
+        ReadCase{"EdgeListZeroIsAName", ReadEdgeList, "0 1\n", "2: 2-1 0=2"},
+        ReadCase{"EdgeListCrLf", ReadEdgeList, "1 2\r\n2 3\r\n", "3: 1-2 2-3"},
+        ReadCase{"EdgeListThreeWords", ReadEdgeList, "1 2\n1 2 3\n",
+                 "error: строка 2: ожидались две вершины ребра (или одна вершина), а их 3"},
+        ReadCase{"Csv", ReadCsvMatrix, "0,1,0\n1,1,1\n0,1,0\n", "3: 1-2 2-2 2-3"},
+        ReadCase{"CsvSemicolons", ReadCsvMatrix, "0; 1\n1; 0\n\n", "2: 1-2"},
+        ReadCase{"CsvRagged", ReadCsvMatrix, "0,1\n1\n",
+                 "error: строка 2: 1 значений, а строк в матрице 2: матрица должна быть квадратной"},
+        ReadCase{"CsvUnsymmetric", ReadCsvMatrix, "0,1,0\n0,0,0\n0,0,0\n",
+                 "error: строка 2: значение 1 не равно значению 2 строки 1: матрица несимметрична"},
+        ReadCase{"CsvNotZeroOrOne", ReadCsvMatrix, "0,2\n2,0\n", "error: строка 1: значение 2 «2» — не 0 и не 1"},
+        ReadCase{"CsvTrailingComma", ReadCsvMatrix, "0,1,\n1,0,\n", "error: строка 1: лишний разделитель в конце строки"},
+        ReadCase{"CsvEmpty", ReadCsvMatrix, "\n\n", "error: в файле нет матрицы"},
+        ReadCase{"GraphMl", ReadGraphMl,
+                 "<?xml version=\"1.0\"?>\n<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">\n"
+                 "<graph edgedefault=\"undirected\"><node id=\"1\"/><node id=\"3\"/><node id=\"2\"/>\n"
+                 "<edge source=\"1\" target=\"2\"/><edge source=\"3\" target=\"3\"/></graph></graphml>\n",
+                 "3: 1-2 3-3"},
+        ReadCase{"GraphMlNames", ReadGraphMl,
+                 "<graphml><graph><node id=\"x\"/><edge source=\"x\" target=\"y\"/></graph></graphml>",
+                 "2: 1-2 x=1 y=2"},
+        ReadCase{"GraphMlBroken", ReadGraphMl, "<graphml>\n<graph>\n<node id=\"1\">\n</graph>",
+                 "error: строка 4: ошибка XML: mismatched tag"},
+        ReadCase{"GraphMlEdgeWithoutTarget", ReadGraphMl, "<graphml><graph>\n<edge source=\"1\"/></graph></graphml>",
+                 "error: строка 2: у ребра (edge) нет source или target"},
+        ReadCase{"GraphMlNested", ReadGraphMl,
+                 "<graphml><graph><node id=\"1\">\n<graph/></node></graph></graphml>",
+                 "error: строка 2: вложенные графы не поддерживаются"},
+        ReadCase{"GraphMlNoGraph", ReadGraphMl, "<graphml/>", "error: в файле нет графа (элемента graph)"},
+        ReadCase{"Dot", ReadDot, "graph { 1 -- 2 -- 3; 3 -- 1; 4 }", "4: 1-2 2-3 3-1"},
+        ReadCase{"DotDigraphNames", ReadDot, "digraph G { a -> b; b -> a; }", "2: 1-2 2-1 a=1 b=2"},
+        ReadCase{"DotSyntaxError", ReadDot, "graph {\n 1 -- ;\n}", "error: строка 2: синтаксическая ошибка DOT рядом с «;»"},
+        ReadCase{"DotEmpty", ReadDot, "", "error: в файле нет графа DOT"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Read, DotAfterASyntaxErrorReadsAgain)
+{
+    EXPECT_NE(describe(ReadDot, "graph { 1 -- }").find("error"), std::string::npos);
+    EXPECT_EQ(describe(ReadDot, "graph { 1 -- 2 }"), "2: 1-2");
+}
+
+// The edges the program's search reads right after the file is opened.
+std::string searchOrder(const GraphFile& file)
+{
+    const GraphWorkspace ws = WorkspaceFromFile(file, 0);
+    const CycleSearch search = SearchCycle(ws);
+    std::string out = std::to_string(ws.VertexCount) + ":";
+    for (const auto& [a, b] : search.edges)
+        out += " " + std::to_string(a) + "-" + std::to_string(b);
+    return out;
+}
+
+TEST(StoreGraph, TheSearchReadsEdgesInAscendingOrder)
+{
+    EXPECT_EQ(searchOrder(StoreGraph(5, {{5, 1}, {3, 2}, {2, 2}, {1, 4}, {2, 1}})), "5: 1-2 1-4 1-5 2-2 2-3");
+}
+
+TEST(StoreGraph, RefusesWhatTheFileCannotHold)
+{
+    const auto refusal = [](int n, const std::vector<Edge>& edges) -> std::string {
+        try {
+            StoreGraph(n, edges);
+            return "stored";
+        } catch (const FormatError& e) {
+            return e.what();
+        }
+    };
+    EXPECT_EQ(refusal(99, {{1, 99}}), "stored");
+    EXPECT_EQ(refusal(100, {{1, 2}}), "в графе 100 вершин, а файл графа вмещает не больше 99");
+    EXPECT_EQ(refusal(3, {{1, 2}, {2, 1}}),
+              "ребро 1–2 дано дважды, а файл графа хранит между двумя вершинами не больше одного ребра");
+    EXPECT_EQ(refusal(3, {{3, 3}, {3, 3}}), "петля у вершины 3 дана дважды, а файл графа хранит у вершины не больше одной петли");
+    EXPECT_EQ(refusal(0, {}), "в графе нет ни одной вершины");
+}
+
+TEST(Writers, EveryVertexAppears)
+{
+    const std::vector<Edge> edges = {{1, 2}, {3, 1}};
+    EXPECT_EQ(WriteEdgeList(4, edges), "1 2\n3 1\n4\n");
+    EXPECT_EQ(WriteCsvMatrix(4, edges), "0,1,1,0\n1,0,0,0\n1,0,0,0\n0,0,0,0\n");
+    EXPECT_EQ(WriteDot(4, edges), "graph G {\n  1;\n  2;\n  3;\n  4;\n  1 -- 2;\n  3 -- 1;\n}\n");
+    const std::string graphml = WriteGraphMl(4, edges);
+    EXPECT_NE(graphml.find("<node id=\"4\"/>"), std::string::npos);
+    EXPECT_NE(graphml.find("<edge source=\"3\" target=\"1\"/>"), std::string::npos);
+}
+
+TEST(Writers, EachReaderReadsItsWritersText)
+{
+    const std::vector<Edge> edges = {{1, 2}, {1, 3}, {2, 3}, {3, 3}};
+    const std::string expected = "5: 1-2 1-3 2-3 3-3";
+    EXPECT_EQ(describe(ReadEdgeList, WriteEdgeList(5, edges)), expected);
+    EXPECT_EQ(describe(ReadCsvMatrix, WriteCsvMatrix(5, edges)), expected);
+    EXPECT_EQ(describe(ReadGraphMl, WriteGraphMl(5, edges)), expected);
+    EXPECT_EQ(describe(ReadDot, WriteDot(5, edges)), expected);
+}
+
+TEST(SvgCanvas, TheWindowsGeometryInVectors)
+{
+    GraphWorkspace ws;
+    ws.VertexCount = 2;
+    ws.Vertices[1] = {300, 150};
+    ws.Vertices[2] = {100, 100};
+    ws.EdgeCount = 1;
+    ws.StringGrid1.SetCell(1, 0, "1");
+    ws.StringGrid1.SetCell(1, 1, "2");
+    SvgCanvas canvas(kSurfaceWidth, kSurfaceHeight);
+    DrawGraph(canvas, ws);
+    const std::string svg = canvas.Document();
+    EXPECT_NE(svg.find("width=\"601\" height=\"297\""), std::string::npos);
+    // The frame through the border pixels, the edge between centres, the circle of the box (290,140)-(310,160).
+    EXPECT_NE(svg.find("<rect x=\"0.5\" y=\"0.5\" width=\"600\" height=\"296\""), std::string::npos);
+    EXPECT_NE(svg.find("<line x1=\"300.5\" y1=\"150.5\" x2=\"100.5\" y2=\"100.5\""), std::string::npos);
+    EXPECT_NE(svg.find("<ellipse cx=\"300\" cy=\"150\" rx=\"9.5\" ry=\"9.5\""), std::string::npos);
+    EXPECT_NE(svg.find(">2</text>"), std::string::npos);
+}
+
+TEST(Exercises, SameSeedSameGraphsEachWithItsVerdict)
+{
+    const auto first = GenerateExercises(12, 42, 4, 9, std::nullopt);
+    const auto again = GenerateExercises(12, 42, 4, 9, std::nullopt);
+    ASSERT_EQ(first.size(), 12u);
+    std::set<Verdict> verdicts;
+    bool pieces = false, oddConnected = false;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].edges, again[i].edges);
+        EXPECT_GE(first[i].edges.size(), 3u);
+        EXPECT_GE(first[i].n, 4);
+        EXPECT_LE(first[i].n, 9);
+        const Analysis a = AnalyzeGraph(first[i].n, first[i].edges);
+        EXPECT_EQ(a.verdict, first[i].verdict);
+        verdicts.insert(a.verdict);
+        pieces = pieces || a.components.size() > 1;
+        oddConnected = oddConnected || (a.verdict == Verdict::None && a.components.size() == 1);
+        EXPECT_NO_THROW(StoreGraph(first[i].n, first[i].edges));  // simple graphs fit the file
+    }
+    EXPECT_EQ(verdicts.size(), 3u);
+    EXPECT_TRUE(pieces);
+    EXPECT_TRUE(oddConnected);
+    EXPECT_NE(GenerateExercises(12, 43, 4, 9, std::nullopt)[0].edges, first[0].edges);
+}
+
+TEST(Exercises, SmallRangesAreRaisedOrRefused)
+{
+    for (const auto& exercise : GenerateExercises(5, 1, 3, 4, Verdict::Path))
+        EXPECT_EQ(exercise.n, 4);
+    EXPECT_THROW(GenerateExercises(1, 1, 3, 3, Verdict::Path), std::invalid_argument);
+    EXPECT_NO_THROW(GenerateExercises(3, 1, 3, 3, Verdict::Cycle));
+}
+
+}  // namespace
+}  // namespace grafokhod
