@@ -25,21 +25,6 @@ std::string joined(const std::vector<int>& values)
     return text;
 }
 
-QString eventName(WalkStep::Kind kind)
-{
-    switch (kind) {
-    case WalkStep::Kind::Start:
-        return QStringLiteral("начало");
-    case WalkStep::Kind::Push:
-        return QStringLiteral("в стек");
-    case WalkStep::Kind::Close:
-        return QStringLiteral("замыкание");
-    case WalkStep::Kind::Pop:
-        return QStringLiteral("из стека");
-    }
-    return {};
-}
-
 // Prints rows as columns padded to their widths (counted in characters, not bytes).
 void printTable(const std::vector<std::vector<QString>>& rows, std::ostream& out)
 {
@@ -61,24 +46,17 @@ void printTable(const std::vector<std::vector<QString>>& rows, std::ostream& out
 // The trace: a header, then one row per step with the state after it.
 void printTrace(const CycleSearch& search, std::ostream& out)
 {
-    std::vector<std::vector<QString>> rows = {{QStringLiteral("Проход"), QStringLiteral("Событие"),
-                                               QStringLiteral("Ребро"), QStringLiteral("Текущая"),
-                                               QStringLiteral("Начало"), QStringLiteral("Стек"),
-                                               QStringLiteral("Результат")}};
+    const auto q = [](const std::vector<std::string>& cells) {
+        std::vector<QString> row;
+        for (const std::string& cell : cells)
+            row.push_back(QString::fromStdString(cell));
+        return row;
+    };
+    std::vector<std::vector<QString>> rows = {q(WalkTraceHeaders())};
     WalkState state;
     for (const WalkStep& step : search.steps) {
         ApplyWalkStep(state, step, search.edges);
-        QString edge = QStringLiteral("—");
-        if (step.edge > 0) {
-            const Edge& used = search.edges[static_cast<std::size_t>(step.edge) - 1];
-            edge = QStringLiteral("%1 (%2,%3)").arg(step.edge).arg(used.first).arg(used.second);
-        }
-        const bool empty = state.stack.empty();
-        rows.push_back({step.kind == WalkStep::Kind::Start ? QStringLiteral("старт") : QString::number(step.pass),
-                        eventName(step.kind), edge, empty ? QString() : QString::number(state.current),
-                        empty ? QString() : QString::number(state.trailStart),
-                        empty ? QStringLiteral("—") : QString::fromStdString(joined(state.stack)),
-                        QString::fromStdString(joined(state.result))});
+        rows.push_back(q(WalkTraceRow(step, state, search.edges)));
     }
     printTable(rows, out);
 }

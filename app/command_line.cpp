@@ -34,7 +34,7 @@ const OptionSpec kScript{{QStringLiteral("script")}, "ФАЙЛ",
                          "Проиграть сценарий ФАЙЛ в окне программы («-» — стандартный ввод)."};
 const OptionSpec kCycle{{QStringLiteral("cycle")}, "ФАЙЛ",
                         "Напечатать последовательность вершин, которую «Найти эйлеров цикл» выводит для графа ФАЙЛ."};
-const OptionSpec kTrace{{QStringLiteral("trace")}, "ФАЙЛ", "То же по шагам: стек, результат, использованные рёбра."};
+const OptionSpec kTrace{{QStringLiteral("trace")}, "ФАЙЛ", "То же по шагам: проход, событие, ребро, текущая вершина, стек и результат."};
 const OptionSpec kRender{{QStringLiteral("render")}, "ФАЙЛ", "Записать рисунок графа ФАЙЛ в PNG-файл ВЫХОД.png."};
 const OptionSpec kExplain{{QStringLiteral("explain")}, nullptr,
                           "Разобрать графы: степени, компоненты, есть ли эйлеров цикл или путь и почему."};
@@ -265,6 +265,33 @@ std::optional<CommandLine> ParseCommandLine(const QStringList& args, QString& er
     return line;
 }
 
+namespace {
+
+// lead, then words up to 79 characters a line, later lines indented as far as lead.
+QString wrapped(const QString& lead, const QString& words)
+{
+    QString text = lead;
+    qsizetype column = lead.size();
+    bool lineStart = true;
+    for (const QString& word : words.split(QLatin1Char(' '))) {
+        if (!lineStart && column + 1 + word.size() > 79) {
+            text += QLatin1Char('\n') + QString(lead.size(), QLatin1Char(' '));
+            column = lead.size();
+            lineStart = true;
+        }
+        if (!lineStart) {
+            text += QLatin1Char(' ');
+            ++column;
+        }
+        text += word;
+        column += word.size();
+        lineStart = false;
+    }
+    return text + QLatin1Char('\n');
+}
+
+}  // namespace
+
 QString HelpText()
 {
     QString text = QStringLiteral(
@@ -288,8 +315,7 @@ QString HelpText()
                      (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
         if (spec->value)
             names += QLatin1Char(' ') + QString::fromUtf8(spec->value);
-        text += QStringLiteral("  ") + names.leftJustified(20) + QLatin1Char(' ') + QString::fromUtf8(spec->help) +
-                QLatin1Char('\n');
+        text += wrapped(QStringLiteral("  ") + names.leftJustified(20) + QLatin1Char(' '), QString::fromUtf8(spec->help));
     }
     text += QStringLiteral(
         "\n"

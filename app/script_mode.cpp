@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QTabWidget>
 
@@ -13,7 +16,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/teaching_json.h"
 #include "graph/layout.h"
+#include "ui/teaching/teaching_windows.h"
+#include "ui/teaching/windows.h"
 #include "ui/help/form2.h"
 #include "ui/main/form1.h"
 
@@ -188,7 +194,8 @@ public:
             {"set", &Runner::set},     {"answer", &Runner::answer}, {"click", &Runner::click},
             {"menu", &Runner::menu},   {"move", &Runner::move},     {"up", &Runner::up},
             {"slide", &Runner::slide}, {"tab", &Runner::tab},       {"dump", &Runner::dump},
-            {"image", &Runner::image}, {"grab", &Runner::grab},
+            {"image", &Runner::image}, {"grab", &Runner::grab},     {"step", &Runner::step},
+            {"state", &Runner::state},
         };
         const auto [name, rest] = splitFirst(line);
         const auto action = actions.find(name);
@@ -208,6 +215,10 @@ private:
         if (!rest)
             throw Malformed("missing argument");
         const auto [name, text] = splitFirst(*rest);
+        if (name == "Answer") {
+            form1_.Teaching().Check().Answer()->setText(QString::fromStdString(text.value_or(std::string())));
+            return;
+        }
         TEdit* field = name == "Edit1" ? form1_.Edit1 : name == "Edit2" ? form1_.Edit2 : name == "Edit3" ? form1_.Edit3 : nullptr;
         if (!field)
             throw Malformed(name.empty() ? std::string("missing argument") : "unknown control '" + name + "'");
@@ -226,6 +237,10 @@ private:
     {
         const std::vector<std::string> args = argsOf(rest);
         expectArgs(args, 1, 1);
+        if (args[0] == "Check") {
+            form1_.Teaching().Check().CheckButton()->click();
+            return;
+        }
         TButton* const buttons[] = {form1_.Button1, form1_.Button2, form1_.Button3, form1_.Button4, form1_.Button5,
                                     form1_.Button6, form1_.Button7, form1_.Button8, form1_.Button9, form1_.Button10};
         for (TButton* button : buttons)
@@ -240,7 +255,8 @@ private:
     {
         const std::vector<std::string> args = argsOf(rest);
         expectArgs(args, 1, 1);
-        QAction* const items[] = {form1_.N2, form1_.N3, form1_.N4, form1_.N5, form1_.N6};
+        QAction* const items[] = {form1_.N2, form1_.N3, form1_.N4, form1_.N5, form1_.N6, form1_.N7->menuAction(),
+                                  form1_.N8, form1_.N9, form1_.N10, form1_.N11};
         for (QAction* item : items)
             if (item->objectName().toStdString() == args[0]) {
                 item->trigger();
@@ -312,17 +328,117 @@ private:
         }
     }
 
-    void image(const std::optional<std::string>& rest) { picture(rest, false); }
-    void grab(const std::optional<std::string>& rest) { picture(rest, true); }
-
-    void picture(const std::optional<std::string>& rest, bool wholeWindow)
+    void image(const std::optional<std::string>& rest)
     {
         if (!rest || rest->empty())
             throw Malformed("missing argument");
         form1_.SyncGrids();
         QCoreApplication::processEvents();
-        const QImage picture = wholeWindow ? form1_.grab().toImage() : form1_.Image1->Picture();
-        savePng(picture, *rest);
+        savePng(form1_.Image1->Picture(), *rest);
+    }
+
+    // "grab PATH" pictures the main window; "grab PATH analysis" (player,
+    // check) that teaching window, shown or not.
+    void grab(const std::optional<std::string>& rest)
+    {
+        if (!rest || rest->empty())
+            throw Malformed("missing argument");
+        std::string path = *rest;
+        QWidget* window = &form1_;
+        const auto blank = path.rfind(' ');
+        if (blank != std::string::npos && blank > 0) {
+            if (QWidget* teaching = teachingWindow(path.substr(blank + 1))) {
+                window = teaching;
+                path.erase(blank);
+            }
+        }
+        form1_.SyncGrids();
+        QCoreApplication::processEvents();
+        savePng(window->grab().toImage(), path);
+    }
+
+    // The teaching window of that name, or nullptr.
+    QWidget* teachingWindow(const std::string& name)
+    {
+        if (name == "analysis")
+            return &form1_.Teaching().Analysis();
+        if (name == "player")
+            return &form1_.Teaching().Player();
+        if (name == "check")
+            return &form1_.Teaching().Check();
+        return nullptr;
+    }
+
+    void step(const std::optional<std::string>& rest)
+    {
+        const std::vector<std::string> args = argsOf(rest);
+        expectArgs(args, 1, 1);
+        PlayerWindow& player = form1_.Teaching().Player();
+        const auto at = static_cast<long long>(player.Step());
+        if (args[0] == "first")
+            player.GoToStep(0);
+        else if (args[0] == "back")
+            player.GoToStep(at - 1);
+        else if (args[0] == "next")
+            player.GoToStep(at + 1);
+        else if (args[0] == "last")
+            player.GoToStep(static_cast<long long>(player.Steps()));
+        else
+            player.GoToStep(number(args[0]));
+    }
+
+    void state(const std::optional<std::string>& rest)
+    {
+        if (!rest || rest->empty())
+            throw Malformed("missing argument");
+        const auto [name, path] = splitFirst(*rest);
+        QWidget* window = teachingWindow(name);
+        if (!window)
+            throw Malformed("unknown window '" + name + "'");
+        form1_.Teaching().Sync();
+        QJsonObject object = name == "analysis" ? analysisState()
+                           : name == "player"   ? playerState()
+                                                : checkState();
+        object.insert(QStringLiteral("shown"), window->isVisible());
+        writeJson(object, path);
+    }
+
+    QJsonObject analysisState()
+    {
+        const TeachingGraph& graph = form1_.Teaching().Graph();
+        if (graph.problem)
+            return QJsonObject{{QStringLiteral("error"), QString::fromStdString(*graph.problem)}};
+        return AnalysisJson(graph.vertexCount, graph.search, graph.analysis);
+    }
+
+    QJsonObject playerState()
+    {
+        const PlayerWindow& player = form1_.Teaching().Player();
+        const WalkState& at = player.State();
+        const WalkStep* last = player.LastStep();
+        static const char* const kEvents[] = {"start", "push", "close", "pop"};
+        const bool marked = last && !at.stack.empty();
+        return QJsonObject{
+            {QStringLiteral("step"), static_cast<qint64>(player.Step())},
+            {QStringLiteral("steps"), static_cast<qint64>(player.Steps())},
+            {QStringLiteral("event"), last ? QJsonValue(QString::fromLatin1(kEvents[static_cast<int>(last->kind)]))
+                                           : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("current"), marked ? QJsonValue(at.current) : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("trail_start"), marked ? QJsonValue(at.trailStart) : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("stack"), JsonList(at.stack)},
+            {QStringLiteral("result"), JsonList(at.result)},
+            {QStringLiteral("used"), JsonList(at.used)},
+        };
+    }
+
+    QJsonObject checkState()
+    {
+        const auto& last = form1_.Teaching().Check().Last();
+        if (!last)
+            return QJsonObject{{QStringLiteral("sequence"), QJsonValue::Null}, {QStringLiteral("correct"), QJsonValue::Null},
+                               {QStringLiteral("kind"), QJsonValue::Null},     {QStringLiteral("step"), QJsonValue::Null},
+                               {QStringLiteral("message"), QJsonValue::Null}};
+        return CheckJson(last->sequence ? &*last->sequence : nullptr, last->check);
     }
 
     static void savePng(const QImage& picture, const std::string& path)

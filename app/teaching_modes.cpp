@@ -12,6 +12,7 @@
 #include <ostream>
 
 #include "app/batch_modes.h"
+#include "app/teaching_json.h"
 #include "graph/analysis.h"
 #include "graph/draw.h"
 #include "graph/editing.h"
@@ -43,14 +44,6 @@ std::string joined(const std::vector<int>& values, const char* separator = " ")
     return text;
 }
 
-QJsonArray jsonList(const std::vector<int>& values)
-{
-    QJsonArray array;
-    for (const int v : values)
-        array.append(v);
-    return array;
-}
-
 std::string compact(const QJsonObject& object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
@@ -59,35 +52,6 @@ std::string compact(const QJsonObject& object)
 std::string lowerSuffix(const QString& path)
 {
     return QFileInfo(path).suffix().toLower().toStdString();
-}
-
-// The analysis of an opened graph file, with the program's own answer beside it.
-QJsonObject explainJson(const QString& file, const OpenedGraph& opened, const Analysis& a)
-{
-    QJsonArray edges;
-    for (const auto& [from, to] : opened.search.edges)
-        edges.append(QJsonArray{from, to});
-    QJsonArray components;
-    for (const auto& component : a.components)
-        components.append(jsonList(component));
-    QJsonValue pathEnds = QJsonValue::Null;
-    if (a.pathEnds)
-        pathEnds = QJsonArray{a.pathEnds->first, a.pathEnds->second};
-    return QJsonObject{
-        {QStringLiteral("file"), file},
-        {QStringLiteral("vertices"), opened.ws.VertexCount},
-        {QStringLiteral("edges"), edges},
-        {QStringLiteral("degrees"), jsonList(a.degrees)},
-        {QStringLiteral("odd"), jsonList(a.odd)},
-        {QStringLiteral("isolated"), jsonList(a.isolated)},
-        {QStringLiteral("components"), components},
-        {QStringLiteral("verdict"), QString::fromLatin1(VerdictName(a.verdict))},
-        {QStringLiteral("path_ends"), pathEnds},
-        {QStringLiteral("reason"), QString::fromStdString(a.reason)},
-        {QStringLiteral("example"), jsonList(a.example)},
-        {QStringLiteral("program_cycle"), jsonList(opened.search.sequence)},
-        {QStringLiteral("program_warns"), opened.search.Warns()},
-    };
 }
 
 std::string verdictLine(const Analysis& a)
@@ -126,20 +90,6 @@ std::string explainText(const QString& file, const OpenedGraph& opened, const An
            (opened.search.Warns() ? " (с предупреждением)" : "") + "\n";
 }
 
-QJsonObject checkJson(const std::vector<int>* sequence, const SequenceCheck& check)
-{
-    QJsonValue kind = QJsonValue::Null;
-    if (check.kind)
-        kind = QString::fromLatin1(VerdictName(*check.kind));
-    return QJsonObject{
-        {QStringLiteral("sequence"), sequence ? QJsonValue(jsonList(*sequence)) : QJsonValue(QJsonValue::Null)},
-        {QStringLiteral("correct"), check.correct},
-        {QStringLiteral("kind"), kind},
-        {QStringLiteral("step"), check.step > 0 ? QJsonValue(check.step) : QJsonValue(QJsonValue::Null)},
-        {QStringLiteral("message"), QString::fromStdString(check.message)},
-    };
-}
-
 // The bytes of a picture as a PNG file.
 std::string pngBytes(const QImage& picture)
 {
@@ -175,10 +125,14 @@ int RunExplain(const QStringList& files, bool json, std::ostream& out, std::ostr
             continue;
         }
         const Analysis a = AnalyzeGraph(opened.ws.VertexCount, opened.search.edges, opened.search.Warns());
-        if (json)
-            out << compact(explainJson(file, opened, a)) << '\n';
-        else
+        if (json) {
+            QJsonObject row = AnalysisJson(opened.ws.VertexCount, opened.search, a);
+            row.insert(QStringLiteral("file"), file);
+            out << compact(row) << '\n';
+        }
+        else {
             out << (first ? "" : "\n") << explainText(file, opened, a);
+        }
         first = false;
         if (a.verdict != Verdict::Cycle && status == 0)
             status = 1;
@@ -212,12 +166,12 @@ int RunCheck(const QString& file, const QStringList& sequences, bool json, std::
             err << "grafokhod: последовательность " << i + 1 << ": " << *parsed.error << std::endl;
             SequenceCheck unread;
             unread.message = "не прочитано: " + *parsed.error;
-            out << (json ? compact(checkJson(nullptr, unread)) : unread.message) << '\n';
+            out << (json ? compact(CheckJson(nullptr, unread)) : unread.message) << '\n';
             status = 2;
             continue;
         }
         const SequenceCheck check = CheckSequence(opened.ws.VertexCount, opened.search.edges, parsed.numbers);
-        out << (json ? compact(checkJson(&parsed.numbers, check)) : check.message) << '\n';
+        out << (json ? compact(CheckJson(&parsed.numbers, check)) : check.message) << '\n';
         if (!check.correct && status == 0)
             status = 1;
     }

@@ -11,7 +11,9 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <cstdio>
@@ -21,6 +23,9 @@
 #include "app/script_mode.h"
 #include "bench/synthetic.h"
 #include "graph/euler.h"
+#include "graph/exchange.h"
+#include "graph/exercises.h"
+#include "graph/gph_file.h"
 #include "graph/layout.h"
 #include "ui/help/form2.h"
 #include "ui/main/form1.h"
@@ -178,15 +183,18 @@ BENCHMARK(GoToLastStepOfK99)->Unit(benchmark::kMicrosecond);
 // Start-up to the shown window and out again, as a process on the offscreen
 // platform: the program (an empty script shows the windows and ends) against
 // a minimal Qt Widgets program doing the same.
-void runProcess(benchmark::State& state, const QString& program, const QStringList& args)
+// Runs the program to its end once per iteration; its exit status must be at most okStatus.
+void runProcess(benchmark::State& state, const QString& program, const QStringList& args, int okStatus = 0)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     for (auto _ : state) {
         QProcess process;
         process.setProcessEnvironment(env);
+        process.setStandardOutputFile(QProcess::nullDevice());
         process.start(program, args);
-        if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit ||
+            process.exitCode() > okStatus)
             state.SkipWithError("the program did not start and end");
     }
 }
@@ -202,6 +210,62 @@ void StartupMinimalWidgets(benchmark::State& state)
     runProcess(state, QStringLiteral(MINIMAL_WIDGETS_BINARY), {});
 }
 BENCHMARK(StartupMinimalWidgets)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// --explain --json over 1,000 exercise files in one process, against the same
+// analysis with NetworkX in one Python process; and one --explain of the
+// complete graph on 99 vertices against --cycle on it.
+class ExplainFiles {
+public:
+    ExplainFiles()
+    {
+        const auto exercises = GenerateExercises(1000, 1000, 5, 99, std::nullopt);
+        for (std::size_t i = 0; i < exercises.size(); ++i) {
+            const QString path = folder_.filePath(QStringLiteral("%1.gph").arg(i, 4, 10, QLatin1Char('0')));
+            WriteGraphFile(QFile::encodeName(path).toStdString(), StoreGraph(exercises[i].n, exercises[i].edges));
+            files_ << path;
+        }
+        k99_ = folder_.filePath(QStringLiteral("k99.gph"));
+        WriteGraphFile(QFile::encodeName(k99_).toStdString(), StoreGraph(99, completeGraph(99)));
+    }
+    const QStringList& Files() const { return files_; }
+    const QString& K99() const { return k99_; }
+
+private:
+    QTemporaryDir folder_;
+    QStringList files_;
+    QString k99_;
+};
+
+ExplainFiles& explainFiles()
+{
+    static ExplainFiles files;
+    return files;
+}
+
+void ExplainThousandFiles(benchmark::State& state)
+{
+    runProcess(state, QStringLiteral(GRAFOKHOD_BINARY),
+               QStringList{QStringLiteral("--explain"), QStringLiteral("--json")} + explainFiles().Files(), 1);
+}
+BENCHMARK(ExplainThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void NetworkXThousandFiles(benchmark::State& state)
+{
+    runProcess(state, QStringLiteral("python3"), QStringList{QStringLiteral(NETWORKX_SCRIPT)} + explainFiles().Files());
+}
+BENCHMARK(NetworkXThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void ExplainK99Process(benchmark::State& state)
+{
+    runProcess(state, QStringLiteral(GRAFOKHOD_BINARY), {QStringLiteral("--explain"), explainFiles().K99()});
+}
+BENCHMARK(ExplainK99Process)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+void CycleK99Process(benchmark::State& state)
+{
+    runProcess(state, QStringLiteral(GRAFOKHOD_BINARY), {QStringLiteral("--cycle"), explainFiles().K99()});
+}
+BENCHMARK(CycleK99Process)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 class Recorder : public benchmark::ConsoleReporter {
 public:
@@ -251,6 +315,15 @@ int main(int argc, char** argv)
                 g_k99Steps, g_k99StepBytes, static_cast<double>(g_k99StepBytes) / 1024.0,
                 seconds("RecordEveryStepOfK99") * 1e3, seconds("GoToAnyStepOfK99") * 1e6,
                 seconds("GoToLastStepOfK99") * 1e6);
+    const double explained = seconds("ExplainThousandFiles/iterations:5");
+    const double networkx = seconds("NetworkXThousandFiles/iterations:3");
+    std::printf("--explain --json over 1,000 files: %.0f ms; NetworkX in one Python process %.0f ms; %.1f times faster "
+                "(target 20)\n",
+                explained * 1e3, networkx * 1e3, networkx / explained);
+    const double explainK99 = seconds("ExplainK99Process/iterations:40");
+    const double cycleK99 = seconds("CycleK99Process/iterations:40");
+    std::printf("--explain of K99 as a process: %.1f ms; --cycle %.1f ms; ratio %.2f (target 1.1)\n", explainK99 * 1e3,
+                cycleK99 * 1e3, explainK99 / cycleK99);
     const double program = seconds("StartupProgram/iterations:30");
     const double minimal = seconds("StartupMinimalWidgets/iterations:30");
     std::printf("Start-up to the shown window: %.1f ms; minimal Qt Widgets program %.1f ms; ratio %.2f (target 1.2)\n",

@@ -303,6 +303,57 @@ WalkState WalkStateAt(const std::vector<Edge>& edges, const std::vector<WalkStep
     return state;
 }
 
+namespace {
+
+std::string joinedNumbers(const std::vector<int>& values)
+{
+    std::string text;
+    for (const int v : values)
+        text += (text.empty() ? "" : " ") + IntToStr(v);
+    return text;
+}
+
+const char* eventName(WalkStep::Kind kind)
+{
+    switch (kind) {
+    case WalkStep::Kind::Start:
+        return "начало";
+    case WalkStep::Kind::Push:
+        return "в стек";
+    case WalkStep::Kind::Close:
+        return "замыкание";
+    case WalkStep::Kind::Pop:
+        return "из стека";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::vector<std::string> WalkTraceRow(const WalkStep& step, const WalkState& after, const std::vector<Edge>& edges)
+{
+    std::string edge = "—";
+    if (step.edge > 0) {
+        const Edge& used = edges.at(static_cast<std::size_t>(step.edge) - 1);
+        edge = IntToStr(step.edge) + " (" + IntToStr(used.first) + "," + IntToStr(used.second) + ")";
+    }
+    const bool empty = after.stack.empty();
+    return {step.kind == WalkStep::Kind::Start ? std::string("старт") : IntToStr(step.pass),
+            eventName(step.kind),
+            edge,
+            empty ? std::string() : IntToStr(after.current),
+            empty ? std::string() : IntToStr(after.trailStart),
+            empty ? std::string("—") : joinedNumbers(after.stack),
+            joinedNumbers(after.result)};
+}
+
+const std::vector<std::string>& WalkTraceHeaders()
+{
+    static const std::vector<std::string> headers = {"Проход", "Событие", "Ребро", "Текущая", "Начало", "Стек",
+                                                     "Результат"};
+    return headers;
+}
+
 CycleSearch SearchCycle(const GraphWorkspace& ws, bool recordSteps)
 {
     CycleSearch search;
@@ -313,13 +364,19 @@ CycleSearch SearchCycle(const GraphWorkspace& ws, bool recordSteps)
         texts.emplace_back(ws.StringGrid1.Cell(i, 0), ws.StringGrid1.Cell(i, 1));
     search.oddDegree = !DegreesAllEven(ws.VertexCount, texts);
     search.edges.reserve(texts.size());
-    try {
-        for (const auto& [from, to] : texts)
-            search.edges.emplace_back(StrToInt(from), StrToInt(to));
-    } catch (const ConvertError& error) {
-        search.unreadable = error;
-        search.edges.clear();
-        return search;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (const std::string* end : {&texts[i].first, &texts[i].second}) {
+            try {
+                StrToInt(*end);
+            } catch (const ConvertError& error) {
+                search.unreadable = error;
+                search.unreadableEdge = static_cast<int>(i) + 1;
+                search.unreadableText = *end;
+                search.edges.clear();
+                return search;
+            }
+        }
+        search.edges.emplace_back(StrToInt(texts[i].first), StrToInt(texts[i].second));
     }
     search.sequence = WalkEulerCycle(search.edges, recordSteps ? &search.steps : nullptr);
     search.missedEdges = !search.edges.empty() && search.sequence.size() < search.edges.size() + 1;

@@ -75,6 +75,8 @@ std::vector<int> WalkEulerCycle(const std::vector<Edge>& edges, std::vector<Walk
 struct CycleSearch {
     bool oddDegree = false;                  // the parity test found an odd count
     std::optional<ConvertError> unreadable;  // an edge end that is no integer
+    int unreadableEdge = 0;                  // its edge (column), from 1
+    std::string unreadableText;              // the cell's text
     std::vector<Edge> edges;                 // the edge list as numbers
     std::vector<int> sequence;               // the walk's result
     bool missedEdges = false;                // some edge was out of the walk's reach
@@ -84,5 +86,14 @@ struct CycleSearch {
     bool Warns() const { return oddDegree || missedEdges; }
 };
 CycleSearch SearchCycle(const GraphWorkspace& ws, bool recordSteps = false);
+
+// One row of the step-by-step listing (--trace and the step player): the
+// pass ("старт" for the start), the event, the edge used with its ends, then,
+// as the state after the step shows them, the current vertex and the trail
+// start (empty once the stack is), the stack ("—" when empty) and the result.
+std::vector<std::string> WalkTraceRow(const WalkStep& step, const WalkState& after, const std::vector<Edge>& edges);
+
+// The headers of those columns.
+const std::vector<std::string>& WalkTraceHeaders();
 
 }  // namespace grafokhod

@@ -10,8 +10,9 @@ seconds=${1:-20}
 ./scripts/install-deps.sh
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DGRAFOKHOD_FUZZ=ON -DGRAFOKHOD_TESTS=OFF
-cmake --build build-fuzz --target fuzz_graph_file fuzz_str_to_int fuzz_walk
-for target in graph_file str_to_int walk; do
+targets=(graph_file str_to_int walk sequence edge_list csv graphml dot)
+cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"
+for target in "${targets[@]}"; do
   work=$(mktemp -d)
   cp -r "fuzz/corpus/$target" "$work/corpus"
   echo "fuzzing $target for ${seconds}s in $work"

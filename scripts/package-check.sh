@@ -34,7 +34,15 @@ answer $work/road.gph
 menu N3
 SCRIPT
 cycle=$(/usr/bin/grafokhod --cycle "$work/road.gph")
+verdict=$(/usr/bin/grafokhod --explain --json "$work/road.gph" | grep -o '"verdict":"[a-z]*"')
+/usr/bin/grafokhod --export "$work/road.gph" "$work/road.dot"
+/usr/bin/grafokhod --import "$work/road.dot" "$work/again.gph"
+again=$(/usr/bin/grafokhod --cycle "$work/again.gph")
 rm -rf "$work"
+if [ "$verdict" != '"verdict":"cycle"' ] || [ "$again" != "1 3 2 1" ]; then
+  echo "package check: --explain said '$verdict', the DOT round trip's cycle '$again'" >&2
+  exit 1
+fi
 if [ "$cycle" != "1 3 2 1" ]; then
   echo "package check: --cycle printed '$cycle', not '1 3 2 1'" >&2
   exit 1
@@ -42,4 +50,5 @@ fi
 test -f /usr/share/applications/grafokhod.desktop
 test -f /usr/share/mime/packages/grafokhod.xml
 test -f /usr/share/icons/hicolor/scalable/apps/grafokhod.svg
+test -f /usr/share/man/man1/grafokhod.1.gz
 echo "package check: the installed grafokhod --cycle prints 1 3 2 1"

@@ -27,6 +27,8 @@ void TApplication::Guard(const std::function<void()>& action)
     } catch (const std::exception& error) {
         HandleException(error);
     }
+    if (afterAction_)
+        afterAction_();
 }
 
 void TApplication::HandleException(const std::exception& error)

@@ -58,8 +58,11 @@ public:
     Boxes& GetBoxes() { return *boxes_; }
 
     // Runs action; a failure escaping it shows the error box and ends there.
-    // This is how every person's action reaches its handler.
+    // This is how every person's action reaches its handler. Then, either
+    // way, the after-action callback runs.
     void Guard(const std::function<void()>& action);
+    // What runs after every person's action (the teaching windows follow the graph).
+    void SetAfterAction(std::function<void()> afterAction) { afterAction_ = std::move(afterAction); }
     // Shows the error box for a failure.
     void HandleException(const std::exception& error);
     // The message box with one OK and no icon.
@@ -73,6 +76,7 @@ private:
     QString title_;
     Boxes* boxes_;
     bool terminated_ = false;
+    std::function<void()> afterAction_;
 };
 
 }  // namespace grafokhod

@@ -1,6 +1,8 @@
 #include "ui/main/form1.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -11,10 +13,13 @@
 #include "graph/gph_file.h"
 #include "graph/editing.h"
 #include "graph/layout.h"
+#include "graph/svg_canvas.h"
 #include "model/convert.h"
 #include "model/errors.h"
 #include "ui/help/form2.h"
 #include "ui/style/style.h"
+#include "ui/teaching/teaching_windows.h"
+#include "ui/teaching/windows.h"
 
 namespace grafokhod {
 
@@ -38,6 +43,8 @@ QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent, con
 TForm1::TForm1(TApplication& app)
     : OpenDialog1(FileDialogSettings::Kind::Open, QStringLiteral("Граф(*.gph)|*.gph|Все файлы|*.*"), QString(), app),
       SaveDialog1(FileDialogSettings::Kind::Save, QStringLiteral("Граф(*.gph)|*.gph"), QStringLiteral("*.gph"), app),
+      SaveDialog2(FileDialogSettings::Kind::Save,
+                  QStringLiteral("Рисунок PNG(*.png)|*.png|Рисунок SVG(*.svg)|*.svg"), QStringLiteral("*.png"), app),
       app_(app)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -51,6 +58,16 @@ TForm1::TForm1(TApplication& app)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(248, 2);
     FormCreate();
+    // After every action of a person the teaching windows, once there, follow the graph.
+    app_.SetAfterAction([this] {
+        if (teaching_)
+            teaching_->Sync();
+    });
+}
+
+TForm1::~TForm1()
+{
+    app_.SetAfterAction(nullptr);
 }
 
 void TForm1::createMenu()
@@ -62,6 +79,16 @@ void TForm1::createMenu()
     N3 = N1->addAction(QStringLiteral("Сохранить"));
     N5 = N1->addAction(QStringLiteral("Выход"));
     N6 = menuBar()->addAction(QStringLiteral("Справка"));
+    N7 = menuBar()->addMenu(QStringLiteral("Разбор"));
+    N7->setObjectName(QStringLiteral("N7"));
+    N8 = N7->addAction(QStringLiteral("Разбор графа"));
+    N9 = N7->addAction(QStringLiteral("Поиск по шагам"));
+    N10 = N7->addAction(QStringLiteral("Проверить ответ"));
+    N11 = N7->addAction(QStringLiteral("Сохранить рисунок…"));
+    N8->setObjectName(QStringLiteral("N8"));
+    N9->setObjectName(QStringLiteral("N9"));
+    N10->setObjectName(QStringLiteral("N10"));
+    N11->setObjectName(QStringLiteral("N11"));
     N4->setObjectName(QStringLiteral("N4"));
     N2->setObjectName(QStringLiteral("N2"));
     N3->setObjectName(QStringLiteral("N3"));
@@ -159,6 +186,10 @@ void TForm1::wireHandlers()
     connect(N4, &QAction::triggered, this, [this] { app_.Guard([this] { N4Click(); }); });
     connect(N5, &QAction::triggered, this, [this] { app_.Guard([this] { N5Click(); }); });
     connect(N6, &QAction::triggered, this, [this] { app_.Guard([this] { N6Click(); }); });
+    connect(N8, &QAction::triggered, this, [this] { app_.Guard([this] { N8Click(); }); });
+    connect(N9, &QAction::triggered, this, [this] { app_.Guard([this] { N9Click(); }); });
+    connect(N10, &QAction::triggered, this, [this] { app_.Guard([this] { N10Click(); }); });
+    connect(N11, &QAction::triggered, this, [this] { app_.Guard([this] { N11Click(); }); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -429,6 +460,60 @@ void TForm1::N3Click()
     if (!SaveDialog1.Execute())
         return;
     WriteGraphFile(SaveDialog1.FileName(), file);
+}
+
+// ---- Teaching windows ---------------------------------------------------
+
+TeachingWindows& TForm1::Teaching()
+{
+    if (!teaching_)
+        teaching_ = std::make_unique<TeachingWindows>(ws_);
+    return *teaching_;
+}
+
+void TForm1::N8Click()
+{
+    Teaching().Analysis().Present();
+}
+
+void TForm1::N9Click()
+{
+    Teaching().Player().Present();
+}
+
+void TForm1::N10Click()
+{
+    Teaching().Check().Present();
+}
+
+void TForm1::N11Click()
+{
+    if (!SaveDialog2.Execute())
+        return;
+    std::string path = SaveDialog2.FileName();
+    const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
+    if (suffix.isEmpty())
+        path += ".png";
+    std::string bytes;
+    if (suffix == QStringLiteral("svg")) {
+        // The drawing in vectors, as far as the surface shows it: a redraw
+        // stopped by a cell that is no number stops here at the same edge.
+        SvgCanvas canvas(kSurfaceWidth, kSurfaceHeight);
+        if (Image1->HasPicture()) {
+            try {
+                DrawGraph(canvas, ws_);
+            } catch (const ConvertError&) {
+            }
+        }
+        bytes = canvas.Document();
+    } else {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        Image1->Picture().save(&buffer, "PNG");
+        bytes = png.toStdString();
+    }
+    WriteFileSafely(path, bytes);
 }
 
 }  // namespace grafokhod

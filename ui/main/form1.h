@@ -11,6 +11,8 @@
 #include "ui/main/application.h"
 #include "ui/main/components.h"
 
+#include <memory>
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -19,11 +21,13 @@ class QTabWidget;
 namespace grafokhod {
 
 class TForm2;
+class TeachingWindows;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(TApplication& app);
+    ~TForm1() override;
 
     void SetHelpWindow(TForm2* help) { Form2 = help; }
     GraphWorkspace& Workspace() { return ws_; }
@@ -61,8 +65,14 @@ public:
     QAction* N3 = nullptr;               // File > Save
     QAction* N5 = nullptr;               // File > Exit
     QAction* N6 = nullptr;               // Help, on the menu bar itself
+    QMenu* N7 = nullptr;                 // "Разбор", right of Help
+    QAction* N8 = nullptr;               // Разбор > why the graph is (not) Eulerian
+    QAction* N9 = nullptr;               // Разбор > the search step by step
+    QAction* N10 = nullptr;              // Разбор > check an answer
+    QAction* N11 = nullptr;              // Разбор > save the picture
     TFileDialog OpenDialog1;
     TFileDialog SaveDialog1;
+    TFileDialog SaveDialog2;             // the picture: PNG or SVG
     TForm2* Form2 = nullptr;
 
     // The whole graph drawn anew on the surface.
@@ -87,6 +97,13 @@ public:
     void Button3Click();
     void N2Click();
     void N3Click();
+    void N8Click();
+    void N9Click();
+    void N10Click();
+    void N11Click();
+
+    // The teaching windows, created at first use.
+    TeachingWindows& Teaching();
 
     // Opens the graph file at path as "Открыть" does once its dialog has
     // returned that name (the dialog offers it next time).
@@ -111,6 +128,7 @@ private:
 
     TApplication& app_;
     GraphWorkspace ws_;
+    std::unique_ptr<TeachingWindows> teaching_;
 };
 
 }  // namespace grafokhod

@@ -1,0 +1,39 @@
+// The property every reader's fuzz target holds: input it accepts and a graph
+// file can hold is stored; what the program then writes in that format reads
+// back to the very same file.
+#pragma once
+
+#include <cstdlib>
+#include <string>
+
+#include "graph/editing.h"
+#include "graph/exchange.h"
+
+namespace grafokhod::fuzzing {
+
+inline void CheckRoundTrip(const std::string& text, NamedGraph (*reader)(const std::string&),
+                           std::string (*writer)(int, const std::vector<Edge>&))
+{
+    GraphFile stored;
+    try {
+        const NumberedGraph graph = NumberVertices(reader(text));
+        if (graph.n < 1 || graph.n > kFileMatrixSide)
+            return;
+        for (const auto& [a, b] : graph.edges)
+            if (a < 1 || b < 1 || a > graph.n || b > graph.n)
+                std::abort();  // numbering keeps every end within 1..n
+        stored = StoreGraph(graph.n, graph.edges);
+    } catch (const FormatError&) {
+        return;
+    }
+    if (!writer)
+        return;
+    const GraphWorkspace ws = WorkspaceFromFile(stored, 0);
+    const CycleSearch search = SearchCycle(ws);
+    const NumberedGraph again = NumberVertices(reader(writer(ws.VertexCount, search.edges)));
+    const GraphFile restored = StoreGraph(again.n, again.edges);
+    if (restored.count != stored.count || restored.area != stored.area || !again.renamed.empty())
+        std::abort();
+}
+
+}  // namespace grafokhod::fuzzing

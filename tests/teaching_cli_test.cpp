@@ -1,0 +1,414 @@
+// The teacher's command line: --explain, --check, --export, --import,
+// --generate, the Russian help and the manual page, and the README's console
+// examples run as they stand.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <sstream>
+
+#include "app/batch_modes.h"
+#include "app/command_line.h"
+#include "app/teaching_modes.h"
+#include "graph/editing.h"
+#include "graph/exchange.h"
+#include "graph/gph_file.h"
+#include "row_name.h"
+#include "session.h"
+
+namespace grafokhod {
+namespace {
+
+using row_name::operator<<;
+
+struct Ran {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// The program as a process, in folder, with text on its standard input.
+Ran program(const QStringList& args, const QString& folder = QString(), const QByteArray& input = {})
+{
+    QProcess process;
+    process.setProcessEnvironment(ProgramEnvironment());
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(GRAFOKHOD_BINARY), args);
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+class Teaching : public testing::Test {
+protected:
+    // A graph file of the edges, stored as --import stores them.
+    QString graph(const char* name, int n, const std::vector<Edge>& edges)
+    {
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        WriteGraphFile(QFile::encodeName(path).toStdString(), StoreGraph(n, edges));
+        return path;
+    }
+    QString text(const char* name, const std::string& content)
+    {
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content.data(), static_cast<qint64>(content.size()));
+        return path;
+    }
+    static QByteArray bytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+    QTemporaryDir dir;
+};
+
+const std::vector<Edge> kTwoTriangles = {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {4, 5}, {5, 1}};
+const std::vector<Edge> kTwoPieces = {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}};
+const std::vector<Edge> kPath = {{1, 2}, {2, 3}, {3, 4}};
+
+// ---- --explain ---------------------------------------------------------------
+
+TEST_F(Teaching, ExplainJsonHasExactlyTheMembersAndTheProgramsOwnAnswer)
+{
+    const QString two = graph("two.gph", 5, kTwoTriangles);
+    const Ran ran = program({QStringLiteral("--explain"), QStringLiteral("--json"), two});
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(ran.out)).object();
+    EXPECT_EQ(o.keys().join(' ').toStdString(),
+              "components degrees edges example file isolated odd path_ends program_cycle program_warns reason "
+              "verdict vertices");
+    EXPECT_EQ(o.value("file").toString(), two);
+    EXPECT_EQ(o.value("vertices").toInt(), 5);
+    EXPECT_EQ(QJsonDocument(o.value("edges").toArray()).toJson(QJsonDocument::Compact),
+              "[[1,2],[1,3],[1,4],[1,5],[2,3],[4,5]]");
+    EXPECT_EQ(o.value("verdict").toString(), "cycle");
+    EXPECT_TRUE(o.value("path_ends").isNull());
+    // The same as --cycle prints for the file.
+    EXPECT_EQ(QJsonDocument(o.value("program_cycle").toArray()).toJson(QJsonDocument::Compact), "[1,3,2,1,5,4,1]");
+    EXPECT_FALSE(o.value("program_warns").toBool());
+    EXPECT_EQ(program({QStringLiteral("--cycle"), two}).out, "1 3 2 1 5 4 1\n");
+}
+
+TEST_F(Teaching, ExplainStatusesAcrossFiles)
+{
+    const QString two = graph("two.gph", 5, kTwoTriangles);
+    const QString pieces = graph("pieces.gph", 6, kTwoPieces);
+    const QString path = graph("path.gph", 4, kPath);
+    const QString missing = dir.filePath(QStringLiteral("missing.gph"));
+
+    EXPECT_EQ(program({QStringLiteral("--explain"), two, two}).status, 0);
+    const Ran some = program({QStringLiteral("--explain"), QStringLiteral("--json"), two, pieces, path});
+    EXPECT_EQ(some.status, 1);
+    QStringList verdicts;
+    for (const QByteArray& line : QByteArray::fromStdString(some.out).trimmed().split('\n'))
+        verdicts << QJsonDocument::fromJson(line).object().value("verdict").toString() + "/" +
+                        QJsonDocument(QJsonDocument::fromJson(line).object().value("path_ends").toArray())
+                            .toJson(QJsonDocument::Compact);
+    EXPECT_EQ(verdicts, (QStringList{"cycle/[]", "none/[]", "path/[1,4]"}));
+
+    // A file that does not load: its error, the others still answered, status 2.
+    const Ran broken = program({QStringLiteral("--explain"), QStringLiteral("--json"), missing, two});
+    EXPECT_EQ(broken.status, 2);
+    EXPECT_EQ(broken.err, missing.toStdString() + ": File not found.\n");
+    EXPECT_EQ(QByteArray::fromStdString(broken.out).count('\n'), 1);
+}
+
+// ---- --check -----------------------------------------------------------------
+
+TEST_F(Teaching, CheckArgumentsAndStandardInput)
+{
+    const QString two = graph("two.gph", 5, kTwoTriangles);
+    Ran ran = program({QStringLiteral("--check"), two, QStringLiteral("1 → 2 → 3 → 1 → 4 → 5 → 1"),
+                       QStringLiteral("1-3-2-1-5-4-1")});
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_EQ(ran.out, "верно: эйлеров цикл\nверно: эйлеров цикл\n");
+
+    ran = program({QStringLiteral("--check"), two, QStringLiteral("--json")}, {}, "1 2 3 1 4 5 1\n\n1 2 4\n");
+    EXPECT_EQ(ran.status, 1);
+    const QList<QByteArray> lines = QByteArray::fromStdString(ran.out).trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2);  // the empty line is no sequence
+    const QJsonObject wrong = QJsonDocument::fromJson(lines[1]).object();
+    EXPECT_EQ(wrong.keys().join(' ').toStdString(), "correct kind message sequence step");
+    EXPECT_EQ(wrong.value("step").toInt(), 2);
+    EXPECT_TRUE(wrong.value("kind").isNull());
+    EXPECT_EQ(wrong.value("message").toString().toStdString(), "неверно: ход 2 (2 → 4): ребра 2–4 в графе нет");
+
+    ran = program({QStringLiteral("--check"), two, QStringLiteral("1 2 3 1"), QStringLiteral("1 два 3")});
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.err, "grafokhod: последовательность 2: «д» — не номер вершины и не разделитель\n");
+    EXPECT_EQ(std::count(ran.out.begin(), ran.out.end(), '\n'), 2);
+
+    EXPECT_EQ(program({QStringLiteral("--check"), dir.filePath("none.gph"), QStringLiteral("1 2")}).status, 2);
+}
+
+// ---- --export and --import ------------------------------------------------------
+
+struct FormatCase {
+    const char* name;
+    const char* extension;
+};
+
+class ExportImport : public Teaching, public testing::WithParamInterface<FormatCase> {};
+
+TEST_P(ExportImport, RoundTripKeepsTheGraphAndTheText)
+{
+    // Vertex 6 has no edge; the loop at 2 is kept.
+    const QString source = graph("source.gph", 6, {{1, 2}, {2, 3}, {3, 1}, {2, 2}, {4, 5}});
+    const QString exported = dir.filePath(QStringLiteral("graph.") + GetParam().extension);
+    const QString imported = dir.filePath(QStringLiteral("imported.gph"));
+    const QString again = dir.filePath(QStringLiteral("again.") + GetParam().extension);
+    ASSERT_EQ(program({QStringLiteral("--export"), source, exported}).status, 0);
+    const Ran import = program({QStringLiteral("--import"), exported, imported});
+    ASSERT_EQ(import.status, 0) << import.err;
+    EXPECT_EQ(import.err, "");
+    EXPECT_EQ(bytes(imported), bytes(source));
+    ASSERT_EQ(program({QStringLiteral("--export"), imported, again}).status, 0);
+    EXPECT_EQ(bytes(again), bytes(exported));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ExportImport,
+    testing::Values(FormatCase{"EdgeList", "txt"}, FormatCase{"Csv", "csv"}, FormatCase{"GraphMl", "graphml"},
+                    FormatCase{"Dot", "dot"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Teaching, ExportPictures)
+{
+    const QString source = graph("source.gph", 5, kTwoTriangles);
+    const QString png = dir.filePath(QStringLiteral("g.png"));
+    const QString svg = dir.filePath(QStringLiteral("g.svg"));
+    ASSERT_EQ(program({QStringLiteral("--export"), source, png, QStringLiteral("--rotation"), QStringLiteral("100")}).status, 0);
+    const QImage expected = RenderGraph(WorkspaceFromFile(ReadGraphFile(QFile::encodeName(source).toStdString()), 100));
+    EXPECT_EQ(QImage(png).convertToFormat(expected.format()), expected);
+    ASSERT_EQ(program({QStringLiteral("--export"), source, svg}).status, 0);
+    const QByteArray doc = bytes(svg);
+    EXPECT_TRUE(doc.startsWith("<?xml"));
+    EXPECT_EQ(doc.count("<ellipse"), 5);
+    EXPECT_EQ(doc.count("<line"), 6);
+}
+
+TEST_F(Teaching, ImportNumbersNamesAndSaysSo)
+{
+    const QString in = text("named.txt", "# a triangle of names\nАня Борис\nБорис 2\n2 Аня\n");
+    const QString out = dir.filePath(QStringLiteral("named.gph"));
+    const Ran ran = program({QStringLiteral("--import"), in, out});
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_EQ(ran.err, "grafokhod: вершины без номеров пронумерованы в порядке появления: Аня → 3, Борис → 4\n");
+    EXPECT_EQ(program({QStringLiteral("--cycle"), out}).out, "2 4 3 2\n");
+}
+
+struct RefusedCase {
+    const char* name;
+    const char* file;
+    const char* content;
+    const char* message;  // what standard error ends with
+};
+
+class ImportRefused : public Teaching, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(ImportRefused, ExitTwoAndTheOldFileUntouched)
+{
+    const QString in = text(GetParam().file, GetParam().content);
+    const QString out = text("old.gph", "an older file");
+    const Ran ran = program({QStringLiteral("--import"), in, out});
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(std::count(ran.err.begin(), ran.err.end(), '\n'), 1) << ran.err;
+    EXPECT_NE(ran.err.find(GetParam().message), std::string::npos) << ran.err;
+    EXPECT_EQ(bytes(out), "an older file");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no temporary left
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ImportRefused,
+    testing::Values(
+        RefusedCase{"MalformedLine", "a.txt", "1 2\n2 3 4\n", "строка 2: ожидались две вершины"},
+        RefusedCase{"TooManyVertices", "a.txt", "1 100\n", "в графе 100 вершин, а файл графа вмещает не больше 99"},
+        RefusedCase{"RepeatedEdge", "a.txt", "1 2\n2 1\n", "ребро 1–2 дано дважды"},
+        RefusedCase{"RepeatedLoop", "a.dot", "graph { 1 -- 1; 1 -- 1 }", "петля у вершины 1 дана дважды"},
+        RefusedCase{"Unsymmetric", "a.csv", "0,1\n0,0\n", "матрица несимметрична"},
+        RefusedCase{"BrokenXml", "a.graphml", "<graphml><graph>", "ошибка XML"},
+        RefusedCase{"DotSyntax", "a.dot", "graph {\n1 -- \n", "синтаксическая ошибка DOT"},
+        RefusedCase{"UnknownFormat", "a.xyz", "1 2\n", "неизвестный формат"},
+        RefusedCase{"Empty", "a.txt", "# nothing\n", "в графе нет ни одной вершины"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Teaching, ExportFailuresLeaveTheOutputAlone)
+{
+    const QString out = text("old.txt", "keep me");
+    EXPECT_EQ(program({QStringLiteral("--export"), dir.filePath("missing.gph"), out}).status, 2);
+    EXPECT_EQ(bytes(out), "keep me");
+    EXPECT_EQ(program({QStringLiteral("--export"), graph("g.gph", 4, kPath), dir.filePath("g.bmp")}).status, 2);
+    EXPECT_EQ(program({QStringLiteral("--import"), text("a.txt", "1 2\n"), out}).status, 2);  // OUT must be .gph
+    EXPECT_EQ(bytes(out), "keep me");
+}
+
+// ---- --generate -----------------------------------------------------------------
+
+TEST_F(Teaching, GenerateIsByteForByteTheSameForASeed)
+{
+    const QStringList args = {QStringLiteral("--generate"), QStringLiteral("7"), QStringLiteral("--seed"),
+                              QStringLiteral("2026"), QStringLiteral("--out")};
+    ASSERT_EQ(program(args + QStringList{dir.filePath("a")}).status, 0);
+    ASSERT_EQ(program(args + QStringList{dir.filePath("b")}).status, 0);
+    QStringList files = QDir(dir.filePath("a")).entryList(QDir::Files);
+    EXPECT_EQ(files.size(), 15);  // 7 graphs, 7 pictures, the answers
+    for (const QString& name : files)
+        EXPECT_EQ(bytes(dir.filePath("a/" + name)), bytes(dir.filePath("b/" + name))) << name.toStdString();
+
+    const QList<QByteArray> rows = bytes(dir.filePath("a/answers.csv")).trimmed().split('\n');
+    ASSERT_EQ(rows.size(), 8);
+    EXPECT_EQ(rows[0], "file,verdict,reason,example");
+    QSet<QByteArray> verdicts;
+    for (int i = 1; i < rows.size(); ++i) {
+        const QList<QByteArray> fields = rows[i].split(',');
+        verdicts.insert(fields[1]);
+        // Each answer is what --explain says of its file.
+        const Ran explained = program({QStringLiteral("--explain"), QStringLiteral("--json"),
+                                       dir.filePath("a/" + QString::fromUtf8(fields[0]))});
+        EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(explained.out)).object().value("verdict").toString().toUtf8(),
+                  fields[1]);
+    }
+    EXPECT_EQ(verdicts, (QSet<QByteArray>{"cycle", "path", "none"}));
+    EXPECT_EQ(rows[1].left(7), "01.gph,");
+}
+
+TEST_F(Teaching, GenerateRefusesARangeTooSmall)
+{
+    const Ran ran = program({QStringLiteral("--generate"), QStringLiteral("2"), QStringLiteral("--out"),
+                             dir.filePath("x"), QStringLiteral("--vertices"), QStringLiteral("3-3"),
+                             QStringLiteral("--verdict"), QStringLiteral("path")});
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_FALSE(QDir(dir.filePath("x")).exists());
+}
+
+// ---- The command line, help and manual ----------------------------------------------
+
+struct LineCase {
+    const char* name;
+    std::vector<const char*> args;
+    bool ok;
+};
+
+class TeachingArguments : public testing::TestWithParam<LineCase> {};
+
+TEST_P(TeachingArguments, AcceptedOrOneLine)
+{
+    QStringList args{QStringLiteral("grafokhod")};
+    for (const char* arg : GetParam().args)
+        args << QString::fromUtf8(arg);
+    QString error;
+    const auto line = ParseCommandLine(args, error);
+    EXPECT_EQ(line.has_value(), GetParam().ok) << error.toStdString();
+    if (!line) {
+        EXPECT_FALSE(error.contains(QLatin1Char('\n')));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TeachingArguments,
+    testing::Values(
+        LineCase{"Explain", {"--explain", "a.gph", "b.gph"}, true},
+        LineCase{"ExplainJson", {"--json", "--explain", "a.gph"}, true},
+        LineCase{"ExplainWithoutFile", {"--explain"}, false},
+        LineCase{"CheckSequences", {"--check", "a.gph", "1 2 1", "1-2-1"}, true},
+        LineCase{"CheckStandardInput", {"--check", "a.gph", "--json"}, true},
+        LineCase{"ExportRotation", {"--export", "a.gph", "a.svg", "--rotation", "10"}, true},
+        LineCase{"ExportWithoutOut", {"--export", "a.gph"}, false},
+        LineCase{"Import", {"--import", "a.txt", "a.gph"}, true},
+        LineCase{"ImportRotation", {"--import", "a.txt", "a.gph", "--rotation", "1"}, false},
+        LineCase{"Generate", {"--generate", "6", "--out", "d", "--seed", "1", "--vertices", "4-9", "--verdict", "none"}, true},
+        LineCase{"GenerateWithoutOut", {"--generate", "6"}, false},
+        LineCase{"GenerateZero", {"--generate", "0", "--out", "d"}, false},
+        LineCase{"GenerateBadRange", {"--generate", "2", "--out", "d", "--vertices", "9-4"}, false},
+        LineCase{"GenerateRangeTooLarge", {"--generate", "2", "--out", "d", "--vertices", "3-100"}, false},
+        LineCase{"GenerateBadVerdict", {"--generate", "2", "--out", "d", "--verdict", "euler"}, false},
+        LineCase{"GenerateSeedTooLarge", {"--generate", "2", "--out", "d", "--seed", "4294967296"}, false},
+        LineCase{"JsonAlone", {"--json", "a.gph"}, false},
+        LineCase{"SeedWithExplain", {"--explain", "a.gph", "--seed", "1"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Help, RussianNamingTheProgramAndInStepWithTheManual)
+{
+    const Ran help = program({QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Использование: grafokhod", 0), 0u) << help.out;
+    EXPECT_EQ(help.out.find("executable_name"), std::string::npos);
+    EXPECT_EQ(help.out.find("Displays"), std::string::npos);
+    // The manual page is made from this text: every option stands in it.
+    QFile manual(QStringLiteral(GRAFOKHOD_MANPAGE));
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(manual.readAll());
+    static const QRegularExpression option(QStringLiteral("(--[a-z]+)"));
+    int seen = 0;
+    for (auto it = option.globalMatch(QString::fromStdString(help.out)); it.hasNext(); ++seen) {
+        const QString name = it.next().captured(1);
+        EXPECT_TRUE(page.contains(QString(name).replace(QStringLiteral("-"), QStringLiteral("\\-"))))
+            << name.toStdString();
+    }
+    EXPECT_GE(seen, 15);
+}
+
+// ---- The README's console examples ------------------------------------------------------
+
+struct ConsoleCommand {
+    std::string command;
+    std::string output;
+};
+
+// The ```console blocks of the README: "$ " lines and the output under each.
+std::vector<std::vector<ConsoleCommand>> consoleBlocks()
+{
+    QFile readme(QStringLiteral(GRAFOKHOD_README));
+    if (!readme.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression block(QStringLiteral("```console\\n(.*?)```"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    std::vector<std::vector<ConsoleCommand>> blocks;
+    const QString text = QString::fromUtf8(readme.readAll());
+    for (auto it = block.globalMatch(text); it.hasNext();) {
+        std::vector<ConsoleCommand> commands;
+        std::istringstream lines(it.next().captured(1).toStdString());
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("$ ", 0) == 0)
+                commands.push_back({line.substr(2), {}});
+            else if (!commands.empty())
+                commands.back().output += line + "\n";
+        }
+        blocks.push_back(commands);
+    }
+    return blocks;
+}
+
+TEST(ReadmeConsole, EveryExampleGivesTheOutputShown)
+{
+    const auto blocks = consoleBlocks();
+    ASSERT_GE(blocks.size(), 4u);
+    const QString binaryFolder = QFileInfo(QStringLiteral(GRAFOKHOD_BINARY)).absolutePath();
+    for (const auto& commands : blocks) {
+        QTemporaryDir folder;  // each block starts in a fresh folder
+        for (const ConsoleCommand& c : commands) {
+            QProcess shell;
+            QProcessEnvironment env = ProgramEnvironment();
+            env.insert(QStringLiteral("PATH"), binaryFolder + QStringLiteral(":") + env.value(QStringLiteral("PATH")));
+            shell.setProcessEnvironment(env);
+            shell.setWorkingDirectory(folder.path());
+            shell.setProcessChannelMode(QProcess::MergedChannels);
+            shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromStdString(c.command)});
+            ASSERT_TRUE(shell.waitForFinished(60000));
+            EXPECT_EQ(shell.readAll().toStdString(), c.output) << "$ " << c.command;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace grafokhod

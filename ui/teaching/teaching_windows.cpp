@@ -1,0 +1,69 @@
+#include "ui/teaching/teaching_windows.h"
+
+#include <algorithm>
+
+#include "ui/teaching/windows.h"
+
+namespace grafokhod {
+
+TeachingWindows::TeachingWindows(const GraphWorkspace& ws) : ws_(ws) {}
+
+TeachingWindows::~TeachingWindows() = default;
+
+std::vector<TVertex> TeachingWindows::positions() const
+{
+    std::vector<TVertex> now;
+    for (int v = 1; v <= graph_.shownVertices; ++v)
+        now.push_back(ws_.Vertices[v]);
+    return now;
+}
+
+void TeachingWindows::Sync()
+{
+    TeachingGraphKey key = KeyOf(ws_);
+    if (!read_ || !(key == key_)) {
+        read_ = true;
+        key_ = std::move(key);
+        graph_ = ReadTeachingGraph(ws_);
+        for (TeachingWindow* w : std::initializer_list<TeachingWindow*>{analysis_.get(), player_.get(), check_.get()})
+            if (w)
+                w->SetGraph(graph_);
+        return;
+    }
+    std::vector<TVertex> now = positions();
+    const auto same = [](const TVertex& a, const TVertex& b) { return a.X == b.X && a.Y == b.Y; };
+    if (std::equal(now.begin(), now.end(), graph_.positions.begin(), graph_.positions.end(), same))
+        return;
+    graph_.positions = std::move(now);
+    for (TeachingWindow* w : std::initializer_list<TeachingWindow*>{analysis_.get(), player_.get(), check_.get()})
+        if (w)
+            w->MoveVertices(graph_);
+}
+
+template <typename Window>
+Window& TeachingWindows::window(std::unique_ptr<Window>& slot)
+{
+    if (!slot) {
+        Sync();
+        slot = std::make_unique<Window>();
+        slot->SetGraph(graph_);
+    }
+    return *slot;
+}
+
+AnalysisWindow& TeachingWindows::Analysis()
+{
+    return window(analysis_);
+}
+
+PlayerWindow& TeachingWindows::Player()
+{
+    return window(player_);
+}
+
+CheckWindow& TeachingWindows::Check()
+{
+    return window(check_);
+}
+
+}  // namespace grafokhod

@@ -1,0 +1,48 @@
+// The teaching windows of the main window: created at first use, hidden,
+// and kept in step with the main window's graph.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "graph/teaching.h"
+#include "model/workspace.h"
+
+namespace grafokhod {
+
+class AnalysisWindow;
+class CheckWindow;
+class PlayerWindow;
+
+class TeachingWindows {
+public:
+    explicit TeachingWindows(const GraphWorkspace& ws);
+    ~TeachingWindows();
+
+    // Reads the main window's graph again. When it changed, every window
+    // shows the new one (the player back at step 0); when only the positions
+    // moved, the pictures follow.
+    void Sync();
+
+    AnalysisWindow& Analysis();
+    PlayerWindow& Player();
+    CheckWindow& Check();
+
+    // The graph as last read.
+    const TeachingGraph& Graph() const { return graph_; }
+
+private:
+    template <typename Window>
+    Window& window(std::unique_ptr<Window>& slot);
+    std::vector<TVertex> positions() const;
+
+    const GraphWorkspace& ws_;
+    bool read_ = false;
+    TeachingGraphKey key_;
+    TeachingGraph graph_;
+    std::unique_ptr<AnalysisWindow> analysis_;
+    std::unique_ptr<PlayerWindow> player_;
+    std::unique_ptr<CheckWindow> check_;
+};
+
+}  // namespace grafokhod
