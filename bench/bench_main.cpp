@@ -29,6 +29,8 @@
 #include "graph/layout.h"
 #include "ui/help/form2.h"
 #include "ui/main/form1.h"
+#include "ui/teaching/teaching_windows.h"
+#include "ui/teaching/windows.h"
 #include "ui/style/style.h"
 
 namespace {
@@ -180,6 +182,31 @@ void GoToLastStepOfK99(benchmark::State& state)
 }
 BENCHMARK(GoToLastStepOfK99)->Unit(benchmark::kMicrosecond);
 
+// The step player on the complete graph of 99 vertices (9,654 steps): one
+// jump to a random step, with the player's picture, lists and table redrawn.
+void PlayerJumpOnK99(benchmark::State& state)
+{
+    ScriptBoxes boxes;
+    TApplication app{QStringLiteral("grafokhod"), &boxes};
+    TForm1 form{app};
+    for (int r = 1; r <= 99; ++r)
+        for (int c = r + 1; c <= 99; ++c)
+            form.Workspace().StringGrid3.SetCell(c, r, "1");
+    form.Edit1->SetText("99");
+    form.Button6->click();
+    form.N9->trigger();
+    PlayerWindow& player = form.Teaching().Player();
+    if (player.Steps() != 9654)
+        state.SkipWithError("the walk of K99 did not load");
+    QCoreApplication::processEvents();
+    std::mt19937 random(9654);
+    for (auto _ : state) {
+        player.GoToStep(static_cast<long long>(random() % (player.Steps() + 1)));
+        player.repaint();  // the frame itself, not only its scheduling
+    }
+}
+BENCHMARK(PlayerJumpOnK99)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // Start-up to the shown window and out again, as a process on the offscreen
 // platform: the program (an empty script shows the windows and ends) against
 // a minimal Qt Widgets program doing the same.
@@ -315,6 +342,8 @@ int main(int argc, char** argv)
                 g_k99Steps, g_k99StepBytes, static_cast<double>(g_k99StepBytes) / 1024.0,
                 seconds("RecordEveryStepOfK99") * 1e3, seconds("GoToAnyStepOfK99") * 1e6,
                 seconds("GoToLastStepOfK99") * 1e6);
+    std::printf("Step player on K99, a jump to a random step with its frame: %.2f ms (target one frame, 16 ms)\n",
+                seconds("PlayerJumpOnK99/min_time:2.000") * 1e3);
     const double explained = seconds("ExplainThousandFiles/iterations:5");
     const double networkx = seconds("NetworkXThousandFiles/iterations:3");
     std::printf("--explain --json over 1,000 files: %.0f ms; NetworkX in one Python process %.0f ms; %.1f times faster "

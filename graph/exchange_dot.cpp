@@ -1,10 +1,15 @@
 // Graphviz DOT, read with Graphviz's own cgraph library.
 #include <graphviz/cgraph.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "graph/exchange.h"
 #include "model/convert.h"
+
+// cgraph's lexer (flex) reset: exported by the library, not declared in its header.
+extern "C" int aaglex_destroy(void);
 
 namespace grafokhod {
 
@@ -19,6 +24,21 @@ int collectMessage(char* message)
     if (g_messages && message)
         *g_messages += message;
     return 0;
+}
+
+// The text being read and how far cgraph has read it.
+struct TextChannel {
+    const std::string* text;
+    std::size_t at;
+};
+
+int readChannel(void* chan, char* buffer, int size)
+{
+    auto& channel = *static_cast<TextChannel*>(chan);
+    const std::size_t count = std::min(static_cast<std::size_t>(size), channel.text->size() - channel.at);
+    std::memcpy(buffer, channel.text->data() + channel.at, count);
+    channel.at += count;
+    return static_cast<int>(count);
 }
 
 // "строка N: ..." from cgraph's "syntax error in line N near 'x'".
@@ -50,16 +70,40 @@ NamedGraph ReadDot(const std::string& text)
 {
     if (text.find('\0') != std::string::npos)
         throw FormatError("в файле DOT нулевой байт");
+    // cgraph's own memory reader hands its lexer one line at a time and
+    // leaves what follows the first graph for the next read; this channel
+    // hands over the whole text, and every graph in it is read to its end.
+    TextChannel channel{&text, 0};
+    Agiodisc_t io = *AgDefaultDisc.io;
+    io.afread = readChannel;
+    Agdisc_t disc = {AgDefaultDisc.mem, AgDefaultDisc.id, &io};
+
     std::string messages;
     g_messages = &messages;
     // Warnings and errors go to the collector instead of standard error.
     const agusererrf previous = agseterrf(collectMessage);
     const agerrlevel_t previousLevel = agseterr(AGWARN);
     agreseterrors();
-    Agraph_t* graph = agmemread(text.c_str());
+    // The lexer keeps its state from the last text read, an open quoted
+    // string and the line count included: start it afresh.
+    aaglex_destroy();
+    agreadline(1);
+    Agraph_t* graph = agread(&channel, &disc);
+    int more = 0;
+    while (graph && messages.empty()) {
+        Agraph_t* next = agread(&channel, &disc);
+        if (!next)
+            break;
+        agclose(next);
+        ++more;
+    }
     agseterr(previousLevel);
     agseterrf(previous);
     g_messages = nullptr;
+    if (graph && (more > 0 || !messages.empty())) {
+        agclose(graph);
+        throw FormatError(more > 0 ? std::string("в файле DOT больше одного графа") : dotError(messages));
+    }
     if (!graph)
         throw FormatError(dotError(messages));
     NamedGraph named;

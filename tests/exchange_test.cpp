@@ -82,13 +82,19 @@ INSTANTIATE_TEST_SUITE_P(Table, Read,
         ReadCase{"Dot", ReadDot, "graph { 1 -- 2 -- 3; 3 -- 1; 4 }", "4: 1-2 2-3 3-1"},
         ReadCase{"DotDigraphNames", ReadDot, "digraph G { a -> b; b -> a; }", "2: 1-2 2-1 a=1 b=2"},
         ReadCase{"DotSyntaxError", ReadDot, "graph {\n 1 -- ;\n}", "error: строка 2: синтаксическая ошибка DOT рядом с «;»"},
-        ReadCase{"DotEmpty", ReadDot, "", "error: в файле нет графа DOT"}),
+        ReadCase{"DotEmpty", ReadDot, "", "error: в файле нет графа DOT"},
+        ReadCase{"DotTwoGraphs", ReadDot, "graph { 1 -- 2 } graph { 3 -- 4 }", "error: в файле DOT больше одного графа"},
+        ReadCase{"DotTrailingText", ReadDot, "graph { 1 -- 2 }\nx -- }", "error: строка 2: синтаксическая ошибка DOT рядом с «x»"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Read, DotAfterASyntaxErrorReadsAgain)
+TEST(Read, DotLeavesNothingForTheNextRead)
 {
+    // cgraph keeps unread text for its next read: neither a syntax error nor
+    // text after the graph may reach the next file.
     EXPECT_NE(describe(ReadDot, "graph { 1 -- }").find("error"), std::string::npos);
     EXPECT_EQ(describe(ReadDot, "graph { 1 -- 2 }"), "2: 1-2");
+    EXPECT_NE(describe(ReadDot, "graph { 1 -- 2 } AAAA -- 2 }").find("error"), std::string::npos);
+    EXPECT_EQ(describe(ReadDot, "graph { 3 -- 4 }"), "4: 3-4");
 }
 
 // The edges the program's search reads right after the file is opened.

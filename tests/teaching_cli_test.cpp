@@ -50,7 +50,7 @@ Ran program(const QStringList& args, const QString& folder = QString(), const QB
             process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
 }
 
-class Teaching : public testing::Test {
+class TeacherCommandLine : public testing::Test {
 protected:
     // A graph file of the edges, stored as --import stores them.
     QString graph(const char* name, int n, const std::vector<Edge>& edges)
@@ -81,7 +81,7 @@ const std::vector<Edge> kPath = {{1, 2}, {2, 3}, {3, 4}};
 
 // ---- --explain ---------------------------------------------------------------
 
-TEST_F(Teaching, ExplainJsonHasExactlyTheMembersAndTheProgramsOwnAnswer)
+TEST_F(TeacherCommandLine, ExplainJsonHasExactlyTheMembersAndTheProgramsOwnAnswer)
 {
     const QString two = graph("two.gph", 5, kTwoTriangles);
     const Ran ran = program({QStringLiteral("--explain"), QStringLiteral("--json"), two});
@@ -102,7 +102,7 @@ TEST_F(Teaching, ExplainJsonHasExactlyTheMembersAndTheProgramsOwnAnswer)
     EXPECT_EQ(program({QStringLiteral("--cycle"), two}).out, "1 3 2 1 5 4 1\n");
 }
 
-TEST_F(Teaching, ExplainStatusesAcrossFiles)
+TEST_F(TeacherCommandLine, ExplainStatusesAcrossFiles)
 {
     const QString two = graph("two.gph", 5, kTwoTriangles);
     const QString pieces = graph("pieces.gph", 6, kTwoPieces);
@@ -128,7 +128,7 @@ TEST_F(Teaching, ExplainStatusesAcrossFiles)
 
 // ---- --check -----------------------------------------------------------------
 
-TEST_F(Teaching, CheckArgumentsAndStandardInput)
+TEST_F(TeacherCommandLine, CheckArgumentsAndStandardInput)
 {
     const QString two = graph("two.gph", 5, kTwoTriangles);
     Ran ran = program({QStringLiteral("--check"), two, QStringLiteral("1 → 2 → 3 → 1 → 4 → 5 → 1"),
@@ -161,7 +161,7 @@ struct FormatCase {
     const char* extension;
 };
 
-class ExportImport : public Teaching, public testing::WithParamInterface<FormatCase> {};
+class ExportImport : public TeacherCommandLine, public testing::WithParamInterface<FormatCase> {};
 
 TEST_P(ExportImport, RoundTripKeepsTheGraphAndTheText)
 {
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, ExportImport,
                     FormatCase{"Dot", "dot"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Teaching, ExportPictures)
+TEST_F(TeacherCommandLine, ExportPictures)
 {
     const QString source = graph("source.gph", 5, kTwoTriangles);
     const QString png = dir.filePath(QStringLiteral("g.png"));
@@ -199,7 +199,7 @@ TEST_F(Teaching, ExportPictures)
     EXPECT_EQ(doc.count("<line"), 6);
 }
 
-TEST_F(Teaching, ImportNumbersNamesAndSaysSo)
+TEST_F(TeacherCommandLine, ImportNumbersNamesAndSaysSo)
 {
     const QString in = text("named.txt", "# a triangle of names\nАня Борис\nБорис 2\n2 Аня\n");
     const QString out = dir.filePath(QStringLiteral("named.gph"));
@@ -216,7 +216,7 @@ struct RefusedCase {
     const char* message;  // what standard error ends with
 };
 
-class ImportRefused : public Teaching, public testing::WithParamInterface<RefusedCase> {};
+class ImportRefused : public TeacherCommandLine, public testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(ImportRefused, ExitTwoAndTheOldFileUntouched)
 {
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ImportRefused,
         RefusedCase{"Empty", "a.txt", "# nothing\n", "в графе нет ни одной вершины"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Teaching, ExportFailuresLeaveTheOutputAlone)
+TEST_F(TeacherCommandLine, ExportFailuresLeaveTheOutputAlone)
 {
     const QString out = text("old.txt", "keep me");
     EXPECT_EQ(program({QStringLiteral("--export"), dir.filePath("missing.gph"), out}).status, 2);
@@ -255,7 +255,7 @@ TEST_F(Teaching, ExportFailuresLeaveTheOutputAlone)
 
 // ---- --generate -----------------------------------------------------------------
 
-TEST_F(Teaching, GenerateIsByteForByteTheSameForASeed)
+TEST_F(TeacherCommandLine, GenerateIsByteForByteTheSameForASeed)
 {
     const QStringList args = {QStringLiteral("--generate"), QStringLiteral("7"), QStringLiteral("--seed"),
                               QStringLiteral("2026"), QStringLiteral("--out")};
@@ -283,7 +283,7 @@ TEST_F(Teaching, GenerateIsByteForByteTheSameForASeed)
     EXPECT_EQ(rows[1].left(7), "01.gph,");
 }
 
-TEST_F(Teaching, GenerateRefusesARangeTooSmall)
+TEST_F(TeacherCommandLine, GenerateRefusesARangeTooSmall)
 {
     const Ran ran = program({QStringLiteral("--generate"), QStringLiteral("2"), QStringLiteral("--out"),
                              dir.filePath("x"), QStringLiteral("--vertices"), QStringLiteral("3-3"),

@@ -1,0 +1,245 @@
+// The teaching windows driven through script lines at the real main window:
+// the walk step by step, why a graph is (not) Eulerian, an answer checked,
+// the picture saved.
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sstream>
+
+#include "session.h"
+#include "ui/teaching/teaching_windows.h"
+#include "ui/teaching/windows.h"
+
+namespace grafokhod {
+namespace {
+
+// Builds the graph by numbers: "Задать матрицу" with n, then each edge with "Добавить ребро".
+std::string byNumbers(int n, const std::vector<Edge>& edges)
+{
+    std::string script = "set Edit1 " + std::to_string(n) + "\nclick Button6\n";
+    for (const auto& [from, to] : edges)
+        script += "set Edit2 " + std::to_string(from) + "\nset Edit3 " + std::to_string(to) + "\nclick Button7\n";
+    return script;
+}
+
+class TeachingAtTheWindow : public Session {
+protected:
+    // The JSON line a "state" line writes.
+    QJsonObject stateOf(const std::string& window)
+    {
+        std::istringstream in("state " + window + "\n");
+        std::ostringstream out, err;
+        EXPECT_EQ(RunScript(in, *form, *help, boxes, out, err), 0) << err.str();
+        return QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
+    }
+    static std::string list(const QJsonObject& o, const char* member)
+    {
+        const QJsonValue value = o.value(QString::fromUtf8(member));
+        if (value.isNull())
+            return "null";
+        if (!value.isArray())
+            return std::to_string(value.toInt());
+        std::string text;
+        for (const QJsonValue& v : value.toArray())
+            text += (text.empty() ? "" : " ") + std::to_string(v.toInt());
+        return text;
+    }
+};
+
+// Two triangles sharing vertex 1, listed by the refresh as 1→2, 1→4, 2→3, 3→1, 4→5, 5→1.
+const std::vector<Edge> kTwoTriangles = {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {4, 5}, {5, 1}};
+
+TEST_F(TeachingAtTheWindow, TwoTrianglesStepByStepAsTheTraceShows)
+{
+    run(byNumbers(5, kTwoTriangles) + "menu N9\n");
+    // event, current, trail start, stack, result and the edges used: the rows of --trace.
+    const std::vector<std::string> expected = {
+        "start 2 1 [1 2] [] [1]",
+        "push 3 1 [1 2 3] [] [1 3]",
+        "close 3 3 [1 2 3] [1] [1 3 4]",
+        "pop 2 2 [1 2] [1 3] [1 3 4]",
+        "pop 1 1 [1] [1 3 2] [1 3 4]",
+        "push 4 1 [1 4] [1 3 2] [1 3 4 2]",
+        "push 5 1 [1 4 5] [1 3 2] [1 3 4 2 5]",
+        "close 5 5 [1 4 5] [1 3 2 1] [1 3 4 2 5 6]",
+        "pop 4 4 [1 4] [1 3 2 1 5] [1 3 4 2 5 6]",
+        "pop 1 1 [1] [1 3 2 1 5 4] [1 3 4 2 5 6]",
+        "pop null null [] [1 3 2 1 5 4 1] [1 3 4 2 5 6]",
+    };
+    QJsonObject s = stateOf("player");
+    EXPECT_TRUE(s.value("shown").toBool());
+    EXPECT_EQ(s.value("step").toInt(), 0);
+    EXPECT_EQ(s.value("steps").toInt(), 11);
+    EXPECT_TRUE(s.value("event").isNull());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        run("step next\n");
+        s = stateOf("player");
+        EXPECT_EQ(s.value("step").toInt(), static_cast<int>(k) + 1);
+        EXPECT_EQ(s.value("event").toString().toStdString() + " " + list(s, "current") + " " + list(s, "trail_start") +
+                      " [" + list(s, "stack") + "] [" + list(s, "result") + "] [" + list(s, "used") + "]",
+                  expected[k]);
+    }
+    run("step next\n");  // past the end it stays
+    EXPECT_EQ(stateOf("player").value("step").toInt(), 11);
+    run("step back\nstep back\n");
+    EXPECT_EQ(list(stateOf("player"), "result"), "1 3 2 1 5");
+    run("step first\n");
+    EXPECT_EQ(stateOf("player").value("step").toInt(), 0);
+    run("step 7\n");
+    EXPECT_EQ(list(stateOf("player"), "stack"), "1 4 5");
+    run("step -3\n");
+    EXPECT_EQ(stateOf("player").value("step").toInt(), 0);
+    run("step 99999\n");
+    EXPECT_EQ(stateOf("player").value("step").toInt(), 11);
+    EXPECT_EQ(messages(state()), "");
+}
+
+TEST_F(TeachingAtTheWindow, AChangeOfTheGraphBringsThePlayerBackToTheStart)
+{
+    run(byNumbers(5, kTwoTriangles) + "step last\n");
+    EXPECT_EQ(stateOf("player").value("step").toInt(), 11);
+    run("slide 100\n");  // the circle turns: the same graph, the same step
+    EXPECT_EQ(stateOf("player").value("step").toInt(), 11);
+    run("set Edit2 1\nset Edit3 2\nclick Button8\n");  // one edge fewer
+    const QJsonObject s = stateOf("player");
+    EXPECT_EQ(s.value("step").toInt(), 0);
+    EXPECT_NE(s.value("steps").toInt(), 11);
+}
+
+TEST_F(TeachingAtTheWindow, AnalysisOfAGraphInTwoPieces)
+{
+    run(byNumbers(6, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}}) + "menu N8\nmenu N8\n");
+    const QJsonObject s = stateOf("analysis");
+    EXPECT_TRUE(s.value("shown").toBool());
+    EXPECT_EQ(s.value("verdict").toString(), "none");
+    EXPECT_EQ(QJsonDocument(s.value("components").toArray()).toJson(QJsonDocument::Compact), "[[1,2,3],[4,5,6]]");
+    EXPECT_EQ(list(s, "program_cycle"), "1 3 2 1");
+    EXPECT_TRUE(s.value("program_warns").toBool());
+    EXPECT_TRUE(s.value("reason").toString().contains(QStringLiteral("несвязанных частях")));
+    EXPECT_FALSE(s.contains("file"));
+    EXPECT_FALSE(s.contains("error"));
+    // Choosing it again only brings the one window to the front.
+    EXPECT_EQ(&form->Teaching().Analysis(), &form->Teaching().Analysis());
+    // The player walks only the first piece, as the window's search does.
+    run("step last\n");
+    const QJsonObject player = stateOf("player");
+    EXPECT_EQ(list(player, "result"), "1 3 2 1");
+    EXPECT_FALSE(player.value("shown").toBool());
+}
+
+TEST_F(TeachingAtTheWindow, APathGraphCheckedStepByStep)
+{
+    run(byNumbers(4, {{1, 2}, {2, 3}, {3, 4}}) + "menu N10\n");
+    EXPECT_EQ(stateOf("analysis").value("verdict").toString(), "path");
+    EXPECT_EQ(list(stateOf("analysis"), "path_ends"), "1 4");
+    QJsonObject s = stateOf("check");
+    EXPECT_TRUE(s.value("shown").toBool());
+    for (const char* member : {"sequence", "correct", "kind", "step", "message"})
+        EXPECT_TRUE(s.value(member).isNull()) << member;
+
+    run("set Answer 4 → 3 → 2 → 1\nclick Check\n");
+    s = stateOf("check");
+    EXPECT_TRUE(s.value("correct").toBool());
+    EXPECT_EQ(s.value("kind").toString(), "path");
+    EXPECT_EQ(s.value("message").toString().toStdString(), "верно: эйлеров путь");
+
+    run("set Answer 1-2-4\nclick Check\n");
+    s = stateOf("check");
+    EXPECT_FALSE(s.value("correct").toBool());
+    EXPECT_EQ(s.value("step").toInt(), 2);
+    EXPECT_EQ(list(s, "sequence"), "1 2 4");
+    EXPECT_EQ(s.value("message").toString().toStdString(), "неверно: ход 2 (2 → 4): ребра 2–4 в графе нет");
+
+    // Enter in the field checks too; a text that is no sequence says so.
+    CheckWindow& check = form->Teaching().Check();
+    check.Answer()->setText(QStringLiteral("1 2 x"));
+    QTest::keyClick(check.Answer(), Qt::Key_Return);
+    s = stateOf("check");
+    EXPECT_TRUE(s.value("sequence").isNull());
+    EXPECT_EQ(s.value("message").toString().toStdString(), "не прочитано: «x» — не номер вершины и не разделитель");
+
+    // The last answer follows the graph: with the edge 2-4 added it is a path.
+    run("set Answer 1 2 4\nclick Check\nset Edit2 2\nset Edit3 4\nclick Button7\n");
+    s = stateOf("check");
+    EXPECT_EQ(s.value("message").toString().toStdString(), "неверно: не пройдены рёбра 2–3, 3–4");
+}
+
+TEST_F(TeachingAtTheWindow, AHalfMadeEdgeIsSaidInALineNeverInABox)
+{
+    run(byNumbers(3, {{1, 2}, {2, 3}}) + "menu N8\nmenu N9\ntab 1\nclick Button1\nup 251 236\n");
+    const QJsonObject s = stateOf("analysis");
+    EXPECT_EQ(s.keys().join(' ').toStdString(), "error shown");
+    EXPECT_EQ(s.value("error").toString().toStdString(),
+              "Ребро 3 ещё не достроено: укажите мышью его вторую вершину или удалите его.");
+    EXPECT_EQ(stateOf("player").value("steps").toInt(), 0);
+    // The band ends on vertex 3: the edge 1-3 is made and the windows read again.
+    run("up 399 150\n");
+    EXPECT_EQ(stateOf("analysis").value("verdict").toString(), "cycle");
+    EXPECT_EQ(stateOf("player").value("steps").toInt(), 6);
+    // "Обнулить" empties column 1 but keeps the count: unreadable, still no box.
+    run("tab 2\nclick Button10\n");
+    EXPECT_EQ(stateOf("analysis").value("error").toString().toStdString(),
+              "Список рёбер не читается: в ребре 1 пустая ячейка.");
+    EXPECT_EQ(messages(state()), "");
+}
+
+TEST_F(TeachingAtTheWindow, PlayerKeysAndPlayingOnATimer)
+{
+    run(byNumbers(5, kTwoTriangles) + "menu N9\n");
+    PlayerWindow& player = form->Teaching().Player();
+    QTest::keyClick(&player, Qt::Key_Right);
+    QTest::keyClick(&player, Qt::Key_Right);
+    EXPECT_EQ(player.Step(), 2u);
+    QTest::keyClick(&player, Qt::Key_Left);
+    EXPECT_EQ(player.Step(), 1u);
+    QTest::keyClick(&player, Qt::Key_End);
+    EXPECT_EQ(player.Step(), 11u);
+    QTest::keyClick(&player, Qt::Key_Home);
+    EXPECT_EQ(player.Step(), 0u);
+    QTest::keyClick(&player, Qt::Key_Space);
+    EXPECT_TRUE(player.Playing());
+    // The window goes on handling events while it plays.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player.Step() >= 2; }, 5000));
+    QTest::keyClick(&player, Qt::Key_Space);
+    EXPECT_FALSE(player.Playing());
+}
+
+TEST_F(TeachingAtTheWindow, SavePictureAsPngAndSvg)
+{
+    QTemporaryDir dir;
+    const std::string png = dir.filePath("picture.png").toStdString();
+    const std::string shown = dir.filePath("shown.png").toStdString();
+    const std::string svg = dir.filePath("picture.svg").toStdString();
+    run(byNumbers(5, kTwoTriangles) + "answer " + png + "\nmenu N11\nimage " + shown + "\nanswer " + svg +
+        "\nmenu N11\nanswer\nmenu N11\n");
+    EXPECT_EQ(QImage(QString::fromStdString(png)), QImage(QString::fromStdString(shown)));
+    QFile file(QString::fromStdString(svg));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray doc = file.readAll();
+    EXPECT_TRUE(doc.contains("<svg"));
+    EXPECT_EQ(doc.count("<ellipse"), 5);
+    EXPECT_EQ(doc.count("<line"), 6);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);  // the cancelled dialog wrote nothing
+    EXPECT_EQ(messages(state()), "");
+}
+
+TEST_F(TeachingAtTheWindow, GrabsOfTheTeachingWindows)
+{
+    QTemporaryDir dir;
+    run(byNumbers(3, {{1, 2}, {2, 3}, {3, 1}}) + "step 2\nset Answer 1 2 3 1\nclick Check\n");
+    for (const char* window : {"analysis", "player", "check"}) {
+        const QString path = dir.filePath(QString::fromUtf8(window) + ".png");
+        run("grab " + path.toStdString() + " " + window + "\n");
+        const QImage picture(path);
+        EXPECT_GE(picture.width(), 600) << window;
+        EXPECT_GE(picture.height(), 400) << window;
+    }
+}
+
+}  // namespace
+}  // namespace grafokhod
