@@ -330,21 +330,25 @@ const char* eventName(WalkStep::Kind kind)
 
 }  // namespace
 
-std::vector<std::string> WalkTraceRow(const WalkStep& step, const WalkState& after, const std::vector<Edge>& edges)
+std::vector<std::string> WalkTraceEvent(const WalkStep& step, const std::vector<Edge>& edges)
 {
     std::string edge = "—";
     if (step.edge > 0) {
         const Edge& used = edges.at(static_cast<std::size_t>(step.edge) - 1);
         edge = IntToStr(step.edge) + " (" + IntToStr(used.first) + "," + IntToStr(used.second) + ")";
     }
+    return {step.kind == WalkStep::Kind::Start ? std::string("старт") : IntToStr(step.pass), eventName(step.kind), edge};
+}
+
+std::vector<std::string> WalkTraceRow(const WalkStep& step, const WalkState& after, const std::vector<Edge>& edges)
+{
+    std::vector<std::string> row = WalkTraceEvent(step, edges);
     const bool empty = after.stack.empty();
-    return {step.kind == WalkStep::Kind::Start ? std::string("старт") : IntToStr(step.pass),
-            eventName(step.kind),
-            edge,
-            empty ? std::string() : IntToStr(after.current),
-            empty ? std::string() : IntToStr(after.trailStart),
-            empty ? std::string("—") : joinedNumbers(after.stack),
-            joinedNumbers(after.result)};
+    row.push_back(empty ? std::string() : IntToStr(after.current));
+    row.push_back(empty ? std::string() : IntToStr(after.trailStart));
+    row.push_back(empty ? std::string("—") : joinedNumbers(after.stack));
+    row.push_back(joinedNumbers(after.result));
+    return row;
 }
 
 const std::vector<std::string>& WalkTraceHeaders()

@@ -93,6 +93,9 @@ CycleSearch SearchCycle(const GraphWorkspace& ws, bool recordSteps = false);
 // start (empty once the stack is), the stack ("—" when empty) and the result.
 std::vector<std::string> WalkTraceRow(const WalkStep& step, const WalkState& after, const std::vector<Edge>& edges);
 
+// The first three cells of that row: the pass, the event and the edge.
+std::vector<std::string> WalkTraceEvent(const WalkStep& step, const std::vector<Edge>& edges);
+
 // The headers of those columns.
 const std::vector<std::string>& WalkTraceHeaders();
 

@@ -134,6 +134,23 @@ SimpleGraph build(Shape shape, int n, Draw& draw)
     return graph;
 }
 
+// The shapes, in turn: every verdict, and for "none" both kinds where they fit.
+std::vector<Shape> shapesInTurn(std::optional<Verdict> verdict, bool piecesFit)
+{
+    const Shape none = piecesFit ? Shape::Pieces : Shape::OddVertices;
+    if (!verdict)
+        return {Shape::Cycle, Shape::Path, Shape::OddVertices, Shape::Cycle, Shape::Path, none};
+    switch (*verdict) {
+    case Verdict::Cycle:
+        return {Shape::Cycle};
+    case Verdict::Path:
+        return {Shape::Path};
+    case Verdict::None:
+        break;
+    }
+    return {Shape::OddVertices, none};
+}
+
 Verdict verdictOf(Shape shape)
 {
     switch (shape) {
@@ -156,18 +173,7 @@ std::vector<Exercise> GenerateExercises(int count, unsigned seed, int minVertice
     if (minVertices < 3 || minVertices > maxVertices || maxVertices > 99)
         throw std::invalid_argument("vertex range");
     Draw draw(seed);
-    // The shapes, in turn: every verdict, and for "none" both kinds where they fit.
-    std::vector<Shape> cycleOrder;
-    const bool piecesFit = maxVertices >= leastVertices(Shape::Pieces);
-    if (!verdict)
-        cycleOrder = {Shape::Cycle, Shape::Path, Shape::OddVertices, Shape::Cycle, Shape::Path,
-                      piecesFit ? Shape::Pieces : Shape::OddVertices};
-    else if (*verdict == Verdict::Cycle)
-        cycleOrder = {Shape::Cycle};
-    else if (*verdict == Verdict::Path)
-        cycleOrder = {Shape::Path};
-    else
-        cycleOrder = piecesFit ? std::vector<Shape>{Shape::OddVertices, Shape::Pieces} : std::vector<Shape>{Shape::OddVertices};
+    const std::vector<Shape> cycleOrder = shapesInTurn(verdict, maxVertices >= leastVertices(Shape::Pieces));
     for (const Shape shape : cycleOrder)
         if (leastVertices(shape) > maxVertices)
             throw std::invalid_argument("too few vertices for the verdict");

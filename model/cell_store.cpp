@@ -16,17 +16,36 @@ CellStore::CellStore(int colCount, int rowCount, int fixedCols, int fixedRows)
 {
 }
 
+const CellStore::Row* CellStore::findRow(int row) const
+{
+    if (row < kDense)
+        return static_cast<std::size_t>(row) < denseRows_.size() ? &denseRows_[static_cast<std::size_t>(row)] : nullptr;
+    const auto found = sparseRows_.find(row);
+    return found == sparseRows_.end() ? nullptr : &found->second;
+}
+
+CellStore::Row& CellStore::rowAt(int row)
+{
+    if (row >= kDense)
+        return sparseRows_[row];
+    if (static_cast<std::size_t>(row) >= denseRows_.size())
+        denseRows_.resize(static_cast<std::size_t>(row) + 1);
+    return denseRows_[static_cast<std::size_t>(row)];
+}
+
 const std::string& CellStore::Cell(int col, int row) const
 {
     if (row < 0)
         throw ListIndexError(row);
-    const auto r = rows_.find(row);
-    if (r == rows_.end())
+    const Row* r = findRow(row);
+    if (!r || r->cells == 0)
         return kEmpty;
     if (col < 0)
         throw ListIndexError(col);
-    const auto c = r->second.find(col);
-    return c == r->second.end() ? kEmpty : c->second;
+    if (col < kDense)
+        return static_cast<std::size_t>(col) < r->dense.size() ? r->dense[static_cast<std::size_t>(col)] : kEmpty;
+    const auto c = r->sparse.find(col);
+    return c == r->sparse.end() ? kEmpty : c->second;
 }
 
 void CellStore::SetCell(int col, int row, const std::string& text)
@@ -36,16 +55,32 @@ void CellStore::SetCell(int col, int row, const std::string& text)
     if (col < 0)
         throw ListIndexError(col);
     if (text.empty()) {
-        const auto r = rows_.find(row);
-        if (r == rows_.end() || r->second.erase(col) == 0)
+        Row* r = findRow(row);
+        if (!r)
             return;
-        if (r->second.empty())
-            rows_.erase(r);
+        if (col < kDense) {
+            if (static_cast<std::size_t>(col) >= r->dense.size() || r->dense[static_cast<std::size_t>(col)].empty())
+                return;
+            r->dense[static_cast<std::size_t>(col)].clear();
+        } else if (r->sparse.erase(col) == 0) {
+            return;
+        }
+        --r->cells;
     } else {
-        std::string& cell = rows_[row][col];
-        if (cell == text)
+        Row& r = rowAt(row);
+        std::string* cell;
+        if (col < kDense) {
+            if (static_cast<std::size_t>(col) >= r.dense.size())
+                r.dense.resize(static_cast<std::size_t>(col) + 1);
+            cell = &r.dense[static_cast<std::size_t>(col)];
+        } else {
+            cell = &r.sparse[col];
+        }
+        if (*cell == text)
             return;
-        cell = text;
+        if (cell->empty())
+            ++r.cells;
+        *cell = text;
     }
     changed();
 }
@@ -79,9 +114,17 @@ void CellStore::SetFixed(int fixedCols, int fixedRows)
 
 void CellStore::ForEachCell(const std::function<void(int, int, const std::string&)>& fn) const
 {
-    for (const auto& [row, cols] : rows_)
-        for (const auto& [col, text] : cols)
+    const auto eachInRow = [&fn](int row, const Row& r) {
+        for (std::size_t col = 0; col < r.dense.size(); ++col)
+            if (!r.dense[col].empty())
+                fn(static_cast<int>(col), row, r.dense[col]);
+        for (const auto& [col, text] : r.sparse)
             fn(col, row, text);
+    };
+    for (std::size_t row = 0; row < denseRows_.size(); ++row)
+        eachInRow(static_cast<int>(row), denseRows_[row]);
+    for (const auto& [row, r] : sparseRows_)
+        eachInRow(row, r);
 }
 
 }  // namespace grafokhod

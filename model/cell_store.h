@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace grafokhod {
 
@@ -48,7 +49,22 @@ private:
             onChange_();
     }
 
-    std::map<int, std::map<int, std::string>> rows_;  // row -> column -> text
+    // One row's cells: the first columns in a vector (an empty text is no
+    // cell), the rest in a map, so that grids of a hundred columns cost no
+    // lookups while any index still works.
+    struct Row {
+        std::vector<std::string> dense;
+        std::map<int, std::string> sparse;
+        int cells = 0;  // stored, non-empty
+    };
+    static constexpr int kDense = 256;
+
+    const Row* findRow(int row) const;
+    Row* findRow(int row) { return const_cast<Row*>(static_cast<const CellStore&>(*this).findRow(row)); }
+    Row& rowAt(int row);
+
+    std::vector<Row> denseRows_;      // rows 0..kDense - 1, grown as written
+    std::map<int, Row> sparseRows_;   // rows from kDense
     int colCount_;
     int rowCount_;
     int fixedCols_;

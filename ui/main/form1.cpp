@@ -27,6 +27,30 @@ namespace {
 
 const char* const kPlaceVertex = "Разместить вершину ";
 
+// What the drawing surface shows, as a PNG file's bytes.
+std::string surfacePng(const TImage& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.Picture().save(&buffer, "PNG");
+    return png.toStdString();
+}
+
+// The drawing in vectors, as far as the surface shows it: a redraw stopped by
+// a cell that is no number stops at the same edge here.
+std::string surfaceSvg(const TImage& image, const GraphWorkspace& ws)
+{
+    SvgCanvas canvas(kSurfaceWidth, kSurfaceHeight);
+    if (image.HasPicture()) {
+        try {
+            DrawGraph(canvas, ws);
+        } catch (const ConvertError&) {
+        }
+    }
+    return canvas.Document();
+}
+
 QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent, const QRect& geometry)
 {
     // Sized to its text, as the window's font sets it; the given size is the
@@ -492,28 +516,10 @@ void TForm1::N11Click()
         return;
     std::string path = SaveDialog2.FileName();
     const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
-    if (suffix.isEmpty())
+    const bool svg = suffix == QStringLiteral("svg");
+    if (!svg && suffix != QStringLiteral("png"))
         path += ".png";
-    std::string bytes;
-    if (suffix == QStringLiteral("svg")) {
-        // The drawing in vectors, as far as the surface shows it: a redraw
-        // stopped by a cell that is no number stops here at the same edge.
-        SvgCanvas canvas(kSurfaceWidth, kSurfaceHeight);
-        if (Image1->HasPicture()) {
-            try {
-                DrawGraph(canvas, ws_);
-            } catch (const ConvertError&) {
-            }
-        }
-        bytes = canvas.Document();
-    } else {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        Image1->Picture().save(&buffer, "PNG");
-        bytes = png.toStdString();
-    }
-    WriteFileSafely(path, bytes);
+    WriteFileSafely(path, svg ? surfaceSvg(*Image1, ws_) : surfacePng(*Image1));
 }
 
 }  // namespace grafokhod

@@ -21,16 +21,52 @@ GraphView::GraphView(QWidget* parent) : QWidget(parent)
 
 void GraphView::SetScene(ViewScene scene)
 {
+    // The zoom follows the vertices; the pictures follow the zoom and the edges.
+    const bool moved = scene.vertices.size() != scene_.vertices.size() ||
+                       !std::equal(scene.vertices.begin(), scene.vertices.end(), scene_.vertices.begin(),
+                                   [](const ViewVertex& a, const ViewVertex& b) { return a.at == b.at; });
+    if (moved || scene.edges != scene_.edges || scene.trail != scene_.trail)
+        layers_.clear();
     scene_ = std::move(scene);
     update();
 }
 
-void GraphView::paintEvent(QPaintEvent*)
+void GraphView::resizeEvent(QResizeEvent* event)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(rect(), Qt::white);
+    layers_.clear();
+    QWidget::resizeEvent(event);
+}
+
+const QPixmap& GraphView::layer(std::size_t i, const QTransform& transform)
+{
+    while (layers_.size() <= i) {
+        const std::size_t next = layers_.size();
+        QPixmap picture;
+        if (next == 0) {
+            picture = QPixmap(size() * devicePixelRatioF());
+            picture.setDevicePixelRatio(devicePixelRatioF());
+            picture.fill(Qt::white);
+        } else {
+            picture = layers_.back();
+        }
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setTransform(transform);
+        if (next == 0) {
+            drawEdges(painter, scene_.edges);
+        } else {
+            const auto from = scene_.trail.begin() + static_cast<std::ptrdiff_t>((next - 1) * kTrailStep);
+            drawEdges(painter, std::vector<ViewEdge>(from, from + static_cast<std::ptrdiff_t>(kTrailStep)));
+        }
+        painter.end();
+        layers_.push_back(picture);
+    }
+    return layers_[i];
+}
+
+QTransform GraphView::placement() const
+{
     // The surface's coordinates, zoomed to the graph (at most 2.5 times) and centred.
     QRectF shown(0, 0, kSurfaceWidth, kSurfaceHeight);
     if (!scene_.vertices.empty()) {
@@ -42,24 +78,40 @@ void GraphView::paintEvent(QPaintEvent*)
         shown.adjust(-28, -34, 28, 28);  // room for the circles, rings and loops
     }
     const qreal scale = std::min({width() / shown.width(), height() / shown.height(), 2.5});
-    painter.translate(width() / 2.0, height() / 2.0);
-    painter.scale(scale, scale);
-    painter.translate(-shown.center());
+    QTransform transform;
+    transform.translate(width() / 2.0, height() / 2.0);
+    transform.scale(scale, scale);
+    transform.translate(-shown.center().x(), -shown.center().y());
+    return transform;
+}
 
-    QFont labelFont = font();
-    labelFont.setPixelSize(9);
-    for (const ViewEdge& edge : scene_.edges) {
-        QPen pen(edge.colour, edge.width, edge.style, Qt::RoundCap);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
+void GraphView::drawEdges(QPainter& painter, const std::vector<ViewEdge>& edges) const
+{
+    // Edges in runs of the same pen, each run in one call: a complete graph
+    // of 99 vertices has 4,851 of them.
+    painter.setBrush(Qt::NoBrush);
+    QVector<QLineF> run;
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const ViewEdge& edge = edges[i];
         if (edge.from == edge.to) {  // a loop: a small circle above the vertex
+            painter.setPen(QPen(edge.colour, edge.width, edge.style, Qt::FlatCap));
             painter.drawEllipse(QPointF(edge.from.x(), edge.from.y() - kRadius * 1.4), kRadius * 0.9, kRadius * 0.9);
-        } else {
-            painter.drawLine(edge.from, edge.to);
+            continue;
+        }
+        run.append(QLineF(edge.from, edge.to));
+        const bool last = i + 1 == edges.size();
+        const ViewEdge* next = last ? nullptr : &edges[i + 1];
+        if (last || next->colour != edge.colour || next->width != edge.width || next->style != edge.style ||
+            next->from == next->to) {
+            painter.setPen(QPen(edge.colour, edge.width, edge.style, Qt::FlatCap));
+            painter.drawLines(run);
+            run.clear();
         }
     }
+    QFont labelFont = font();
+    labelFont.setPixelSize(9);
     painter.setFont(labelFont);
-    for (const ViewEdge& edge : scene_.edges) {
+    for (const ViewEdge& edge : edges) {
         if (edge.label.isEmpty())
             continue;
         const QPointF middle = edge.from == edge.to ? QPointF(edge.from.x(), edge.from.y() - kRadius * 2.6)
@@ -72,6 +124,23 @@ void GraphView::paintEvent(QPaintEvent*)
         painter.setPen(edge.colour.darker(130));
         painter.drawText(at, Qt::AlignCenter, edge.label);
     }
+}
+
+void GraphView::paintEvent(QPaintEvent*)
+{
+    // What stays put from frame to frame comes from pictures: the edges, and
+    // the trail in steps of kTrailStep, so a jump draws less than a step of it.
+    const QTransform transform = placement();
+    const std::size_t shown = std::min(scene_.trailShown, scene_.trail.size());
+    const std::size_t whole = shown / kTrailStep;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, layer(whole, transform));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setTransform(transform);
+    drawEdges(painter, std::vector<ViewEdge>(scene_.trail.begin() + static_cast<std::ptrdiff_t>(whole * kTrailStep),
+                                             scene_.trail.begin() + static_cast<std::ptrdiff_t>(shown)));
+    drawEdges(painter, scene_.marks);
 
     QFont numberFont = font();
     numberFont.setPixelSize(11);

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QPointF>
+#include <QTransform>
 #include <QString>
 #include <QWidget>
 
@@ -18,6 +20,11 @@ struct ViewEdge {
     qreal width = 1.2;
     Qt::PenStyle style = Qt::SolidLine;
     QString label;  // shown at the middle, on a white ground
+    bool operator==(const ViewEdge& other) const
+    {
+        return from == other.from && to == other.to && colour == other.colour && width == other.width &&
+               style == other.style && label == other.label;
+    }
 };
 
 struct ViewVertex {
@@ -31,7 +38,10 @@ struct ViewVertex {
 };
 
 struct ViewScene {
-    std::vector<ViewEdge> edges;        // drawn first, in order
+    std::vector<ViewEdge> edges;        // drawn first, in order; kept as a picture while they stay the same
+    std::vector<ViewEdge> trail;        // then the first trailShown of these, its prefixes kept as pictures
+    std::size_t trailShown = 0;
+    std::vector<ViewEdge> marks;        // then these, over them
     std::vector<ViewVertex> vertices;   // then these, in order
 };
 
@@ -45,9 +55,20 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Where the surface's coordinates land in the widget.
+    QTransform placement() const;
+    void drawEdges(QPainter& painter, const std::vector<ViewEdge>& edges) const;
+
+    // The picture of the background, the edges and the first i × kTrailStep
+    // edges of the trail, made as far as asked for; empty when to be drawn anew.
+    static constexpr std::size_t kTrailStep = 512;
+    const QPixmap& layer(std::size_t i, const QTransform& transform);
+
     ViewScene scene_;
+    std::vector<QPixmap> layers_;
 };
 
 }  // namespace grafokhod

@@ -23,14 +23,16 @@ ViewVertex& vertexOf(ViewScene& scene, int vertex)
 
 }  // namespace
 
-QString NumberList(const std::vector<int>& values)
+QString NumberList(const std::vector<int>& values, std::size_t limit)
 {
     if (values.empty())
         return QStringLiteral("—");
+    const std::size_t first = values.size() > limit ? values.size() - limit : 0;
     QStringList parts;
-    for (const int v : values)
-        parts << QString::number(v);
-    return parts.join(QLatin1Char(' '));
+    for (std::size_t i = first; i < values.size(); ++i)
+        parts << QString::number(values[i]);
+    const QString text = parts.join(QLatin1Char(' '));
+    return first == 0 ? text : QStringLiteral("… %1 (всего %2)").arg(text).arg(values.size());
 }
 
 ViewScene PlainScene(const TeachingGraph& graph)
@@ -87,33 +89,28 @@ ViewScene AnalysisScene(const TeachingGraph& graph)
     return scene;
 }
 
-ViewScene WalkScene(const TeachingGraph& graph, const WalkState& state)
+ViewScene WalkScene(const TeachingGraph& graph, const std::vector<int>& walkOrder, const WalkState& state)
 {
     ViewScene scene = PlainScene(graph);
     // On a long walk only the latest edges keep their numbers, in the darker
-    // blue; the earlier ones stay light blue, so the picture stays legible.
+    // blue; the earlier ones are a light blue trail, so the picture stays legible.
     constexpr std::size_t kNumbered = 15;
     const std::size_t count = state.used.size();
     const std::size_t firstNumbered = count > 2 * kNumbered ? count - kNumbered : 0;
-    std::vector<bool> walked(scene.edges.size(), false);
-    std::vector<ViewEdge> onTop;
-    for (std::size_t k = 0; k < count; ++k) {
-        const auto index = static_cast<std::size_t>(state.used[k]) - 1;
-        ViewEdge edge = scene.edges.at(index);
-        walked[index] = true;
-        edge.colour = k >= firstNumbered ? palette::kBlue : palette::kSkyBlue;
-        edge.width = k >= firstNumbered ? 2.6 : 2.0;
-        if (k >= firstNumbered)
-            edge.label = QString::number(k + 1);
-        onTop.push_back(edge);
+    for (const int number : walkOrder) {
+        ViewEdge edge = scene.edges.at(static_cast<std::size_t>(number) - 1);
+        edge.colour = palette::kSkyBlue;
+        edge.width = 2.0;
+        scene.trail.push_back(edge);
     }
-    // The walked edges on top of the others, in their order.
-    std::vector<ViewEdge> rest;
-    for (std::size_t i = 0; i < scene.edges.size(); ++i)
-        if (!walked[i])
-            rest.push_back(scene.edges[i]);
-    rest.insert(rest.end(), onTop.begin(), onTop.end());
-    scene.edges = std::move(rest);
+    scene.trailShown = firstNumbered;
+    for (std::size_t k = firstNumbered; k < count; ++k) {
+        ViewEdge edge = scene.edges.at(static_cast<std::size_t>(state.used[k]) - 1);
+        edge.colour = palette::kBlue;
+        edge.width = 2.6;
+        edge.label = QString::number(k + 1);
+        scene.marks.push_back(edge);
+    }
     if (!state.stack.empty()) {
         if (state.trailStart >= 1 && state.trailStart <= graph.shownVertices) {
             ViewVertex& start = vertexOf(scene, state.trailStart);
@@ -135,15 +132,16 @@ ViewScene CheckScene(const TeachingGraph& graph, const std::vector<int>& sequenc
 {
     ViewScene scene = PlainScene(graph);
     for (const int number : check.unwalked) {  // never walked: dotted
-        ViewEdge& edge = scene.edges.at(static_cast<std::size_t>(number) - 1);
+        ViewEdge edge = scene.edges.at(static_cast<std::size_t>(number) - 1);
         edge.colour = palette::kOrange;
         edge.width = 2.2;
         edge.style = Qt::DotLine;
+        scene.marks.push_back(edge);
     }
     const std::size_t goodMoves =
         check.step > 0 ? static_cast<std::size_t>(check.step) - 1 : (sequence.empty() ? 0 : sequence.size() - 1);
     for (std::size_t k = 0; k < goodMoves; ++k)
-        scene.edges.push_back({at(graph, sequence[k]), at(graph, sequence[k + 1]), palette::kBluishGreen, 3.0,
+        scene.marks.push_back({at(graph, sequence[k]), at(graph, sequence[k + 1]), palette::kBluishGreen, 3.0,
                                Qt::SolidLine, QString::number(k + 1)});
     if (check.step > 0) {
         const int from = sequence[static_cast<std::size_t>(check.step) - 1];
@@ -151,7 +149,7 @@ ViewScene CheckScene(const TeachingGraph& graph, const std::vector<int>& sequenc
         // A vertex outside the graph has no place; the move is drawn to where it can be.
         const bool placed = from >= 1 && from <= graph.shownVertices && to >= 1 && to <= graph.shownVertices;
         if (placed)
-            scene.edges.push_back({at(graph, from), at(graph, to), palette::kVermillion, 3.0, Qt::DashLine,
+            scene.marks.push_back({at(graph, from), at(graph, to), palette::kVermillion, 3.0, Qt::DashLine,
                                    QString::number(check.step)});
         for (const int v : {from, to})
             if (v >= 1 && v <= graph.shownVertices) {

@@ -20,13 +20,16 @@ ViewScene AnalysisScene(const TeachingGraph& graph);
 
 // The walk at a state: walked edges in blue, heavy, with their order
 // numbers; the current vertex filled vermillion, the trail start ringed.
-ViewScene WalkScene(const TeachingGraph& graph, const WalkState& state);
+// walkOrder is every edge the whole walk uses, in order (state.used is a
+// prefix of it): the picture keeps its prefixes.
+ViewScene WalkScene(const TeachingGraph& graph, const std::vector<int>& walkOrder, const WalkState& state);
 
 // A checked sequence: the moves before the first wrong one in bluish green,
 // numbered; the wrong one vermillion and dashed.
 ViewScene CheckScene(const TeachingGraph& graph, const std::vector<int>& sequence, const SequenceCheck& check);
 
-// "1 2 3", or "—" for none.
-QString NumberList(const std::vector<int>& values);
+// "1 2 3", or "—" for none. A list longer than limit shows its last limit
+// numbers after "…" and how many there are in all.
+QString NumberList(const std::vector<int>& values, std::size_t limit = 60);
 
 }  // namespace grafokhod

@@ -191,6 +191,7 @@ void WalkStepsModel::SetWalk(const std::vector<Edge>& edges, const std::vector<W
     steps_ = steps;
     cachedRow_ = -1;
     cachedState_ = {};
+    cachedCells_.clear();
     endResetModel();
 }
 
@@ -209,16 +210,27 @@ QVariant WalkStepsModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
     const int row = index.row();
-    if (row < cachedRow_) {
-        cachedRow_ = -1;
-        cachedState_ = {};
+    if (row != cachedRow_ || cachedCells_.empty()) {
+        if (row < cachedRow_) {
+            cachedRow_ = -1;
+            cachedState_ = {};
+        }
+        while (cachedRow_ < row) {
+            ++cachedRow_;
+            ApplyWalkStep(cachedState_, steps_[static_cast<std::size_t>(cachedRow_)], edges_);
+        }
+        const std::vector<std::string> event = WalkTraceEvent(steps_[static_cast<std::size_t>(row)], edges_);
+        const bool empty = cachedState_.stack.empty();
+        cachedCells_ = {q(event[0]), q(event[1]), q(event[2]),
+                        empty ? QString() : QString::number(cachedState_.current),
+                        empty ? QString() : QString::number(cachedState_.trailStart), QString(), QString()};
+        // The stack and the result as far as a cell shows them: their last numbers.
+        cachedCells_[5] = cachedState_.stack.empty() ? QStringLiteral("—") : NumberList(cachedState_.stack, 30);
+        cachedCells_[6] = NumberList(cachedState_.result, 30);
+        if (cachedState_.result.empty())
+            cachedCells_[6].clear();
     }
-    while (cachedRow_ < row) {
-        ++cachedRow_;
-        ApplyWalkStep(cachedState_, steps_[static_cast<std::size_t>(cachedRow_)], edges_);
-    }
-    return q(WalkTraceRow(steps_[static_cast<std::size_t>(row)], cachedState_, edges_)
-                 .at(static_cast<std::size_t>(index.column())));
+    return cachedCells_.at(static_cast<std::size_t>(index.column()));
 }
 
 QVariant WalkStepsModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -350,6 +362,7 @@ void PlayerWindow::SetGraph(const TeachingGraph& graph)
 {
     SetPlaying(false);
     graph_ = graph;
+    walkOrder_ = WalkStateAt(graph_.search.edges, graph_.search.steps, graph_.search.steps.size()).used;
     model_->SetWalk(graph_.search.edges, graph_.search.steps);
     problem_->setVisible(graph_.problem.has_value());
     problem_->setText(graph_.problem ? q(*graph_.problem) : QString());
@@ -406,7 +419,7 @@ void PlayerWindow::GoToStep(long long k)
 void PlayerWindow::showState()
 {
     const bool readable = !graph_.problem;
-    view_->SetScene(readable ? WalkScene(graph_, state_) : ViewScene{});
+    view_->SetScene(readable ? WalkScene(graph_, walkOrder_, state_) : ViewScene{});
     const WalkStep* step = LastStep();
     if (!readable) {
         stepText_->clear();
@@ -418,7 +431,7 @@ void PlayerWindow::showState()
                                .arg(graph_.search.edges[0].first)
                                .arg(graph_.search.edges[0].second));
     } else {
-        const std::vector<std::string> row = WalkTraceRow(*step, state_, graph_.search.edges);
+        const std::vector<std::string> row = WalkTraceEvent(*step, graph_.search.edges);
         stepText_->setText(QStringLiteral("Шаг %1 из %2 (проход %3): %4%5")
                                .arg(state_.steps)
                                .arg(Steps())

@@ -72,9 +72,11 @@ public:
 private:
     std::vector<Edge> edges_;
     std::vector<WalkStep> steps_;
-    // The last row built and the state after it, so rows read in order replay little.
+    // The last row built, the state after it and its cells, so rows read in
+    // order replay little and each row is built once.
     mutable int cachedRow_ = -1;
     mutable WalkState cachedState_;
+    mutable std::vector<QString> cachedCells_;
 };
 
 class PlayerWindow : public TeachingWindow {
@@ -98,6 +100,7 @@ private:
     void showState();
 
     TeachingGraph graph_;
+    std::vector<int> walkOrder_;  // every edge the walk uses, in order
     WalkState state_;
     GraphView* view_;
     QLabel* why_;
