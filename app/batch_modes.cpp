@@ -17,14 +17,6 @@ namespace grafokhod {
 
 namespace {
 
-std::string joined(const std::vector<int>& values)
-{
-    std::string text;
-    for (const int v : values)
-        text += (text.empty() ? "" : " ") + IntToStr(v);
-    return text;
-}
-
 // Prints rows as columns padded to their widths (counted in characters, not bytes).
 void printTable(const std::vector<std::vector<QString>>& rows, std::ostream& out)
 {
@@ -63,25 +55,24 @@ void printTrace(const CycleSearch& search, std::ostream& out)
 
 }  // namespace
 
-OpenedGraph OpenGraphFile(const std::string& path, int rotation, bool recordSteps)
+OpenedGraph OpenGraphFile(const std::string& path, bool recordSteps)
 {
-    OpenedGraph opened{WorkspaceFromFile(ReadGraphFile(path), rotation), {}};
-    opened.search = SearchCycle(opened.ws, recordSteps);
-    return opened;
+    const OpenedEdges graph = EdgesFromFile(ReadGraphFile(path));
+    return {graph.vertexCount, SearchEdges(graph.vertexCount, graph.edges, recordSteps)};
 }
 
 int RunCycle(const std::string& path, bool trace, std::ostream& out, std::ostream& err)
 {
     OpenedGraph opened;
     try {
-        opened = OpenGraphFile(path, 0, trace);
+        opened = OpenGraphFile(path, trace);
     } catch (const std::exception& e) {
         err << ErrorBoxText(e.what()) << std::endl;
         return 2;
     }
     if (trace)
         printTrace(opened.search, out);
-    out << joined(opened.search.sequence) << std::endl;
+    out << JoinedNumbers(opened.search.sequence) << std::endl;
     if (opened.search.Warns()) {
         err << kNotEulerian << std::endl;
         return 1;

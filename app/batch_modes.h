@@ -12,16 +12,16 @@
 
 namespace grafokhod {
 
-// A graph file as the window holds it right after "Открыть", and what
-// "Найти эйлеров цикл" finds for it then.
+// A graph file as the window holds it right after "Открыть": its vertex
+// count, and what "Найти эйлеров цикл" finds for it then.
 struct OpenedGraph {
-    GraphWorkspace ws;
+    int vertexCount = 0;
     CycleSearch search;
 };
 
-// Opens the graph file at path with the slider at rotation; recordSteps keeps
-// every step of the walk. Throws the error the window's error box would show.
-OpenedGraph OpenGraphFile(const std::string& path, int rotation = 0, bool recordSteps = false);
+// Opens the graph file at path; recordSteps keeps every step of the walk.
+// Throws the error the window's error box would show.
+OpenedGraph OpenGraphFile(const std::string& path, bool recordSteps = false);
 
 // Prints the vertex sequence "Найти эйлеров цикл" lists right after the file
 // is opened, as one line, or with trace the walk step by step as a table and

@@ -36,14 +36,6 @@ std::string localPath(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
-std::string joined(const std::vector<int>& values, const char* separator = " ")
-{
-    std::string text;
-    for (const int v : values)
-        text += (text.empty() ? "" : separator) + IntToStr(v);
-    return text;
-}
-
 std::string compact(const QJsonObject& object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
@@ -75,18 +67,18 @@ std::string explainText(const QString& file, const OpenedGraph& opened, const An
         degrees += (v ? " " : "") + IntToStr(static_cast<int>(v) + 1) + ":" + IntToStr(a.degrees[v]);
     std::string components;
     for (const auto& component : a.components)
-        components += (components.empty() ? "{" : ", {") + joined(component, ", ") + "}";
+        components += (components.empty() ? "{" : ", {") + JoinedNumbers(component, ", ") + "}";
     const auto orNone = [](const std::string& text) { return text.empty() ? std::string("нет") : text; };
-    return file.toStdString() + ": вершин " + IntToStr(opened.ws.VertexCount) + ", рёбер " +
+    return file.toStdString() + ": вершин " + IntToStr(opened.vertexCount) + ", рёбер " +
            IntToStr(static_cast<int>(opened.search.edges.size())) + "\n" +
            "  Степени: " + orNone(degrees) + "\n" +
-           "  Нечётные вершины: " + orNone(joined(a.odd, ", ")) + "\n" +
-           "  Изолированные вершины: " + orNone(joined(a.isolated, ", ")) + "\n" +
+           "  Нечётные вершины: " + orNone(JoinedNumbers(a.odd, ", ")) + "\n" +
+           "  Изолированные вершины: " + orNone(JoinedNumbers(a.isolated, ", ")) + "\n" +
            "  Части с рёбрами: " + orNone(components) + "\n" +
            "  Ответ: " + verdictLine(a) + "\n" +
            "  Почему: " + a.reason + "\n" +
-           (a.example.empty() ? std::string() : "  Пример: " + joined(a.example) + "\n") +
-           "  «Найти эйлеров цикл»: " + orNone(joined(opened.search.sequence)) +
+           (a.example.empty() ? std::string() : "  Пример: " + JoinedNumbers(a.example) + "\n") +
+           "  «Найти эйлеров цикл»: " + orNone(JoinedNumbers(opened.search.sequence)) +
            (opened.search.Warns() ? " (с предупреждением)" : "") + "\n";
 }
 
@@ -124,9 +116,9 @@ int RunExplain(const QStringList& files, bool json, std::ostream& out, std::ostr
             status = 2;
             continue;
         }
-        const Analysis a = AnalyzeGraph(opened.ws.VertexCount, opened.search.edges, opened.search.Warns());
+        const Analysis a = AnalyzeGraph(opened.vertexCount, opened.search.edges, opened.search.Warns());
         if (json) {
-            QJsonObject row = AnalysisJson(opened.ws.VertexCount, opened.search, a);
+            QJsonObject row = AnalysisJson(opened.vertexCount, opened.search, a);
             row.insert(QStringLiteral("file"), file);
             out << compact(row) << '\n';
         }
@@ -170,7 +162,7 @@ int RunCheck(const QString& file, const QStringList& sequences, bool json, std::
             status = 2;
             continue;
         }
-        const SequenceCheck check = CheckSequence(opened.ws.VertexCount, opened.search.edges, parsed.numbers);
+        const SequenceCheck check = CheckSequence(opened.vertexCount, opened.search.edges, parsed.numbers);
         out << (json ? compact(CheckJson(&parsed.numbers, check)) : check.message) << '\n';
         if (!check.correct && status == 0)
             status = 1;
@@ -190,16 +182,20 @@ int RunExport(const QString& file, const QString& output, int rotation, std::ost
         return 2;
     }
     try {
-        const OpenedGraph opened = OpenGraphFile(localPath(file), rotation);
-        const int n = opened.ws.VertexCount;
+        const OpenedGraph opened = OpenGraphFile(localPath(file));
+        const int n = opened.vertexCount;
         const std::vector<Edge>& edges = opened.search.edges;
         std::string bytes;
-        if (suffix == "svg") {
-            SvgCanvas canvas(kSurfaceWidth, kSurfaceHeight);
-            DrawGraph(canvas, opened.ws);
-            bytes = canvas.Document();
-        } else if (suffix == "png") {
-            bytes = pngBytes(RenderGraph(opened.ws));
+        if (suffix == "svg" || suffix == "png") {
+            // The picture, as the window draws the file opened with the slider at rotation.
+            const GraphWorkspace ws = WorkspaceFromFile(ReadGraphFile(localPath(file)), rotation);
+            if (suffix == "png") {
+                bytes = pngBytes(RenderGraph(ws));
+            } else {
+                SvgCanvas canvas(kSurfaceWidth, kSurfaceHeight);
+                DrawGraph(canvas, ws);
+                bytes = canvas.Document();
+            }
         } else if (suffix == "dot" || suffix == "gv") {
             bytes = WriteDot(n, edges);
         } else if (suffix == "graphml") {
@@ -285,12 +281,13 @@ int RunGenerate(int count, const QString& folder, unsigned seed, int minVertices
             const GraphFile file = StoreGraph(exercise.n, exercise.edges);
             WriteGraphFile(localPath(QDir(folder).filePath(name + QStringLiteral(".gph"))), file);
             // The answer and the picture of the graph as the program opens it.
-            const GraphWorkspace ws = WorkspaceFromFile(file, 0);
-            const CycleSearch search = SearchCycle(ws);
-            const Analysis a = AnalyzeGraph(ws.VertexCount, search.edges, search.Warns());
-            WriteFileSafely(localPath(QDir(folder).filePath(name + QStringLiteral(".png"))), pngBytes(RenderGraph(ws)));
+            const OpenedEdges opened = EdgesFromFile(file);
+            const CycleSearch search = SearchEdges(opened.vertexCount, opened.edges);
+            const Analysis a = AnalyzeGraph(opened.vertexCount, search.edges, search.Warns());
+            WriteFileSafely(localPath(QDir(folder).filePath(name + QStringLiteral(".png"))),
+                            pngBytes(RenderGraph(WorkspaceFromFile(file, 0))));
             answers += name.toStdString() + ".gph," + VerdictName(a.verdict) + "," + csvField(a.reason) + "," +
-                       csvField(joined(a.example)) + "\n";
+                       csvField(JoinedNumbers(a.example)) + "\n";
         }
         WriteFileSafely(localPath(QDir(folder).filePath(QStringLiteral("answers.csv"))), answers);
     } catch (const std::exception& e) {

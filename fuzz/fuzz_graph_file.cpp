@@ -30,6 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int n = file.count == 0 ? 1 : file.count;
     if (ws.VertexCount != n || ws.EdgeCount < 0 || ws.EdgeCount > n * n)
         std::abort();
+    // The grid-free reading agrees with the grids.
+    const OpenedEdges opened = EdgesFromFile(file);
+    const CycleSearch search = SearchCycle(ws);
+    if (opened.vertexCount != ws.VertexCount || opened.edges != search.edges ||
+        SearchEdges(opened.vertexCount, opened.edges).sequence != search.sequence)
+        std::abort();
     for (int i = 1; i <= ws.EdgeCount; ++i) {
         const int from = std::atoi(ws.StringGrid1.Cell(i, 0).c_str());
         const int to = std::atoi(ws.StringGrid1.Cell(i, 1).c_str());

@@ -43,10 +43,7 @@ std::string atVertices(const std::vector<int>& vertices)
 
 std::string braced(const std::vector<int>& vertices)
 {
-    std::string text = "{";
-    for (std::size_t i = 0; i < vertices.size(); ++i)
-        text += (i ? ", " : "") + IntToStr(vertices[i]);
-    return text + "}";
+    return "{" + JoinedNumbers(vertices, ", ") + "}";
 }
 
 class DisjointSets {

@@ -192,6 +192,37 @@ void RebuildFromMatrix(GraphWorkspace& ws, int n)
     }
 }
 
+namespace {
+
+// A graph file's matrix as the scan sees it right after opening: the cells
+// 1..count loaded, every other cell of the square empty and so "0".
+class FileMatrix {
+public:
+    explicit FileMatrix(const GraphFile& file) : file_(file), count_(file.count) {}
+    void FillEmpty(int, int) {}
+    bool IsOne(int c, int r) const { return c <= count_ && r <= count_ && file_.Cell(c, r) == 1; }
+    void ClearCell(int c, int r)
+    {
+        if (c <= count_ && r <= count_)
+            file_.Cell(c, r) = 0;
+    }
+
+private:
+    GraphFile file_;  // a copy: the scan clears mirror cells
+    int count_;
+};
+
+}  // namespace
+
+OpenedEdges EdgesFromFile(const GraphFile& file)
+{
+    OpenedEdges opened;
+    opened.vertexCount = StrToInt(MatrixCountText(IntToStr(file.count)));
+    FileMatrix matrix(file);
+    ScanMatrixCells(matrix, opened.vertexCount, [&opened](int from, int to) { opened.edges.emplace_back(from, to); });
+    return opened;
+}
+
 GraphWorkspace WorkspaceFromFile(const GraphFile& file, int rotation)
 {
     GraphWorkspace ws;

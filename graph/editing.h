@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "graph/euler.h"
 #include "graph/gph_file.h"
 #include "model/workspace.h"
 
@@ -104,5 +105,14 @@ void RebuildFromMatrix(GraphWorkspace& ws, int n);
 // file was opened: the same steps as "Открыть", "Задать матрицу" and the
 // refresh, without the window.
 GraphWorkspace WorkspaceFromFile(const GraphFile& file, int rotation);
+
+// What those steps make of the graph, without the grids: the vertex count
+// and the edge list in the order the refresh's scan lists it. The scan's
+// rule is the one ScanMatrix applies, over the file's bytes (1 is an edge).
+struct OpenedEdges {
+    int vertexCount = 0;
+    std::vector<Edge> edges;
+};
+OpenedEdges EdgesFromFile(const GraphFile& file);
 
 }  // namespace grafokhod

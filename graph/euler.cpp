@@ -25,23 +25,31 @@ int namedVertex(const std::string& text, int vertexCount)
 
 }  // namespace
 
-bool DegreesAllEven(int vertexCount, const std::vector<EdgeText>& edges)
+bool EndsAllEven(int vertexCount, const std::vector<Edge>& edges)
 {
     if (vertexCount < 1)
         return true;
     std::vector<int> degree(static_cast<std::size_t>(vertexCount) + 1, 0);
-    for (const auto& [from, to] : edges) {
-        const int a = namedVertex(from, vertexCount);
-        const int b = namedVertex(to, vertexCount);
-        if (a != 0)
+    const auto named = [vertexCount](int v) { return v >= 1 && v <= vertexCount; };
+    for (const auto& [a, b] : edges) {
+        if (named(a))
             ++degree[static_cast<std::size_t>(a)];
-        if (b != 0 && b != a)
+        if (named(b) && b != a)
             ++degree[static_cast<std::size_t>(b)];
     }
     for (int v = 1; v <= vertexCount; ++v)
         if (degree[static_cast<std::size_t>(v)] % 2 != 0)
             return false;
     return true;
+}
+
+bool DegreesAllEven(int vertexCount, const std::vector<EdgeText>& edges)
+{
+    std::vector<Edge> named;
+    named.reserve(edges.size());
+    for (const auto& [from, to] : edges)
+        named.emplace_back(namedVertex(from, vertexCount), namedVertex(to, vertexCount));
+    return EndsAllEven(vertexCount, named);
 }
 
 namespace {
@@ -305,14 +313,6 @@ WalkState WalkStateAt(const std::vector<Edge>& edges, const std::vector<WalkStep
 
 namespace {
 
-std::string joinedNumbers(const std::vector<int>& values)
-{
-    std::string text;
-    for (const int v : values)
-        text += (text.empty() ? "" : " ") + IntToStr(v);
-    return text;
-}
-
 const char* eventName(WalkStep::Kind kind)
 {
     switch (kind) {
@@ -346,8 +346,8 @@ std::vector<std::string> WalkTraceRow(const WalkStep& step, const WalkState& aft
     const bool empty = after.stack.empty();
     row.push_back(empty ? std::string() : IntToStr(after.current));
     row.push_back(empty ? std::string() : IntToStr(after.trailStart));
-    row.push_back(empty ? std::string("—") : joinedNumbers(after.stack));
-    row.push_back(joinedNumbers(after.result));
+    row.push_back(empty ? std::string("—") : JoinedNumbers(after.stack));
+    row.push_back(JoinedNumbers(after.result));
     return row;
 }
 
@@ -357,6 +357,17 @@ const std::vector<std::string>& WalkTraceHeaders()
                                                      "Результат"};
     return headers;
 }
+
+namespace {
+
+// The search's walk over its edges, and whether it missed some.
+void walk(CycleSearch& search, bool recordSteps)
+{
+    search.sequence = WalkEulerCycle(search.edges, recordSteps ? &search.steps : nullptr);
+    search.missedEdges = !search.edges.empty() && search.sequence.size() < search.edges.size() + 1;
+}
+
+}  // namespace
 
 CycleSearch SearchCycle(const GraphWorkspace& ws, bool recordSteps)
 {
@@ -369,21 +380,31 @@ CycleSearch SearchCycle(const GraphWorkspace& ws, bool recordSteps)
     search.oddDegree = !DegreesAllEven(ws.VertexCount, texts);
     search.edges.reserve(texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        for (const std::string* end : {&texts[i].first, &texts[i].second}) {
+        int ends[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            const std::string& text = k == 0 ? texts[i].first : texts[i].second;
             try {
-                StrToInt(*end);
+                ends[k] = StrToInt(text);
             } catch (const ConvertError& error) {
                 search.unreadable = error;
                 search.unreadableEdge = static_cast<int>(i) + 1;
-                search.unreadableText = *end;
+                search.unreadableText = text;
                 search.edges.clear();
                 return search;
             }
         }
-        search.edges.emplace_back(StrToInt(texts[i].first), StrToInt(texts[i].second));
+        search.edges.emplace_back(ends[0], ends[1]);
     }
-    search.sequence = WalkEulerCycle(search.edges, recordSteps ? &search.steps : nullptr);
-    search.missedEdges = !search.edges.empty() && search.sequence.size() < search.edges.size() + 1;
+    walk(search, recordSteps);
+    return search;
+}
+
+CycleSearch SearchEdges(int vertexCount, const std::vector<Edge>& edges, bool recordSteps)
+{
+    CycleSearch search;
+    search.oddDegree = !EndsAllEven(vertexCount, edges);
+    search.edges = edges;
+    walk(search, recordSteps);
     return search;
 }
 

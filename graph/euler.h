@@ -23,6 +23,11 @@ using Edge = std::pair<int, int>;
 // vertex in range count for nothing and raise nothing. Cost O(edges + vertices).
 bool DegreesAllEven(int vertexCount, const std::vector<EdgeText>& edges);
 
+// The same parity rule on vertex numbers: an edge counts once for its from
+// and once for its to unless that is the same vertex; numbers outside
+// 1..vertexCount count for nothing.
+bool EndsAllEven(int vertexCount, const std::vector<Edge>& edges);
+
 // One step of the walk, kept compactly so that every step of a large walk
 // can be recorded; the state at any step is rebuilt by replaying them.
 struct WalkStep {
@@ -86,6 +91,10 @@ struct CycleSearch {
     bool Warns() const { return oddDegree || missedEdges; }
 };
 CycleSearch SearchCycle(const GraphWorkspace& ws, bool recordSteps = false);
+
+// The same search over an edge list already in numbers, as the window holds
+// one whose cells are all decimal texts of numbers (a graph just opened).
+CycleSearch SearchEdges(int vertexCount, const std::vector<Edge>& edges, bool recordSteps = false);
 
 // One row of the step-by-step listing (--trace and the step player): the
 // pass ("старт" for the start), the event, the edge used with its ends, then,

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "model/errors.h"
@@ -99,6 +100,35 @@ InOutError shortFile()
     return InOutError("Read beyond end of file", 100);
 }
 
+// Up to most bytes from the start of the file at path, opened for reading
+// only and closed before it returns or throws.
+std::string readFile(const std::string& path, std::size_t most)
+{
+    checkName(path);
+    FileHandle fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        throw ioError(errno, path);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode))
+        throw InOutError("File access denied", EISDIR);
+    std::string bytes;
+    char buffer[65536];
+    while (bytes.size() < most) {
+        const ssize_t n = ::read(fd.get(), buffer, std::min(sizeof buffer, most - bytes.size()));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw ioError(errno, path);
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    if (const int err = fd.close())
+        throw ioError(err, path);
+    return bytes;
+}
+
 mode_t currentUmask()
 {
     const mode_t mask = ::umask(0);
@@ -123,32 +153,11 @@ GraphFile ParseGraphFile(const std::uint8_t* data, std::size_t size)
 
 GraphFile ReadGraphFile(const std::string& path)
 {
-    checkName(path);
-    FileHandle fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0)
-        throw ioError(errno, path);
-    struct stat st {};
-    if (::fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode))
-        throw InOutError("File access denied", EISDIR);
-
-    std::vector<std::uint8_t> bytes(kGraphFileSize);
-    std::size_t got = 0;
-    while (got < kGraphFileSize) {
-        const ssize_t n = ::read(fd.get(), bytes.data() + got, kGraphFileSize - got);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw ioError(errno, path);
-        }
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    if (got < kGraphFileSize)
+    // Bytes beyond the first 9,802 are never read.
+    const std::string bytes = readFile(path, kGraphFileSize);
+    if (bytes.size() < kGraphFileSize)
         throw shortFile();
-    if (const int err = fd.close())
-        throw ioError(err, path);
-    return ParseGraphFile(bytes.data(), got);
+    return ParseGraphFile(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 void WriteGraphFile(const std::string& path, const GraphFile& file)
@@ -162,30 +171,9 @@ void WriteGraphFile(const std::string& path, const GraphFile& file)
 
 std::string ReadWholeFile(const std::string& path, std::size_t limit)
 {
-    checkName(path);
-    FileHandle fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0)
-        throw ioError(errno, path);
-    struct stat st {};
-    if (::fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode))
-        throw InOutError("File access denied", EISDIR);
-    std::string bytes;
-    char buffer[65536];
-    while (true) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw ioError(errno, path);
-        }
-        if (n == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-        if (bytes.size() > limit)
-            throw InOutError("File too large", EFBIG);
-    }
-    if (const int err = fd.close())
-        throw ioError(err, path);
+    std::string bytes = readFile(path, limit + 1);
+    if (bytes.size() > limit)
+        throw InOutError("File too large", EFBIG);
     return bytes;
 }
 

@@ -25,22 +25,37 @@ std::vector<TVertex> CircleLayout(int n, int rotation)
     return positions;
 }
 
+namespace {
+
+// The matrix grid as the scan sees it: texts, "1" exactly an edge.
+class GridMatrix {
+public:
+    explicit GridMatrix(CellStore& grid) : grid_(grid) {}
+    void FillEmpty(int c, int r)
+    {
+        if (grid_.Cell(c, r).empty())
+            grid_.SetCell(c, r, kZero);
+    }
+    bool IsOne(int c, int r) const { return grid_.Cell(c, r) == kOne; }
+    void ClearCell(int c, int r) { grid_.SetCell(c, r, kZero); }
+
+private:
+    inline static const std::string kZero = "0";
+    inline static const std::string kOne = "1";
+    CellStore& grid_;
+};
+
+}  // namespace
+
 void ScanMatrix(GraphWorkspace& ws, int n)
 {
-    static const std::string kZero = "0";
-    static const std::string kOne = "1";
+    GridMatrix matrix(ws.StringGrid3);
     const int before = ws.EdgeCount;
-    for (int r = 1; r <= n; ++r)
-        for (int c = 1; c <= n; ++c) {
-            if (ws.StringGrid3.Cell(c, r).empty())
-                ws.StringGrid3.SetCell(c, r, kZero);
-            if (ws.StringGrid3.Cell(c, r) == kOne) {
-                ++ws.EdgeCount;
-                ws.StringGrid1.SetCell(ws.EdgeCount, 0, IntToStr(r));
-                ws.StringGrid1.SetCell(ws.EdgeCount, 1, IntToStr(c));
-                ws.StringGrid3.SetCell(r, c, kZero);
-            }
-        }
+    ScanMatrixCells(matrix, n, [&ws](int from, int to) {
+        ++ws.EdgeCount;
+        ws.StringGrid1.SetCell(ws.EdgeCount, 0, IntToStr(from));
+        ws.StringGrid1.SetCell(ws.EdgeCount, 1, IntToStr(to));
+    });
     // The grid grows one column per edge found; only its final size shows.
     if (ws.EdgeCount != before)
         ws.StringGrid1.SetColCount(ws.EdgeCount + 1);

@@ -20,12 +20,29 @@ inline constexpr int kRotationMax = 628;
 // ZeroDivideError for n = 0.
 std::vector<TVertex> CircleLayout(int n, int rotation);
 
-// The matrix scan over the square 1..n of StringGrid3, row by row: an empty
-// cell becomes "0"; a cell holding exactly "1" at (c, r) is appended to the
-// edge list (StringGrid1) as r -> c, raising EdgeCount, and its mirror (r, c)
-// becomes "0" (a loop is listed once and then cleared). StringGrid1's
-// ColCount becomes EdgeCount + 1 when an edge is found; otherwise the grid is
-// left as it was. Does nothing for n < 1. EdgeCount is not reset here.
+// The matrix scan's rule over any matrix: the square 1..n row by row (rows
+// outer, columns inner); at (c, r) an empty cell is filled (FillEmpty), and
+// a cell that is an edge (IsOne) is reported as found(r, c) and its mirror
+// (r, c) cleared (ClearCell), so a loop is listed once and then cleared.
+template <typename Matrix, typename Found>
+void ScanMatrixCells(Matrix& matrix, int n, Found found)
+{
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c) {
+            matrix.FillEmpty(c, r);
+            if (matrix.IsOne(c, r)) {
+                found(r, c);
+                matrix.ClearCell(r, c);
+            }
+        }
+}
+
+// The matrix scan over the square 1..n of StringGrid3: an empty cell becomes
+// "0"; a cell holding exactly "1" at (c, r) is appended to the edge list
+// (StringGrid1) as r -> c, raising EdgeCount, and its mirror (r, c) becomes
+// "0". StringGrid1's ColCount becomes EdgeCount + 1 when an edge is found;
+// otherwise the grid is left as it was. Does nothing for n < 1. EdgeCount is
+// not reset here.
 void ScanMatrix(GraphWorkspace& ws, int n);
 
 }  // namespace grafokhod

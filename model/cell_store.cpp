@@ -1,5 +1,7 @@
 #include "model/cell_store.h"
 
+#include <algorithm>
+
 #include "model/errors.h"
 
 namespace grafokhod {
@@ -29,7 +31,7 @@ CellStore::Row& CellStore::rowAt(int row)
     if (row >= kDense)
         return sparseRows_[row];
     if (static_cast<std::size_t>(row) >= denseRows_.size())
-        denseRows_.resize(static_cast<std::size_t>(row) + 1);
+        denseRows_.resize(std::min<std::size_t>(kDense, std::max<std::size_t>(row + 1, 2 * denseRows_.size() + 16)));
     return denseRows_[static_cast<std::size_t>(row)];
 }
 
@@ -70,8 +72,9 @@ void CellStore::SetCell(int col, int row, const std::string& text)
         Row& r = rowAt(row);
         std::string* cell;
         if (col < kDense) {
+            // Grown in steps, so a row written cell by cell moves its texts a few times only.
             if (static_cast<std::size_t>(col) >= r.dense.size())
-                r.dense.resize(static_cast<std::size_t>(col) + 1);
+                r.dense.resize(std::min<std::size_t>(kDense, std::max<std::size_t>(col + 1, 2 * r.dense.size() + 16)));
             cell = &r.dense[static_cast<std::size_t>(col)];
         } else {
             cell = &r.sparse[col];

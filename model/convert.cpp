@@ -11,6 +11,17 @@ std::string IntToStr(int value)
     return std::to_string(value);
 }
 
+std::string JoinedNumbers(const std::vector<int>& values, const char* separator)
+{
+    std::string text;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            text += separator;
+        text += IntToStr(values[i]);
+    }
+    return text;
+}
+
 namespace {
 
 int hexDigit(char ch)

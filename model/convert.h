@@ -3,11 +3,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace grafokhod {
 
 // The decimal digits of value, with a leading "-" when it is negative.
 std::string IntToStr(int value);
+
+// The numbers' decimal texts with separator between them ("" for none).
+std::string JoinedNumbers(const std::vector<int>& values, const char* separator = " ");
 
 // Strict text to integer. Accepts exactly: any number of blanks (spaces only),
 // at most one sign, then either decimal digits within the signed 32-bit range

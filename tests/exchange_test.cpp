@@ -2,6 +2,7 @@
 // picture in vectors, and generated exercises.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 
 #include "graph/draw.h"
@@ -203,6 +204,36 @@ TEST(Exercises, SmallRangesAreRaisedOrRefused)
         EXPECT_EQ(exercise.n, 4);
     EXPECT_THROW(GenerateExercises(1, 1, 3, 3, Verdict::Path), std::invalid_argument);
     EXPECT_NO_THROW(GenerateExercises(3, 1, 3, 3, Verdict::Cycle));
+}
+
+}  // namespace
+}  // namespace grafokhod
+
+namespace grafokhod {
+namespace {
+
+// The grid-free reading of a graph file gives what the window's grids give:
+// the same vertex count, the edges in the same order, the same search.
+TEST(EdgesFromFile, AgreesWithTheWindowsGrids)
+{
+    std::mt19937 random(5);
+    for (int round = 0; round < 400; ++round) {
+        GraphFile file;
+        file.count = static_cast<std::uint8_t>(random() % 13);
+        for (int c = 1; c <= 14; ++c)
+            for (int r = 1; r <= 14; ++r)
+                file.Cell(c, r) = static_cast<std::uint8_t>(random() % 5 == 0 ? random() % 3 : 0);
+        const GraphWorkspace ws = WorkspaceFromFile(file, 0);
+        const CycleSearch fromGrids = SearchCycle(ws, true);
+        const OpenedEdges opened = EdgesFromFile(file);
+        const CycleSearch fromEdges = SearchEdges(opened.vertexCount, opened.edges, true);
+        ASSERT_EQ(opened.vertexCount, ws.VertexCount) << "round " << round;
+        ASSERT_EQ(opened.edges, fromGrids.edges) << "round " << round;
+        ASSERT_EQ(fromEdges.oddDegree, fromGrids.oddDegree) << "round " << round;
+        ASSERT_EQ(fromEdges.sequence, fromGrids.sequence) << "round " << round;
+        ASSERT_EQ(fromEdges.missedEdges, fromGrids.missedEdges) << "round " << round;
+        ASSERT_EQ(fromEdges.steps.size(), fromGrids.steps.size()) << "round " << round;
+    }
 }
 
 }  // namespace
