@@ -12,15 +12,8 @@ namespace {
 // v when text is exactly the decimal text of a vertex v in 1..vertexCount, else 0.
 int namedVertex(const std::string& text, int vertexCount)
 {
-    if (text.empty() || text.size() > 10 || text[0] < '1' || text[0] > '9')
-        return 0;
-    long long value = 0;
-    for (const char ch : text) {
-        if (ch < '0' || ch > '9')
-            return 0;
-        value = value * 10 + (ch - '0');
-    }
-    return value <= vertexCount ? static_cast<int>(value) : 0;
+    const int value = CanonicalNumber(text);
+    return value <= vertexCount ? value : 0;
 }
 
 }  // namespace

@@ -37,20 +37,6 @@ std::string trimmed(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
-// A decimal number from 1 with no sign and no leading zero, or 0.
-long long positiveNumber(const std::string& name)
-{
-    if (name.empty() || name.size() > 9 || name[0] < '1' || name[0] > '9')
-        return 0;
-    long long value = 0;
-    for (const char ch : name) {
-        if (ch < '0' || ch > '9')
-            return 0;
-        value = value * 10 + (ch - '0');
-    }
-    return value;
-}
-
 }  // namespace
 
 std::size_t NamedGraph::Vertex(const std::string& name)
@@ -132,11 +118,11 @@ NumberedGraph NumberVertices(const NamedGraph& graph)
     std::vector<int> number(graph.names.size(), 0);
     long long largest = 0;
     for (std::size_t i = 0; i < graph.names.size(); ++i)
-        largest = std::max(largest, positiveNumber(graph.names[i]));
+        largest = std::max<long long>(largest, CanonicalNumber(graph.names[i]));
     // Names beyond what a file holds are refused by StoreGraph; keep counting within int.
     long long next = std::min<long long>(largest, 1000000000);
     for (std::size_t i = 0; i < graph.names.size(); ++i) {
-        const long long own = positiveNumber(graph.names[i]);
+        const long long own = CanonicalNumber(graph.names[i]);
         if (own > 0) {
             number[i] = static_cast<int>(own);
         } else {

@@ -11,6 +11,19 @@ std::string IntToStr(int value)
     return std::to_string(value);
 }
 
+int CanonicalNumber(const std::string& text)
+{
+    if (text.empty() || text.size() > 10 || text[0] < '1' || text[0] > '9')
+        return 0;
+    long long value = 0;
+    for (const char ch : text) {
+        if (ch < '0' || ch > '9')
+            return 0;
+        value = value * 10 + (ch - '0');
+    }
+    return value <= 2147483647 ? static_cast<int>(value) : 0;
+}
+
 std::string JoinedNumbers(const std::vector<int>& values, const char* separator)
 {
     std::string text;

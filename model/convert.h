@@ -10,6 +10,10 @@ namespace grafokhod {
 // The decimal digits of value, with a leading "-" when it is negative.
 std::string IntToStr(int value);
 
+// v when text is exactly the decimal text of a number v >= 1 (what IntToStr
+// gives: no sign, no leading zero, no blank); 0 for any other text.
+int CanonicalNumber(const std::string& text);
+
 // The numbers' decimal texts with separator between them ("" for none).
 std::string JoinedNumbers(const std::vector<int>& values, const char* separator = " ");
 
