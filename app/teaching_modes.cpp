@@ -121,8 +121,7 @@ int RunExplain(const QStringList& files, bool json, std::ostream& out, std::ostr
             QJsonObject row = AnalysisJson(opened.vertexCount, opened.search, a);
             row.insert(QStringLiteral("file"), file);
             out << compact(row) << '\n';
-        }
-        else {
+        } else {
             out << (first ? "" : "\n") << explainText(file, opened, a);
         }
         first = false;
