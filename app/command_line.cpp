@@ -239,7 +239,9 @@ std::optional<CommandLine> ParseCommandLine(const QStringList& args, QString& er
         return line;
     }
     line.mode = chosen->mode;
-    if (chosen->option->value)
+    // The mode's value names a file, but for --generate, whose value is the count.
+    const bool valueIsFile = chosen->option->value && line.mode != Mode::Generate;
+    if (valueIsFile)
         line.file = parser.value(chosen->option->names.constLast());
     switch (line.mode) {
     case Mode::Render:
@@ -256,7 +258,7 @@ std::optional<CommandLine> ParseCommandLine(const QStringList& args, QString& er
     default:
         break;
     }
-    if (chosen->option->value && line.file.isEmpty()) {
+    if (valueIsFile && line.file.isEmpty()) {
         error = QStringLiteral("не указано имя файла");
         return std::nullopt;
     }

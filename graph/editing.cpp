@@ -194,6 +194,12 @@ void RebuildFromMatrix(GraphWorkspace& ws, int n)
 
 namespace {
 
+// The vertex count a file opens with: its count, as "Задать матрицу" reads it.
+int openedCount(const GraphFile& file)
+{
+    return StrToInt(MatrixCountText(IntToStr(file.count)));
+}
+
 // A graph file's matrix as the scan sees it right after opening: the cells
 // 1..count loaded, every other cell of the square empty and so "0".
 class FileMatrix {
@@ -217,7 +223,7 @@ private:
 OpenedEdges EdgesFromFile(const GraphFile& file)
 {
     OpenedEdges opened;
-    opened.vertexCount = StrToInt(MatrixCountText(IntToStr(file.count)));
+    opened.vertexCount = openedCount(file);
     FileMatrix matrix(file);
     ScanMatrixCells(matrix, opened.vertexCount, [&opened](int from, int to) { opened.edges.emplace_back(from, to); });
     return opened;
@@ -228,7 +234,7 @@ GraphWorkspace WorkspaceFromFile(const GraphFile& file, int rotation)
     GraphWorkspace ws;
     ws.Rotation = rotation;
     LoadMatrixCells(ws.StringGrid3, file);
-    const int n = StrToInt(MatrixCountText(IntToStr(file.count)));
+    const int n = openedCount(file);
     SizeMatrix(ws.StringGrid3, n);
     ForgetEdgeList(ws);
     RebuildFromMatrix(ws, n);

@@ -5,6 +5,7 @@
 
 #include "graph/analysis.h"
 #include "graph/sequence_check.h"
+#include "model/convert.h"
 #include "row_name.h"
 
 namespace grafokhod {
@@ -12,19 +13,11 @@ namespace {
 
 using row_name::operator<<;
 
-std::string joined(const std::vector<int>& values)
-{
-    std::string text;
-    for (const int v : values)
-        text += (text.empty() ? "" : " ") + std::to_string(v);
-    return text;
-}
-
 std::string components(const Analysis& a)
 {
     std::string text;
     for (const auto& component : a.components)
-        text += "{" + joined(component) + "}";
+        text += "{" + JoinedNumbers(component) + "}";
     return text;
 }
 
@@ -47,9 +40,9 @@ TEST_P(Analyze, VerdictDegreesComponentsAndReason)
     const AnalysisCase& c = GetParam();
     const Analysis a = AnalyzeGraph(c.n, c.edges);
     EXPECT_EQ(a.verdict, c.verdict);
-    EXPECT_EQ(joined(a.degrees), c.degrees);
-    EXPECT_EQ(joined(a.odd), c.odd);
-    EXPECT_EQ(joined(a.isolated), c.isolated);
+    EXPECT_EQ(JoinedNumbers(a.degrees), c.degrees);
+    EXPECT_EQ(JoinedNumbers(a.odd), c.odd);
+    EXPECT_EQ(JoinedNumbers(a.isolated), c.isolated);
     EXPECT_EQ(components(a), c.components);
     EXPECT_NE(a.reason.find(c.reasonHas), std::string::npos) << a.reason;
     // The example walks every edge once, as the checker sees it.
@@ -58,7 +51,7 @@ TEST_P(Analyze, VerdictDegreesComponentsAndReason)
         EXPECT_FALSE(a.pathEnds);
     } else {
         const SequenceCheck check = CheckSequence(a.vertexCount, c.edges, a.example);
-        EXPECT_TRUE(check.correct) << check.message << " for " << joined(a.example);
+        EXPECT_TRUE(check.correct) << check.message << " for " << JoinedNumbers(a.example);
         EXPECT_EQ(check.kind, a.verdict);
     }
     if (a.verdict == Verdict::Path) {
@@ -154,7 +147,7 @@ class Parse : public testing::TestWithParam<ParseCase> {};
 TEST_P(Parse, NumbersOrWhatIsWrong)
 {
     const ParsedSequence parsed = ParseSequence(GetParam().text);
-    EXPECT_EQ(parsed.error ? *parsed.error : joined(parsed.numbers), GetParam().numbers);
+    EXPECT_EQ(parsed.error ? *parsed.error : JoinedNumbers(parsed.numbers), GetParam().numbers);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Parse,

@@ -19,14 +19,6 @@ std::vector<EdgeText> asText(const std::vector<Edge>& edges)
     return texts;
 }
 
-std::string joined(const std::vector<int>& values)
-{
-    std::ostringstream out;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        out << (i ? " " : "") << values[i];
-    return out.str();
-}
-
 struct Example {
     const char* name;
     int vertexCount;
@@ -41,7 +33,7 @@ TEST_P(WorkedExamples, WarningAndSequence)
 {
     const Example& e = GetParam();
     EXPECT_EQ(!DegreesAllEven(e.vertexCount, asText(e.edges)), e.warning);
-    EXPECT_EQ(joined(WalkEulerCycle(e.edges)), e.sequence);
+    EXPECT_EQ(JoinedNumbers(WalkEulerCycle(e.edges)), e.sequence);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WorkedExamples,
@@ -80,7 +72,7 @@ std::vector<std::string> trace(const std::vector<Edge>& edges)
         out << step.pass << " " << kinds[static_cast<int>(step.kind)] << " e" << step.edge << " v" << step.vertex;
         if (!state.stack.empty())
             out << " cur " << state.current << " trail " << state.trailStart;
-        out << " [" << joined(state.stack) << "] (" << joined(state.result) << ")";
+        out << " [" << JoinedNumbers(state.stack) << "] (" << JoinedNumbers(state.result) << ")";
         lines.push_back(out.str());
     }
     return lines;
@@ -123,12 +115,12 @@ TEST(WalkStateAt, JumpsAnywhereAndListsTheEdgesWalked)
     EXPECT_TRUE(before.stack.empty());
     EXPECT_TRUE(before.used.empty());
     const WalkState middle = WalkStateAt(edges, steps, 7);
-    EXPECT_EQ(joined(middle.stack), "1 4 5");
-    EXPECT_EQ(joined(middle.used), "1 2 3 4 5");
+    EXPECT_EQ(JoinedNumbers(middle.stack), "1 4 5");
+    EXPECT_EQ(JoinedNumbers(middle.used), "1 2 3 4 5");
     const WalkState end = WalkStateAt(edges, steps, 1000);  // clamped to the last step
     EXPECT_EQ(end.steps, 11u);
-    EXPECT_EQ(joined(end.result), "1 3 2 1 5 4 1");
-    EXPECT_EQ(joined(end.used), "1 2 3 4 5 6");
+    EXPECT_EQ(JoinedNumbers(end.result), "1 3 2 1 5 4 1");
+    EXPECT_EQ(JoinedNumbers(end.used), "1 2 3 4 5 6");
 }
 
 TEST(WalkEulerCycle, EmptyEdgeListGivesNothing)
@@ -141,14 +133,14 @@ TEST(WalkEulerCycle, DisconnectedEdgesEndTheWalkWhenTheStackEmpties)
 {
     // The second triangle shares no vertex with edge 1: only the first is listed.
     const std::vector<Edge> edges = {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}};
-    EXPECT_EQ(joined(WalkEulerCycle(edges)), "1 3 2 1");
+    EXPECT_EQ(JoinedNumbers(WalkEulerCycle(edges)), "1 3 2 1");
     EXPECT_TRUE(DegreesAllEven(6, asText(edges)));
 }
 
 TEST(WalkEulerCycle, KeepsVertexNumbersWholeAndUsesNoZeroMark)
 {
     // 256 would be 0 in 8 bits; vertex 0 must not match a used edge.
-    EXPECT_EQ(joined(WalkEulerCycle({{256, 300}, {300, 0}, {0, 256}})), "256 0 300 256");
+    EXPECT_EQ(JoinedNumbers(WalkEulerCycle({{256, 300}, {300, 0}, {0, 256}})), "256 0 300 256");
 }
 
 TEST(WalkEulerCycle, LongCycleUsesEveryEdge)

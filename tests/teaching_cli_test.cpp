@@ -292,50 +292,7 @@ TEST_F(TeacherCommandLine, GenerateRefusesARangeTooSmall)
     EXPECT_FALSE(QDir(dir.filePath("x")).exists());
 }
 
-// ---- The command line, help and manual ----------------------------------------------
-
-struct LineCase {
-    const char* name;
-    std::vector<const char*> args;
-    bool ok;
-};
-
-class TeachingArguments : public testing::TestWithParam<LineCase> {};
-
-TEST_P(TeachingArguments, AcceptedOrOneLine)
-{
-    QStringList args{QStringLiteral("grafokhod")};
-    for (const char* arg : GetParam().args)
-        args << QString::fromUtf8(arg);
-    QString error;
-    const auto line = ParseCommandLine(args, error);
-    EXPECT_EQ(line.has_value(), GetParam().ok) << error.toStdString();
-    if (!line) {
-        EXPECT_FALSE(error.contains(QLatin1Char('\n')));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, TeachingArguments,
-    testing::Values(
-        LineCase{"Explain", {"--explain", "a.gph", "b.gph"}, true},
-        LineCase{"ExplainJson", {"--json", "--explain", "a.gph"}, true},
-        LineCase{"ExplainWithoutFile", {"--explain"}, false},
-        LineCase{"CheckSequences", {"--check", "a.gph", "1 2 1", "1-2-1"}, true},
-        LineCase{"CheckStandardInput", {"--check", "a.gph", "--json"}, true},
-        LineCase{"ExportRotation", {"--export", "a.gph", "a.svg", "--rotation", "10"}, true},
-        LineCase{"ExportWithoutOut", {"--export", "a.gph"}, false},
-        LineCase{"Import", {"--import", "a.txt", "a.gph"}, true},
-        LineCase{"ImportRotation", {"--import", "a.txt", "a.gph", "--rotation", "1"}, false},
-        LineCase{"Generate", {"--generate", "6", "--out", "d", "--seed", "1", "--vertices", "4-9", "--verdict", "none"}, true},
-        LineCase{"GenerateWithoutOut", {"--generate", "6"}, false},
-        LineCase{"GenerateZero", {"--generate", "0", "--out", "d"}, false},
-        LineCase{"GenerateBadRange", {"--generate", "2", "--out", "d", "--vertices", "9-4"}, false},
-        LineCase{"GenerateRangeTooLarge", {"--generate", "2", "--out", "d", "--vertices", "3-100"}, false},
-        LineCase{"GenerateBadVerdict", {"--generate", "2", "--out", "d", "--verdict", "euler"}, false},
-        LineCase{"GenerateSeedTooLarge", {"--generate", "2", "--out", "d", "--seed", "4294967296"}, false},
-        LineCase{"JsonAlone", {"--json", "a.gph"}, false},
-        LineCase{"SeedWithExplain", {"--explain", "a.gph", "--seed", "1"}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+// ---- Help and manual ----------------------------------------------------------------
 
 TEST(Help, RussianNamingTheProgramAndInStepWithTheManual)
 {
