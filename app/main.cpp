@@ -12,10 +12,10 @@
 #include <optional>
 #include <random>
 
-#include "app/batch_modes.h"
-#include "app/command_line.h"
-#include "app/teaching_modes.h"
-#include "app/script_mode.h"
+#include "cli/batch_modes.h"
+#include "cli/command_line.h"
+#include "cli/teaching_modes.h"
+#include "script/script_mode.h"
 #include "ui/help/form2.h"
 #include "ui/main/application.h"
 #include "ui/main/form1.h"

@@ -20,13 +20,13 @@
 #include <map>
 #include <random>
 
-#include "app/script_mode.h"
+#include "script/script_mode.h"
 #include "bench/synthetic.h"
-#include "graph/euler.h"
-#include "graph/exchange.h"
+#include "graph/cycle_search.h"
+#include "exchange/exchange.h"
 #include "graph/exercises.h"
-#include "graph/gph_file.h"
-#include "graph/layout.h"
+#include "files/gph_file.h"
+#include "editing/layout.h"
 #include "ui/help/form2.h"
 #include "ui/main/form1.h"
 #include "ui/teaching/teaching_windows.h"

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "graph/euler.h"
+#include "graph/cycle_search.h"
 
 inline std::vector<grafokhod::Edge> SyntheticEulerian(std::size_t m, bool shuffled)
 {

@@ -6,8 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "graph/editing.h"
-#include "graph/exchange.h"
+#include "editing/editing.h"
+#include "editing/workspace_search.h"
+#include "exchange/exchange.h"
 
 namespace grafokhod::fuzzing {
 

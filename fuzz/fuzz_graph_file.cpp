@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "graph/gph_file.h"
-#include "graph/editing.h"
+#include "editing/editing.h"
+#include "editing/workspace_search.h"
+#include "files/file_edges.h"
+#include "files/gph_file.h"
 #include "model/errors.h"
 
 using namespace grafokhod;
@@ -31,10 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ws.VertexCount != n || ws.EdgeCount < 0 || ws.EdgeCount > n * n)
         std::abort();
     // The grid-free reading agrees with the grids.
-    const OpenedEdges opened = EdgesFromFile(file);
+    const FileEdgeList opened = EdgesFromFile(file);
     const CycleSearch search = SearchCycle(ws);
     if (opened.vertexCount != ws.VertexCount || opened.edges != search.edges ||
-        SearchEdges(opened.vertexCount, opened.edges).sequence != search.sequence)
+        SearchCycleInEdges(opened.vertexCount, opened.edges).sequence != search.sequence)
         std::abort();
     for (int i = 1; i <= ws.EdgeCount; ++i) {
         const int from = std::atoi(ws.StringGrid1.Cell(i, 0).c_str());

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "fuzz/reference.h"
-#include "graph/euler.h"
+#include "graph/cycle_search.h"
 
 using namespace grafokhod;
 

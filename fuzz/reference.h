@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "graph/euler.h"
+#include "graph/cycle_search.h"
 
 namespace grafokhod::reference {
 

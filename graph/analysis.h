@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "graph/euler.h"
+#include "graph/edge.h"
 
 namespace grafokhod {
 

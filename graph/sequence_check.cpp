@@ -52,11 +52,6 @@ std::string characterAt(const std::string& text, std::size_t i)
     return text.substr(i, end - i);
 }
 
-std::string edgeName(int a, int b)
-{
-    return IntToStr(std::min(a, b)) + "–" + IntToStr(std::max(a, b));
-}
-
 std::string moveName(int step, int from, int to)
 {
     return "ход " + IntToStr(step) + " (" + IntToStr(from) + " → " + IntToStr(to) + ")";
@@ -132,14 +127,14 @@ SequenceCheck CheckSequence(int n, const std::vector<Edge>& edges, const std::ve
         if (found == copies.end()) {
             check.fault = SequenceFault::NoSuchEdge;
             check.step = step;
-            check.message = "неверно: " + moveName(step, from, to) + ": ребра " + edgeName(from, to) + " в графе нет";
+            check.message = "неверно: " + moveName(step, from, to) + ": ребра " + EdgeName(from, to) + " в графе нет";
             return check;
         }
         auto& [numbers, walked] = found->second;
         if (walked == numbers.size()) {
             check.fault = SequenceFault::AlreadyWalked;
             check.step = step;
-            check.message = "неверно: " + moveName(step, from, to) + ": ребро " + edgeName(from, to) + " уже пройдено";
+            check.message = "неверно: " + moveName(step, from, to) + ": ребро " + EdgeName(from, to) + " уже пройдено";
             return check;
         }
         ++walked;
@@ -154,7 +149,7 @@ SequenceCheck CheckSequence(int n, const std::vector<Edge>& edges, const std::ve
         std::string names;
         for (const int number : check.unwalked) {
             const Edge& e = edges[static_cast<std::size_t>(number) - 1];
-            names += (names.empty() ? "" : ", ") + edgeName(e.first, e.second);
+            names += (names.empty() ? "" : ", ") + EdgeName(e.first, e.second);
         }
         check.message = (check.unwalked.size() == 1 ? "неверно: не пройдено ребро " : "неверно: не пройдены рёбра ") + names;
         return check;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "graph/analysis.h"
-#include "graph/euler.h"
+#include "graph/edge.h"
 
 namespace grafokhod {
 

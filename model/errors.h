@@ -48,6 +48,14 @@ public:
     using Error::Error;
 };
 
+// Input in another tool's format (an edge list, CSV, GraphML, DOT) that
+// cannot be read as a graph, or a graph such a file cannot hold; what() says
+// why, in Russian.
+class FormatError : public Error {
+public:
+    using Error::Error;
+};
+
 inline constexpr const char* kTooManyVertices = "Число вершин не может быть больше 100";
 inline constexpr const char* kBadGraphFile = "Неверный формат файла графа";
 inline constexpr const char* kSaveTooManyVertices = "В файл можно сохранить не больше 99 вершин";

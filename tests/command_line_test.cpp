@@ -7,10 +7,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/batch_modes.h"
-#include "app/command_line.h"
-#include "graph/gph_file.h"
-#include "graph/editing.h"
+#include "cli/batch_modes.h"
+#include "cli/command_line.h"
+#include "editing/editing.h"
+#include "files/gph_file.h"
+#include "render/picture.h"
 #include "row_name.h"
 #include "session.h"
 

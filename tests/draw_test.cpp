@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "graph/draw.h"
-#include "graph/raster_canvas.h"
+#include "drawing/draw.h"
+#include "drawing/raster_canvas.h"
 #include "model/errors.h"
 #include "row_name.h"
 

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "fuzz/reference.h"
-#include "graph/euler.h"
+#include "graph/cycle_search.h"
 
 namespace grafokhod {
 namespace {

@@ -2,7 +2,9 @@
 
 #include <sstream>
 
-#include "graph/euler.h"
+#include "graph/cycle_search.h"
+#include "graph/parity.h"
+#include "graph/walk_trace.h"
 #include "model/convert.h"
 #include "row_name.h"
 
@@ -32,7 +34,7 @@ class WorkedExamples : public testing::TestWithParam<Example> {};
 TEST_P(WorkedExamples, WarningAndSequence)
 {
     const Example& e = GetParam();
-    EXPECT_EQ(!DegreesAllEven(e.vertexCount, asText(e.edges)), e.warning);
+    EXPECT_EQ(!CellDegreesAllEven(e.vertexCount, asText(e.edges)), e.warning);
     EXPECT_EQ(JoinedNumbers(WalkEulerCycle(e.edges)), e.sequence);
 }
 
@@ -126,7 +128,7 @@ TEST(WalkStateAt, JumpsAnywhereAndListsTheEdgesWalked)
 TEST(WalkEulerCycle, EmptyEdgeListGivesNothing)
 {
     EXPECT_TRUE(WalkEulerCycle({}).empty());
-    EXPECT_TRUE(DegreesAllEven(5, {}));
+    EXPECT_TRUE(CellDegreesAllEven(5, {}));
 }
 
 TEST(WalkEulerCycle, DisconnectedEdgesEndTheWalkWhenTheStackEmpties)
@@ -134,7 +136,7 @@ TEST(WalkEulerCycle, DisconnectedEdgesEndTheWalkWhenTheStackEmpties)
     // The second triangle shares no vertex with edge 1: only the first is listed.
     const std::vector<Edge> edges = {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}};
     EXPECT_EQ(JoinedNumbers(WalkEulerCycle(edges)), "1 3 2 1");
-    EXPECT_TRUE(DegreesAllEven(6, asText(edges)));
+    EXPECT_TRUE(CellDegreesAllEven(6, asText(edges)));
 }
 
 TEST(WalkEulerCycle, KeepsVertexNumbersWholeAndUsesNoZeroMark)
@@ -155,13 +157,13 @@ TEST(WalkEulerCycle, LongCycleUsesEveryEdge)
     EXPECT_EQ(sequence.back(), 1);
 }
 
-TEST(DegreesAllEven, ComparesTextsExactly)
+TEST(CellDegreesAllEven, ComparesTextsExactly)
 {
     // "01" and " 1" name no vertex; an edge above the vertex count counts only its other end.
-    EXPECT_TRUE(DegreesAllEven(2, {{"01", " 1"}}));
-    EXPECT_FALSE(DegreesAllEven(2, {{"1", "5"}}));
-    EXPECT_TRUE(DegreesAllEven(2, {{"5", "6"}, {"", ""}}));
-    EXPECT_FALSE(DegreesAllEven(1, {{"1", "1"}}));  // a loop counts once
+    EXPECT_TRUE(CellDegreesAllEven(2, {{"01", " 1"}}));
+    EXPECT_FALSE(CellDegreesAllEven(2, {{"1", "5"}}));
+    EXPECT_TRUE(CellDegreesAllEven(2, {{"5", "6"}, {"", ""}}));
+    EXPECT_FALSE(CellDegreesAllEven(1, {{"1", "1"}}));  // a loop counts once
 }
 
 }  // namespace

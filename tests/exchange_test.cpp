@@ -5,11 +5,13 @@
 #include <random>
 #include <set>
 
-#include "graph/draw.h"
-#include "graph/editing.h"
-#include "graph/exchange.h"
+#include "drawing/draw.h"
+#include "drawing/svg_canvas.h"
+#include "editing/editing.h"
+#include "editing/workspace_search.h"
+#include "exchange/exchange.h"
+#include "files/file_edges.h"
 #include "graph/exercises.h"
-#include "graph/svg_canvas.h"
 #include "row_name.h"
 
 namespace grafokhod {
@@ -225,8 +227,8 @@ TEST(EdgesFromFile, AgreesWithTheWindowsGrids)
                 file.Cell(c, r) = static_cast<std::uint8_t>(random() % 5 == 0 ? random() % 3 : 0);
         const GraphWorkspace ws = WorkspaceFromFile(file, 0);
         const CycleSearch fromGrids = SearchCycle(ws, true);
-        const OpenedEdges opened = EdgesFromFile(file);
-        const CycleSearch fromEdges = SearchEdges(opened.vertexCount, opened.edges, true);
+        const FileEdgeList opened = EdgesFromFile(file);
+        const CycleSearch fromEdges = SearchCycleInEdges(opened.vertexCount, opened.edges, true);
         ASSERT_EQ(opened.vertexCount, ws.VertexCount) << "round " << round;
         ASSERT_EQ(opened.edges, fromGrids.edges) << "round " << round;
         ASSERT_EQ(fromEdges.oddDegree, fromGrids.oddDegree) << "round " << round;

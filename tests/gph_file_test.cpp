@@ -12,7 +12,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "graph/gph_file.h"
+#include "files/gph_file.h"
 #include "model/errors.h"
 
 namespace grafokhod {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "graph/layout.h"
+#include "editing/layout.h"
 #include "model/errors.h"
 #include "row_name.h"
 

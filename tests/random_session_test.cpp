@@ -11,7 +11,7 @@
 #include <random>
 #include <sstream>
 
-#include "graph/gph_file.h"
+#include "files/gph_file.h"
 #include "model/convert.h"
 #include "model/errors.h"
 #include "session.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "app/script_mode.h"
+#include "script/script_mode.h"
 #include "ui/help/form2.h"
 #include "ui/main/form1.h"
 

@@ -15,12 +15,13 @@
 
 #include <sstream>
 
-#include "app/batch_modes.h"
-#include "app/command_line.h"
-#include "app/teaching_modes.h"
-#include "graph/editing.h"
-#include "graph/exchange.h"
-#include "graph/gph_file.h"
+#include "cli/batch_modes.h"
+#include "cli/command_line.h"
+#include "cli/teaching_modes.h"
+#include "editing/editing.h"
+#include "exchange/exchange.h"
+#include "files/gph_file.h"
+#include "render/picture.h"
 #include "row_name.h"
 #include "session.h"
 

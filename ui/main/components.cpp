@@ -9,8 +9,9 @@
 
 #include <limits>
 
-#include "graph/layout.h"
+#include "editing/layout.h"
 #include "model/errors.h"
+#include "render/picture.h"
 
 namespace grafokhod {
 
@@ -168,46 +169,6 @@ TStringGrid::TStringGrid(const QString& name, CellStore& store, int rowHeight, Q
     setWordWrap(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-}
-
-QImage BitmapImage(const Bitmap& bitmap)
-{
-    return QImage(reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
-                  bitmap.width * 4, QImage::Format_RGB32);
-}
-
-// ---- FontGlyphs ----------------------------------------------------------
-
-FontGlyphs::FontGlyphs(const QFont& font) : font_(font)
-{
-    font_.setStyleStrategy(QFont::NoAntialias);
-}
-
-TextMask FontGlyphs::Render(const std::string& text) const
-{
-    const auto cached = cache_.find(text);
-    if (cached != cache_.end())
-        return cached->second;
-    const QString qtext = QString::fromStdString(text);
-    const QFontMetrics metrics(font_);
-    TextMask mask;
-    mask.width = metrics.horizontalAdvance(qtext);
-    mask.height = metrics.height();
-    mask.ink.assign(static_cast<std::size_t>(mask.width) * static_cast<std::size_t>(mask.height), 0);
-    if (mask.width > 0 && mask.height > 0) {
-        QImage image(mask.width, mask.height, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setFont(font_);
-        painter.setPen(Qt::black);
-        painter.drawText(0, metrics.ascent(), qtext);
-        painter.end();
-        for (int y = 0; y < mask.height; ++y)
-            for (int x = 0; x < mask.width; ++x)
-                mask.ink[static_cast<std::size_t>(y) * mask.width + x] = qGray(image.pixel(x, y)) < 128;
-    }
-    cache_.emplace(text, mask);
-    return mask;
 }
 
 // ---- TImage --------------------------------------------------------------

@@ -1,7 +1,7 @@
 // The controls of the main window, as thin Qt widgets shaped by what the
 // commands expect of them: buttons whose click code can trigger, string grids
 // that show a cell store, an image whose canvas draws into a bitmap, a slider
-// that reports every scroll, and the two file dialogs.
+// that reports every scroll, and the file dialogs.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -14,9 +14,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
-#include "graph/raster_canvas.h"
+#include "drawing/raster_canvas.h"
+#include "render/font.h"
 #include "model/cell_store.h"
 #include "ui/main/application.h"
 
@@ -83,20 +83,6 @@ public:
 
 private:
     GridModel* model_;
-};
-
-// A bitmap as a 32-bit RGB image, sharing its pixels (valid while bitmap lives).
-QImage BitmapImage(const Bitmap& bitmap);
-
-// Text shapes in the surface's font, cached by text.
-class FontGlyphs : public GlyphSource {
-public:
-    explicit FontGlyphs(const QFont& font);
-    TextMask Render(const std::string& text) const override;
-
-private:
-    QFont font_;
-    mutable std::unordered_map<std::string, TextMask> cache_;
 };
 
 // The drawing surface: a bitmap of its own size, created white the first time

@@ -1,6 +1,5 @@
 #include "ui/main/form1.h"
 
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -8,14 +7,15 @@
 #include <QMenuBar>
 #include <QTabWidget>
 
-#include "graph/draw.h"
-#include "graph/euler.h"
-#include "graph/gph_file.h"
-#include "graph/editing.h"
-#include "graph/layout.h"
-#include "graph/svg_canvas.h"
+#include "drawing/draw.h"
+#include "drawing/svg_canvas.h"
+#include "editing/editing.h"
+#include "editing/layout.h"
+#include "editing/workspace_search.h"
+#include "files/gph_file.h"
 #include "model/convert.h"
 #include "model/errors.h"
+#include "render/picture.h"
 #include "ui/help/form2.h"
 #include "ui/style/style.h"
 #include "ui/teaching/teaching_windows.h"
@@ -26,16 +26,6 @@ namespace grafokhod {
 namespace {
 
 const char* const kPlaceVertex = "Разместить вершину ";
-
-// What the drawing surface shows, as a PNG file's bytes.
-std::string surfacePng(const TImage& image)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.Picture().save(&buffer, "PNG");
-    return png.toStdString();
-}
 
 // The drawing in vectors, as far as the surface shows it: a redraw stopped by
 // a cell that is no number stops at the same edge here.
@@ -519,7 +509,7 @@ void TForm1::N11Click()
     const bool svg = suffix == QStringLiteral("svg");
     if (!svg && suffix != QStringLiteral("png"))
         path += ".png";
-    WriteFileSafely(path, svg ? surfaceSvg(*Image1, ws_) : surfacePng(*Image1));
+    WriteFileSafely(path, svg ? surfaceSvg(*Image1, ws_) : PngBytes(Image1->Picture()));
 }
 
 }  // namespace grafokhod

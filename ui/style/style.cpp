@@ -1,25 +1,9 @@
 #include "ui/style/style.h"
 
-#include <QFontInfo>
 #include <QPainter>
 #include <QPixmap>
 
 namespace grafokhod {
-
-QFont ProgramFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
-    if (QFontInfo(font).family() == QStringLiteral("MS Sans Serif"))
-        return font;
-    // Liberation Sans keeps to the widths the controls were laid out for;
-    // DejaVu Sans is the last resort.
-    QFont fallback(QStringLiteral("Liberation Sans"));
-    fallback.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    fallback.setStyleHint(QFont::SansSerif);
-    fallback.setPixelSize(11);
-    return fallback;
-}
 
 QIcon ProgramIcon()
 {

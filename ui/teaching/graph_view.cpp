@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "graph/draw.h"
+#include "drawing/draw.h"
 
 namespace grafokhod {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "graph/sequence_check.h"
-#include "graph/teaching.h"
+#include "editing/teaching_graph.h"
 #include "ui/teaching/graph_view.h"
 
 namespace grafokhod {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "graph/teaching.h"
+#include "editing/teaching_graph.h"
 #include "model/workspace.h"
 
 namespace grafokhod {

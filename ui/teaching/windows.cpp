@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "graph/walk_trace.h"
 #include "ui/style/style.h"
 #include "ui/teaching/graph_view.h"
 #include "ui/teaching/palette.h"
@@ -544,7 +545,7 @@ void CheckWindow::showOutcome()
     QStringList names;
     for (const int number : check.unwalked) {
         const Edge& e = graph_.search.edges[static_cast<std::size_t>(number) - 1];
-        names << QStringLiteral("%1–%2 (ребро %3)").arg(std::min(e.first, e.second)).arg(std::max(e.first, e.second)).arg(number);
+        names << q(EdgeName(e.first, e.second)) + QStringLiteral(" (ребро %1)").arg(number);
     }
     unwalked_->setText(names.isEmpty() ? QString() : QStringLiteral("Не пройдены: ") + names.join(QStringLiteral(", ")));
     if (graph_.problem)

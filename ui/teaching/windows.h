@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "graph/sequence_check.h"
-#include "graph/teaching.h"
+#include "editing/teaching_graph.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,0 +1,100 @@
+#include "cli/batch_modes.h"
+
+#include <algorithm>
+#include <ostream>
+#include <vector>
+
+#include "drawing/draw.h"
+#include "drawing/raster_canvas.h"
+#include "editing/editing.h"
+#include "files/file_edges.h"
+#include "files/gph_file.h"
+#include "graph/walk_trace.h"
+#include "model/convert.h"
+#include "model/errors.h"
+#include "render/picture.h"
+
+namespace grafokhod {
+
+namespace {
+
+// Prints rows as columns padded to their widths (counted in characters, not bytes).
+void printTable(const std::vector<std::vector<QString>>& rows, std::ostream& out)
+{
+    std::vector<qsizetype> widths;
+    for (const auto& row : rows)
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (widths.size() <= i)
+                widths.push_back(0);
+            widths[i] = std::max(widths[i], row[i].size());
+        }
+    for (const auto& row : rows) {
+        QString line;
+        for (std::size_t i = 0; i < row.size(); ++i)
+            line += i + 1 < row.size() ? row[i].leftJustified(widths[i] + 2) : row[i];
+        out << line.trimmed().toStdString() << '\n';
+    }
+}
+
+// The trace: a header, then one row per step with the state after it.
+void printTrace(const CycleSearch& search, std::ostream& out)
+{
+    const auto q = [](const std::vector<std::string>& cells) {
+        std::vector<QString> row;
+        for (const std::string& cell : cells)
+            row.push_back(QString::fromStdString(cell));
+        return row;
+    };
+    std::vector<std::vector<QString>> rows = {q(WalkTraceHeaders())};
+    WalkState state;
+    for (const WalkStep& step : search.steps) {
+        ApplyWalkStep(state, step, search.edges);
+        rows.push_back(q(WalkTraceRow(step, state, search.edges)));
+    }
+    printTable(rows, out);
+}
+
+}  // namespace
+
+SearchedGraphFile OpenGraphFile(const std::string& path, bool recordSteps)
+{
+    const FileEdgeList graph = EdgesFromFile(ReadGraphFile(path));
+    return {graph.vertexCount, SearchCycleInEdges(graph.vertexCount, graph.edges, recordSteps)};
+}
+
+int RunCycle(const std::string& path, bool trace, std::ostream& out, std::ostream& err)
+{
+    SearchedGraphFile opened;
+    try {
+        opened = OpenGraphFile(path, trace);
+    } catch (const std::exception& e) {
+        err << ErrorBoxText(e.what()) << std::endl;
+        return 2;
+    }
+    if (trace)
+        printTrace(opened.search, out);
+    out << JoinedNumbers(opened.search.sequence) << std::endl;
+    if (opened.search.Warns()) {
+        err << kNotEulerian << std::endl;
+        return 1;
+    }
+    return 0;
+}
+
+int RunRender(const std::string& path, const QString& output, int rotation, std::ostream& err)
+{
+    QImage picture;
+    try {
+        picture = RenderGraph(WorkspaceFromFile(ReadGraphFile(path), rotation));
+    } catch (const std::exception& e) {
+        err << ErrorBoxText(e.what()) << std::endl;
+        return 2;
+    }
+    if (!picture.save(output, "PNG")) {
+        err << "grafokhod: не удалось записать «" << output.toStdString() << "»" << std::endl;
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace grafokhod

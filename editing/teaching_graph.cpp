@@ -1,0 +1,53 @@
+#include "editing/teaching_graph.h"
+
+#include <algorithm>
+
+#include "model/convert.h"
+
+namespace grafokhod {
+
+TeachingGraph ReadTeachingGraph(const GraphWorkspace& ws)
+{
+    TeachingGraph graph;
+    graph.vertexCount = ws.VertexCount;
+    if (ws.PendingEdgeOpen) {
+        graph.problem = "Ребро " + IntToStr(ws.EdgeCount) +
+                        " ещё не достроено: укажите мышью его вторую вершину или удалите его.";
+        return graph;
+    }
+    graph.search = SearchCycle(ws, true);
+    if (graph.search.unreadable) {
+        const std::string& text = graph.search.unreadableText;
+        graph.problem = "Список рёбер не читается: в ребре " + IntToStr(graph.search.unreadableEdge) + " " +
+                        (text.empty() ? std::string("пустая ячейка") : "вместо номера вершины «" + text + "»") + ".";
+        return graph;
+    }
+    int largest = std::max(ws.VertexCount, 0);
+    for (std::size_t i = 0; i < graph.search.edges.size(); ++i) {
+        const auto& [from, to] = graph.search.edges[i];
+        for (const int end : {from, to})
+            if (!VertexTable::Holds(end)) {
+                graph.problem = "Список рёбер не читается: в ребре " + IntToStr(static_cast<int>(i) + 1) +
+                                " вершина " + IntToStr(end) + " вне графа.";
+                return graph;
+            }
+        largest = std::max({largest, from, to});
+    }
+    graph.shownVertices = std::min(largest, kMaxVertices);
+    for (int v = 1; v <= graph.shownVertices; ++v)
+        graph.positions.push_back(ws.Vertices[v]);
+    graph.analysis = AnalyzeGraph(ws.VertexCount, graph.search.edges, graph.search.Warns());
+    return graph;
+}
+
+TeachingGraphKey KeyOf(const GraphWorkspace& ws)
+{
+    TeachingGraphKey key;
+    key.vertexCount = ws.VertexCount;
+    key.pending = ws.PendingEdgeOpen;
+    for (int i = 1; i <= ws.EdgeCount; ++i)
+        key.edges.emplace_back(ws.StringGrid1.Cell(i, 0), ws.StringGrid1.Cell(i, 1));
+    return key;
+}
+
+}  // namespace grafokhod

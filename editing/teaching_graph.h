@@ -1,0 +1,43 @@
+// The main window's graph as the teaching windows read it: the vertex count
+// and the edge list "Найти эйлеров цикл" would read, every step of that
+// search, and the analysis; or, when the list cannot be read, why.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "graph/analysis.h"
+#include "editing/workspace_search.h"
+#include "model/workspace.h"
+
+namespace grafokhod {
+
+struct TeachingGraph {
+    std::optional<std::string> problem;  // why the edge list cannot be read, in Russian
+    int vertexCount = 0;                 // the workspace's VertexCount
+    int shownVertices = 0;               // vertices to draw: up to the largest end named, at most 100
+    std::vector<TVertex> positions;      // of vertices 1..shownVertices
+    CycleSearch search;                  // with every step recorded
+    Analysis analysis;
+};
+
+// Reads the workspace: a half-made edge (a live rubber band with an open
+// column), an edge end that is no number, or one below 1 or above 100 leave
+// the graph unread with problem set.
+TeachingGraph ReadTeachingGraph(const GraphWorkspace& ws);
+
+// What a teaching window's content depends on: the vertex count, the pending
+// edge and the texts of the counted edge-list columns. Equal keys, same graph.
+struct TeachingGraphKey {
+    int vertexCount = 0;
+    bool pending = false;
+    std::vector<EdgeText> edges;
+    bool operator==(const TeachingGraphKey& other) const
+    {
+        return vertexCount == other.vertexCount && pending == other.pending && edges == other.edges;
+    }
+};
+TeachingGraphKey KeyOf(const GraphWorkspace& ws);
+
+}  // namespace grafokhod

@@ -1,0 +1,75 @@
+// Graphs to and from the formats other tools use: a plain edge list, a CSV
+// adjacency matrix, GraphML and Graphviz DOT; and the way an outside graph
+// is numbered and stored in a graph file.
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "graph/edge.h"
+#include "files/gph_file.h"
+#include "model/errors.h"
+
+namespace grafokhod {
+
+// A graph as another tool writes it: vertex names in the order they first
+// appear, and edges between them (loops and repeated edges as given).
+class NamedGraph {
+public:
+    // The index of name, added at the end when it is new.
+    std::size_t Vertex(const std::string& name);
+    void AddEdge(const std::string& a, const std::string& b)
+    {
+        const std::size_t first = Vertex(a);  // a is numbered before b
+        edges.emplace_back(first, Vertex(b));
+    }
+
+    std::vector<std::string> names;
+    std::vector<std::pair<std::size_t, std::size_t>> edges;
+
+private:
+    std::unordered_map<std::string, std::size_t> index_;
+};
+
+// Readers. Each takes the whole text of a file and throws FormatError.
+// Edge list: one "u v" a line, or a lone "v" for a vertex without edges;
+// blanks or tabs between; "#" starts a comment; empty lines are skipped.
+NamedGraph ReadEdgeList(const std::string& text);
+// CSV adjacency matrix: n lines of n values 0 or 1, separated by commas (or
+// semicolons), symmetric, a loop as 1 on the diagonal. Vertices are 1..n.
+NamedGraph ReadCsvMatrix(const std::string& text);
+// GraphML: the nodes and edges of the file's graph (read with expat).
+NamedGraph ReadGraphMl(const std::string& text);
+// Graphviz DOT, read with Graphviz's own cgraph library.
+NamedGraph ReadDot(const std::string& text);
+
+// A named graph numbered for the program: a vertex whose name is a decimal
+// number from 1 keeps that number; every other name gets the next number
+// after the largest of those, in the order it first appears (renamed lists
+// them). Vertices are 1..n.
+struct NumberedGraph {
+    int n = 0;
+    std::vector<Edge> edges;
+    std::vector<std::pair<std::string, int>> renamed;
+};
+NumberedGraph NumberVertices(const NamedGraph& graph);
+
+// The graph file that holds the graph so that the program's search, right
+// after opening it, reads the edges in ascending order of (smaller end,
+// larger end): each edge as a 1 in the column of its larger end and the row
+// of its smaller one. Refused with FormatError: no vertex, more than 99
+// vertices, an edge or a loop given twice (the matrix holds each pair once).
+GraphFile StoreGraph(int n, const std::vector<Edge>& edges);
+
+// Writers of the graph on vertices 1..n, every vertex included, edges in the
+// order given (the search's order).
+std::string WriteEdgeList(int n, const std::vector<Edge>& edges);
+std::string WriteCsvMatrix(int n, const std::vector<Edge>& edges);
+std::string WriteGraphMl(int n, const std::vector<Edge>& edges);
+std::string WriteDot(int n, const std::vector<Edge>& edges);
+
+}  // namespace grafokhod

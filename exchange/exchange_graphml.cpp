@@ -1,0 +1,102 @@
+// GraphML, read with expat: the nodes and edges of the file's one graph.
+#include <expat.h>
+
+#include <cstring>
+
+#include "exchange/exchange.h"
+#include "model/convert.h"
+
+namespace grafokhod {
+
+namespace {
+
+struct GraphMlReader {
+    XML_Parser parser = nullptr;
+    NamedGraph graph;
+    int graphDepth = 0;   // how many <graph> elements are open
+    int graphsSeen = 0;
+    std::string error;    // the first problem found, with its line
+
+    void fail(const std::string& message)
+    {
+        if (error.empty())
+            error = "строка " + IntToStr(static_cast<int>(XML_GetCurrentLineNumber(parser))) + ": " + message;
+        XML_StopParser(parser, XML_FALSE);
+    }
+};
+
+// The local name of a possibly namespaced element name ("uri|node" -> "node").
+const char* localName(const char* name)
+{
+    const char* bar = std::strrchr(name, '|');
+    return bar ? bar + 1 : name;
+}
+
+const char* attribute(const char** attributes, const char* wanted)
+{
+    for (int i = 0; attributes[i]; i += 2)
+        if (std::strcmp(localName(attributes[i]), wanted) == 0)
+            return attributes[i + 1];
+    return nullptr;
+}
+
+void XMLCALL startElement(void* data, const char* rawName, const char** attributes)
+{
+    auto& reader = *static_cast<GraphMlReader*>(data);
+    const char* name = localName(rawName);
+    if (std::strcmp(name, "graph") == 0) {
+        if (reader.graphDepth > 0)
+            return reader.fail("вложенные графы не поддерживаются");
+        if (++reader.graphsSeen > 1)
+            return reader.fail("в файле больше одного графа");
+        ++reader.graphDepth;
+        return;
+    }
+    if (std::strcmp(name, "hyperedge") == 0)
+        return reader.fail("гиперрёбра не поддерживаются");
+    if (reader.graphDepth == 0)
+        return;
+    if (std::strcmp(name, "node") == 0) {
+        const char* id = attribute(attributes, "id");
+        if (!id)
+            return reader.fail("у вершины (node) нет id");
+        reader.graph.Vertex(id);
+    } else if (std::strcmp(name, "edge") == 0) {
+        const char* source = attribute(attributes, "source");
+        const char* target = attribute(attributes, "target");
+        if (!source || !target)
+            return reader.fail("у ребра (edge) нет source или target");
+        reader.graph.AddEdge(source, target);
+    }
+}
+
+void XMLCALL endElement(void* data, const char* rawName)
+{
+    auto& reader = *static_cast<GraphMlReader*>(data);
+    if (std::strcmp(localName(rawName), "graph") == 0 && reader.graphDepth > 0)
+        --reader.graphDepth;
+}
+
+}  // namespace
+
+NamedGraph ReadGraphMl(const std::string& text)
+{
+    GraphMlReader reader;
+    reader.parser = XML_ParserCreateNS(nullptr, '|');
+    if (!reader.parser)
+        throw FormatError("не хватило памяти для разбора XML");
+    XML_SetUserData(reader.parser, &reader);
+    XML_SetElementHandler(reader.parser, startElement, endElement);
+    const XML_Status status = XML_Parse(reader.parser, text.data(), static_cast<int>(text.size()), XML_TRUE);
+    if (status == XML_STATUS_ERROR && reader.error.empty())
+        reader.error = "строка " + IntToStr(static_cast<int>(XML_GetCurrentLineNumber(reader.parser))) +
+                       ": ошибка XML: " + XML_ErrorString(XML_GetErrorCode(reader.parser));
+    XML_ParserFree(reader.parser);
+    if (!reader.error.empty())
+        throw FormatError(reader.error);
+    if (reader.graphsSeen == 0)
+        throw FormatError("в файле нет графа (элемента graph)");
+    return std::move(reader.graph);
+}
+
+}  // namespace grafokhod

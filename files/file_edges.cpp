@@ -1,0 +1,43 @@
+#include "files/file_edges.h"
+
+#include "graph/matrix_scan.h"
+
+namespace grafokhod {
+
+int OpenedVertexCount(const GraphFile& file)
+{
+    return file.count == 0 ? 1 : file.count;
+}
+
+namespace {
+
+// A graph file's matrix as the scan sees it right after opening: the cells
+// 1..count loaded, every other cell of the square empty and so "0".
+class FileMatrix {
+public:
+    explicit FileMatrix(const GraphFile& file) : file_(file), count_(file.count) {}
+    void FillEmpty(int, int) {}
+    bool IsOne(int c, int r) const { return c <= count_ && r <= count_ && file_.Cell(c, r) == 1; }
+    void ClearCell(int c, int r)
+    {
+        if (c <= count_ && r <= count_)
+            file_.Cell(c, r) = 0;
+    }
+
+private:
+    GraphFile file_;  // a copy: the scan clears mirror cells
+    int count_;
+};
+
+}  // namespace
+
+FileEdgeList EdgesFromFile(const GraphFile& file)
+{
+    FileEdgeList opened;
+    opened.vertexCount = OpenedVertexCount(file);
+    FileMatrix matrix(file);
+    ScanMatrixCells(matrix, opened.vertexCount, [&opened](int from, int to) { opened.edges.emplace_back(from, to); });
+    return opened;
+}
+
+}  // namespace grafokhod

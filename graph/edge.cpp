@@ -1,0 +1,19 @@
+#include "graph/edge.h"
+
+#include <algorithm>
+
+#include "model/convert.h"
+
+namespace grafokhod {
+
+std::string EdgeName(const std::string& a, const std::string& b)
+{
+    return a + "–" + b;
+}
+
+std::string EdgeName(int a, int b)
+{
+    return EdgeName(IntToStr(std::min(a, b)), IntToStr(std::max(a, b)));
+}
+
+}  // namespace grafokhod

@@ -1,0 +1,54 @@
+#include "graph/walk_trace.h"
+
+#include "model/convert.h"
+
+namespace grafokhod {
+
+namespace {
+
+const char* eventName(WalkStep::Kind kind)
+{
+    switch (kind) {
+    case WalkStep::Kind::Start:
+        return "начало";
+    case WalkStep::Kind::Push:
+        return "в стек";
+    case WalkStep::Kind::Close:
+        return "замыкание";
+    case WalkStep::Kind::Pop:
+        return "из стека";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::vector<std::string> WalkTraceEvent(const WalkStep& step, const std::vector<Edge>& edges)
+{
+    std::string edge = "—";
+    if (step.edge > 0) {
+        const Edge& used = edges.at(static_cast<std::size_t>(step.edge) - 1);
+        edge = IntToStr(step.edge) + " (" + IntToStr(used.first) + "," + IntToStr(used.second) + ")";
+    }
+    return {step.kind == WalkStep::Kind::Start ? std::string("старт") : IntToStr(step.pass), eventName(step.kind), edge};
+}
+
+std::vector<std::string> WalkTraceRow(const WalkStep& step, const WalkState& after, const std::vector<Edge>& edges)
+{
+    std::vector<std::string> row = WalkTraceEvent(step, edges);
+    const bool empty = after.stack.empty();
+    row.push_back(empty ? std::string() : IntToStr(after.current));
+    row.push_back(empty ? std::string() : IntToStr(after.trailStart));
+    row.push_back(empty ? std::string("—") : JoinedNumbers(after.stack));
+    row.push_back(JoinedNumbers(after.result));
+    return row;
+}
+
+const std::vector<std::string>& WalkTraceHeaders()
+{
+    static const std::vector<std::string> headers = {"Проход", "Событие", "Ребро", "Текущая", "Начало", "Стек",
+                                                     "Результат"};
+    return headers;
+}
+
+}  // namespace grafokhod

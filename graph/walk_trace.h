@@ -1,0 +1,23 @@
+// The walk's steps in Russian, as --trace and the step player list them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "graph/walk.h"
+
+namespace grafokhod {
+
+// One row of the step-by-step listing (--trace and the step player): the
+// pass ("старт" for the start), the event, the edge used with its ends, then,
+// as the state after the step shows them, the current vertex and the trail
+// start (empty once the stack is), the stack ("—" when empty) and the result.
+std::vector<std::string> WalkTraceRow(const WalkStep& step, const WalkState& after, const std::vector<Edge>& edges);
+
+// The first three cells of that row: the pass, the event and the edge.
+std::vector<std::string> WalkTraceEvent(const WalkStep& step, const std::vector<Edge>& edges);
+
+// The headers of those columns.
+const std::vector<std::string>& WalkTraceHeaders();
+
+}  // namespace grafokhod

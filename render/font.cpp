@@ -1,0 +1,61 @@
+#include "render/font.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include "drawing/font.h"
+
+namespace grafokhod {
+
+QFont ProgramFont()
+{
+    const QString classic = QString::fromLatin1(kClassicFontFamily);
+    QFont font(classic);
+    font.setPointSize(kClassicFontPointSize);
+    if (QFontInfo(font).family() == classic)
+        return font;
+    QStringList families;
+    for (const char* family : kFontFamilies)
+        families << QString::fromLatin1(family);
+    QFont fallback(families.front());
+    fallback.setFamilies(families);
+    fallback.setStyleHint(QFont::SansSerif);
+    fallback.setPixelSize(kFontPixelSize);
+    return fallback;
+}
+
+FontGlyphs::FontGlyphs(const QFont& font) : font_(font)
+{
+    font_.setStyleStrategy(QFont::NoAntialias);
+}
+
+TextMask FontGlyphs::Render(const std::string& text) const
+{
+    const auto cached = cache_.find(text);
+    if (cached != cache_.end())
+        return cached->second;
+    const QString qtext = QString::fromStdString(text);
+    const QFontMetrics metrics(font_);
+    TextMask mask;
+    mask.width = metrics.horizontalAdvance(qtext);
+    mask.height = metrics.height();
+    mask.ink.assign(static_cast<std::size_t>(mask.width) * static_cast<std::size_t>(mask.height), 0);
+    if (mask.width > 0 && mask.height > 0) {
+        QImage image(mask.width, mask.height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font_);
+        painter.setPen(Qt::black);
+        painter.drawText(0, metrics.ascent(), qtext);
+        painter.end();
+        for (int y = 0; y < mask.height; ++y)
+            for (int x = 0; x < mask.width; ++x)
+                mask.ink[static_cast<std::size_t>(y) * mask.width + x] = qGray(image.pixel(x, y)) < 128;
+    }
+    cache_.emplace(text, mask);
+    return mask;
+}
+
+}  // namespace grafokhod

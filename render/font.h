@@ -1,0 +1,30 @@
+// The program's font on Qt GUI: the font every window and the drawing
+// surface use, and the shapes of texts in it for the bitmap canvas.
+#pragma once
+
+#include <QFont>
+
+#include <string>
+#include <unordered_map>
+
+#include "drawing/raster_canvas.h"
+
+namespace grafokhod {
+
+// The program's font: the classic face at its point size where it exists,
+// otherwise the first sans-serif face found with Cyrillic glyphs at the
+// program's pixel size (drawing/font.h names both).
+QFont ProgramFont();
+
+// Text shapes in a font, without antialiasing, cached by text.
+class FontGlyphs : public GlyphSource {
+public:
+    explicit FontGlyphs(const QFont& font);
+    TextMask Render(const std::string& text) const override;
+
+private:
+    QFont font_;
+    mutable std::unordered_map<std::string, TextMask> cache_;
+};
+
+}  // namespace grafokhod

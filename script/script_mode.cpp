@@ -1,0 +1,493 @@
+#include "script/script_mode.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QMouseEvent>
+#include <QTabWidget>
+
+#include <istream>
+#include <map>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "cli/teaching_json.h"
+#include "editing/layout.h"
+#include "ui/teaching/teaching_windows.h"
+#include "ui/teaching/windows.h"
+#include "ui/help/form2.h"
+#include "ui/main/form1.h"
+
+namespace grafokhod {
+
+void ScriptBoxes::ShowError(const QString& caption, const QString& text)
+{
+    shown_.push_back({QStringLiteral("error"), caption, text});
+}
+
+void ScriptBoxes::ShowMessage(const QString& caption, const QString& text)
+{
+    shown_.push_back({QStringLiteral("message"), caption, text});
+}
+
+std::optional<QString> ScriptBoxes::RunFileDialog(const FileDialogSettings&)
+{
+    if (answers_.empty())
+        return std::nullopt;
+    const Answer answer = answers_.front();
+    answers_.pop_front();
+    if (!answer.confirmed)
+        return std::nullopt;
+    return answer.path;
+}
+
+namespace {
+
+QJsonObject dumpGrid(const CellStore& grid)
+{
+    QJsonObject cells;
+    grid.ForEachCell([&](int col, int row, const std::string& text) {
+        cells.insert(QStringLiteral("%1,%2").arg(col).arg(row), QString::fromStdString(text));
+    });
+    return QJsonObject{{QStringLiteral("ColCount"), grid.ColCount()},
+                       {QStringLiteral("RowCount"), grid.RowCount()},
+                       {QStringLiteral("FixedCols"), grid.FixedCols()},
+                       {QStringLiteral("FixedRows"), grid.FixedRows()},
+                       {QStringLiteral("Cells"), cells}};
+}
+
+// The name of the main window's control that holds the focus, or "".
+QString focusName(const TForm1& form)
+{
+    static const QStringList controls = {
+        QStringLiteral("Button1"),  QStringLiteral("Button2"),  QStringLiteral("Button3"),
+        QStringLiteral("Button4"),  QStringLiteral("Button5"),  QStringLiteral("Button6"),
+        QStringLiteral("Button7"),  QStringLiteral("Button8"),  QStringLiteral("Button9"),
+        QStringLiteral("Button10"), QStringLiteral("Edit1"),    QStringLiteral("Edit2"),
+        QStringLiteral("Edit3"),    QStringLiteral("StringGrid1"), QStringLiteral("StringGrid2"),
+        QStringLiteral("StringGrid3"), QStringLiteral("TrackBar1"), QStringLiteral("PageControl1"),
+        QStringLiteral("Image1")};
+    for (const QWidget* w = form.focusWidget(); w && w != &form; w = w->parentWidget())
+        if (controls.contains(w->objectName()))
+            return w->objectName();
+    return {};
+}
+
+}  // namespace
+
+QJsonObject DumpState(const TForm1& form1, const TForm2& form2, const ScriptBoxes& boxes)
+{
+    const GraphWorkspace& ws = form1.Workspace();
+    QJsonArray vertices;
+    for (int i = 1; i <= kMaxVertices; ++i)
+        vertices.append(QJsonArray{ws.Vertices[i].X, ws.Vertices[i].Y});
+    QJsonArray messages;
+    for (const auto& shown : boxes.Messages())
+        messages.append(QJsonObject{{QStringLiteral("Kind"), shown.kind},
+                                    {QStringLiteral("Caption"), shown.caption},
+                                    {QStringLiteral("Text"), shown.text}});
+    return QJsonObject{
+        {QStringLiteral("VertexCount"), ws.VertexCount},
+        {QStringLiteral("EdgeCount"), ws.EdgeCount},
+        {QStringLiteral("Rotation"), ws.Rotation},
+        {QStringLiteral("PlacingVertex"), ws.PlacingVertex},
+        {QStringLiteral("PickingEdge"), ws.PickingEdge},
+        {QStringLiteral("DraggingEdge"), ws.DraggingEdge},
+        {QStringLiteral("CursorX"), ws.CursorX},
+        {QStringLiteral("CursorY"), ws.CursorY},
+        {QStringLiteral("AnchorX"), ws.AnchorX},
+        {QStringLiteral("AnchorY"), ws.AnchorY},
+        {QStringLiteral("Vertices"), vertices},
+        {QStringLiteral("Edit1"), form1.Edit1->text()},
+        {QStringLiteral("Edit2"), form1.Edit2->text()},
+        {QStringLiteral("Edit3"), form1.Edit3->text()},
+        {QStringLiteral("Button2"), form1.Button2->text()},
+        {QStringLiteral("TrackBar1"), form1.TrackBar1->Position()},
+        {QStringLiteral("ActivePage"), form1.PageControl1->currentIndex() + 1},
+        {QStringLiteral("Focus"), focusName(form1)},
+        {QStringLiteral("PenMode"),
+         form1.Image1->CurrentPenMode() == PenMode::NotXor ? QStringLiteral("notxor") : QStringLiteral("copy")},
+        {QStringLiteral("HelpVisible"), form2.isVisible()},
+        {QStringLiteral("StringGrid1"), dumpGrid(ws.StringGrid1)},
+        {QStringLiteral("StringGrid2"), dumpGrid(ws.StringGrid2)},
+        {QStringLiteral("StringGrid3"), dumpGrid(ws.StringGrid3)},
+        {QStringLiteral("Messages"), messages},
+    };
+}
+
+namespace {
+
+// A malformed line: its message after "script line N: ".
+struct Malformed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Splits "WORD REST": the first word and everything after the blank behind it.
+std::pair<std::string, std::optional<std::string>> splitFirst(const std::string& text)
+{
+    const auto blank = text.find(' ');
+    if (blank == std::string::npos)
+        return {text, std::nullopt};
+    return {text.substr(0, blank), text.substr(blank + 1)};
+}
+
+std::vector<std::string> words(const std::string& text)
+{
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    while (true) {
+        const auto blank = text.find(' ', start);
+        result.push_back(text.substr(start, blank == std::string::npos ? std::string::npos : blank - start));
+        if (blank == std::string::npos)
+            return result;
+        start = blank + 1;
+    }
+}
+
+int number(const std::string& text)
+{
+    std::size_t i = text.size() > 0 && text[0] == '-' ? 1 : 0;
+    if (i >= text.size())
+        throw Malformed("'" + text + "' is not a number");
+    for (std::size_t k = i; k < text.size(); ++k)
+        if (text[k] < '0' || text[k] > '9')
+            throw Malformed("'" + text + "' is not a number");
+    if (text.size() - i > 10)
+        throw Malformed("'" + text + "' is not a number");
+    const long long value = std::stoll(text);
+    if (value < -2147483648LL || value > 2147483647LL)
+        throw Malformed("'" + text + "' is not a number");
+    return static_cast<int>(value);
+}
+
+void expectArgs(const std::vector<std::string>& args, std::size_t least, std::size_t most)
+{
+    if (args.size() < least)
+        throw Malformed("missing argument");
+    if (args.size() > most)
+        throw Malformed("unexpected argument '" + args[most] + "'");
+}
+
+QString pathText(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// The script's actions, each given everything after the blank behind its
+// name (nothing when the line is the name alone).
+class Runner {
+public:
+    Runner(TForm1& form1, TForm2& form2, ScriptBoxes& boxes, std::ostream& out)
+        : form1_(form1), form2_(form2), boxes_(boxes), out_(out)
+    {
+    }
+
+    void Run(const std::string& line)
+    {
+        using Action = void (Runner::*)(const std::optional<std::string>&);
+        static const std::map<std::string, Action> actions = {
+            {"set", &Runner::set},     {"answer", &Runner::answer}, {"click", &Runner::click},
+            {"menu", &Runner::menu},   {"move", &Runner::move},     {"up", &Runner::up},
+            {"slide", &Runner::slide}, {"tab", &Runner::tab},       {"dump", &Runner::dump},
+            {"image", &Runner::image}, {"grab", &Runner::grab},     {"step", &Runner::step},
+            {"state", &Runner::state},
+        };
+        const auto [name, rest] = splitFirst(line);
+        const auto action = actions.find(name);
+        if (action == actions.end())
+            throw Malformed("unknown action '" + name + "'");
+        (this->*(action->second))(rest);
+    }
+
+private:
+    static std::vector<std::string> argsOf(const std::optional<std::string>& rest)
+    {
+        return rest ? words(*rest) : std::vector<std::string>{};
+    }
+
+    void set(const std::optional<std::string>& rest)
+    {
+        if (!rest)
+            throw Malformed("missing argument");
+        const auto [name, text] = splitFirst(*rest);
+        if (name == "Answer") {
+            form1_.Teaching().Check().Answer()->setText(QString::fromStdString(text.value_or(std::string())));
+            return;
+        }
+        TEdit* field = name == "Edit1" ? form1_.Edit1 : name == "Edit2" ? form1_.Edit2 : name == "Edit3" ? form1_.Edit3 : nullptr;
+        if (!field)
+            throw Malformed(name.empty() ? std::string("missing argument") : "unknown control '" + name + "'");
+        field->SetText(text.value_or(std::string()));
+    }
+
+    void answer(const std::optional<std::string>& rest)
+    {
+        if (rest && !rest->empty())
+            boxes_.QueueAnswer(pathText(*rest));
+        else
+            boxes_.QueueAnswer(std::nullopt);
+    }
+
+    void click(const std::optional<std::string>& rest)
+    {
+        const std::vector<std::string> args = argsOf(rest);
+        expectArgs(args, 1, 1);
+        if (args[0] == "Check") {
+            form1_.Teaching().Check().CheckButton()->click();
+            return;
+        }
+        TButton* const buttons[] = {form1_.Button1, form1_.Button2, form1_.Button3, form1_.Button4, form1_.Button5,
+                                    form1_.Button6, form1_.Button7, form1_.Button8, form1_.Button9, form1_.Button10};
+        for (TButton* button : buttons)
+            if (button->objectName().toStdString() == args[0]) {
+                button->click();  // a person's click: the handler under the error handling
+                return;
+            }
+        throw Malformed("unknown control '" + args[0] + "'");
+    }
+
+    void menu(const std::optional<std::string>& rest)
+    {
+        const std::vector<std::string> args = argsOf(rest);
+        expectArgs(args, 1, 1);
+        QAction* const items[] = {form1_.N2, form1_.N3, form1_.N4, form1_.N5, form1_.N6, form1_.N7->menuAction(),
+                                  form1_.N8, form1_.N9, form1_.N10, form1_.N11};
+        for (QAction* item : items)
+            if (item->objectName().toStdString() == args[0]) {
+                item->trigger();
+                return;
+            }
+        throw Malformed("unknown control '" + args[0] + "'");
+    }
+
+    void move(const std::optional<std::string>& rest) { mouse(false, argsOf(rest)); }
+    void up(const std::optional<std::string>& rest) { mouse(true, argsOf(rest)); }
+
+    void mouse(bool release, const std::vector<std::string>& args)
+    {
+        expectArgs(args, 2, release ? 3 : 2);
+        const int x = number(args[0]);
+        const int y = number(args[1]);
+        Qt::MouseButton button = Qt::LeftButton;
+        if (args.size() == 3) {
+            if (args[2] == "left")
+                button = Qt::LeftButton;
+            else if (args[2] == "right")
+                button = Qt::RightButton;
+            else if (args[2] == "middle")
+                button = Qt::MiddleButton;
+            else
+                throw Malformed("unknown mouse button '" + args[2] + "'");
+        }
+        const QPointF local(x, y);
+        const QPointF global = form1_.Image1->mapToGlobal(local);
+        QMouseEvent event(release ? QEvent::MouseButtonRelease : QEvent::MouseMove, local, global,
+                          release ? button : Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form1_.Image1, &event);
+    }
+
+    void slide(const std::optional<std::string>& rest)
+    {
+        const std::vector<std::string> args = argsOf(rest);
+        expectArgs(args, 1, 1);
+        const int position = number(args[0]);
+        if (position < 0 || position > kRotationMax)
+            throw Malformed("slider position " + args[0] + " is outside 0.." + std::to_string(kRotationMax));
+        form1_.TrackBar1->PersonMoveTo(position);
+    }
+
+    void tab(const std::optional<std::string>& rest)
+    {
+        const std::vector<std::string> args = argsOf(rest);
+        expectArgs(args, 1, 1);
+        const int page = number(args[0]);
+        if (page != 1 && page != 2)
+            throw Malformed("tab page " + args[0] + " is not 1 or 2");
+        form1_.PageControl1->setCurrentIndex(page - 1);
+    }
+
+    void dump(const std::optional<std::string>& rest)
+    {
+        writeJson(DumpState(form1_, form2_, boxes_), rest);
+    }
+
+    // One line of JSON on standard output, or into the file PATH when given.
+    void writeJson(const QJsonObject& object, const std::optional<std::string>& path)
+    {
+        const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact);
+        if (!path || path->empty()) {
+            out_ << json.toStdString() << '\n';
+            out_.flush();
+        } else {
+            writeFile(*path, json + '\n');
+        }
+    }
+
+    void image(const std::optional<std::string>& rest)
+    {
+        if (!rest || rest->empty())
+            throw Malformed("missing argument");
+        form1_.SyncGrids();
+        QCoreApplication::processEvents();
+        savePng(form1_.Image1->Picture(), *rest);
+    }
+
+    // "grab PATH" pictures the main window; "grab PATH analysis" (player,
+    // check) that teaching window, shown or not.
+    void grab(const std::optional<std::string>& rest)
+    {
+        if (!rest || rest->empty())
+            throw Malformed("missing argument");
+        std::string path = *rest;
+        QWidget* window = &form1_;
+        const auto blank = path.rfind(' ');
+        if (blank != std::string::npos && blank > 0) {
+            if (QWidget* teaching = teachingWindow(path.substr(blank + 1))) {
+                window = teaching;
+                path.erase(blank);
+            }
+        }
+        form1_.SyncGrids();
+        QCoreApplication::processEvents();
+        savePng(window->grab().toImage(), path);
+    }
+
+    // The teaching window of that name, or nullptr.
+    QWidget* teachingWindow(const std::string& name)
+    {
+        if (name == "analysis")
+            return &form1_.Teaching().Analysis();
+        if (name == "player")
+            return &form1_.Teaching().Player();
+        if (name == "check")
+            return &form1_.Teaching().Check();
+        return nullptr;
+    }
+
+    void step(const std::optional<std::string>& rest)
+    {
+        const std::vector<std::string> args = argsOf(rest);
+        expectArgs(args, 1, 1);
+        PlayerWindow& player = form1_.Teaching().Player();
+        const auto at = static_cast<long long>(player.Step());
+        if (args[0] == "first")
+            player.GoToStep(0);
+        else if (args[0] == "back")
+            player.GoToStep(at - 1);
+        else if (args[0] == "next")
+            player.GoToStep(at + 1);
+        else if (args[0] == "last")
+            player.GoToStep(static_cast<long long>(player.Steps()));
+        else
+            player.GoToStep(number(args[0]));
+    }
+
+    void state(const std::optional<std::string>& rest)
+    {
+        if (!rest || rest->empty())
+            throw Malformed("missing argument");
+        const auto [name, path] = splitFirst(*rest);
+        QWidget* window = teachingWindow(name);
+        if (!window)
+            throw Malformed("unknown window '" + name + "'");
+        form1_.Teaching().Sync();
+        QJsonObject object = name == "analysis" ? analysisState()
+                           : name == "player"   ? playerState()
+                                                : checkState();
+        object.insert(QStringLiteral("shown"), window->isVisible());
+        writeJson(object, path);
+    }
+
+    QJsonObject analysisState()
+    {
+        const TeachingGraph& graph = form1_.Teaching().Graph();
+        if (graph.problem)
+            return QJsonObject{{QStringLiteral("error"), QString::fromStdString(*graph.problem)}};
+        return AnalysisJson(graph.vertexCount, graph.search, graph.analysis);
+    }
+
+    QJsonObject playerState()
+    {
+        const PlayerWindow& player = form1_.Teaching().Player();
+        const WalkState& at = player.State();
+        const WalkStep* last = player.LastStep();
+        static const char* const kEvents[] = {"start", "push", "close", "pop"};
+        const bool marked = last && !at.stack.empty();
+        return QJsonObject{
+            {QStringLiteral("step"), static_cast<qint64>(player.Step())},
+            {QStringLiteral("steps"), static_cast<qint64>(player.Steps())},
+            {QStringLiteral("event"), last ? QJsonValue(QString::fromLatin1(kEvents[static_cast<int>(last->kind)]))
+                                           : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("current"), marked ? QJsonValue(at.current) : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("trail_start"), marked ? QJsonValue(at.trailStart) : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("stack"), JsonList(at.stack)},
+            {QStringLiteral("result"), JsonList(at.result)},
+            {QStringLiteral("used"), JsonList(at.used)},
+        };
+    }
+
+    QJsonObject checkState()
+    {
+        const auto& last = form1_.Teaching().Check().Last();
+        if (!last)
+            return QJsonObject{{QStringLiteral("sequence"), QJsonValue::Null}, {QStringLiteral("correct"), QJsonValue::Null},
+                               {QStringLiteral("kind"), QJsonValue::Null},     {QStringLiteral("step"), QJsonValue::Null},
+                               {QStringLiteral("message"), QJsonValue::Null}};
+        return CheckJson(last->sequence ? &*last->sequence : nullptr, last->check);
+    }
+
+    static void savePng(const QImage& picture, const std::string& path)
+    {
+        if (!picture.save(pathText(path), "PNG"))
+            throw Malformed("cannot write '" + path + "'");
+    }
+
+    static void writeFile(const std::string& path, const QByteArray& bytes)
+    {
+        QFile file(pathText(path));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            throw Malformed("cannot write '" + path + "'");
+    }
+
+    TForm1& form1_;
+    TForm2& form2_;
+    ScriptBoxes& boxes_;
+    std::ostream& out_;
+};
+
+bool skipped(const std::string& line)
+{
+    return line.find_first_not_of(' ') == std::string::npos || line[0] == '#';
+}
+
+}  // namespace
+
+int RunScript(std::istream& in, TForm1& form1, TForm2& form2, ScriptBoxes& boxes, std::ostream& out,
+              std::ostream& err)
+{
+    Runner runner(form1, form2, boxes, out);
+    std::string line;
+    for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (skipped(line))
+            continue;
+        try {
+            runner.Run(line);
+        } catch (const Malformed& e) {
+            err << "script line " << lineNumber << ": " << e.what() << std::endl;
+            return 2;
+        }
+        QCoreApplication::processEvents();
+        if (form1.Application().Terminated())
+            return 0;
+    }
+    return 0;
+}
+
+}  // namespace grafokhod
