@@ -51,80 +51,80 @@ int runScript(const QString& path, grafokhod::TForm1& form1, grafokhod::TForm2& 
         return grafokhod::RunScript(std::cin, form1, form2, boxes, std::cout, std::cerr);
     std::ifstream file(QFile::encodeName(path).toStdString());
     if (!file) {
-        std::cerr << "grafokhod: cannot read the script '" << path.toStdString() << "'" << std::endl;
+        std::cerr << "grafokhod: " << path.toStdString() << ": не удалось прочитать сценарий" << std::endl;
         return 2;
     }
     return grafokhod::RunScript(file, form1, form2, boxes, std::cout, std::cerr);
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+std::string localPath(const QString& path)
 {
-    using grafokhod::CommandLine;
-    // A write beyond a file-size limit must fail as "Disk full", not end the program.
-    std::signal(SIGXFSZ, SIG_IGN);
+    return QFile::encodeName(path).toStdString();
+}
 
-    QStringList args;
-    for (int i = 0; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    QString error;
-    const std::optional<CommandLine> line = grafokhod::ParseCommandLine(args, error);
-    if (!line) {
-        std::cerr << "grafokhod: " << error.toStdString() << std::endl;
-        return 2;
-    }
-    switch (line->mode) {
-    case CommandLine::Mode::Help:
+// The forms that draw pictures without a window: an application object on
+// the offscreen platform for the fonts.
+int runDrawingMode(const grafokhod::CommandLine& line, int argc, char** argv)
+{
+    using Mode = grafokhod::CommandLine::Mode;
+    // Only a picture needs the font, and so an application object.
+    std::optional<QGuiApplication> gui;
+    if (line.mode != Mode::Export ||
+        QFileInfo(line.output).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0)
+        gui.emplace(offscreenArguments(argc), argv);
+    if (line.mode == Mode::Render)
+        return grafokhod::RunRender(localPath(line.file), line.output, line.rotation, std::cerr);
+    if (line.mode == Mode::Export)
+        return grafokhod::RunExport(line.file, line.output, line.rotation, std::cerr);
+    const unsigned seed = line.seed.value_or(std::random_device{}());
+    return grafokhod::RunGenerate(line.count, line.output, seed, line.minVertices, line.maxVertices, line.verdict,
+                                  std::cerr, !line.seed);
+}
+
+// The forms that answer without a window; none for the window and script mode.
+std::optional<int> runBatchMode(const grafokhod::CommandLine& line, int argc, char** argv)
+{
+    using Mode = grafokhod::CommandLine::Mode;
+    switch (line.mode) {
+    case Mode::Help:
         std::cout << grafokhod::HelpText().toStdString();
         return 0;
-    case CommandLine::Mode::Version:
+    case Mode::Version:
         std::cout << "grafokhod " << GRAFOKHOD_VERSION << std::endl;
         return 0;
-    case CommandLine::Mode::Cycle:
-    case CommandLine::Mode::Trace:
-        return grafokhod::RunCycle(QFile::encodeName(line->file).toStdString(),
-                                   line->mode == CommandLine::Mode::Trace, std::cout, std::cerr);
-    case CommandLine::Mode::Render: {
-        QGuiApplication qapp(offscreenArguments(argc), argv);
-        return grafokhod::RunRender(QFile::encodeName(line->file).toStdString(), line->output, line->rotation,
-                                    std::cerr);
-    }
-    case CommandLine::Mode::Explain:
-        return grafokhod::RunExplain(line->files, line->json, std::cout, std::cerr);
-    case CommandLine::Mode::Check:
-        return grafokhod::RunCheck(line->file, line->sequences, line->json, std::cin, std::cout, std::cerr);
-    case CommandLine::Mode::Import:
-        return grafokhod::RunImport(line->file, line->output, std::cerr);
-    case CommandLine::Mode::Export: {
-        // Only a PNG picture needs the font, and so an application object.
-        std::optional<QGuiApplication> gui;
-        if (QFileInfo(line->output).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0)
-            gui.emplace(offscreenArguments(argc), argv);
-        return grafokhod::RunExport(line->file, line->output, line->rotation, std::cerr);
-    }
-    case CommandLine::Mode::Generate: {
-        const QGuiApplication gui(offscreenArguments(argc), argv);
-        unsigned seed = line->seed.value_or(std::random_device{}());
-        if (!line->seed)
-            std::cerr << "grafokhod: --seed " << seed << std::endl;
-        return grafokhod::RunGenerate(line->count, line->output, seed, line->minVertices, line->maxVertices,
-                                      line->verdict, std::cerr);
-    }
-    case CommandLine::Mode::Script:
-    case CommandLine::Mode::Window:
+    case Mode::Cycle:
+    case Mode::Trace:
+        return grafokhod::RunCycle(localPath(line.file), line.mode == Mode::Trace, std::cout, std::cerr);
+    case Mode::Explain:
+        return grafokhod::RunExplain(line.files, line.json, std::cout, std::cerr);
+    case Mode::Check:
+        return grafokhod::RunCheck(line.file, line.sequences, line.json, std::cin, std::cout, std::cerr);
+    case Mode::Import:
+        return grafokhod::RunImport(line.file, line.output, std::cerr);
+    case Mode::Render:
+    case Mode::Export:
+    case Mode::Generate:
+        return runDrawingMode(line, argc, argv);
+    case Mode::Script:
+    case Mode::Window:
         break;
     }
+    return std::nullopt;
+}
 
-    // Script mode needs no display: the offscreen platform unless one is named.
-    const bool scripted = line->mode == CommandLine::Mode::Script;
-    if (scripted) {
-        qInstallMessageHandler(quietOffscreen);
-        if (!args.contains(QStringLiteral("-platform")) && !args.contains(QStringLiteral("--platform")) &&
-            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+// Script mode needs no display: the offscreen platform unless one is named.
+void prepareScriptPlatform(const QStringList& args)
+{
+    qInstallMessageHandler(quietOffscreen);
+    if (!args.contains(QStringLiteral("-platform")) && !args.contains(QStringLiteral("--platform")) &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
 
+// The main window with the hidden help window: the message loop, or a script.
+int runWindow(const grafokhod::CommandLine& line, int argc, char** argv)
+{
+    const bool scripted = line.mode == grafokhod::CommandLine::Mode::Script;
     QApplication qapp(argc, argv);
     QApplication::setFont(grafokhod::ProgramFont());
     QApplication::setWindowIcon(grafokhod::ProgramIcon());
@@ -140,8 +140,31 @@ int main(int argc, char** argv)
     form1.show();
 
     if (scripted)
-        return runScript(line->file, form1, form2, scriptBoxes);
-    if (!line->file.isEmpty())
-        QTimer::singleShot(0, &form1, [&] { app.Guard([&] { form1.OpenFile(line->file); }); });
+        return runScript(line.file, form1, form2, scriptBoxes);
+    if (!line.file.isEmpty())
+        QTimer::singleShot(0, &form1, [&] { app.Guard([&] { form1.OpenFile(line.file); }); });
     return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // A write beyond a file-size limit must fail as "Disk full", not end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    QString error;
+    const std::optional<grafokhod::CommandLine> line = grafokhod::ParseCommandLine(args, error);
+    if (!line) {
+        std::cerr << "grafokhod: " << error.toStdString() << std::endl;
+        return 2;
+    }
+    if (const std::optional<int> status = runBatchMode(*line, argc, argv))
+        return *status;
+    if (line->mode == grafokhod::CommandLine::Mode::Script)
+        prepareScriptPlatform(args);
+    return runWindow(*line, argc, argv);
 }

@@ -30,7 +30,7 @@
 #include "ui/help/form2.h"
 #include "ui/main/form1.h"
 #include "ui/teaching/teaching_windows.h"
-#include "ui/teaching/windows.h"
+#include "ui/teaching/player_window.h"
 #include "ui/style/style.h"
 
 namespace {
@@ -238,17 +238,26 @@ void StartupMinimalWidgets(benchmark::State& state)
 }
 BENCHMARK(StartupMinimalWidgets)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-// --explain --json over 1,000 exercise files in one process, against the same
+// --explain --json over 1,000 random graph files in one process, against the same
 // analysis with NetworkX in one Python process; and one --explain of the
 // complete graph on 99 vertices against --cycle on it.
 class ExplainFiles {
 public:
     ExplainFiles()
     {
-        const auto exercises = GenerateExercises(1000, 1000, 5, 99, std::nullopt);
-        for (std::size_t i = 0; i < exercises.size(); ++i) {
+        // Random graphs of 5 to 99 vertices, each pair an edge with a
+        // probability drawn from 0.05 to 0.5.
+        std::mt19937 random(1000);
+        for (int i = 0; i < 1000; ++i) {
+            const int n = 5 + static_cast<int>(random() % 95);
+            const double density = 0.05 + 0.45 * static_cast<double>(random()) / static_cast<double>(random.max());
+            std::vector<Edge> edges;
+            for (int a = 1; a <= n; ++a)
+                for (int b = a + 1; b <= n; ++b)
+                    if (static_cast<double>(random()) / static_cast<double>(random.max()) < density)
+                        edges.emplace_back(a, b);
             const QString path = folder_.filePath(QStringLiteral("%1.gph").arg(i, 4, 10, QLatin1Char('0')));
-            WriteGraphFile(QFile::encodeName(path).toStdString(), StoreGraph(exercises[i].n, exercises[i].edges));
+            WriteGraphFile(QFile::encodeName(path).toStdString(), StoreGraph(n, edges));
             files_ << path;
         }
         k99_ = folder_.filePath(QStringLiteral("k99.gph"));
@@ -346,7 +355,7 @@ int main(int argc, char** argv)
                 seconds("PlayerJumpOnK99/min_time:2.000") * 1e3);
     const double explained = seconds("ExplainThousandFiles/iterations:5");
     const double networkx = seconds("NetworkXThousandFiles/iterations:3");
-    std::printf("--explain --json over 1,000 files: %.0f ms; NetworkX in one Python process %.0f ms; %.1f times faster "
+    std::printf("--explain --json over 1,000 files (5-99 vertices, densities 0.05-0.5): %.0f ms; NetworkX in one Python process %.0f ms; %.1f times faster "
                 "(target 20)\n",
                 explained * 1e3, networkx * 1e3, networkx / explained);
     const double explainK99 = seconds("ExplainK99Process/iterations:40");

@@ -10,18 +10,22 @@ import networkx as nx
 
 
 def edges_of(path):
+    """The cells holding a 1, found by searching the bytes, then the scan's
+    order (rows outer, columns inner) and its clearing of mirror cells."""
     data = open(path, "rb").read(9802)
     n = data[0] or 1
-    cell = {}
-    for c in range(1, n + 1):
-        for r in range(1, n + 1):
-            cell[(c, r)] = data[1 + (c - 1) * 99 + (r - 1)]
+    ones = set()
+    at = data.find(b"\x01", 1)
+    while at != -1:
+        c, r = divmod(at - 1, 99)
+        if c < n and r < n:
+            ones.add((c + 1, r + 1))
+        at = data.find(b"\x01", at + 1)
     edges = []
-    for r in range(1, n + 1):
-        for c in range(1, n + 1):
-            if cell[(c, r)] == 1:
-                edges.append((r, c))
-                cell[(r, c)] = 0
+    for c, r in sorted(ones, key=lambda cell: (cell[1], cell[0])):
+        if (c, r) in ones:
+            edges.append((r, c))
+            ones.discard((r, c))
     return n, edges
 
 

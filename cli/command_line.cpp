@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "editing/layout.h"
+#include "exchange/formats.h"
+#include "graph/exercises.h"
 
 namespace grafokhod {
 
@@ -25,7 +28,7 @@ const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dogra
 struct OptionSpec {
     QStringList names;
     const char* value;
-    const char* help;
+    std::string help;
 };
 
 const OptionSpec kHelp{{QStringLiteral("h"), QStringLiteral("help")}, nullptr, "Показать эту справку и выйти."};
@@ -41,9 +44,10 @@ const OptionSpec kExplain{{QStringLiteral("explain")}, nullptr,
 const OptionSpec kCheck{{QStringLiteral("check")}, "ФАЙЛ",
                         "Проверить последовательности вершин (аргументы или строки стандартного ввода) на графе ФАЙЛ."};
 const OptionSpec kExport{{QStringLiteral("export")}, "ФАЙЛ",
-                         "Записать граф ФАЙЛ в ВЫХОД; формат по расширению: .svg, .png, .dot, .graphml, .txt, .csv."};
+                         "Записать граф ФАЙЛ в ВЫХОД; формат по расширению: " + SuffixList(kExportFormats) + "."};
 const OptionSpec kImport{{QStringLiteral("import")}, "ВХОД",
-                         "Прочитать граф из ВХОД (.txt, .csv, .graphml, .dot) и записать его в файл графа ВЫХОД.gph."};
+                         "Прочитать граф из ВХОД (" + SuffixList(kImportFormats) +
+                             ") и записать его в файл графа ВЫХОД.gph."};
 const OptionSpec kGenerate{{QStringLiteral("generate")}, "ЧИСЛО",
                            "Создать ЧИСЛО упражнений с рисунками и ответами (answers.csv) в папке --out."};
 const OptionSpec kJson{{QStringLiteral("json")}, nullptr, "С --explain и --check: по объекту JSON в строке."};
@@ -83,6 +87,9 @@ const ModeSpec kModes[] = {
     {&kGenerate, Mode::Generate, {&kOut, &kSeed, &kVertices, &kVerdict}, 0, 0, ""},
 };
 
+// The options that go with some mode only.
+const OptionSpec* const kModeExtras[] = {&kJson, &kRotation, &kOut, &kSeed, &kVertices, &kVerdict};
+
 QCommandLineOption qtOption(const OptionSpec& spec)
 {
     return spec.value ? QCommandLineOption(spec.names, QString(), QString::fromUtf8(spec.value))
@@ -108,26 +115,42 @@ QString dashed(const OptionSpec& spec)
     return QStringLiteral("--") + spec.names.constLast();
 }
 
-// Reads the options of the chosen mode into line; false with error set when one is bad.
-bool readModeOptions(const QCommandLineParser& parser, CommandLine& line, QString& error)
+// The value of a numeric option: within lowest..highest, or error set to
+// "<what> «<text>» — не число от <lowest> до <highest>".
+std::optional<long long> numberOption(const QCommandLineParser& parser, const OptionSpec& spec, const char* what,
+                                      long long lowest, long long highest, QString& error)
 {
-    if (parser.isSet(QStringLiteral("rotation"))) {
-        const auto value = decimal(parser.value(QStringLiteral("rotation")), 0, kRotationMax);
-        if (!value) {
-            error = QStringLiteral("положение ползунка «%1» — не число от 0 до %2").arg(parser.value(QStringLiteral("rotation"))).arg(kRotationMax);
-            return false;
-        }
-        line.rotation = static_cast<int>(*value);
-    }
-    line.json = parser.isSet(QStringLiteral("json"));
-    if (line.mode != Mode::Generate)
-        return true;
+    const QString text = parser.value(spec.names.constLast());
+    const auto value = decimal(text, lowest, highest);
+    if (!value)
+        error = QStringLiteral("%1 «%2» — не число от %3 до %4").arg(QString::fromUtf8(what), text).arg(lowest).arg(highest);
+    return value;
+}
 
-    const auto count = decimal(parser.value(QStringLiteral("generate")), 1, 1000);
-    if (!count) {
-        error = QStringLiteral("число упражнений «%1» — не число от 1 до 1000").arg(parser.value(QStringLiteral("generate")));
+// --vertices A-B (or A alone) into line; false with error set when it is bad.
+bool readVertexRange(const QString& text, CommandLine& line, QString& error)
+{
+    const QStringList ends = text.split(QLatin1Char('-'));
+    const auto low = ends.size() <= 2 ? decimal(ends.constFirst(), kExerciseVerticesMin, kExerciseVerticesMax) : std::nullopt;
+    const auto high = ends.size() == 2 ? decimal(ends.constLast(), kExerciseVerticesMin, kExerciseVerticesMax) : low;
+    if (!low || !high || *low > *high) {
+        error = QStringLiteral("число вершин «%1» — не промежуток A-B при %2 ≤ A ≤ B ≤ %3")
+                    .arg(text)
+                    .arg(kExerciseVerticesMin)
+                    .arg(kExerciseVerticesMax);
         return false;
     }
+    line.minVertices = static_cast<int>(*low);
+    line.maxVertices = static_cast<int>(*high);
+    return true;
+}
+
+// The options of --generate into line; false with error set when one is bad.
+bool readGenerateOptions(const QCommandLineParser& parser, CommandLine& line, QString& error)
+{
+    const auto count = numberOption(parser, kGenerate, "число упражнений", 1, 1000, error);
+    if (!count)
+        return false;
     line.count = static_cast<int>(*count);
     line.output = parser.value(QStringLiteral("out"));
     if (line.output.isEmpty()) {
@@ -135,25 +158,13 @@ bool readModeOptions(const QCommandLineParser& parser, CommandLine& line, QStrin
         return false;
     }
     if (parser.isSet(QStringLiteral("seed"))) {
-        const auto seed = decimal(parser.value(QStringLiteral("seed")), 0, std::numeric_limits<unsigned>::max());
-        if (!seed) {
-            error = QStringLiteral("начальное число «%1» — не число от 0 до 4294967295").arg(parser.value(QStringLiteral("seed")));
+        const auto seed = numberOption(parser, kSeed, "начальное число", 0, std::numeric_limits<unsigned>::max(), error);
+        if (!seed)
             return false;
-        }
         line.seed = static_cast<unsigned>(*seed);
     }
-    if (parser.isSet(QStringLiteral("vertices"))) {
-        const QString text = parser.value(QStringLiteral("vertices"));
-        const QStringList ends = text.split(QLatin1Char('-'));
-        const auto low = ends.size() <= 2 ? decimal(ends.constFirst(), 3, 99) : std::nullopt;
-        const auto high = ends.size() == 2 ? decimal(ends.constLast(), 3, 99) : low;
-        if (!low || !high || *low > *high) {
-            error = QStringLiteral("число вершин «%1» — не промежуток A-B при 3 ≤ A ≤ B ≤ 99").arg(text);
-            return false;
-        }
-        line.minVertices = static_cast<int>(*low);
-        line.maxVertices = static_cast<int>(*high);
-    }
+    if (parser.isSet(QStringLiteral("vertices")) && !readVertexRange(parser.value(QStringLiteral("vertices")), line, error))
+        return false;
     if (parser.isSet(QStringLiteral("verdict"))) {
         line.verdict = parser.value(QStringLiteral("verdict"));
         if (!QStringList{QStringLiteral("cycle"), QStringLiteral("path"), QStringLiteral("none"), QStringLiteral("mixed")}
@@ -163,6 +174,19 @@ bool readModeOptions(const QCommandLineParser& parser, CommandLine& line, QStrin
         }
     }
     return true;
+}
+
+// Reads the options of the chosen mode into line; false with error set when one is bad.
+bool readModeOptions(const QCommandLineParser& parser, CommandLine& line, QString& error)
+{
+    if (parser.isSet(QStringLiteral("rotation"))) {
+        const auto value = numberOption(parser, kRotation, "положение ползунка", 0, kRotationMax, error);
+        if (!value)
+            return false;
+        line.rotation = static_cast<int>(*value);
+    }
+    line.json = parser.isSet(QStringLiteral("json"));
+    return line.mode != Mode::Generate || readGenerateOptions(parser, line, error);
 }
 
 // The error for an argument Qt's parser refused.
@@ -176,11 +200,9 @@ QString parseError(const QCommandLineParser& parser)
     return QStringLiteral("у параметра «%1» нет значения").arg(quoted.hasMatch() ? quoted.captured(1) : parser.errorText());
 }
 
-}  // namespace
-
-std::optional<CommandLine> ParseCommandLine(const QStringList& args, QString& error)
+// A parser that knows the program's options and Qt's own.
+void addOptions(QCommandLineParser& parser)
 {
-    QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const OptionSpec* spec : kAllOptions)
         parser.addOption(qtOption(*spec));
@@ -188,82 +210,148 @@ std::optional<CommandLine> ParseCommandLine(const QStringList& args, QString& er
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
     for (const char* name : kQtFlagOptions)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
-    if (!parser.parse(args)) {
-        error = parseError(parser);
-        return std::nullopt;
-    }
+}
 
-    CommandLine line;
-    if (parser.isSet(QStringLiteral("help"))) {
-        line.mode = Mode::Help;
-        return line;
+// An option of the program's given more than once: the later one would
+// silently win, so it is refused.
+bool refuseRepeatedOption(const QCommandLineParser& parser, QString& error)
+{
+    const QStringList given = parser.optionNames();
+    for (const OptionSpec* spec : kAllOptions) {
+        qsizetype times = 0;
+        for (const QString& name : spec->names)
+            times += given.count(name);
+        if (times > 1) {
+            error = QStringLiteral("%1 дан дважды").arg(dashed(*spec));
+            return false;
+        }
     }
-    if (parser.isSet(QStringLiteral("version"))) {
-        line.mode = Mode::Version;
-        return line;
-    }
+    return true;
+}
 
+// The mode whose option is given; error set when two are. Null for none.
+const ModeSpec* chosenMode(const QCommandLineParser& parser, QString& error)
+{
     const ModeSpec* chosen = nullptr;
     for (const ModeSpec& spec : kModes) {
         if (!parser.isSet(spec.option->names.constLast()))
             continue;
         if (chosen) {
             error = QStringLiteral("%1 и %2 не совместимы").arg(dashed(*chosen->option), dashed(*spec.option));
-            return std::nullopt;
+            return nullptr;
         }
         chosen = &spec;
     }
-    // Options that belong to a mode other than the chosen one.
-    for (const OptionSpec* extra : {&kJson, &kRotation, &kOut, &kSeed, &kVertices, &kVerdict}) {
+    return chosen;
+}
+
+// Options that belong to a mode other than the chosen one are refused, and
+// so is a count of positional arguments the mode does not take.
+bool checkModeArguments(const QCommandLineParser& parser, const ModeSpec* chosen, QString& error)
+{
+    for (const OptionSpec* extra : kModeExtras) {
         const bool allowed = chosen && std::find(chosen->extras.begin(), chosen->extras.end(), extra) != chosen->extras.end();
         if (parser.isSet(extra->names.constLast()) && !allowed) {
             error = QStringLiteral("%1 здесь не применяется").arg(dashed(*extra));
-            return std::nullopt;
+            return false;
         }
     }
-
     const QStringList positional = parser.positionalArguments();
     const int least = chosen ? chosen->minPositional : 0;
     const int most = chosen ? chosen->maxPositional : 1;
     if (most >= 0 && positional.size() > most) {
         error = QStringLiteral("лишний аргумент «%1»").arg(positional.at(most));
-        return std::nullopt;
+        return false;
     }
     if (positional.size() < least) {
         error = QStringLiteral("%1 требует %2").arg(dashed(*chosen->option), QString::fromUtf8(chosen->positionalName));
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
 
-    if (!chosen) {
-        line.file = positional.value(0);
-        return line;
-    }
-    line.mode = chosen->mode;
+// The chosen mode's file and positional arguments into line.
+bool readModeArguments(const QCommandLineParser& parser, const ModeSpec& chosen, CommandLine& line, QString& error)
+{
+    line.mode = chosen.mode;
+    const QStringList positional = parser.positionalArguments();
     // The mode's value names a file, but for --generate, whose value is the count.
-    const bool valueIsFile = chosen->option->value && line.mode != Mode::Generate;
+    const bool valueIsFile = chosen.option->value && line.mode != Mode::Generate;
     if (valueIsFile)
-        line.file = parser.value(chosen->option->names.constLast());
-    switch (line.mode) {
-    case Mode::Render:
-    case Mode::Export:
-    case Mode::Import:
+        line.file = parser.value(chosen.option->names.constLast());
+    if (line.mode == Mode::Render || line.mode == Mode::Export || line.mode == Mode::Import)
         line.output = positional.constFirst();
-        break;
-    case Mode::Explain:
+    else if (line.mode == Mode::Explain)
         line.files = positional;
-        break;
-    case Mode::Check:
+    else if (line.mode == Mode::Check)
         line.sequences = positional;
-        break;
-    default:
-        break;
-    }
     if (valueIsFile && line.file.isEmpty()) {
         error = QStringLiteral("не указано имя файла");
+        return false;
+    }
+    return true;
+}
+
+// A sequence given to --check may begin with a hyphen ("-1-2-3"); an option
+// name never begins with anything but a letter or a second hyphen. Such
+// arguments are hidden from the parser as numbered placeholders and put back
+// among the positional arguments afterwards, in their places.
+const QString kHiddenArgument = QStringLiteral("\x01grafokhod-argument-");
+
+QStringList hideHyphenSequences(const QStringList& args, QStringList& hidden)
+{
+    if (!args.contains(QStringLiteral("--check")) && !args.contains(QStringLiteral("-check")))
+        return args;
+    QStringList shown;
+    for (const QString& arg : args) {
+        const bool sequence = arg.size() > 1 && arg.front() == QLatin1Char('-') && !arg.at(1).isLetter() &&
+                              arg.at(1) != QLatin1Char('-');
+        if (sequence) {
+            shown << kHiddenArgument + QString::number(hidden.size());
+            hidden << arg;
+        } else {
+            shown << arg;
+        }
+    }
+    return shown;
+}
+
+void restoreHidden(QStringList& values, const QStringList& hidden)
+{
+    for (QString& value : values)
+        if (value.startsWith(kHiddenArgument))
+            value = hidden.value(value.mid(kHiddenArgument.size()).toInt());
+}
+
+}  // namespace
+
+std::optional<CommandLine> ParseCommandLine(const QStringList& args, QString& error)
+{
+    QCommandLineParser parser;
+    addOptions(parser);
+    QStringList hidden;
+    if (!parser.parse(hideHyphenSequences(args, hidden))) {
+        error = parseError(parser);
         return std::nullopt;
     }
-    if (!readModeOptions(parser, line, error))
+    if (!refuseRepeatedOption(parser, error))
         return std::nullopt;
+    CommandLine line;
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"))) {
+        line.mode = parser.isSet(QStringLiteral("help")) ? Mode::Help : Mode::Version;
+        return line;
+    }
+    error.clear();
+    const ModeSpec* chosen = chosenMode(parser, error);
+    if (!error.isEmpty() || !checkModeArguments(parser, chosen, error))
+        return std::nullopt;
+    if (!chosen) {
+        line.file = parser.positionalArguments().value(0);
+        return line;
+    }
+    if (!readModeArguments(parser, *chosen, line, error) || !readModeOptions(parser, line, error))
+        return std::nullopt;
+    restoreHidden(line.sequences, hidden);
     return line;
 }
 
@@ -317,7 +405,7 @@ QString HelpText()
                      (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
         if (spec->value)
             names += QLatin1Char(' ') + QString::fromUtf8(spec->value);
-        text += wrapped(QStringLiteral("  ") + names.leftJustified(20) + QLatin1Char(' '), QString::fromUtf8(spec->help));
+        text += wrapped(QStringLiteral("  ") + names.leftJustified(20) + QLatin1Char(' '), QString::fromStdString(spec->help));
     }
     text += QStringLiteral(
         "\n"

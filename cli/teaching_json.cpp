@@ -1,56 +1,83 @@
 #include "cli/teaching_json.h"
 
-#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace grafokhod {
 
-QJsonArray JsonList(const std::vector<int>& values)
+namespace {
+
+void writeEdges(JsonWriter& json, const std::vector<Edge>& edges)
 {
-    QJsonArray array;
-    for (const int v : values)
-        array.append(v);
-    return array;
+    json.BeginArray();
+    for (const auto& [from, to] : edges)
+        json.BeginArray().Int(from).Int(to).EndArray();
+    json.EndArray();
 }
 
-QJsonObject AnalysisJson(int vertices, const CycleSearch& search, const Analysis& a)
+void writeComponents(JsonWriter& json, const std::vector<std::vector<int>>& components)
 {
-    QJsonArray edges;
-    for (const auto& [from, to] : search.edges)
-        edges.append(QJsonArray{from, to});
-    QJsonArray components;
-    for (const auto& component : a.components)
-        components.append(JsonList(component));
-    QJsonValue pathEnds = QJsonValue::Null;
+    json.BeginArray();
+    for (const auto& component : components)
+        json.Numbers(component);
+    json.EndArray();
+}
+
+}  // namespace
+
+std::string AnalysisJson(int vertices, const CycleSearch& search, const Analysis& a, const std::string* file)
+{
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("components");
+    writeComponents(json, a.components);
+    json.Key("degrees").Numbers(a.degrees);
+    json.Key("edges");
+    writeEdges(json, search.edges);
+    json.Key("example").Numbers(a.example);
+    if (file)
+        json.Key("file").String(*file);
+    json.Key("isolated").Numbers(a.isolated);
+    json.Key("odd").Numbers(a.odd);
+    json.Key("path_ends");
     if (a.pathEnds)
-        pathEnds = QJsonArray{a.pathEnds->first, a.pathEnds->second};
-    return QJsonObject{
-        {QStringLiteral("vertices"), vertices},
-        {QStringLiteral("edges"), edges},
-        {QStringLiteral("degrees"), JsonList(a.degrees)},
-        {QStringLiteral("odd"), JsonList(a.odd)},
-        {QStringLiteral("isolated"), JsonList(a.isolated)},
-        {QStringLiteral("components"), components},
-        {QStringLiteral("verdict"), QString::fromLatin1(VerdictName(a.verdict))},
-        {QStringLiteral("path_ends"), pathEnds},
-        {QStringLiteral("reason"), QString::fromStdString(a.reason)},
-        {QStringLiteral("example"), JsonList(a.example)},
-        {QStringLiteral("program_cycle"), JsonList(search.sequence)},
-        {QStringLiteral("program_warns"), search.Warns()},
-    };
+        json.BeginArray().Int(a.pathEnds->first).Int(a.pathEnds->second).EndArray();
+    else
+        json.Null();
+    json.Key("program_cycle").Numbers(search.sequence);
+    json.Key("program_warns").Bool(search.Warns());
+    json.Key("reason").String(a.reason);
+    json.Key("verdict").String(VerdictName(a.verdict));
+    json.Key("vertices").Int(vertices);
+    return json.EndObject().Text();
 }
 
-QJsonObject CheckJson(const std::vector<int>* sequence, const SequenceCheck& check)
+std::string CheckJson(const std::vector<int>* sequence, const SequenceCheck& check)
 {
-    QJsonValue kind = QJsonValue::Null;
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("correct").Bool(check.correct);
+    json.Key("kind");
     if (check.kind)
-        kind = QString::fromLatin1(VerdictName(*check.kind));
-    return QJsonObject{
-        {QStringLiteral("sequence"), sequence ? QJsonValue(JsonList(*sequence)) : QJsonValue(QJsonValue::Null)},
-        {QStringLiteral("correct"), check.correct},
-        {QStringLiteral("kind"), kind},
-        {QStringLiteral("step"), check.step > 0 ? QJsonValue(check.step) : QJsonValue(QJsonValue::Null)},
-        {QStringLiteral("message"), QString::fromStdString(check.message)},
-    };
+        json.String(VerdictName(*check.kind));
+    else
+        json.Null();
+    json.Key("message").String(check.message);
+    json.Key("sequence");
+    if (sequence)
+        json.Numbers(*sequence);
+    else
+        json.Null();
+    json.Key("step");
+    if (check.step > 0)
+        json.Int(check.step);
+    else
+        json.Null();
+    return json.EndObject().Text();
+}
+
+QJsonObject JsonObject(const std::string& json)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
 }
 
 }  // namespace grafokhod

@@ -1,26 +1,31 @@
-// The JSON shapes the teacher's command line and the script mode share.
+// The JSON lines the teacher's command line prints, which script mode's
+// state lines share: written directly, members in alphabetical order (the
+// order QJsonDocument gives them), one object a line.
 #pragma once
 
-#include <QJsonArray>
 #include <QJsonObject>
 
+#include <string>
 #include <vector>
 
+#include "cli/json_writer.h"
 #include "graph/analysis.h"
 #include "graph/cycle_search.h"
 #include "graph/sequence_check.h"
 
 namespace grafokhod {
 
-// The members of a --explain --json row but "file": vertices, edges, degrees,
-// odd, isolated, components, verdict, path_ends, reason, example,
-// program_cycle, program_warns.
-QJsonObject AnalysisJson(int vertices, const CycleSearch& search, const Analysis& analysis);
+// A --explain --json row: components, degrees, edges, example, file (when
+// given), isolated, odd, path_ends, program_cycle, program_warns, reason,
+// verdict, vertices.
+std::string AnalysisJson(int vertices, const CycleSearch& search, const Analysis& analysis,
+                         const std::string* file = nullptr);
 
-// A --check --json row: sequence (null when the text did not read), correct,
-// kind, step, message.
-QJsonObject CheckJson(const std::vector<int>* sequence, const SequenceCheck& check);
+// A --check --json row: correct, kind, message, sequence (null when the text
+// did not read), step.
+std::string CheckJson(const std::vector<int>* sequence, const SequenceCheck& check);
 
-QJsonArray JsonList(const std::vector<int>& values);
+// A JSON line as a Qt object, for script mode's state lines.
+QJsonObject JsonObject(const std::string& json);
 
 }  // namespace grafokhod

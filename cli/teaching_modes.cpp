@@ -3,9 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <istream>
 #include <ostream>
@@ -16,8 +13,10 @@
 #include "drawing/svg_canvas.h"
 #include "editing/editing.h"
 #include "exchange/exchange.h"
+#include "exchange/formats.h"
 #include "files/file_edges.h"
 #include "files/gph_file.h"
+#include "files/staging_folder.h"
 #include "graph/analysis.h"
 #include "graph/exercises.h"
 #include "graph/sequence_check.h"
@@ -37,29 +36,6 @@ std::string localPath(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
-std::string compact(const QJsonObject& object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
-}
-
-std::string lowerSuffix(const QString& path)
-{
-    return QFileInfo(path).suffix().toLower().toStdString();
-}
-
-std::string verdictLine(const Analysis& a)
-{
-    switch (a.verdict) {
-    case Verdict::Cycle:
-        return "эйлеров цикл есть";
-    case Verdict::Path:
-        return "эйлерова цикла нет, есть эйлеров путь из " + IntToStr(a.pathEnds->first) + " в " +
-               IntToStr(a.pathEnds->second);
-    case Verdict::None:
-        break;
-    }
-    return "нет ни эйлерова цикла, ни эйлерова пути";
-}
 
 std::string explainText(const QString& file, const SearchedGraphFile& opened, const Analysis& a)
 {
@@ -76,7 +52,7 @@ std::string explainText(const QString& file, const SearchedGraphFile& opened, co
            "  Нечётные вершины: " + orNone(JoinedNumbers(a.odd, ", ")) + "\n" +
            "  Изолированные вершины: " + orNone(JoinedNumbers(a.isolated, ", ")) + "\n" +
            "  Части с рёбрами: " + orNone(components) + "\n" +
-           "  Ответ: " + verdictLine(a) + "\n" +
+           "  Ответ: " + VerdictPhrase(a) + "\n" +
            "  Почему: " + a.reason + "\n" +
            (a.example.empty() ? std::string() : "  Пример: " + JoinedNumbers(a.example) + "\n") +
            "  «Найти эйлеров цикл»: " + orNone(JoinedNumbers(opened.search.sequence)) +
@@ -109,9 +85,8 @@ int RunExplain(const QStringList& files, bool json, std::ostream& out, std::ostr
         }
         const Analysis a = AnalyzeGraph(opened.vertexCount, opened.search.edges, opened.search.Warns());
         if (json) {
-            QJsonObject row = AnalysisJson(opened.vertexCount, opened.search, a);
-            row.insert(QStringLiteral("file"), file);
-            out << compact(row) << '\n';
+            const std::string name = file.toStdString();
+            out << AnalysisJson(opened.vertexCount, opened.search, a, &name) << '\n';
         } else {
             out << (first ? "" : "\n") << explainText(file, opened, a);
         }
@@ -148,12 +123,12 @@ int RunCheck(const QString& file, const QStringList& sequences, bool json, std::
             err << "grafokhod: последовательность " << i + 1 << ": " << *parsed.error << std::endl;
             SequenceCheck unread;
             unread.message = "не прочитано: " + *parsed.error;
-            out << (json ? compact(CheckJson(nullptr, unread)) : unread.message) << '\n';
+            out << (json ? CheckJson(nullptr, unread) : unread.message) << '\n';
             status = 2;
             continue;
         }
         const SequenceCheck check = CheckSequence(opened.vertexCount, opened.search.edges, parsed.numbers);
-        out << (json ? compact(CheckJson(&parsed.numbers, check)) : check.message) << '\n';
+        out << (json ? CheckJson(&parsed.numbers, check) : check.message) << '\n';
         if (!check.correct && status == 0)
             status = 1;
     }
@@ -161,41 +136,69 @@ int RunCheck(const QString& file, const QStringList& sequences, bool json, std::
     return status;
 }
 
+namespace {
+
+// The bytes of the graph of file in format, the picture drawn with the slider at rotation.
+std::string exportedBytes(const std::string& file, FileFormat format, int rotation)
+{
+    const SearchedGraphFile opened = OpenGraphFile(file);
+    const int n = opened.vertexCount;
+    const std::vector<Edge>& edges = opened.search.edges;
+    switch (format) {
+    case FileFormat::Png:
+        return PngBytes(RenderGraph(WorkspaceFromFile(ReadGraphFile(file), rotation)));
+    case FileFormat::Svg: {
+        SvgCanvas canvas(kSurfaceWidth, kSurfaceHeight);
+        DrawGraph(canvas, WorkspaceFromFile(ReadGraphFile(file), rotation));
+        return canvas.Document();
+    }
+    case FileFormat::Dot:
+        return WriteDot(n, edges);
+    case FileFormat::GraphMl:
+        return WriteGraphMl(n, edges);
+    case FileFormat::EdgeList:
+        return WriteEdgeList(n, edges);
+    case FileFormat::Csv:
+    case FileFormat::Gph:
+        break;
+    }
+    return WriteCsvMatrix(n, edges);
+}
+
+// The reader of an outside format; null for a format that is not one.
+NamedGraph (*readerOf(std::optional<FileFormat> format))(const std::string&)
+{
+    switch (format.value_or(FileFormat::Gph)) {
+    case FileFormat::EdgeList:
+        return ReadEdgeList;
+    case FileFormat::Csv:
+        return ReadCsvMatrix;
+    case FileFormat::GraphMl:
+        return ReadGraphMl;
+    case FileFormat::Dot:
+        return ReadDot;
+    default:
+        return nullptr;
+    }
+}
+
+bool isOneOf(std::optional<FileFormat> format, const std::vector<FileFormat>& formats)
+{
+    return format && std::find(formats.begin(), formats.end(), *format) != formats.end();
+}
+
+}  // namespace
+
 int RunExport(const QString& file, const QString& output, int rotation, std::ostream& err)
 {
-    const std::string suffix = lowerSuffix(output);
-    const bool known = suffix == "svg" || suffix == "png" || suffix == "dot" || suffix == "gv" ||
-                       suffix == "graphml" || suffix == "txt" || suffix == "csv";
-    if (!known) {
-        err << "grafokhod: неизвестный формат «" << output.toStdString()
-            << "»: ожидалось расширение .svg, .png, .dot, .graphml, .txt или .csv" << std::endl;
+    const std::optional<FileFormat> format = FormatOfPath(localPath(output));
+    if (!isOneOf(format, kExportFormats)) {
+        err << "grafokhod: неизвестный формат «" << output.toStdString() << "»: ожидалось расширение "
+            << SuffixList(kExportFormats) << std::endl;
         return 2;
     }
     try {
-        const SearchedGraphFile opened = OpenGraphFile(localPath(file));
-        const int n = opened.vertexCount;
-        const std::vector<Edge>& edges = opened.search.edges;
-        std::string bytes;
-        if (suffix == "svg" || suffix == "png") {
-            // The picture, as the window draws the file opened with the slider at rotation.
-            const GraphWorkspace ws = WorkspaceFromFile(ReadGraphFile(localPath(file)), rotation);
-            if (suffix == "png") {
-                bytes = PngBytes(RenderGraph(ws));
-            } else {
-                SvgCanvas canvas(kSurfaceWidth, kSurfaceHeight);
-                DrawGraph(canvas, ws);
-                bytes = canvas.Document();
-            }
-        } else if (suffix == "dot" || suffix == "gv") {
-            bytes = WriteDot(n, edges);
-        } else if (suffix == "graphml") {
-            bytes = WriteGraphMl(n, edges);
-        } else if (suffix == "txt") {
-            bytes = WriteEdgeList(n, edges);
-        } else {
-            bytes = WriteCsvMatrix(n, edges);
-        }
-        WriteFileSafely(localPath(output), bytes);
+        WriteFileSafely(localPath(output), exportedBytes(localPath(file), *format, rotation));
     } catch (const std::exception& e) {
         err << "grafokhod: " << ErrorBoxText(e.what()) << std::endl;
         return 2;
@@ -205,18 +208,13 @@ int RunExport(const QString& file, const QString& output, int rotation, std::ost
 
 int RunImport(const QString& input, const QString& output, std::ostream& err)
 {
-    const std::string suffix = lowerSuffix(input);
-    NamedGraph (*reader)(const std::string&) = suffix == "txt" ? ReadEdgeList
-                                               : suffix == "csv" ? ReadCsvMatrix
-                                               : suffix == "graphml" ? ReadGraphMl
-                                               : (suffix == "dot" || suffix == "gv") ? ReadDot
-                                                                                     : nullptr;
+    NamedGraph (*reader)(const std::string&) = readerOf(FormatOfPath(localPath(input)));
     if (!reader) {
-        err << "grafokhod: неизвестный формат «" << input.toStdString()
-            << "»: ожидалось расширение .txt, .csv, .graphml или .dot" << std::endl;
+        err << "grafokhod: неизвестный формат «" << input.toStdString() << "»: ожидалось расширение "
+            << SuffixList(kImportFormats) << std::endl;
         return 2;
     }
-    if (lowerSuffix(output) != "gph") {
+    if (FormatOfPath(localPath(output)) != FileFormat::Gph) {
         err << "grafokhod: файл графа «" << output.toStdString() << "» должен иметь расширение .gph" << std::endl;
         return 2;
     }
@@ -240,50 +238,75 @@ int RunImport(const QString& input, const QString& output, std::ostream& err)
     return 0;
 }
 
-int RunGenerate(int count, const QString& folder, unsigned seed, int minVertices, int maxVertices,
-                const QString& verdict, std::ostream& err)
+namespace {
+
+// The verdict a --verdict word asks for; none for "mixed".
+std::optional<Verdict> wantedVerdict(const QString& verdict)
 {
-    std::optional<Verdict> wanted;
     if (verdict == QStringLiteral("cycle"))
-        wanted = Verdict::Cycle;
-    else if (verdict == QStringLiteral("path"))
-        wanted = Verdict::Path;
-    else if (verdict == QStringLiteral("none"))
-        wanted = Verdict::None;
+        return Verdict::Cycle;
+    if (verdict == QStringLiteral("path"))
+        return Verdict::Path;
+    if (verdict == QStringLiteral("none"))
+        return Verdict::None;
+    return std::nullopt;
+}
+
+// The exercise's graph file and picture under name (without suffix) in the
+// staging folder; its answers.csv row.
+std::string writeExercise(const StagingFolder& staging, const std::string& name, const Exercise& exercise)
+{
+    const GraphFile file = StoreGraph(exercise.n, exercise.edges);
+    WriteGraphFile(staging.Path(name + ".gph"), file);
+    // The answer and the picture of the graph as the program opens it.
+    const FileEdgeList opened = EdgesFromFile(file);
+    const CycleSearch search = SearchCycleInEdges(opened.vertexCount, opened.edges);
+    const Analysis a = AnalyzeGraph(opened.vertexCount, search.edges, search.Warns());
+    WritePngFile(staging.Path(name + ".png"), RenderGraph(WorkspaceFromFile(file, 0)));
+    return name + ".gph," + VerdictName(a.verdict) + "," + csvField(a.reason) + "," +
+           csvField(JoinedNumbers(a.example)) + "\n";
+}
+
+// The whole set in folder: built beside it and put in place at the end, so
+// that a failure leaves nothing, and graphs never part from their answers.
+void writeExerciseSet(const std::vector<Exercise>& exercises, const std::string& folder)
+{
+    StagingFolder staging(folder);
+    const int width = std::max(2, static_cast<int>(IntToStr(static_cast<int>(exercises.size())).size()));
+    std::string answers = "file,verdict,reason,example\n";
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        std::string name = IntToStr(static_cast<int>(i) + 1);
+        name.insert(0, static_cast<std::size_t>(width) - std::min(name.size(), static_cast<std::size_t>(width)), '0');
+        answers += writeExercise(staging, name, exercises[i]);
+    }
+    WriteFileSafely(staging.Path("answers.csv"), answers);
+    staging.Commit();
+}
+
+}  // namespace
+
+int RunGenerate(int count, const QString& folder, unsigned seed, int minVertices, int maxVertices,
+                const QString& verdict, std::ostream& err, bool drawnSeed)
+{
+    const std::string seedNote = drawnSeed ? " (--seed " + std::to_string(seed) + ")" : std::string();
+    const std::optional<Verdict> wanted = wantedVerdict(verdict);
     std::vector<Exercise> exercises;
     try {
         exercises = GenerateExercises(count, seed, minVertices, maxVertices, wanted);
     } catch (const std::invalid_argument&) {
-        err << "grafokhod: для вида «" << verdict.toStdString() << "» вершин слишком мало: нужно до "
-            << (wanted == Verdict::Cycle ? 3 : 4) << " и больше" << std::endl;
+        const int fewest = FewestVertices(wanted);
+        err << "grafokhod: для вида «" << verdict.toStdString() << "» нужно не меньше " << fewest
+            << " вершин: --vertices " << fewest << "-" << std::max(maxVertices, fewest) << seedNote << std::endl;
         return 2;
     }
-    if (!QDir().mkpath(folder)) {
-        err << "grafokhod: не удалось создать папку «" << folder.toStdString() << "»" << std::endl;
-        return 2;
-    }
-    const int width = std::max(2, static_cast<int>(QString::number(count).size()));
-    std::string answers = "file,verdict,reason,example\n";
     try {
-        for (int i = 0; i < count; ++i) {
-            const QString name = QStringLiteral("%1").arg(i + 1, width, 10, QLatin1Char('0'));
-            const Exercise& exercise = exercises[static_cast<std::size_t>(i)];
-            const GraphFile file = StoreGraph(exercise.n, exercise.edges);
-            WriteGraphFile(localPath(QDir(folder).filePath(name + QStringLiteral(".gph"))), file);
-            // The answer and the picture of the graph as the program opens it.
-            const FileEdgeList opened = EdgesFromFile(file);
-            const CycleSearch search = SearchCycleInEdges(opened.vertexCount, opened.edges);
-            const Analysis a = AnalyzeGraph(opened.vertexCount, search.edges, search.Warns());
-            WriteFileSafely(localPath(QDir(folder).filePath(name + QStringLiteral(".png"))),
-                            PngBytes(RenderGraph(WorkspaceFromFile(file, 0))));
-            answers += name.toStdString() + ".gph," + VerdictName(a.verdict) + "," + csvField(a.reason) + "," +
-                       csvField(JoinedNumbers(a.example)) + "\n";
-        }
-        WriteFileSafely(localPath(QDir(folder).filePath(QStringLiteral("answers.csv"))), answers);
+        writeExerciseSet(exercises, localPath(folder));
     } catch (const std::exception& e) {
-        err << "grafokhod: " << ErrorBoxText(e.what()) << std::endl;
+        err << "grafokhod: " << folder.toStdString() << ": " << ErrorBoxText(e.what()) << seedNote << std::endl;
         return 2;
     }
+    if (drawnSeed)
+        err << "grafokhod: --seed " << seed << std::endl;
     return 0;
 }
 

@@ -35,8 +35,9 @@ int RunImport(const QString& input, const QString& output, std::ostream& err);
 
 // --generate: count exercise graphs in folder as NN.gph with NN.png beside
 // each, and answers.csv. Needs a Qt GUI application object for the pictures.
-// Returns 0, or 2 with a message.
+// Returns 0, or 2 with a message. A seed the program drew (drawnSeed) is
+// named on err: after the files on success, on the error's line on failure.
 int RunGenerate(int count, const QString& folder, unsigned seed, int minVertices, int maxVertices,
-                const QString& verdict, std::ostream& err);
+                const QString& verdict, std::ostream& err, bool drawnSeed = false);
 
 }  // namespace grafokhod

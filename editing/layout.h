@@ -1,5 +1,6 @@
-// The refresh's two halves that need no window: the matrix scan that turns
-// the adjacency matrix into the edge list, and the circular layout.
+// The circular layout of a matrix graph and the matrix scan of the window's
+// grid into its edge list: the two steps the refresh (RebuildFromMatrix in
+// editing.h) is made of.
 #pragma once
 
 #include <vector>

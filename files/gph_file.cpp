@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
+#include <random>
 #include <vector>
 
 #include "model/errors.h"
@@ -32,8 +34,9 @@ bool isDirectory(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// The program's I/O error for a failed system call on path.
-InOutError ioError(int err, const std::string& path)
+}  // namespace
+
+InOutError FileSystemError(int err, const std::string& path)
 {
     switch (err) {
     case ENOENT:
@@ -62,6 +65,13 @@ InOutError ioError(int err, const std::string& path)
     default:
         return InOutError("I/O error " + std::to_string(err), err);
     }
+}
+
+namespace {
+
+InOutError ioError(int err, const std::string& path)
+{
+    return FileSystemError(err, path);
 }
 
 void checkName(const std::string& path)
@@ -129,13 +139,6 @@ std::string readFile(const std::string& path, std::size_t most)
     return bytes;
 }
 
-mode_t currentUmask()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-}
-
 }  // namespace
 
 GraphFile ParseGraphFile(const std::uint8_t* data, std::size_t size)
@@ -177,78 +180,112 @@ std::string ReadWholeFile(const std::string& path, std::size_t limit)
     return bytes;
 }
 
-void WriteFileSafely(const std::string& path, const std::string& bytes)
+namespace {
+
+// The file a save replaces: path itself, or the file a symbolic link at path names.
+std::string saveTarget(const std::string& path)
 {
-    checkName(path);
-    std::string target = path;
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
         if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-            target = resolved;
+            std::string target = resolved;
             std::free(resolved);
+            return target;
         }
     }
+    return path;
+}
 
-    mode_t mode = 0666 & ~currentUmask();
-    if (::stat(target.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode))
-            throw InOutError("File access denied", EISDIR);
-        // A file the user may not write stays untouched, as an in-place write would fail.
-        if (::access(target.c_str(), W_OK) != 0)
-            throw ioError(errno, target);
-        mode = st.st_mode & 07777;
+// The permission bits the saved file gets: the old file's, or none for a new
+// file (the system then applies the umask to 0666 as it creates it). A
+// folder, or a file the user may not write, is refused, as an in-place
+// write would be.
+std::optional<mode_t> keptMode(const std::string& target)
+{
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0)
+        return std::nullopt;
+    if (S_ISDIR(st.st_mode))
+        throw InOutError("File access denied", EISDIR);
+    if (::access(target.c_str(), W_OK) != 0)
+        throw ioError(errno, target);
+    return st.st_mode & 07777;
+}
+
+// A new, empty file beside target, named ".NAME.XXXXXX", created with 0666
+// so that the umask applies; its name is put in temp.
+int createBeside(const std::string& target, std::string& temp)
+{
+    const std::size_t slash = target.find_last_of('/');
+    const std::string stem = parentOf(target) + "/." + target.substr(slash == std::string::npos ? 0 : slash + 1) + ".";
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = stem;
+        for (int k = 0; k < 6; ++k)
+            temp += kLetters[random() % (sizeof kLetters - 1)];
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            // An existing folder that cannot hold a new file refuses access.
+            if (fd < 0 && errno == ENOENT && isDirectory(parentOf(target)))
+                throw InOutError("File access denied", ENOENT);
+            if (fd < 0)
+                throw ioError(errno, target);
+            return fd;
+        }
     }
+    throw ioError(EEXIST, target);
+}
 
-    std::string temp = parentOf(target) + "/.";
-    temp += target.substr(target.find_last_of('/') == std::string::npos ? 0 : target.find_last_of('/') + 1);
-    temp += ".XXXXXX";
-    std::vector<char> name(temp.begin(), temp.end());
-    name.push_back('\0');
-    FileHandle fd(::mkostemp(name.data(), O_CLOEXEC));
-    if (fd.get() < 0) {
-        // An existing folder that cannot hold a new file refuses access.
-        const int err = errno;
-        if (err == ENOENT && isDirectory(parentOf(target)))
-            throw InOutError("File access denied", err);
-        throw ioError(err, target);
-    }
-    temp.assign(name.data());
-
-    auto fail = [&](int err) {
-        fd.close();
-        ::unlink(temp.c_str());
-        return ioError(err, target);
-    };
-
+// Writes all of bytes to fd; the error number of a failure, else 0.
+int writeAll(int fd, const std::string& bytes)
+{
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw fail(errno);
-        }
-        if (n == 0)
-            throw fail(ENOSPC);
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : ENOSPC;
         done += static_cast<std::size_t>(n);
     }
-    if (::fchmod(fd.get(), mode) != 0 || ::fsync(fd.get()) != 0)
-        throw fail(errno);
-    if (const int err = fd.close()) {
-        ::unlink(temp.c_str());
-        throw ioError(err, target);
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        throw ioError(err, target);
-    }
-    // Make the rename itself durable; a failure here loses nothing.
-    const int dir = ::open(parentOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return 0;
+}
+
+// Makes a rename in folder durable; a failure here loses nothing.
+void syncFolder(const std::string& folder)
+{
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
+}
+
+}  // namespace
+
+void WriteFileSafely(const std::string& path, const std::string& bytes)
+{
+    checkName(path);
+    const std::string target = saveTarget(path);
+    const std::optional<mode_t> mode = keptMode(target);
+    std::string temp;
+    FileHandle fd(createBeside(target, temp));
+    int err = writeAll(fd.get(), bytes);
+    if (err == 0 && mode && ::fchmod(fd.get(), *mode) != 0)
+        err = errno;
+    if (err == 0 && ::fsync(fd.get()) != 0)
+        err = errno;
+    const int closeErr = fd.close();
+    if (err == 0)
+        err = closeErr;
+    if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0)
+        err = errno;
+    if (err != 0) {
+        ::unlink(temp.c_str());
+        throw ioError(err, target);
+    }
+    syncFolder(parentOf(target));
 }
 
 }  // namespace grafokhod

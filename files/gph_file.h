@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/errors.h"
+
 namespace grafokhod {
 
 inline constexpr int kFileMatrixSide = 99;
@@ -51,6 +53,11 @@ void WriteGraphFile(const std::string& path, const GraphFile& file);
 // Writes bytes to path the same safe way: a new file beside it, flushed,
 // then renamed over the old one. Failures throw InOutError.
 void WriteFileSafely(const std::string& path, const std::string& bytes);
+
+// The program's I/O error for a failed system call on path (err is errno):
+// "File not found", "Invalid filename", "File access denied", "Disk full",
+// "Too many open files" or "I/O error N".
+InOutError FileSystemError(int err, const std::string& path);
 
 // The whole content of the file at path, read-only; more than limit bytes
 // throw InOutError "File too large". Failures throw InOutError.

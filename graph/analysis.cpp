@@ -203,4 +203,18 @@ Analysis AnalyzeGraph(int n, const std::vector<Edge>& edges, std::optional<bool>
     return a;
 }
 
+std::string VerdictPhrase(const Analysis& a)
+{
+    switch (a.verdict) {
+    case Verdict::Cycle:
+        return "эйлеров цикл есть";
+    case Verdict::Path:
+        return "эйлерова цикла нет, есть эйлеров путь из " + IntToStr(a.pathEnds->first) + " в " +
+               IntToStr(a.pathEnds->second);
+    case Verdict::None:
+        break;
+    }
+    return "нет ни эйлерова цикла, ни эйлерова пути";
+}
+
 }  // namespace grafokhod

@@ -43,4 +43,9 @@ struct Analysis {
 // smaller odd vertex. Cost O(n + m).
 Analysis AnalyzeGraph(int n, const std::vector<Edge>& edges, std::optional<bool> programWarns = std::nullopt);
 
+// The verdict as a phrase, lower case and without a full stop: "эйлеров цикл
+// есть", "эйлерова цикла нет, есть эйлеров путь из 1 в 4", "нет ни эйлерова
+// цикла, ни эйлерова пути".
+std::string VerdictPhrase(const Analysis& analysis);
+
 }  // namespace grafokhod

@@ -13,9 +13,9 @@ enum class Shape { Cycle, Path, OddVertices, Pieces };
 
 // Draws from a fixed generator: std::mt19937's sequence is the same
 // everywhere, and plain modulo keeps the draws so too.
-class Draw {
+class SeededRandom {
 public:
-    explicit Draw(unsigned seed) : engine_(seed) {}
+    explicit SeededRandom(unsigned seed) : engine_(seed) {}
     int Between(int low, int high) { return low + static_cast<int>(engine_() % static_cast<unsigned>(high - low + 1)); }
     template <typename T>
     void Shuffle(std::vector<T>& items)
@@ -50,7 +50,7 @@ private:
 // A closed trail through every vertex of `vertices` (in a random order),
 // then a few more edge-disjoint short cycles among them: every degree even,
 // all connected.
-void addEulerianPiece(SimpleGraph& graph, std::vector<int> vertices, Draw& draw)
+void addEulerianPiece(SimpleGraph& graph, std::vector<int> vertices, SeededRandom& draw)
 {
     draw.Shuffle(vertices);
     for (std::size_t i = 0; i < vertices.size(); ++i)
@@ -94,7 +94,7 @@ int leastVertices(Shape shape)
     return 3;
 }
 
-SimpleGraph build(Shape shape, int n, Draw& draw)
+SimpleGraph build(Shape shape, int n, SeededRandom& draw)
 {
     SimpleGraph graph;
     switch (shape) {
@@ -167,16 +167,23 @@ Verdict verdictOf(Shape shape)
 
 }  // namespace
 
+int FewestVertices(std::optional<Verdict> verdict)
+{
+    int fewest = kExerciseVerticesMin;
+    for (const Shape shape : shapesInTurn(verdict, false))
+        fewest = std::max(fewest, leastVertices(shape));
+    return fewest;
+}
+
 std::vector<Exercise> GenerateExercises(int count, unsigned seed, int minVertices, int maxVertices,
                                         std::optional<Verdict> verdict)
 {
-    if (minVertices < 3 || minVertices > maxVertices || maxVertices > 99)
+    if (minVertices < kExerciseVerticesMin || minVertices > maxVertices || maxVertices > kExerciseVerticesMax)
         throw std::invalid_argument("vertex range");
-    Draw draw(seed);
+    SeededRandom draw(seed);
+    if (maxVertices < FewestVertices(verdict))
+        throw std::invalid_argument("too few vertices for the verdict");
     const std::vector<Shape> cycleOrder = shapesInTurn(verdict, maxVertices >= leastVertices(Shape::Pieces));
-    for (const Shape shape : cycleOrder)
-        if (leastVertices(shape) > maxVertices)
-            throw std::invalid_argument("too few vertices for the verdict");
 
     std::vector<Shape> shapes;
     for (int i = 0; i < count; ++i)

@@ -9,6 +9,10 @@
 
 namespace grafokhod {
 
+// The vertex counts an exercise may have.
+inline constexpr int kExerciseVerticesMin = 3;
+inline constexpr int kExerciseVerticesMax = 99;
+
 struct Exercise {
     int n = 0;                // vertices 1..n
     std::vector<Edge> edges;  // simple (no loop, no repeated pair), at least 3
@@ -24,6 +28,10 @@ struct Exercise {
 // that within the range, and a range too small for a verdict asked for throws
 // std::invalid_argument. The same arguments give the same exercises on every
 // machine (the generator and the draws are fixed, not the library's).
+// The fewest vertices a set of the verdict (nullopt: the mix) needs: the
+// largest vertex range below this cannot hold it.
+int FewestVertices(std::optional<Verdict> verdict);
+
 std::vector<Exercise> GenerateExercises(int count, unsigned seed, int minVertices, int maxVertices,
                                         std::optional<Verdict> verdict);
 

@@ -97,6 +97,63 @@ ParsedSequence ParseSequence(const std::string& text)
     return parsed;
 }
 
+namespace {
+
+// Every pair's copies, earliest first, and how many of them are walked.
+using EdgeCopies = std::unordered_map<std::uint64_t, std::pair<std::vector<int>, std::size_t>>;
+
+// Marks the move's fault, its number and its message.
+void refuseMove(SequenceCheck& check, SequenceFault fault, int step, const std::string& why)
+{
+    check.fault = fault;
+    check.step = step;
+    check.message = "неверно: " + why;
+}
+
+// Walks move step (from -> to); false, with check saying why, when it cannot be made.
+bool walkMove(SequenceCheck& check, EdgeCopies& copies, int n, int step, int from, int to)
+{
+    const std::string move = moveName(step, from, to);
+    if (from < 1 || from > n || to < 1 || to > n) {
+        const int outside = from < 1 || from > n ? from : to;
+        refuseMove(check, SequenceFault::NotInGraph, step, move + ": вершины " + IntToStr(outside) + " в графе нет");
+        return false;
+    }
+    const auto found = copies.find(pairKey(from, to));
+    if (found == copies.end()) {
+        refuseMove(check, SequenceFault::NoSuchEdge, step, move + ": ребра " + EdgeName(from, to) + " в графе нет");
+        return false;
+    }
+    auto& [numbers, walked] = found->second;
+    if (walked == numbers.size()) {
+        refuseMove(check, SequenceFault::AlreadyWalked, step, move + ": ребро " + EdgeName(from, to) + " уже пройдено");
+        return false;
+    }
+    ++walked;
+    return true;
+}
+
+// The edges no move walked, ascending, into check; false when there are some.
+bool allWalked(SequenceCheck& check, const EdgeCopies& copies, const std::vector<Edge>& edges)
+{
+    for (const auto& [key, entry] : copies)
+        check.unwalked.insert(check.unwalked.end(), entry.first.begin() + static_cast<std::ptrdiff_t>(entry.second),
+                              entry.first.end());
+    if (check.unwalked.empty())
+        return true;
+    std::sort(check.unwalked.begin(), check.unwalked.end());
+    check.fault = SequenceFault::EdgesLeft;
+    std::string names;
+    for (const int number : check.unwalked) {
+        const Edge& e = edges[static_cast<std::size_t>(number) - 1];
+        names += (names.empty() ? "" : ", ") + EdgeName(e.first, e.second);
+    }
+    check.message = (check.unwalked.size() == 1 ? "неверно: не пройдено ребро " : "неверно: не пройдены рёбра ") + names;
+    return false;
+}
+
+}  // namespace
+
 SequenceCheck CheckSequence(int n, const std::vector<Edge>& edges, const std::vector<int>& sequence)
 {
     SequenceCheck check;
@@ -105,55 +162,15 @@ SequenceCheck CheckSequence(int n, const std::vector<Edge>& edges, const std::ve
         check.message = "неверно: в последовательности меньше двух вершин";
         return check;
     }
-    // Every pair's copies, earliest first, and how many of them are walked.
-    std::unordered_map<std::uint64_t, std::pair<std::vector<int>, std::size_t>> copies;
+    EdgeCopies copies;
     copies.reserve(edges.size());
     for (std::size_t i = 0; i < edges.size(); ++i)
         copies[pairKey(edges[i].first, edges[i].second)].first.push_back(static_cast<int>(i) + 1);
-
-    for (std::size_t k = 0; k + 1 < sequence.size(); ++k) {
-        const int from = sequence[k];
-        const int to = sequence[k + 1];
-        const int step = static_cast<int>(k) + 1;
-        const int outside = from < 1 || from > n ? from : (to < 1 || to > n ? to : 0);
-        const bool bad = from < 1 || from > n || to < 1 || to > n;
-        if (bad) {
-            check.fault = SequenceFault::NotInGraph;
-            check.step = step;
-            check.message = "неверно: " + moveName(step, from, to) + ": вершины " + IntToStr(outside) + " в графе нет";
+    for (std::size_t k = 0; k + 1 < sequence.size(); ++k)
+        if (!walkMove(check, copies, n, static_cast<int>(k) + 1, sequence[k], sequence[k + 1]))
             return check;
-        }
-        const auto found = copies.find(pairKey(from, to));
-        if (found == copies.end()) {
-            check.fault = SequenceFault::NoSuchEdge;
-            check.step = step;
-            check.message = "неверно: " + moveName(step, from, to) + ": ребра " + EdgeName(from, to) + " в графе нет";
-            return check;
-        }
-        auto& [numbers, walked] = found->second;
-        if (walked == numbers.size()) {
-            check.fault = SequenceFault::AlreadyWalked;
-            check.step = step;
-            check.message = "неверно: " + moveName(step, from, to) + ": ребро " + EdgeName(from, to) + " уже пройдено";
-            return check;
-        }
-        ++walked;
-    }
-
-    for (const auto& [key, entry] : copies)
-        check.unwalked.insert(check.unwalked.end(), entry.first.begin() + static_cast<std::ptrdiff_t>(entry.second),
-                              entry.first.end());
-    if (!check.unwalked.empty()) {
-        std::sort(check.unwalked.begin(), check.unwalked.end());
-        check.fault = SequenceFault::EdgesLeft;
-        std::string names;
-        for (const int number : check.unwalked) {
-            const Edge& e = edges[static_cast<std::size_t>(number) - 1];
-            names += (names.empty() ? "" : ", ") + EdgeName(e.first, e.second);
-        }
-        check.message = (check.unwalked.size() == 1 ? "неверно: не пройдено ребро " : "неверно: не пройдены рёбра ") + names;
+    if (!allWalked(check, copies, edges))
         return check;
-    }
     check.correct = true;
     check.kind = sequence.front() == sequence.back() ? Verdict::Cycle : Verdict::Path;
     check.message = check.kind == Verdict::Cycle ? "верно: эйлеров цикл" : "верно: эйлеров путь";

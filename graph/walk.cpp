@@ -149,80 +149,123 @@ DenseIds denseVertexIds(const std::vector<Edge>& edges)
 
 }  // namespace
 
-std::vector<int> WalkEulerCycle(const std::vector<Edge>& edges, std::vector<WalkStep>* steps)
-{
-    std::vector<int> result;
-    const std::size_t m = edges.size();
-    if (m == 0)
-        return result;
+namespace {
 
-    // The scan of a pass visits edges in index order and uses the first
-    // unused edge that touches the current vertex; finding it among the
-    // current vertex's own edges gives the same edge without visiting the others.
-    const DenseIds ids = denseVertexIds(edges);
-    IncidenceTable incident(ids.count, ids.fromId, ids.toId);
+// The walk's state as it runs: the stack with each vertex's dense id beside
+// it, the current vertex, the trail start, the pass and the result.
+class StackWalk {
+public:
+    StackWalk(const std::vector<Edge>& edges, std::vector<WalkStep>* steps)
+        : edges_(edges), ids_(denseVertexIds(edges)), incident_(ids_.count, ids_.fromId, ids_.toId), steps_(steps)
+    {
+        stack_.reserve(edges.size() + 1);
+        stackIds_.reserve(edges.size() + 1);
+        result_.reserve(edges.size() + 1);
+    }
 
-    std::vector<int> stack;
-    std::vector<std::uint32_t> stackIds;
-    stack.reserve(m + 1);
-    stackIds.reserve(m + 1);
-    result.reserve(m + 1);
-    int pass = 0;
-    auto report = [&](WalkStep::Kind kind, int edge, int vertex) {
-        if (steps)
-            steps->push_back(WalkStep{kind, pass, edge, vertex});
-    };
+    std::vector<int> Run()
+    {
+        start();
+        do {
+            ++pass_;
+            if (!scanPass())
+                popTop();
+        } while (result_.size() < edges_.size() + 1 && !stack_.empty());
+        return std::move(result_);
+    }
 
-    int trailStart = edges[0].first;
-    int current = edges[0].second;
-    std::uint32_t currentId = ids.toId[0];
-    stack.push_back(edges[0].first);
-    stackIds.push_back(ids.fromId[0]);
-    stack.push_back(edges[0].second);
-    stackIds.push_back(ids.toId[0]);
-    report(WalkStep::Kind::Start, 1, current);
+private:
+    void report(WalkStep::Kind kind, int edge, int vertex)
+    {
+        if (steps_)
+            steps_->push_back(WalkStep{kind, pass_, edge, vertex});
+    }
 
-    while (true) {
-        ++pass;
+    void push(int vertex, std::uint32_t id)
+    {
+        stack_.push_back(vertex);
+        stackIds_.push_back(id);
+        current_ = vertex;
+        currentId_ = id;
+    }
+
+    // Edge 1: its from-end starts the trail, both ends are pushed.
+    void start()
+    {
+        trailStart_ = edges_[0].first;
+        push(edges_[0].first, ids_.fromId[0]);
+        push(edges_[0].second, ids_.toId[0]);
+        report(WalkStep::Kind::Start, 1, current_);
+    }
+
+    // One pass over edges 2..m; whether it used an edge. The scan of a pass
+    // visits edges in index order and uses the first unused edge that touches
+    // the current vertex; finding it among the current vertex's own edges
+    // gives the same edge without visiting the others.
+    bool scanPass()
+    {
         bool usedAny = false;
-        std::size_t from = 1;  // the scan's position: edges before it are passed in this pass
-        while (from < m) {
-            const std::size_t i = incident.FirstUnused(currentId, from, static_cast<std::uint32_t>(pass));
+        for (std::size_t from = 1; from < edges_.size();) {
+            const std::size_t i = incident_.FirstUnused(currentId_, from, static_cast<std::uint32_t>(pass_));
             if (i == IncidenceTable::kNone)
                 break;
-            incident.MarkUsed(i);
-            // The first test takes the edge from its from-end, else the second from its to-end.
-            const bool fromEnd = current == edges[i].first;
-            const int otherEnd = fromEnd ? edges[i].second : edges[i].first;
-            if (trailStart == otherEnd) {
-                result.push_back(trailStart);
-                report(WalkStep::Kind::Close, static_cast<int>(i) + 1, trailStart);
-                trailStart = current;
-            } else {
-                current = otherEnd;
-                currentId = fromEnd ? ids.toId[i] : ids.fromId[i];
-                stack.push_back(current);
-                stackIds.push_back(currentId);
-                report(WalkStep::Kind::Push, static_cast<int>(i) + 1, current);
-            }
+            useEdge(i);
             usedAny = true;
             from = i + 1;
         }
-        if (!usedAny) {
-            const int top = stack.back();
-            stack.pop_back();
-            stackIds.pop_back();
-            result.push_back(top);
-            if (!stack.empty()) {
-                current = trailStart = stack.back();
-                currentId = stackIds.back();
-            }
-            report(WalkStep::Kind::Pop, 0, top);
-        }
-        if (result.size() >= m + 1 || stack.empty())
-            break;
+        return usedAny;
     }
-    return result;
+
+    // The first test takes the edge from its from-end, else the second from its to-end.
+    void useEdge(std::size_t i)
+    {
+        incident_.MarkUsed(i);
+        const bool fromEnd = current_ == edges_[i].first;
+        const int otherEnd = fromEnd ? edges_[i].second : edges_[i].first;
+        if (trailStart_ == otherEnd) {
+            result_.push_back(trailStart_);
+            report(WalkStep::Kind::Close, static_cast<int>(i) + 1, trailStart_);
+            trailStart_ = current_;
+        } else {
+            push(otherEnd, fromEnd ? ids_.toId[i] : ids_.fromId[i]);
+            report(WalkStep::Kind::Push, static_cast<int>(i) + 1, current_);
+        }
+    }
+
+    // A pass without an edge: the top goes to the result, the new top is current and trail start.
+    void popTop()
+    {
+        const int top = stack_.back();
+        stack_.pop_back();
+        stackIds_.pop_back();
+        result_.push_back(top);
+        if (!stack_.empty()) {
+            current_ = trailStart_ = stack_.back();
+            currentId_ = stackIds_.back();
+        }
+        report(WalkStep::Kind::Pop, 0, top);
+    }
+
+    const std::vector<Edge>& edges_;
+    const DenseIds ids_;
+    IncidenceTable incident_;
+    std::vector<WalkStep>* steps_;
+    std::vector<int> stack_;
+    std::vector<std::uint32_t> stackIds_;
+    std::vector<int> result_;
+    int pass_ = 0;
+    int trailStart_ = 0;
+    int current_ = 0;
+    std::uint32_t currentId_ = 0;
+};
+
+}  // namespace
+
+std::vector<int> WalkEulerCycle(const std::vector<Edge>& edges, std::vector<WalkStep>* steps)
+{
+    if (edges.empty())
+        return {};
+    return StackWalk(edges, steps).Run();
 }
 
 void ApplyWalkStep(WalkState& state, const WalkStep& step, const std::vector<Edge>& edges)

@@ -19,7 +19,9 @@
 #include "cli/teaching_json.h"
 #include "editing/layout.h"
 #include "ui/teaching/teaching_windows.h"
-#include "ui/teaching/windows.h"
+#include "ui/teaching/analysis_window.h"
+#include "ui/teaching/check_window.h"
+#include "ui/teaching/player_window.h"
 #include "ui/help/form2.h"
 #include "ui/main/form1.h"
 
@@ -47,6 +49,14 @@ std::optional<QString> ScriptBoxes::RunFileDialog(const FileDialogSettings&)
 }
 
 namespace {
+
+QJsonArray JsonList(const std::vector<int>& values)
+{
+    QJsonArray array;
+    for (const int v : values)
+        array.append(v);
+    return array;
+}
 
 QJsonObject dumpGrid(const CellStore& grid)
 {
@@ -408,7 +418,7 @@ private:
         const TeachingGraph& graph = form1_.Teaching().Graph();
         if (graph.problem)
             return QJsonObject{{QStringLiteral("error"), QString::fromStdString(*graph.problem)}};
-        return AnalysisJson(graph.vertexCount, graph.search, graph.analysis);
+        return JsonObject(AnalysisJson(graph.vertexCount, graph.search, graph.analysis));
     }
 
     QJsonObject playerState()
@@ -438,7 +448,7 @@ private:
             return QJsonObject{{QStringLiteral("sequence"), QJsonValue::Null}, {QStringLiteral("correct"), QJsonValue::Null},
                                {QStringLiteral("kind"), QJsonValue::Null},     {QStringLiteral("step"), QJsonValue::Null},
                                {QStringLiteral("message"), QJsonValue::Null}};
-        return CheckJson(last->sequence ? &*last->sequence : nullptr, last->check);
+        return JsonObject(CheckJson(last->sequence ? &*last->sequence : nullptr, last->check));
     }
 
     static void savePng(const QImage& picture, const std::string& path)

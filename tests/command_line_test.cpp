@@ -87,7 +87,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ParseArguments,
         ParseCase{"GenerateBadVerdict", {"--generate", "2", "--out", "d", "--verdict", "euler"}, false, M::Window, ""},
         ParseCase{"GenerateSeedTooLarge", {"--generate", "2", "--out", "d", "--seed", "4294967296"}, false, M::Window, ""},
         ParseCase{"JsonAlone", {"--json", "a.gph"}, false, M::Window, ""},
-        ParseCase{"SeedWithExplain", {"--explain", "a.gph", "--seed", "1"}, false, M::Window, ""}),
+        ParseCase{"SeedWithExplain", {"--explain", "a.gph", "--seed", "1"}, false, M::Window, ""},
+        ParseCase{"OptionTwice", {"--import", "a.txt", "--import", "b.txt", "o.gph"}, false, M::Window, ""},
+        ParseCase{"FlagTwice", {"--explain", "--json", "--json", "a.gph"}, false, M::Window, ""},
+        ParseCase{"CheckHyphenFirst", {"--check", "a.gph", "-1-2-1", "--json"}, true, M::Check, "a.gph"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Graph files made in a temporary folder.
@@ -119,30 +122,44 @@ Cycled cycle(const std::string& path, bool trace = false)
     return {status, out.str(), err.str()};
 }
 
-TEST_F(GraphFiles, CycleStatuses)
+struct CycleCase {
+    const char* name;
+    int count;                             // -1: no file at all
+    std::vector<std::pair<int, int>> edges;
+    int status;
+    const char* out;
+    const char* err;                       // null: not checked
+};
+
+class CycleStatus : public GraphFiles, public testing::WithParamInterface<CycleCase> {};
+
+TEST_P(CycleStatus, SequenceWarningOrError)
 {
-    const Cycled road = cycle(write("road.gph", 3, {{1, 2}, {2, 3}, {3, 1}}));
-    EXPECT_EQ(road.status, 0);
-    EXPECT_EQ(road.out, "1 3 2 1\n");
-    EXPECT_EQ(road.err, "");
-
-    const Cycled odd = cycle(write("odd.gph", 2, {{1, 2}}));
-    EXPECT_EQ(odd.status, 1);
-    EXPECT_EQ(odd.out, "2 1\n");
-    EXPECT_EQ(odd.err, "Данный граф не является Элеровым\n");
-
-    const Cycled apart = cycle(write("apart.gph", 6, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}}));
-    EXPECT_EQ(apart.status, 1);
-    EXPECT_EQ(apart.out, "1 3 2 1\n");
-
-    const Cycled empty = cycle(write("empty.gph", 0, {}));
-    EXPECT_EQ(empty.status, 0);
-    EXPECT_EQ(empty.out, "\n");
-
-    const Cycled missing = cycle(dir.filePath(QStringLiteral("missing.gph")).toStdString());
-    EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.err, "File not found.\n");
+    const CycleCase& c = GetParam();
+    std::string path = dir.filePath(QStringLiteral("g.gph")).toStdString();
+    if (c.count >= 0) {
+        GraphFile file;
+        file.count = static_cast<std::uint8_t>(c.count);
+        for (const auto& [from, to] : c.edges)
+            file.Cell(to, from) = 1;  // a 1 in column "to", row "from"
+        WriteGraphFile(path, file);
+    }
+    const Cycled result = cycle(path);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.out, c.out);
+    if (c.err) {
+        EXPECT_EQ(result.err, c.err);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, CycleStatus,
+    testing::Values(
+        CycleCase{"Road", 3, {{1, 2}, {2, 3}, {3, 1}}, 0, "1 3 2 1\n", ""},
+        CycleCase{"OddDegree", 2, {{1, 2}}, 1, "2 1\n", "Данный граф не является Элеровым\n"},
+        CycleCase{"TwoPieces", 6, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}}, 1, "1 3 2 1\n", nullptr},
+        CycleCase{"NoVertex", 0, {}, 0, "\n", nullptr},
+        CycleCase{"MissingFile", -1, {}, 2, "", "File not found.\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GraphFiles, CycleMatchesTheWindowAfterOpening)
 {

@@ -146,7 +146,9 @@ TEST_P(DocumentedExample, GivesTheDumpShown)
     EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(last)).object(), expected) << script;
 }
 
-INSTANTIATE_TEST_SUITE_P(Readme, DocumentedExample, testing::Range(0, 2));
+// One row for every example the README holds, counted from the README itself.
+INSTANTIATE_TEST_SUITE_P(Readme, DocumentedExample,
+                         testing::Range(0, static_cast<int>(documentedExamples().size())));
 
 }  // namespace
 }  // namespace grafokhod

@@ -293,6 +293,47 @@ TEST_F(TeacherCommandLine, GenerateRefusesARangeTooSmall)
     EXPECT_FALSE(QDir(dir.filePath("x")).exists());
 }
 
+// A folder that holds anything is refused whole, and an old set in it stays
+// exactly as it was: graphs never part from their answers.
+TEST_F(TeacherCommandLine, GenerateLeavesAnOldSetAlone)
+{
+    const QStringList args = {QStringLiteral("--generate"), QStringLiteral("5"), QStringLiteral("--seed"),
+                              QStringLiteral("3"), QStringLiteral("--out"), dir.filePath("set")};
+    ASSERT_EQ(program(args).status, 0);
+    const QByteArray answers = bytes(dir.filePath("set/answers.csv"));
+    const QByteArray first = bytes(dir.filePath("set/01.gph"));
+    QStringList smaller = args;
+    smaller[1] = QStringLiteral("2");
+    smaller[3] = QStringLiteral("4");
+    const Ran again = program(smaller);
+    EXPECT_EQ(again.status, 2);
+    EXPECT_NE(again.err.find("set: папка не пуста"), std::string::npos) << again.err;
+    EXPECT_EQ(QString::fromStdString(again.err).trimmed().count(QLatin1Char('\n')), 0);
+    EXPECT_EQ(bytes(dir.filePath("set/answers.csv")), answers);
+    EXPECT_EQ(bytes(dir.filePath("set/01.gph")), first);
+    EXPECT_EQ(QDir(dir.filePath("set")).entryList(QDir::Files).size(), 11);
+    // Nothing is left beside it either, and an empty folder takes a new set.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("empty")));
+    QStringList intoEmpty = args;
+    intoEmpty[5] = dir.filePath("empty");
+    EXPECT_EQ(program(intoEmpty).status, 0);
+    EXPECT_EQ(bytes(dir.filePath("empty/answers.csv")), answers);
+}
+
+// Without --seed the drawn seed is said once: with the error when it fails.
+TEST_F(TeacherCommandLine, GenerateFailureWithADrawnSeedIsOneLine)
+{
+    const Ran ran = program({QStringLiteral("--generate"), QStringLiteral("2"), QStringLiteral("--out"),
+                             dir.filePath("x"), QStringLiteral("--vertices"), QStringLiteral("3-3"),
+                             QStringLiteral("--verdict"), QStringLiteral("path")});
+    EXPECT_EQ(ran.status, 2);
+    const QString err = QString::fromStdString(ran.err).trimmed();
+    EXPECT_EQ(err.count(QLatin1Char('\n')), 0) << ran.err;
+    EXPECT_TRUE(err.contains(QStringLiteral("нужно не меньше 4 вершин"))) << ran.err;
+    EXPECT_TRUE(err.contains(QStringLiteral("(--seed "))) << ran.err;
+}
+
 // ---- Help and manual ----------------------------------------------------------------
 
 TEST(Help, RussianNamingTheProgramAndInStepWithTheManual)

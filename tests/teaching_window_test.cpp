@@ -9,14 +9,22 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
 #include <sstream>
 
+#include "row_name.h"
 #include "session.h"
+#include "ui/teaching/analysis_window.h"
+#include "ui/teaching/check_window.h"
+#include "ui/teaching/graph_view.h"
+#include "ui/teaching/palette.h"
+#include "ui/teaching/player_window.h"
 #include "ui/teaching/teaching_windows.h"
-#include "ui/teaching/windows.h"
 
 namespace grafokhod {
 namespace {
+
+using row_name::operator<<;
 
 // Builds the graph by numbers: "Задать матрицу" with n, then each edge with "Добавить ребро".
 std::string byNumbers(int n, const std::vector<Edge>& edges)
@@ -228,18 +236,95 @@ TEST_F(TeachingAtTheWindow, SavePictureAsPngAndSvg)
     EXPECT_EQ(messages(state()), "");
 }
 
-TEST_F(TeachingAtTheWindow, GrabsOfTheTeachingWindows)
-{
-    QTemporaryDir dir;
-    run(byNumbers(3, {{1, 2}, {2, 3}, {3, 1}}) + "step 2\nset Answer 1 2 3 1\nclick Check\n");
-    for (const char* window : {"analysis", "player", "check"}) {
-        const QString path = dir.filePath(QString::fromUtf8(window) + ".png");
-        run("grab " + path.toStdString() + " " + window + "\n");
-        const QImage picture(path);
-        EXPECT_GE(picture.width(), 600) << window;
-        EXPECT_GE(picture.height(), 400) << window;
+// The pictures of the graph in the grabs of the teaching windows: on white
+// paper, in the palette's colour for what the window's state shows.
+struct PictureCase {
+    const char* name;
+    std::string script;  // builds the graph and brings the window to its state
+    const char* window;  // as "grab" names it
+    QColor colour;       // a palette colour of the teaching pictures
+    int least;           // pixels of it the picture of the graph holds at least; 0: none at all
+};
+
+class TeachingPicture : public Session, public testing::WithParamInterface<PictureCase> {
+protected:
+    QWidget& teachingWindow(const std::string& name)
+    {
+        TeachingWindows& teaching = form->Teaching();
+        if (name == "analysis")
+            return teaching.Analysis();
+        if (name == "player")
+            return teaching.Player();
+        return teaching.Check();
     }
+    // The part of the window's grab where its picture of the graph is.
+    static QImage graphArea(const QImage& grab, const QWidget& window)
+    {
+        const auto* view = window.findChild<GraphView*>();
+        if (!view)
+            return {};
+        const qreal scale = qreal(grab.width()) / window.width();
+        const QRect area(view->mapTo(&window, QPoint(0, 0)) * scale, view->size() * scale);
+        return grab.copy(area).convertToFormat(QImage::Format_RGB32);
+    }
+    // The pixels near the colour in every channel: the inside of a stroke or a
+    // fill, whatever the antialiasing makes of its edges.
+    static int pixelsNear(const QImage& image, const QColor& colour)
+    {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                count += std::abs(qRed(p) - colour.red()) <= 12 && std::abs(qGreen(p) - colour.green()) <= 12 &&
+                         std::abs(qBlue(p) - colour.blue()) <= 12;
+            }
+        return count;
+    }
+};
+
+TEST_P(TeachingPicture, GrabShowsTheGraphInItsColours)
+{
+    const PictureCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("grab.png"));
+    run(c.script + "grab " + path.toStdString() + " " + c.window + "\n");
+    const QImage picture(path);
+    EXPECT_GE(picture.width(), 600);
+    EXPECT_GE(picture.height(), 400);
+    const QImage graph = graphArea(picture, teachingWindow(c.window));
+    ASSERT_FALSE(graph.isNull());
+    // Mostly paper with the graph drawn on it: neither blank nor flooded.
+    const int area = graph.width() * graph.height();
+    const int paper = pixelsNear(graph, palette::kPaper);
+    EXPECT_GT(paper, area / 2);
+    EXPECT_GT(area - paper, 1000);
+    const int marked = pixelsNear(graph, c.colour);
+    if (c.least > 0)
+        EXPECT_GE(marked, c.least) << c.colour.name().toStdString();
+    else
+        EXPECT_EQ(marked, 0) << c.colour.name().toStdString();
 }
+
+const std::string kTriangle = byNumbers(3, {{1, 2}, {2, 3}, {3, 1}});
+const std::string kPath = byNumbers(4, {{1, 2}, {2, 3}, {3, 4}});
+
+// Where a colour is shown, the least is well under what the picture holds yet
+// more than the marks on the vertices alone (the trail start ringed in blue,
+// the wrong move's ends outlined in vermillion) would make.
+INSTANTIATE_TEST_SUITE_P(Table, TeachingPicture,
+    testing::Values(
+        // The walk's edges in blue as the steps go on; none before the first.
+        PictureCase{"PlayerAfterTwoSteps", kTriangle + "step 2\n", "player", palette::kBlue, 1300},
+        PictureCase{"PlayerBeforeTheFirstStep", kTriangle, "player", palette::kBlue, 0},
+        // The odd vertices filled orange: the ends of a path, none in a cycle.
+        PictureCase{"AnalysisOfAPath", kPath, "analysis", palette::kOrange, 500},
+        PictureCase{"AnalysisOfACycle", kTriangle, "analysis", palette::kOrange, 0},
+        // The first wrong move in vermillion; none in a right answer.
+        PictureCase{"CheckOfAWrongMove", kPath + "set Answer 1 2 4\nclick Check\n", "check", palette::kVermillion,
+                    1100},
+        PictureCase{"CheckOfARightAnswer", kTriangle + "set Answer 1 2 3 1\nclick Check\n", "check",
+                    palette::kVermillion, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace grafokhod

@@ -46,6 +46,11 @@ GridModel::GridModel(CellStore& store, QObject* parent)
     store_.SetOnChange([this] { scheduleSync(); });
 }
 
+GridModel::~GridModel()
+{
+    store_.SetOnChange(nullptr);
+}
+
 int GridModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : shownRows_;

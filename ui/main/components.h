@@ -50,10 +50,13 @@ public:
 // A table model that is only a view over a cell store it does not own. The
 // store's changes arrive one by one; the model passes them to its views once,
 // after the command that made them, so a refresh of many cells stays cheap.
+// The model watches the store from construction to destruction, so the store
+// must outlive it.
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit GridModel(CellStore& store, QObject* parent = nullptr);
+    ~GridModel() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

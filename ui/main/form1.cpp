@@ -19,7 +19,9 @@
 #include "ui/help/form2.h"
 #include "ui/style/style.h"
 #include "ui/teaching/teaching_windows.h"
-#include "ui/teaching/windows.h"
+#include "ui/teaching/analysis_window.h"
+#include "ui/teaching/check_window.h"
+#include "ui/teaching/player_window.h"
 
 namespace grafokhod {
 
@@ -82,6 +84,11 @@ TForm1::TForm1(TApplication& app)
 TForm1::~TForm1()
 {
     app_.SetAfterAction(nullptr);
+    // The grids watch cell stores of ws_, which dies before the child
+    // widgets would: the grids go first, and with them their watching.
+    delete StringGrid1;
+    delete StringGrid2;
+    delete StringGrid3;
 }
 
 void TForm1::createMenu()
@@ -127,7 +134,14 @@ void TForm1::createControls()
     PageControl1 = new QTabWidget(client);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(0, 304, 601, 217);
+    createDrawingPage();
+    createMatrixPage();
+    setTabOrderAndFocus();
+}
 
+// The page "Графичесое размещение": mouse editing and the slider.
+void TForm1::createDrawingPage()
+{
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     PageControl1->addTab(TabSheet1, QStringLiteral("Графичесое размещение"));
@@ -143,7 +157,11 @@ void TForm1::createControls()
     Button5->setGeometry(160, 40, 153, 25);
     TrackBar1 = new TTrackBar(QStringLiteral("TrackBar1"), TabSheet1, app_);
     TrackBar1->setGeometry(8, 152, 569, 45);
+}
 
+// The page "Матрица смежности вершин": the matrix and its buttons.
+void TForm1::createMatrixPage()
+{
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     PageControl1->addTab(TabSheet2, QStringLiteral("Матрица смежности вершин"));
@@ -168,7 +186,10 @@ void TForm1::createControls()
     Button8->setGeometry(304, 120, 193, 25);
     Button10 = new TButton(QStringLiteral("Button10"), QStringLiteral("Обнулить"), TabSheet2, app_);
     Button10->setGeometry(528, 0, 59, 25);
+}
 
+void TForm1::setTabOrderAndFocus()
+{
     // The tab order, each parent's controls in turn.
     const QList<QWidget*> order = {Button3, StringGrid2, PageControl1, Button2, Button1, StringGrid1, Button4,
                                    Button5, TrackBar1, StringGrid3, Edit1, Button6, Edit2, Edit3, Button7,

@@ -119,6 +119,9 @@ protected:
 private:
     void loadGraphFile(const std::string& path);
     void createControls();
+    void createDrawingPage();
+    void createMatrixPage();
+    void setTabOrderAndFocus();
     void createMenu();
     void wireHandlers();
     // Edit1 converted; a count above 100 is refused.

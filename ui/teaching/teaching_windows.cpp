@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "ui/teaching/windows.h"
+#include "ui/teaching/analysis_window.h"
+#include "ui/teaching/check_window.h"
+#include "ui/teaching/player_window.h"
 
 namespace grafokhod {
 

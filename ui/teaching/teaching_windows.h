@@ -1,5 +1,6 @@
-// The teaching windows of the main window: created at first use, hidden,
-// and kept in step with the main window's graph.
+// The manager of the three teaching windows (analysis, step player, answer
+// check): it makes each window at first use, hidden, and keeps them all in
+// step with the main window's graph.
 #pragma once
 
 #include <memory>

@@ -1,0 +1,134 @@
+#include "cli/json_writer.h"
+
+#include <QString>
+
+namespace grafokhod {
+
+namespace {
+
+// Whether text is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool validUtf8(const std::string& text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        char32_t code = length == 1 ? byte : byte & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        static const char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+void appendEscaped(std::string& out, const std::string& text)
+{
+    static const char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        switch (ch) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (byte < 0x20) {
+                out += "\\u00";
+                out += kHex[byte >> 4];
+                out += kHex[byte & 0xF];
+            } else {
+                out += ch;
+            }
+        }
+    }
+    out += '"';
+}
+
+}  // namespace
+
+JsonWriter& JsonWriter::open(char bracket)
+{
+    beforeValue();
+    out_ += bracket;
+    hasItems_.push_back(false);
+    return *this;
+}
+
+JsonWriter& JsonWriter::close(char bracket)
+{
+    out_ += bracket;
+    hasItems_.pop_back();
+    return *this;
+}
+
+void JsonWriter::beforeValue()
+{
+    if (afterKey_) {
+        afterKey_ = false;
+        return;
+    }
+    if (!hasItems_.empty()) {
+        if (hasItems_.back())
+            out_ += ',';
+        hasItems_.back() = true;
+    }
+}
+
+JsonWriter& JsonWriter::Key(const char* name)
+{
+    beforeValue();
+    appendEscaped(out_, name);
+    out_ += ':';
+    afterKey_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::Int(long long value)
+{
+    beforeValue();
+    out_ += std::to_string(value);
+    return *this;
+}
+
+JsonWriter& JsonWriter::Bool(bool value)
+{
+    beforeValue();
+    out_ += value ? "true" : "false";
+    return *this;
+}
+
+JsonWriter& JsonWriter::Null()
+{
+    beforeValue();
+    out_ += "null";
+    return *this;
+}
+
+JsonWriter& JsonWriter::String(const std::string& text)
+{
+    beforeValue();
+    appendEscaped(out_, validUtf8(text) ? text : QString::fromStdString(text).toStdString());
+    return *this;
+}
+
+JsonWriter& JsonWriter::Numbers(const std::vector<int>& values)
+{
+    BeginArray();
+    for (const int value : values)
+        Int(value);
+    return EndArray();
+}
+
+}  // namespace grafokhod

@@ -1,0 +1,40 @@
+// A small streaming writer of compact JSON, for the lines the teacher's
+// forms print: members are written in the order given, and strings are
+// escaped as Qt's QJsonDocument escapes them, so the output is the same byte
+// for byte without building a document first.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace grafokhod {
+
+class JsonWriter {
+public:
+    JsonWriter& BeginObject() { return open('{'); }
+    JsonWriter& EndObject() { return close('}'); }
+    JsonWriter& BeginArray() { return open('['); }
+    JsonWriter& EndArray() { return close(']'); }
+    // A member's name; its value follows.
+    JsonWriter& Key(const char* name);
+    JsonWriter& Int(long long value);
+    JsonWriter& Bool(bool value);
+    JsonWriter& Null();
+    // A UTF-8 string; one that is not valid UTF-8 is written as Qt reads it
+    // (each bad sequence as U+FFFD).
+    JsonWriter& String(const std::string& text);
+    JsonWriter& Numbers(const std::vector<int>& values);
+
+    const std::string& Text() const { return out_; }
+
+private:
+    JsonWriter& open(char bracket);
+    JsonWriter& close(char bracket);
+    void beforeValue();
+
+    std::string out_;
+    std::vector<bool> hasItems_;  // one entry per open container
+    bool afterKey_ = false;
+};
+
+}  // namespace grafokhod

@@ -1,0 +1,175 @@
+#include "graph/route_inspection.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+#include "graph/min_cost_pairing.h"
+
+namespace grafokhod {
+namespace {
+
+// Neighbour lists for breadth-first search: distinct neighbours in ascending order, no loops.
+using Adjacency = std::vector<std::vector<int>>;
+
+// The vertex count after widening n to the largest edge end; rejects ends below 1.
+int WidenedVertexCount(int n, const std::vector<Edge>& edges) {
+    int count = std::max(n, 0);
+    for (const Edge& e : edges) {
+        if (e.first < 1 || e.second < 1) {
+            throw std::invalid_argument("edge end below 1: (" + std::to_string(e.first) + ", " +
+                                        std::to_string(e.second) + ")");
+        }
+        count = std::max({count, e.first, e.second});
+    }
+    return count;
+}
+
+Adjacency SortedNeighbours(int n, const std::vector<Edge>& edges) {
+    Adjacency adj(static_cast<std::size_t>(n) + 1);
+    for (const Edge& e : edges) {
+        if (e.first == e.second) continue;  // a loop never shortens a path
+        adj[e.first].push_back(e.second);
+        adj[e.second].push_back(e.first);
+    }
+    for (std::vector<int>& list : adj) {
+        std::sort(list.begin(), list.end());
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+    }
+    return adj;
+}
+
+// Breadth-first search from source; fills dist (-1 = unreached) and parent (-1 = none).
+// Neighbours are visited in ascending order, so the parent tree is reproducible.
+void Bfs(const Adjacency& adj, int source, std::vector<int>& dist, std::vector<int>& parent) {
+    dist.assign(adj.size(), -1);
+    parent.assign(adj.size(), -1);
+    std::vector<int> queue{source};
+    dist[source] = 0;
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const int v = queue[head];
+        for (int w : adj[v]) {
+            if (dist[w] >= 0) continue;
+            dist[w] = dist[v] + 1;
+            parent[w] = v;
+            queue.push_back(w);
+        }
+    }
+}
+
+// True when every end of every edge is reachable from the first edge's start.
+bool EdgesConnected(const Adjacency& adj, const std::vector<Edge>& edges) {
+    std::vector<int> dist;
+    std::vector<int> parent;
+    Bfs(adj, edges.front().first, dist, parent);
+    return std::all_of(edges.begin(), edges.end(),
+                       [&](const Edge& e) { return dist[e.first] >= 0 && dist[e.second] >= 0; });
+}
+
+// Vertices of odd degree in ascending order; a loop adds 2 and so never changes parity.
+std::vector<int> OddVertices(int n, const std::vector<Edge>& edges) {
+    std::vector<char> odd(static_cast<std::size_t>(n) + 1, 0);
+    for (const Edge& e : edges) {
+        if (e.first == e.second) continue;
+        odd[e.first] ^= 1;
+        odd[e.second] ^= 1;
+    }
+    std::vector<int> result;
+    for (int v = 1; v <= n; ++v) {
+        if (odd[v]) result.push_back(v);
+    }
+    return result;
+}
+
+// Shortest-path lengths between every two odd vertices, indexed by position in `odd`.
+std::vector<std::vector<int>> PairDistances(const Adjacency& adj, const std::vector<int>& odd) {
+    std::vector<std::vector<int>> table(odd.size(), std::vector<int>(odd.size(), 0));
+    std::vector<int> dist;
+    std::vector<int> parent;
+    for (std::size_t i = 0; i < odd.size(); ++i) {
+        Bfs(adj, odd[i], dist, parent);
+        for (std::size_t j = 0; j < odd.size(); ++j) table[i][j] = dist[odd[j]];
+    }
+    return table;
+}
+
+// Appends the edges of the breadth-first shortest path from `from` to `to` as (smaller, larger).
+void AppendShortestPath(const Adjacency& adj, int from, int to, std::vector<Edge>& out) {
+    std::vector<int> dist;
+    std::vector<int> parent;
+    Bfs(adj, from, dist, parent);
+    for (int v = to; v != from; v = parent[v]) {
+        out.emplace_back(std::min(v, parent[v]), std::max(v, parent[v]));
+    }
+}
+
+}  // namespace
+
+std::optional<std::vector<Edge>> EdgesToRepeat(int n, const std::vector<Edge>& edges, bool closed) {
+    if (edges.empty()) return std::nullopt;
+    n = WidenedVertexCount(n, edges);
+    const Adjacency adj = SortedNeighbours(n, edges);
+    if (!EdgesConnected(adj, edges)) return std::nullopt;
+    const std::vector<int> odd = OddVertices(n, edges);
+    std::vector<Edge> repeat;
+    if (odd.empty() || (!closed && odd.size() == 2)) return repeat;
+    for (const auto& [i, j] : MinCostPairing(PairDistances(adj, odd), !closed)) {
+        AppendShortestPath(adj, odd[i], odd[j], repeat);
+    }
+    std::sort(repeat.begin(), repeat.end());
+    return repeat;
+}
+
+namespace {
+
+// Hierholzer's algorithm, iteratively. incident[v] lists edge numbers in the order to try them;
+// a loop is listed once. Returns the vertices in the order they finish, i.e. the walk reversed.
+std::vector<int> HierholzerReversed(const std::vector<Edge>& all,
+                                    const std::vector<std::vector<int>>& incident, int start) {
+    std::vector<std::size_t> next(incident.size(), 0);
+    std::vector<char> used(all.size(), 0);
+    std::vector<int> stack{start};
+    std::vector<int> finished;
+    finished.reserve(all.size() + 1);
+    while (!stack.empty()) {
+        const int v = stack.back();
+        const std::vector<int>& list = incident[v];
+        std::size_t& pos = next[v];
+        while (pos < list.size() && used[list[pos]]) ++pos;
+        if (pos == list.size()) {
+            finished.push_back(v);
+            stack.pop_back();
+            continue;
+        }
+        const int e = list[pos++];
+        used[e] = 1;
+        stack.push_back(all[e].first == v ? all[e].second : all[e].first);
+    }
+    return finished;
+}
+
+}  // namespace
+
+std::vector<int> RouteOver(int n, const std::vector<Edge>& edges, const std::vector<Edge>& repeat,
+                           bool closed) {
+    if (edges.empty()) return {};
+    std::vector<Edge> all = edges;
+    all.insert(all.end(), repeat.begin(), repeat.end());
+    n = WidenedVertexCount(n, all);
+    std::vector<std::vector<int>> incident(static_cast<std::size_t>(n) + 1);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const int e = static_cast<int>(i);
+        incident[all[i].first].push_back(e);
+        if (all[i].second != all[i].first) incident[all[i].second].push_back(e);
+    }
+    const std::vector<int> odd = OddVertices(n, all);
+    if (odd.size() > (closed ? 0u : 2u)) return {};
+    const int start = odd.empty() ? edges.front().first : odd.front();
+    std::vector<int> walk = HierholzerReversed(all, incident, start);
+    if (walk.size() != all.size() + 1) return {};  // some edges lie in another piece
+    std::reverse(walk.begin(), walk.end());
+    return walk;
+}
+
+}  // namespace grafokhod

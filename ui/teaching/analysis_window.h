@@ -1,0 +1,38 @@
+// The window that says why the graph is or is not Eulerian: the picture with
+// the odd vertices marked, the degrees, the verdict with its reason and an
+// example, and what the program's own search would print.
+#pragma once
+
+#include "ui/teaching/teaching_window.h"
+
+class QLabel;
+class QTableWidget;
+
+namespace grafokhod {
+
+class GraphView;
+
+class AnalysisWindow : public TeachingWindow {
+    Q_OBJECT
+public:
+    AnalysisWindow();
+    void SetGraph(const TeachingGraph& graph) override;
+    void MoveVertices(const TeachingGraph& graph) override;
+
+private:
+    void setUpDegrees();
+    void layOut();
+    // Empties the picture, the table and the texts: the graph cannot be read.
+    void clear();
+    void showDegrees(const Analysis& a);
+
+    GraphView* view_;
+    QTableWidget* degrees_;
+    QLabel* verdict_;
+    QLabel* reason_;
+    QLabel* example_;
+    QLabel* program_;
+    QLabel* legend_;
+};
+
+}  // namespace grafokhod

@@ -1,0 +1,134 @@
+#include "ui/teaching/check_window.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/teaching/graph_view.h"
+#include "ui/teaching/palette.h"
+#include "ui/teaching/scenes.h"
+
+namespace grafokhod {
+
+CheckWindow::CheckWindow()
+    : TeachingWindow(QStringLiteral("CheckWindow"), QStringLiteral("Проверить ответ")),
+      answer_(new QLineEdit(this)),
+      check_(new QPushButton(QStringLiteral("Проверить"), this)),
+      verdict_(wrappedLabel(this, QStringLiteral("Verdict"))),
+      unwalked_(wrappedLabel(this, QStringLiteral("Unwalked"))),
+      view_(new GraphView(this))
+{
+    answer_->setObjectName(QStringLiteral("Answer"));
+    answer_->setPlaceholderText(QStringLiteral("например: 1 2 3 1 или 1 → 2 → 3 → 1"));
+    check_->setObjectName(QStringLiteral("Check"));
+    check_->setDefault(true);
+    connect(check_, &QPushButton::clicked, this, &CheckWindow::CheckAnswer);
+    connect(answer_, &QLineEdit::returnPressed, this, &CheckWindow::CheckAnswer);
+    emphasise(verdict_);
+    layOut(createLegend());
+    resize(760, 560);
+    showOutcome();
+}
+
+// What the colours and dashes of the picture mean.
+QLabel* CheckWindow::createLegend()
+{
+    auto* legend = wrappedLabel(this, QStringLiteral("Legend"));
+    legend->setText(swatch(palette::kBluishGreen, QStringLiteral("верные ходы (с номерами)")) +
+                    QStringLiteral("&nbsp;&nbsp; ") +
+                    swatch(palette::kVermillion, QStringLiteral("первый неверный ход (пунктир)")) +
+                    QStringLiteral("&nbsp;&nbsp; ") + swatch(palette::kOrange, QStringLiteral("непройденные рёбра (точки)")));
+    return legend;
+}
+
+// The answer line on top, the verdict, the picture, the edges left, the legend.
+void CheckWindow::layOut(QLabel* legend)
+{
+    auto* entry = new QHBoxLayout;
+    entry->addWidget(new QLabel(QStringLiteral("Последовательность вершин:"), this));
+    entry->addWidget(answer_, 1);
+    entry->addWidget(check_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(problem_);
+    layout->addLayout(entry);
+    layout->addWidget(verdict_);
+    layout->addWidget(view_, 1);
+    layout->addWidget(unwalked_);
+    layout->addWidget(legend);
+}
+
+void CheckWindow::SetGraph(const TeachingGraph& graph)
+{
+    graph_ = graph;
+    showProblem(graph_);
+    // The last answer is checked again against the graph as it now is.
+    if (last_)
+        checkText(lastText_);
+    else
+        showOutcome();
+}
+
+void CheckWindow::MoveVertices(const TeachingGraph& graph)
+{
+    graph_.positions = graph.positions;
+    showOutcome();
+}
+
+void CheckWindow::CheckAnswer()
+{
+    checkText(answer_->text().toStdString());
+}
+
+void CheckWindow::checkText(const std::string& text)
+{
+    lastText_ = text;
+    Outcome outcome;
+    const ParsedSequence parsed = ParseSequence(lastText_);
+    if (graph_.problem) {
+        outcome.check.message = *graph_.problem;
+    } else if (parsed.error) {
+        outcome.check.message = "не прочитано: " + *parsed.error;
+    } else {
+        outcome.sequence = parsed.numbers;
+        outcome.check = CheckSequence(graph_.vertexCount, graph_.search.edges, parsed.numbers);
+    }
+    last_ = outcome;
+    showOutcome();
+}
+
+void CheckWindow::showOutcome()
+{
+    if (!last_) {
+        verdict_->setText(QStringLiteral("Введите последовательность вершин и нажмите «Проверить»."));
+        unwalked_->clear();
+        view_->SetScene(graph_.problem ? ViewScene{} : PlainScene(graph_));
+        return;
+    }
+    const SequenceCheck& check = last_->check;
+    const QColor colour = check.correct ? palette::kBluishGreen : palette::kVermillion;
+    verdict_->setText(QStringLiteral("<span style=\"color:%1\">%2</span> %3")
+                          .arg(colour.name(), check.correct ? QStringLiteral("✔") : QStringLiteral("✘"),
+                               toQString(check.message).toHtmlEscaped()));
+    showUnwalked(check);
+    if (graph_.problem)
+        view_->SetScene({});
+    else if (last_->sequence)
+        view_->SetScene(CheckScene(graph_, *last_->sequence, check));
+    else
+        view_->SetScene(PlainScene(graph_));
+}
+
+// The edges the answer left out, by name and number; nothing when none.
+void CheckWindow::showUnwalked(const SequenceCheck& check)
+{
+    QStringList names;
+    for (const int number : check.unwalked) {
+        const Edge& e = graph_.search.edges[static_cast<std::size_t>(number) - 1];
+        names << toQString(EdgeName(e.first, e.second)) + QStringLiteral(" (ребро %1)").arg(number);
+    }
+    unwalked_->setText(names.isEmpty() ? QString() : QStringLiteral("Не пройдены: ") + names.join(QStringLiteral(", ")));
+}
+
+}  // namespace grafokhod

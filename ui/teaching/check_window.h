@@ -1,0 +1,57 @@
+// The window that checks a student's answer: a sequence of vertices typed in,
+// read and checked against the graph, the moves drawn on the picture.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "graph/sequence_check.h"
+#include "ui/teaching/teaching_window.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace grafokhod {
+
+class GraphView;
+
+class CheckWindow : public TeachingWindow {
+    Q_OBJECT
+public:
+    CheckWindow();
+    void SetGraph(const TeachingGraph& graph) override;
+    void MoveVertices(const TeachingGraph& graph) override;
+
+    // Checks the answer field's text against the graph (the button, Enter).
+    void CheckAnswer();
+    QLineEdit* Answer() const { return answer_; }
+    QPushButton* CheckButton() const { return check_; }
+
+    // The last text checked: the numbers read (nothing when it did not read)
+    // and the check; nothing before the first check.
+    struct Outcome {
+        std::optional<std::vector<int>> sequence;
+        SequenceCheck check;
+    };
+    const std::optional<Outcome>& Last() const { return last_; }
+
+private:
+    QLabel* createLegend();
+    void layOut(QLabel* legend);
+    void checkText(const std::string& text);
+    void showOutcome();
+    void showUnwalked(const SequenceCheck& check);
+
+    TeachingGraph graph_;
+    std::string lastText_;
+    std::optional<Outcome> last_;
+    QLineEdit* answer_;
+    QPushButton* check_;
+    QLabel* verdict_;
+    QLabel* unwalked_;
+    GraphView* view_;
+};
+
+}  // namespace grafokhod

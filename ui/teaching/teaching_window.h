@@ -1,0 +1,54 @@
+// The base of the three teaching windows (why the graph is or is not
+// Eulerian, the search step by step, a student's answer checked) and the
+// small helpers they share. Each window follows the main window's graph
+// through SetGraph and never shows an error box.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <string>
+
+#include "editing/teaching_graph.h"
+
+class QColor;
+class QLabel;
+
+namespace grafokhod {
+
+// The text, which the program keeps in UTF-8, as a QString.
+QString toQString(const std::string& text);
+
+// A label that wraps its lines and lets its text be selected, named for
+// scripts and tests.
+QLabel* wrappedLabel(QWidget* parent, const QString& name);
+
+// The label's font in bold, a little larger: for verdicts.
+void emphasise(QLabel* label);
+
+// The label as a notice: a pale yellow band with an orange border.
+void markAsNotice(QLabel* label);
+
+// A dot of the colour before the text, in rich text: an item of a legend.
+QString swatch(const QColor& colour, const QString& text);
+
+// A window of its own, modeless, that closing only hides.
+class TeachingWindow : public QWidget {
+    Q_OBJECT
+public:
+    TeachingWindow(const QString& name, const QString& title);
+    // Shows the window and brings it to the front.
+    void Present();
+    virtual void SetGraph(const TeachingGraph& graph) = 0;
+    // The positions alone changed (the circle turned): the picture follows.
+    virtual void MoveVertices(const TeachingGraph& graph) = 0;
+
+protected:
+    // Says in the problem line why the graph cannot be read, or hides it.
+    void showProblem(const TeachingGraph& graph);
+
+    // The line that says why the graph cannot be read; hidden when it can.
+    QLabel* problem_;
+};
+
+}  // namespace grafokhod
