@@ -1,5 +1,7 @@
 #include "cli/batch_modes.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <ostream>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "drawing/raster_canvas.h"
 #include "editing/editing.h"
 #include "files/file_edges.h"
+#include "exchange/formats.h"
 #include "files/gph_file.h"
 #include "graph/walk_trace.h"
 #include "model/convert.h"
@@ -83,6 +86,16 @@ int RunCycle(const std::string& path, bool trace, std::ostream& out, std::ostrea
 
 int RunRender(const std::string& path, const QString& output, int rotation, std::ostream& err)
 {
+    const std::string out = QFile::encodeName(output).toStdString();
+    if (FormatOfPath(out) != FileFormat::Png) {
+        err << "grafokhod: " << output.toStdString() << ": рисунок пишется в PNG-файл, нужно расширение .png"
+            << std::endl;
+        return 2;
+    }
+    if (SameFile(path, out)) {
+        err << "grafokhod: " << output.toStdString() << ": это входной файл, он не будет перезаписан" << std::endl;
+        return 2;
+    }
     QImage picture;
     try {
         picture = RenderGraph(WorkspaceFromFile(ReadGraphFile(path), rotation));
@@ -90,8 +103,10 @@ int RunRender(const std::string& path, const QString& output, int rotation, std:
         err << ErrorBoxText(e.what()) << std::endl;
         return 2;
     }
-    if (!picture.save(output, "PNG")) {
-        err << "grafokhod: не удалось записать «" << output.toStdString() << "»" << std::endl;
+    try {
+        WritePngFile(out, picture);
+    } catch (const std::exception& e) {
+        err << "grafokhod: " << output.toStdString() << ": " << ErrorBoxText(e.what()) << std::endl;
         return 2;
     }
     return 0;

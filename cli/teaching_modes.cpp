@@ -197,6 +197,10 @@ int RunExport(const QString& file, const QString& output, int rotation, std::ost
             << SuffixList(kExportFormats) << std::endl;
         return 2;
     }
+    if (SameFile(localPath(file), localPath(output))) {
+        err << "grafokhod: " << output.toStdString() << ": это входной файл, он не будет перезаписан" << std::endl;
+        return 2;
+    }
     try {
         WriteFileSafely(localPath(output), exportedBytes(localPath(file), *format, rotation));
     } catch (const std::exception& e) {
@@ -216,6 +220,10 @@ int RunImport(const QString& input, const QString& output, std::ostream& err)
     }
     if (FormatOfPath(localPath(output)) != FileFormat::Gph) {
         err << "grafokhod: файл графа «" << output.toStdString() << "» должен иметь расширение .gph" << std::endl;
+        return 2;
+    }
+    if (SameFile(localPath(input), localPath(output))) {
+        err << "grafokhod: " << output.toStdString() << ": это входной файл, он не будет перезаписан" << std::endl;
         return 2;
     }
     try {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "exchange/exchange.h"
@@ -15,15 +16,60 @@ namespace grafokhod {
 
 namespace {
 
-// cgraph reports problems through one process-wide handler; the reader
-// collects them while it runs.
-std::string* g_messages = nullptr;
+// cgraph reports problems through one process-wide handler that takes no
+// context. While a capture lives, that handler appends them to the capture's
+// text; its end puts back the handler and the level it found, also when an
+// exception leaves the reader.
+class CgraphMessageCapture {
+public:
+    CgraphMessageCapture() : previous_(agseterrf(collect)), previousLevel_(agseterr(AGWARN))
+    {
+        active_ = this;
+        agreseterrors();
+    }
+    ~CgraphMessageCapture()
+    {
+        agseterr(previousLevel_);
+        agseterrf(previous_);
+        active_ = nullptr;
+    }
+    CgraphMessageCapture(const CgraphMessageCapture&) = delete;
+    CgraphMessageCapture& operator=(const CgraphMessageCapture&) = delete;
 
-int collectMessage(char* message)
+    const std::string& Text() const { return text_; }
+
+private:
+    static int collect(char* message)
+    {
+        if (active_ && message)
+            active_->text_ += message;
+        return 0;
+    }
+
+    inline static CgraphMessageCapture* active_ = nullptr;  // the one capture running, if any
+    agusererrf previous_;
+    agerrlevel_t previousLevel_;
+    std::string text_;
+};
+
+// Reads every graph of the channel: the first, and how many follow it (read
+// and dropped) until the text ends or a problem is reported.
+Agraph_t* readGraphs(void* channel, Agdisc_t* disc, const CgraphMessageCapture& capture, int& more)
 {
-    if (g_messages && message)
-        *g_messages += message;
-    return 0;
+    // The lexer keeps its state from the last text read, an open quoted
+    // string and the line count included: start it afresh.
+    aaglex_destroy();
+    agreadline(1);
+    Agraph_t* graph = agread(channel, disc);
+    more = 0;
+    while (graph && capture.Text().empty()) {
+        Agraph_t* next = agread(channel, disc);
+        if (!next)
+            break;
+        agclose(next);
+        ++more;
+    }
+    return graph;
 }
 
 // The text being read and how far cgraph has read it.
@@ -79,40 +125,24 @@ NamedGraph ReadDot(const std::string& text)
     Agdisc_t disc = {AgDefaultDisc.mem, AgDefaultDisc.id, &io};
 
     std::string messages;
-    g_messages = &messages;
-    // Warnings and errors go to the collector instead of standard error.
-    const agusererrf previous = agseterrf(collectMessage);
-    const agerrlevel_t previousLevel = agseterr(AGWARN);
-    agreseterrors();
-    // The lexer keeps its state from the last text read, an open quoted
-    // string and the line count included: start it afresh.
-    aaglex_destroy();
-    agreadline(1);
-    Agraph_t* graph = agread(&channel, &disc);
     int more = 0;
-    while (graph && messages.empty()) {
-        Agraph_t* next = agread(&channel, &disc);
-        if (!next)
-            break;
-        agclose(next);
-        ++more;
+    std::unique_ptr<Agraph_t, int (*)(Agraph_t*)> graph(nullptr, agclose);
+    {
+        // Warnings and errors go to the capture instead of standard error.
+        const CgraphMessageCapture capture;
+        graph.reset(readGraphs(&channel, &disc, capture, more));
+        messages = capture.Text();
     }
-    agseterr(previousLevel);
-    agseterrf(previous);
-    g_messages = nullptr;
-    if (graph && (more > 0 || !messages.empty())) {
-        agclose(graph);
-        throw FormatError(more > 0 ? std::string("в файле DOT больше одного графа") : dotError(messages));
-    }
-    if (!graph)
+    if (more > 0)
+        throw FormatError("в файле DOT больше одного графа");
+    if (!graph || !messages.empty())
         throw FormatError(dotError(messages));
     NamedGraph named;
-    for (Agnode_t* node = agfstnode(graph); node; node = agnxtnode(graph, node))
+    for (Agnode_t* node = agfstnode(graph.get()); node; node = agnxtnode(graph.get(), node))
         named.Vertex(agnameof(node));
-    for (Agnode_t* node = agfstnode(graph); node; node = agnxtnode(graph, node))
-        for (Agedge_t* edge = agfstout(graph, node); edge; edge = agnxtout(graph, edge))
+    for (Agnode_t* node = agfstnode(graph.get()); node; node = agnxtnode(graph.get(), node))
+        for (Agedge_t* edge = agfstout(graph.get(), node); edge; edge = agnxtout(graph.get(), edge))
             named.AddEdge(agnameof(agtail(edge)), agnameof(aghead(edge)));
-    agclose(graph);
     return named;
 }
 

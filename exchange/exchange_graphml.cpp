@@ -2,6 +2,7 @@
 #include <expat.h>
 
 #include <cstring>
+#include <exception>
 
 #include "exchange/exchange.h"
 #include "model/convert.h"
@@ -16,6 +17,7 @@ struct GraphMlReader {
     int graphDepth = 0;   // how many <graph> elements are open
     int graphsSeen = 0;
     std::string error;    // the first problem found, with its line
+    std::exception_ptr caught;  // an exception of a handler, raised again once expat has returned
 
     void fail(const std::string& message)
     {
@@ -40,9 +42,8 @@ const char* attribute(const char** attributes, const char* wanted)
     return nullptr;
 }
 
-void XMLCALL startElement(void* data, const char* rawName, const char** attributes)
+void startElementOf(GraphMlReader& reader, const char* rawName, const char** attributes)
 {
-    auto& reader = *static_cast<GraphMlReader*>(data);
     const char* name = localName(rawName);
     if (std::strcmp(name, "graph") == 0) {
         if (reader.graphDepth > 0)
@@ -70,6 +71,19 @@ void XMLCALL startElement(void* data, const char* rawName, const char** attribut
     }
 }
 
+// Expat is C: no exception may unwind through it. A handler's exception
+// stops the parser and is kept for the reader to raise after XML_Parse.
+void XMLCALL startElement(void* data, const char* rawName, const char** attributes)
+{
+    auto& reader = *static_cast<GraphMlReader*>(data);
+    try {
+        startElementOf(reader, rawName, attributes);
+    } catch (...) {
+        reader.caught = std::current_exception();
+        XML_StopParser(reader.parser, XML_FALSE);
+    }
+}
+
 void XMLCALL endElement(void* data, const char* rawName)
 {
     auto& reader = *static_cast<GraphMlReader*>(data);
@@ -92,6 +106,8 @@ NamedGraph ReadGraphMl(const std::string& text)
         reader.error = "строка " + IntToStr(static_cast<int>(XML_GetCurrentLineNumber(reader.parser))) +
                        ": ошибка XML: " + XML_ErrorString(XML_GetErrorCode(reader.parser));
     XML_ParserFree(reader.parser);
+    if (reader.caught)
+        std::rethrow_exception(reader.caught);
     if (!reader.error.empty())
         throw FormatError(reader.error);
     if (reader.graphsSeen == 0)

@@ -36,6 +36,14 @@ bool isDirectory(const std::string& path)
 
 }  // namespace
 
+bool SameFile(const std::string& a, const std::string& b)
+{
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
 InOutError FileSystemError(int err, const std::string& path)
 {
     switch (err) {

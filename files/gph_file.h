@@ -54,6 +54,10 @@ void WriteGraphFile(const std::string& path, const GraphFile& file);
 // then renamed over the old one. Failures throw InOutError.
 void WriteFileSafely(const std::string& path, const std::string& bytes);
 
+// Whether a and b name one existing file (the same device and inode, so
+// links and other spellings of a path count too).
+bool SameFile(const std::string& a, const std::string& b);
+
 // The program's I/O error for a failed system call on path (err is errno):
 // "File not found", "Invalid filename", "File access denied", "Disk full",
 // "Too many open files" or "I/O error N".

@@ -1,7 +1,9 @@
 // LEMON is kept to this file. Its node maps copy default-constructed Arc values whose id is
 // left unset; under -fsanitize GCC reports that as maybe-uninitialized inside LEMON's templates,
 // which are instantiated at the end of the file, so the warning is switched off file-wide here.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 #include "graph/min_cost_pairing.h"
 

@@ -254,6 +254,29 @@ TEST_F(TeacherCommandLine, ExportFailuresLeaveTheOutputAlone)
     EXPECT_EQ(bytes(out), "keep me");
 }
 
+// No form writes over its own input, and --render writes PNG files only.
+TEST_F(TeacherCommandLine, NoFormWritesOverItsInput)
+{
+    const QString g = graph("g.gph", 4, kPath);
+    const QByteArray before = bytes(g);
+    const QString in = text("a.txt", "1 2\n");
+    const QList<QStringList> refused = {
+        {QStringLiteral("--render"), g, g},
+        {QStringLiteral("--render"), g, dir.filePath("g.jpg")},
+        {QStringLiteral("--export"), g, g},
+        {QStringLiteral("--import"), in, in},
+    };
+    for (const QStringList& args : refused) {
+        const Ran ran = program(args);
+        EXPECT_EQ(ran.status, 2) << args.join(' ').toStdString();
+        EXPECT_EQ(QString::fromStdString(ran.err).trimmed().count(QLatin1Char('\n')), 0) << ran.err;
+    }
+    EXPECT_EQ(bytes(g), before);
+    EXPECT_EQ(bytes(in), "1 2\n");
+    EXPECT_FALSE(QFile::exists(dir.filePath("g.jpg")));
+    EXPECT_EQ(program({QStringLiteral("--render"), g, dir.filePath("g.png")}).status, 0);
+}
+
 // ---- --generate -----------------------------------------------------------------
 
 TEST_F(TeacherCommandLine, GenerateIsByteForByteTheSameForASeed)

@@ -217,6 +217,20 @@ TEST_F(TeachingAtTheWindow, PlayerKeysAndPlayingOnATimer)
     EXPECT_FALSE(player.Playing());
 }
 
+// Closing the player while it plays stops it: no steps go on unseen.
+TEST_F(TeachingAtTheWindow, ClosingThePlayerStopsItsTimer)
+{
+    run(byNumbers(5, kTwoTriangles) + "menu N9\n");
+    PlayerWindow& player = form->Teaching().Player();
+    player.SetPlaying(true);
+    ASSERT_TRUE(player.Playing());
+    player.close();
+    EXPECT_FALSE(player.Playing());
+    const std::size_t step = player.Step();
+    QTest::qWait(300);
+    EXPECT_EQ(player.Step(), step);
+}
+
 TEST_F(TeachingAtTheWindow, SavePictureAsPngAndSvg)
 {
     QTemporaryDir dir;

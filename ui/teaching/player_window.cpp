@@ -248,6 +248,12 @@ void PlayerWindow::SetPlaying(bool playing)
     play_->setText(Playing() ? QStringLiteral("‖ Пауза") : QStringLiteral("▶ Пуск"));
 }
 
+void PlayerWindow::hideEvent(QHideEvent* event)
+{
+    SetPlaying(false);
+    TeachingWindow::hideEvent(event);
+}
+
 void PlayerWindow::GoToStep(long long k)
 {
     const auto target = static_cast<std::size_t>(std::clamp<long long>(k, 0, static_cast<long long>(Steps())));

@@ -63,6 +63,10 @@ public:
     bool Playing() const;
     void SetPlaying(bool playing);
 
+protected:
+    // A closed (hidden) player stops playing: nobody watches the steps.
+    void hideEvent(QHideEvent* event) override;
+
 private:
     QHBoxLayout* createControls();
     // A button that does the action when clicked or when the key is pressed.
