@@ -42,17 +42,17 @@ void printTable(const std::vector<std::vector<QString>>& rows, std::ostream& out
 // The trace: a header, then one row per step with the state after it.
 void printTrace(const CycleSearch& search, std::ostream& out)
 {
-    const auto q = [](const std::vector<std::string>& cells) {
+    const auto toQStrings = [](const std::vector<std::string>& cells) {
         std::vector<QString> row;
         for (const std::string& cell : cells)
             row.push_back(QString::fromStdString(cell));
         return row;
     };
-    std::vector<std::vector<QString>> rows = {q(WalkTraceHeaders())};
+    std::vector<std::vector<QString>> rows = {toQStrings(WalkTraceHeaders())};
     WalkState state;
     for (const WalkStep& step : search.steps) {
         ApplyWalkStep(state, step, search.edges);
-        rows.push_back(q(WalkTraceRow(step, state, search.edges)));
+        rows.push_back(toQStrings(WalkTraceRow(step, state, search.edges)));
     }
     printTable(rows, out);
 }

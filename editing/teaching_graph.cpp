@@ -40,7 +40,7 @@ TeachingGraph ReadTeachingGraph(const GraphWorkspace& ws)
     return graph;
 }
 
-TeachingGraphKey KeyOf(const GraphWorkspace& ws)
+TeachingGraphKey TeachingGraphKeyOf(const GraphWorkspace& ws)
 {
     TeachingGraphKey key;
     key.vertexCount = ws.VertexCount;

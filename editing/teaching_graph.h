@@ -38,6 +38,6 @@ struct TeachingGraphKey {
         return vertexCount == other.vertexCount && pending == other.pending && edges == other.edges;
     }
 };
-TeachingGraphKey KeyOf(const GraphWorkspace& ws);
+TeachingGraphKey TeachingGraphKeyOf(const GraphWorkspace& ws);
 
 }  // namespace grafokhod

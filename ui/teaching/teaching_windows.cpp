@@ -22,7 +22,7 @@ std::vector<TVertex> TeachingWindows::positions() const
 
 void TeachingWindows::Sync()
 {
-    TeachingGraphKey key = KeyOf(ws_);
+    TeachingGraphKey key = TeachingGraphKeyOf(ws_);
     if (!read_ || !(key == key_)) {
         read_ = true;
         key_ = std::move(key);
