@@ -19,7 +19,7 @@ std::string lineText(int line)
 std::vector<std::string> linesOf(const std::string& text)
 {
     std::vector<std::string> lines;
-    std::istringstream in(text);
+    std::istringstream in(WithoutByteOrderMark(text));
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
@@ -45,6 +45,12 @@ std::size_t NamedGraph::Vertex(const std::string& name)
     if (added)
         names.push_back(name);
     return at->second;
+}
+
+std::string WithoutByteOrderMark(const std::string& text)
+{
+    static const std::string kMark = "\xEF\xBB\xBF";
+    return text.compare(0, kMark.size(), kMark) == 0 ? text.substr(kMark.size()) : text;
 }
 
 NamedGraph ReadEdgeList(const std::string& text)

@@ -112,8 +112,9 @@ std::string dotError(const std::string& message)
 
 }  // namespace
 
-NamedGraph ReadDot(const std::string& text)
+NamedGraph ReadDot(const std::string& fileText)
 {
+    const std::string text = WithoutByteOrderMark(fileText);
     if (text.find('\0') != std::string::npos)
         throw FormatError("в файле DOT нулевой байт");
     // cgraph's own memory reader hands its lexer one line at a time and

@@ -111,6 +111,27 @@ std::string searchOrder(const GraphFile& file)
     return out;
 }
 
+// A leading UTF-8 byte-order mark is no part of the first name in any format.
+TEST(Read, ByteOrderMarkIsSkippedInEveryFormat)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::pair<NamedGraph (*)(const std::string&), std::string> cases[] = {
+        {ReadEdgeList, "1 2\n2 3\n3 1\n"},
+        {ReadCsvMatrix, "0,1,1\n1,0,1\n1,1,0\n"},
+        {ReadDot, "graph { 1 -- 2; 2 -- 3; 3 -- 1 }\n"},
+        {ReadGraphMl, "<graphml><graph><node id=\"1\"/><node id=\"2\"/><node id=\"3\"/>"
+                      "<edge source=\"1\" target=\"2\"/><edge source=\"2\" target=\"3\"/>"
+                      "<edge source=\"3\" target=\"1\"/></graph></graphml>"},
+    };
+    for (const auto& [reader, text] : cases) {
+        const NamedGraph plain = reader(text);
+        const NamedGraph marked = reader(mark + text);
+        EXPECT_EQ(marked.names, plain.names) << text;
+        EXPECT_EQ(marked.edges, plain.edges) << text;
+        ASSERT_EQ(marked.names.size(), 3u) << text;
+    }
+}
+
 TEST(StoreGraph, TheSearchReadsEdgesInAscendingOrder)
 {
     EXPECT_EQ(searchOrder(StoreGraph(5, {{5, 1}, {3, 2}, {2, 2}, {1, 4}, {2, 1}})), "5: 1-2 1-4 1-5 2-2 2-3");
