@@ -22,7 +22,10 @@
 
 #include "script/script_mode.h"
 #include "bench/synthetic.h"
+#include "graph/bridges.h"
 #include "graph/cycle_search.h"
+#include "graph/fleury.h"
+#include "graph/route_inspection.h"
 #include "exchange/exchange.h"
 #include "graph/exercises.h"
 #include "files/gph_file.h"
@@ -303,6 +306,36 @@ void CycleK99Process(benchmark::State& state)
 }
 BENCHMARK(CycleK99Process)->Unit(benchmark::kMillisecond)->Iterations(40);
 
+// The shortest route over every edge of K98 (98 odd vertices to pair), and
+// Fleury's walk and one move's bridges on K99.
+void EulerizeK98(benchmark::State& state)
+{
+    const std::vector<Edge> edges = completeGraph(98);
+    for (auto _ : state) {
+        const auto repeat = EdgesToRepeat(98, edges, true);
+        benchmark::DoNotOptimize(RouteOver(98, edges, *repeat, true));
+    }
+}
+BENCHMARK(EulerizeK98)->Unit(benchmark::kMillisecond);
+
+void FleuryK99(benchmark::State& state)
+{
+    const std::vector<Edge> edges = completeGraph(99);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunFleury(99, edges));
+}
+BENCHMARK(FleuryK99)->Unit(benchmark::kMillisecond);
+
+void BridgesOfOneMoveK99(benchmark::State& state)
+{
+    const std::vector<Edge> edges = completeGraph(99);
+    std::vector<bool> walked(edges.size(), false);
+    walked[0] = true;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BridgesOfRemaining(99, edges, walked));
+}
+BENCHMARK(BridgesOfOneMoveK99)->Unit(benchmark::kMicrosecond);
+
 class Recorder : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -362,6 +395,9 @@ int main(int argc, char** argv)
     const double cycleK99 = seconds("CycleK99Process/iterations:40");
     std::printf("--explain of K99 as a process: %.1f ms; --cycle %.1f ms; ratio %.2f (target 1.1)\n", explainK99 * 1e3,
                 cycleK99 * 1e3, explainK99 / cycleK99);
+    std::printf("Shortest route over every edge of K98: %.2f ms (target 100 ms); Fleury's whole walk on K99: %.2f ms "
+                "(target 50 ms); the bridges after one move on K99: %.3f ms (target 1 ms)\n",
+                seconds("EulerizeK98") * 1e3, seconds("FleuryK99") * 1e3, seconds("BridgesOfOneMoveK99") * 1e3);
     const double program = seconds("StartupProgram/iterations:30");
     const double minimal = seconds("StartupMinimalWidgets/iterations:30");
     std::printf("Start-up to the shown window: %.1f ms; minimal Qt Widgets program %.1f ms; ratio %.2f (target 1.2)\n",
