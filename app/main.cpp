@@ -75,7 +75,7 @@ int runDrawingMode(const grafokhod::CommandLine& line, int argc, char** argv)
     if (line.mode == Mode::Render)
         return grafokhod::RunRender(localPath(line.file), line.output, line.rotation, std::cerr);
     if (line.mode == Mode::Export)
-        return grafokhod::RunExport(line.file, line.output, line.rotation, std::cerr);
+        return grafokhod::RunExport(line, std::cerr);
     const unsigned seed = line.seed.value_or(std::random_device{}());
     return grafokhod::RunGenerate(line.count, line.output, seed, line.minVertices, line.maxVertices, line.verdict,
                                   std::cerr, !line.seed);
@@ -96,11 +96,13 @@ std::optional<int> runBatchMode(const grafokhod::CommandLine& line, int argc, ch
     case Mode::Trace:
         return grafokhod::RunCycle(localPath(line.file), line.mode == Mode::Trace, std::cout, std::cerr);
     case Mode::Explain:
-        return grafokhod::RunExplain(line.files, line.json, std::cout, std::cerr);
+        return grafokhod::RunExplain(line, std::cout, std::cerr);
     case Mode::Check:
-        return grafokhod::RunCheck(line.file, line.sequences, line.json, std::cin, std::cout, std::cerr);
+        return grafokhod::RunCheck(line, std::cin, std::cout, std::cerr);
+    case Mode::Fleury:
+        return grafokhod::RunFleury(line, std::cout, std::cerr);
     case Mode::Import:
-        return grafokhod::RunImport(line.file, line.output, std::cerr);
+        return grafokhod::RunImport(line, std::cerr);
     case Mode::Render:
     case Mode::Export:
     case Mode::Generate:

@@ -19,42 +19,37 @@
 
 namespace grafokhod {
 
-namespace {
-
-// Prints rows as columns padded to their widths (counted in characters, not bytes).
-void printTable(const std::vector<std::vector<QString>>& rows, std::ostream& out)
+void PrintColumns(const std::vector<std::vector<std::string>>& rows, std::ostream& out)
 {
     std::vector<qsizetype> widths;
     for (const auto& row : rows)
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (widths.size() <= i)
                 widths.push_back(0);
-            widths[i] = std::max(widths[i], row[i].size());
+            widths[i] = std::max(widths[i], QString::fromStdString(row[i]).size());
         }
     for (const auto& row : rows) {
         QString line;
-        for (std::size_t i = 0; i < row.size(); ++i)
-            line += i + 1 < row.size() ? row[i].leftJustified(widths[i] + 2) : row[i];
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const QString cell = QString::fromStdString(row[i]);
+            line += i + 1 < row.size() ? cell.leftJustified(widths[i] + 2) : cell;
+        }
         out << line.trimmed().toStdString() << '\n';
     }
 }
 
+namespace {
+
 // The trace: a header, then one row per step with the state after it.
 void printTrace(const CycleSearch& search, std::ostream& out)
 {
-    const auto toQStrings = [](const std::vector<std::string>& cells) {
-        std::vector<QString> row;
-        for (const std::string& cell : cells)
-            row.push_back(QString::fromStdString(cell));
-        return row;
-    };
-    std::vector<std::vector<QString>> rows = {toQStrings(WalkTraceHeaders())};
+    std::vector<std::vector<std::string>> rows = {WalkTraceHeaders()};
     WalkState state;
     for (const WalkStep& step : search.steps) {
         ApplyWalkStep(state, step, search.edges);
-        rows.push_back(toQStrings(WalkTraceRow(step, state, search.edges)));
+        rows.push_back(WalkTraceRow(step, state, search.edges));
     }
-    printTable(rows, out);
+    PrintColumns(rows, out);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "graph/cycle_search.h"
 #include "model/workspace.h"
@@ -22,6 +23,10 @@ struct SearchedGraphFile {
 // Opens the graph file at path; recordSteps keeps every step of the walk.
 // Throws the error the window's error box would show.
 SearchedGraphFile OpenGraphFile(const std::string& path, bool recordSteps = false);
+
+// Prints rows as columns padded to their widths (counted in characters, not
+// bytes), two blanks apart.
+void PrintColumns(const std::vector<std::vector<std::string>>& rows, std::ostream& out);
 
 // Prints the vertex sequence "Найти эйлеров цикл" lists right after the file
 // is opened, as one line, or with trace the walk step by step as a table and

@@ -38,6 +38,9 @@ const OptionSpec kScript{{QStringLiteral("script")}, "ФАЙЛ",
 const OptionSpec kCycle{{QStringLiteral("cycle")}, "ФАЙЛ",
                         "Напечатать последовательность вершин, которую «Найти эйлеров цикл» выводит для графа ФАЙЛ."};
 const OptionSpec kTrace{{QStringLiteral("trace")}, "ФАЙЛ", "То же по шагам: проход, событие, ребро, текущая вершина, стек и результат."};
+const OptionSpec kFleury{{QStringLiteral("fleury")}, "ФАЙЛ",
+                         "Пройти рёбра графа ФАЙЛ алгоритмом Флёри: по шагу в строке (ребро, откуда, куда, мост ли), "
+                         "затем последовательность вершин."};
 const OptionSpec kRender{{QStringLiteral("render")}, "ФАЙЛ", "Записать рисунок графа ФАЙЛ в PNG-файл ВЫХОД.png."};
 const OptionSpec kExplain{{QStringLiteral("explain")}, nullptr,
                           "Разобрать графы: степени, компоненты, есть ли эйлеров цикл или путь и почему."};
@@ -61,9 +64,16 @@ const OptionSpec kVertices{{QStringLiteral("vertices")}, "A-B",
 const OptionSpec kVerdict{{QStringLiteral("verdict")}, "ВИД",
                           "С --generate: cycle, path, none или mixed (по умолчанию mixed)."};
 
-const OptionSpec* const kAllOptions[] = {&kHelp,   &kVersion, &kScript, &kCycle,    &kTrace,    &kRender,
-                                         &kExplain, &kCheck,  &kExport, &kImport,   &kGenerate, &kJson,
-                                         &kRotation, &kOut,   &kSeed,   &kVertices, &kVerdict};
+const OptionSpec kUndirected{{QStringLiteral("undirected")}, nullptr,
+                             "С --import, --explain, --check, --export и --fleury: ориентированный граф читается без "
+                             "направлений рёбер."};
+const OptionSpec kSubdivide{{QStringLiteral("subdivide")}, nullptr,
+                            "С --import: каждое повторное ребро u–v проводится через новую вершину (u–x–v)."};
+
+const OptionSpec* const kAllOptions[] = {&kHelp,     &kVersion, &kScript,   &kCycle,   &kTrace,      &kFleury, &kRender,
+                                         &kExplain,  &kCheck,   &kExport,   &kImport,  &kGenerate,   &kJson,
+                                         &kRotation, &kOut,     &kSeed,     &kVertices, &kVerdict, &kUndirected,
+                                         &kSubdivide};
 
 // A mode: its option, the options that may go with it and its positional arguments.
 struct ModeSpec {
@@ -79,16 +89,18 @@ const ModeSpec kModes[] = {
     {&kScript, Mode::Script, {}, 0, 0, ""},
     {&kCycle, Mode::Cycle, {}, 0, 0, ""},
     {&kTrace, Mode::Trace, {}, 0, 0, ""},
+    {&kFleury, Mode::Fleury, {&kUndirected}, 0, 0, ""},
     {&kRender, Mode::Render, {&kRotation}, 1, 1, "ВЫХОД.png"},
-    {&kExplain, Mode::Explain, {&kJson}, 1, -1, "ФАЙЛ"},
-    {&kCheck, Mode::Check, {&kJson}, 0, -1, ""},
-    {&kExport, Mode::Export, {&kRotation}, 1, 1, "ВЫХОД"},
-    {&kImport, Mode::Import, {}, 1, 1, "ВЫХОД.gph"},
+    {&kExplain, Mode::Explain, {&kJson, &kUndirected}, 1, -1, "ФАЙЛ"},
+    {&kCheck, Mode::Check, {&kJson, &kUndirected}, 0, -1, ""},
+    {&kExport, Mode::Export, {&kRotation, &kUndirected}, 1, 1, "ВЫХОД"},
+    {&kImport, Mode::Import, {&kUndirected, &kSubdivide}, 1, 1, "ВЫХОД.gph"},
     {&kGenerate, Mode::Generate, {&kOut, &kSeed, &kVertices, &kVerdict}, 0, 0, ""},
 };
 
 // The options that go with some mode only.
-const OptionSpec* const kModeExtras[] = {&kJson, &kRotation, &kOut, &kSeed, &kVertices, &kVerdict};
+const OptionSpec* const kModeExtras[] = {&kJson,     &kRotation, &kOut,       &kSeed,
+                                         &kVertices, &kVerdict,  &kUndirected, &kSubdivide};
 
 QCommandLineOption qtOption(const OptionSpec& spec)
 {
@@ -186,6 +198,8 @@ bool readModeOptions(const QCommandLineParser& parser, CommandLine& line, QStrin
         line.rotation = static_cast<int>(*value);
     }
     line.json = parser.isSet(QStringLiteral("json"));
+    line.undirected = parser.isSet(QStringLiteral("undirected"));
+    line.subdivide = parser.isSet(QStringLiteral("subdivide"));
     return line.mode != Mode::Generate || readGenerateOptions(parser, line, error);
 }
 
@@ -386,12 +400,12 @@ QString HelpText()
 {
     QString text = QStringLiteral(
         "Использование: grafokhod [ФАЙЛ]\n"
-        "  или:  grafokhod --cycle ФАЙЛ | --trace ФАЙЛ\n"
+        "  или:  grafokhod --cycle ФАЙЛ | --trace ФАЙЛ | --fleury ФАЙЛ\n"
         "  или:  grafokhod --render ФАЙЛ ВЫХОД.png [--rotation R]\n"
         "  или:  grafokhod --explain [--json] ФАЙЛ...\n"
         "  или:  grafokhod --check ФАЙЛ [--json] [ПОСЛЕДОВАТЕЛЬНОСТЬ...]\n"
         "  или:  grafokhod --export ФАЙЛ ВЫХОД [--rotation R]\n"
-        "  или:  grafokhod --import ВХОД ВЫХОД.gph\n"
+        "  или:  grafokhod --import ВХОД ВЫХОД.gph [--undirected] [--subdivide]\n"
         "  или:  grafokhod --generate ЧИСЛО --out ПАПКА [--seed S] [--vertices A-B] [--verdict ВИД]\n"
         "  или:  grafokhod --script ФАЙЛ\n"
         "Графоход: неориентированные графы и их эйлеровы циклы. Без параметров\n"

@@ -9,7 +9,7 @@
 namespace grafokhod {
 
 struct CommandLine {
-    enum class Mode { Window, Script, Cycle, Trace, Render, Explain, Check, Export, Import, Generate, Help, Version };
+    enum class Mode { Window, Script, Cycle, Trace, Fleury, Render, Explain, Check, Export, Import, Generate, Help, Version };
     Mode mode = Mode::Window;
     QString file;           // the graph file; the script (script); the input (import)
     QStringList files;      // explain: the graph files
@@ -22,6 +22,8 @@ struct CommandLine {
     int minVertices = 5;    // generate
     int maxVertices = 8;
     QString verdict = QStringLiteral("mixed");  // generate: cycle, path, none or mixed
+    bool undirected = false;  // outside files: a directed graph read without directions
+    bool subdivide = false;   // import: repeated edges drawn through new vertices
 };
 
 // Parses the program's arguments (args[0] is the program). Qt's own options

@@ -24,7 +24,19 @@ void writeComponents(JsonWriter& json, const std::vector<std::vector<int>>& comp
 
 }  // namespace
 
-std::string AnalysisJson(int vertices, const CycleSearch& search, const Analysis& a, const std::string* file)
+static void writeCoveringWalk(JsonWriter& json, const std::optional<CoveringWalk>& walk)
+{
+    if (!walk) {
+        json.Null();
+        return;
+    }
+    json.BeginObject().Key("repeat");
+    writeEdges(json, walk->repeat);
+    json.Key("route").Numbers(walk->route).EndObject();
+}
+
+std::string AnalysisJson(int vertices, const std::vector<Edge>& edges, const CycleSearch* search, const Analysis& a,
+                         const std::string* file)
 {
     JsonWriter json;
     json.BeginObject();
@@ -32,7 +44,9 @@ std::string AnalysisJson(int vertices, const CycleSearch& search, const Analysis
     writeComponents(json, a.components);
     json.Key("degrees").Numbers(a.degrees);
     json.Key("edges");
-    writeEdges(json, search.edges);
+    writeEdges(json, edges);
+    json.Key("eulerize");
+    writeCoveringWalk(json, a.eulerize);
     json.Key("example").Numbers(a.example);
     if (file)
         json.Key("file").String(*file);
@@ -43,9 +57,13 @@ std::string AnalysisJson(int vertices, const CycleSearch& search, const Analysis
         json.BeginArray().Int(a.pathEnds->first).Int(a.pathEnds->second).EndArray();
     else
         json.Null();
-    json.Key("program_cycle").Numbers(search.sequence);
-    json.Key("program_warns").Bool(search.Warns());
+    json.Key("program_cycle");
+    search ? json.Numbers(search->sequence) : json.Null();
+    json.Key("program_warns");
+    search ? json.Bool(search->Warns()) : json.Null();
     json.Key("reason").String(a.reason);
+    json.Key("semi_eulerize");
+    writeCoveringWalk(json, a.semiEulerize);
     json.Key("verdict").String(VerdictName(a.verdict));
     json.Key("vertices").Int(vertices);
     return json.EndObject().Text();

@@ -15,11 +15,12 @@
 
 namespace grafokhod {
 
-// A --explain --json row: components, degrees, edges, example, file (when
-// given), isolated, odd, path_ends, program_cycle, program_warns, reason,
-// verdict, vertices.
-std::string AnalysisJson(int vertices, const CycleSearch& search, const Analysis& analysis,
-                         const std::string* file = nullptr);
+// A --explain --json row: components, degrees, edges, eulerize, example,
+// file (when given), isolated, odd, path_ends, program_cycle and
+// program_warns (null without the window's search, for a file other than a
+// graph file), reason, semi_eulerize, verdict, vertices.
+std::string AnalysisJson(int vertices, const std::vector<Edge>& edges, const CycleSearch* search,
+                         const Analysis& analysis, const std::string* file = nullptr);
 
 // A --check --json row: correct, kind, message, sequence (null when the text
 // did not read), step.

@@ -8,30 +8,39 @@
 
 #include <iosfwd>
 
+#include "cli/command_line.h"
+
 namespace grafokhod {
 
 // --explain: the analysis of each file as people read it, or with json one
 // JSON object per file and line. Returns 0 when every verdict is "cycle", 1
 // when some is not, 2 when some file does not load (its error on err; the
 // other files are still answered).
-int RunExplain(const QStringList& files, bool json, std::ostream& out, std::ostream& err);
+int RunExplain(const CommandLine& line, std::ostream& out, std::ostream& err);
 
 // --check: each sequence (or, with none given, each non-empty line of in)
 // checked against the graph of file; one line each on out. Returns 0 when all
 // are correct, 1 when some is not, 2 when the file does not load or a
 // sequence holds something other than numbers and separators (said on err).
-int RunCheck(const QString& file, const QStringList& sequences, bool json, std::istream& in, std::ostream& out,
-             std::ostream& err);
+int RunCheck(const CommandLine& line, std::istream& in, std::ostream& out, std::ostream& err);
+
+// --fleury: Fleury's walk over the graph of line.file, one row a step (step,
+// edge with its ends, from, to, whether it was a bridge), then the vertex
+// sequence. Returns 0 when every edge was walked, 1 when the walk stopped
+// with edges left, 2 when the file does not load.
+int RunFleury(const CommandLine& line, std::ostream& out, std::ostream& err);
 
 // --export: the graph of file, opened with the slider at rotation, written to
 // output in the format of its extension (.svg, .png, .dot, .graphml, .txt,
 // .csv). PNG needs a Qt GUI application object. Returns 0, or 2 with a message.
-int RunExport(const QString& file, const QString& output, int rotation, std::ostream& err);
+int RunExport(const CommandLine& line, std::ostream& err);
 
-// --import: the graph of input (.txt, .csv, .graphml, .dot or .gv) stored in
-// the graph file output (which must end in .gph). Renumbered vertices are
-// listed on err. Returns 0, or 2 with a message; output is then untouched.
-int RunImport(const QString& input, const QString& output, std::ostream& err);
+// --import: the graph of line.file (.txt, .csv, .graphml, .dot or .gv)
+// stored in the graph file line.output (which must end in .gph); a directed
+// graph only with line.undirected; repeated edges only with line.subdivide.
+// Renumbered and added vertices are listed on err. Returns 0, or 2 with a
+// message naming the file; the output is then untouched.
+int RunImport(const CommandLine& line, std::ostream& err);
 
 // --generate: count exercise graphs in folder as NN.gph with NN.png beside
 // each, and answers.csv. Needs a Qt GUI application object for the pictures.

@@ -1,9 +1,12 @@
 #include "exchange/exchange.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <set>
 #include <sstream>
 
+#include "graph/wording.h"
 #include "model/convert.h"
 
 namespace grafokhod {
@@ -76,6 +79,31 @@ NamedGraph ReadEdgeList(const std::string& text)
     return graph;
 }
 
+namespace {
+
+// The most edges one CSV cell may count.
+constexpr int kMostEdgesInCell = 1000;
+
+// One row of a CSV matrix: the edge count of each cell.
+std::vector<std::uint16_t> csvRow(const std::string& line, char separator, int lineNumber)
+{
+    std::vector<std::uint16_t> row;
+    std::istringstream cells(line);
+    for (std::string cell; std::getline(cells, cell, separator);) {
+        cell = trimmed(cell);
+        const int count = cell == "0" ? 0 : CanonicalNumber(cell);
+        if ((count == 0 && cell != "0") || count > kMostEdgesInCell)
+            throw FormatError(lineText(lineNumber) + "значение " + IntToStr(static_cast<int>(row.size()) + 1) + " «" +
+                              QuotedInput(cell) + "» — не число рёбер от 0 до " + IntToStr(kMostEdgesInCell));
+        row.push_back(static_cast<std::uint16_t>(count));
+    }
+    if (!line.empty() && line.back() == separator)
+        throw FormatError(lineText(lineNumber) + "лишний разделитель в конце строки");
+    return row;
+}
+
+}  // namespace
+
 NamedGraph ReadCsvMatrix(const std::string& text)
 {
     std::vector<std::string> lines = linesOf(text);
@@ -85,23 +113,13 @@ NamedGraph ReadCsvMatrix(const std::string& text)
         throw FormatError("в файле нет матрицы");
     const char separator = lines.front().find(';') != std::string::npos ? ';' : ',';
     const std::size_t n = lines.size();
-    std::vector<std::vector<bool>> matrix(n);
+    std::vector<std::vector<std::uint16_t>> matrix(n);
     for (std::size_t r = 0; r < n; ++r) {
-        std::istringstream cells(lines[r]);
-        std::size_t c = 0;
-        for (std::string cell; std::getline(cells, cell, separator); ++c) {
-            cell = trimmed(cell);
-            if (cell != "0" && cell != "1")
-                throw FormatError(lineText(static_cast<int>(r) + 1) + "значение " + IntToStr(static_cast<int>(c) + 1) +
-                                  " «" + cell + "» — не 0 и не 1");
-            matrix[r].push_back(cell == "1");
-        }
-        if (!lines[r].empty() && lines[r].back() == separator)
-            throw FormatError(lineText(static_cast<int>(r) + 1) + "лишний разделитель в конце строки");
+        matrix[r] = csvRow(lines[r], separator, static_cast<int>(r) + 1);
         if (matrix[r].size() != n)
-            throw FormatError(lineText(static_cast<int>(r) + 1) + IntToStr(static_cast<int>(matrix[r].size())) +
-                              " значений, а строк в матрице " + IntToStr(static_cast<int>(n)) +
-                              ": матрица должна быть квадратной");
+            throw FormatError(lineText(static_cast<int>(r) + 1) +
+                              CountOf(static_cast<long long>(matrix[r].size()), "значение", "значения", "значений") +
+                              ", а строк в матрице " + IntToStr(static_cast<int>(n)) + ": матрица должна быть квадратной");
     }
     NamedGraph graph;
     for (std::size_t v = 1; v <= n; ++v)
@@ -112,43 +130,124 @@ NamedGraph ReadCsvMatrix(const std::string& text)
                 throw FormatError(lineText(static_cast<int>(c) + 1) + "значение " + IntToStr(static_cast<int>(r) + 1) +
                                   " не равно значению " + IntToStr(static_cast<int>(c) + 1) + " строки " +
                                   IntToStr(static_cast<int>(r) + 1) + ": матрица несимметрична");
-            if (matrix[r][c])
+            // A count of k is k edges between the pair; on the diagonal, k loops.
+            for (int k = 0; k < matrix[r][c]; ++k)
                 graph.edges.emplace_back(r, c);
         }
     return graph;
 }
 
+namespace {
+
+// Whether text is a whole number: an optional minus and digits.
+bool wholeNumber(const std::string& text)
+{
+    const std::size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
+    return text.size() > digits && text.find_first_not_of("0123456789", digits) == std::string::npos;
+}
+
+// Orders whole numbers by value, however many digits they have; equal
+// values by their texts ("7" before "07").
+bool byValue(const std::string& a, const std::string& b)
+{
+    const bool negativeA = a[0] == '-';
+    const bool negativeB = b[0] == '-';
+    if (negativeA != negativeB)
+        return negativeA;
+    const auto digits = [](const std::string& text) {
+        const std::size_t from = text.find_first_not_of("-0");
+        return from == std::string::npos ? std::string() : text.substr(from);
+    };
+    const std::string da = digits(a), db = digits(b);
+    if (da != db) {
+        const bool smaller = da.size() != db.size() ? da.size() < db.size() : da < db;
+        return negativeA ? !smaller : smaller;
+    }
+    return a < b;
+}
+
+// Every name a whole number, not all of them vertex numbers 1..99: numbered
+// 1..n in ascending order of value (a 0-based list becomes 1-based).
+bool numberByValue(const std::vector<std::string>& names)
+{
+    bool allInRange = true;
+    for (const std::string& name : names) {
+        if (!wholeNumber(name))
+            return false;
+        const int own = CanonicalNumber(name);
+        allInRange = allInRange && own >= 1 && own <= kFileMatrixSide;
+    }
+    return !names.empty() && !allInRange;
+}
+
+}  // namespace
+
 NumberedGraph NumberVertices(const NamedGraph& graph)
 {
     NumberedGraph numbered;
     std::vector<int> number(graph.names.size(), 0);
-    long long largest = 0;
-    for (std::size_t i = 0; i < graph.names.size(); ++i)
-        largest = std::max<long long>(largest, CanonicalNumber(graph.names[i]));
-    // Names beyond what a file holds are refused by StoreGraph; keep counting within int.
-    long long next = std::min<long long>(largest, 1000000000);
-    for (std::size_t i = 0; i < graph.names.size(); ++i) {
-        const long long own = CanonicalNumber(graph.names[i]);
-        if (own > 0) {
-            number[i] = static_cast<int>(own);
-        } else {
-            number[i] = static_cast<int>(++next);
-            numbered.renamed.emplace_back(graph.names[i], number[i]);
+    if (numberByValue(graph.names)) {
+        numbered.byValue = true;
+        std::vector<std::size_t> order(graph.names.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return byValue(graph.names[a], graph.names[b]); });
+        for (std::size_t k = 0; k < order.size(); ++k)
+            number[order[k]] = static_cast<int>(k) + 1;
+        numbered.n = static_cast<int>(order.size());
+    } else {
+        // Vertex numbers 1..99 keep theirs; every other name comes after the largest, as it first appears.
+        int largest = 0;
+        for (const std::string& name : graph.names)
+            if (CanonicalNumber(name) <= kFileMatrixSide)
+                largest = std::max(largest, CanonicalNumber(name));
+        int next = largest;
+        for (std::size_t i = 0; i < graph.names.size(); ++i) {
+            const int own = CanonicalNumber(graph.names[i]);
+            number[i] = own >= 1 && own <= kFileMatrixSide ? own : ++next;
+            if (number[i] != own)
+                numbered.renamed.emplace_back(graph.names[i], number[i]);
         }
+        numbered.n = next;
     }
-    numbered.n = static_cast<int>(std::min<long long>(next, 1000000000));
+    if (numbered.byValue) {
+        for (std::size_t i = 0; i < graph.names.size(); ++i)
+            numbered.renamed.emplace_back(graph.names[i], number[i]);
+        std::sort(numbered.renamed.begin(), numbered.renamed.end(),
+                  [](const auto& a, const auto& b) { return a.second < b.second; });
+    }
+    numbered.names.assign(static_cast<std::size_t>(numbered.n) + 1, std::string());
+    for (std::size_t i = 0; i < graph.names.size(); ++i)
+        numbered.names[static_cast<std::size_t>(number[i])] = graph.names[i];
     for (const auto& [a, b] : graph.edges)
         numbered.edges.emplace_back(number[a], number[b]);
     return numbered;
 }
 
-GraphFile StoreGraph(int n, const std::vector<Edge>& edges)
+std::string VertexLabel(const std::vector<std::string>* names, int v)
+{
+    if (names && v >= 0 && static_cast<std::size_t>(v) < names->size() && !(*names)[static_cast<std::size_t>(v)].empty())
+        return QuotedInput((*names)[static_cast<std::size_t>(v)]);
+    return IntToStr(v);
+}
+
+std::string VerticesText(long long n)
+{
+    return CountOf(n, "вершина", "вершины", "вершин");
+}
+
+void CheckVertexCount(int n)
 {
     if (n < 1)
         throw FormatError("в графе нет ни одной вершины");
     if (n > kFileMatrixSide)
-        throw FormatError("в графе " + IntToStr(n) + " вершин, а файл графа вмещает не больше " +
-                          IntToStr(kFileMatrixSide));
+        throw FormatError("в графе " + VerticesText(n) + ", а файл графа вмещает не больше " + IntToStr(kFileMatrixSide));
+}
+
+GraphFile StoreGraph(int n, const std::vector<Edge>& edges, const std::vector<std::string>* names)
+{
+    CheckVertexCount(n);
     GraphFile file;
     file.count = static_cast<std::uint8_t>(n);
     for (const auto& [a, b] : edges) {
@@ -159,14 +258,34 @@ GraphFile StoreGraph(int n, const std::vector<Edge>& edges)
         std::uint8_t& cell = file.Cell(high, low);
         if (cell == 1) {
             if (low == high)
-                throw FormatError("петля у вершины " + IntToStr(low) +
+                throw FormatError("петля у вершины " + VertexLabel(names, low) +
                                   " дана дважды, а файл графа хранит у вершины не больше одной петли");
-            throw FormatError("ребро " + EdgeName(low, high) +
-                              " дано дважды, а файл графа хранит между двумя вершинами не больше одного ребра");
+            throw FormatError("ребро " + EdgeName(VertexLabel(names, low), VertexLabel(names, high)) +
+                              " дано дважды, а файл графа хранит между двумя вершинами не больше одного ребра"
+                              " (--subdivide проводит каждое лишнее ребро через новую вершину)");
         }
         cell = 1;
     }
     return file;
+}
+
+SubdividedGraph SubdivideRepeats(int n, const std::vector<Edge>& edges)
+{
+    SubdividedGraph graph;
+    graph.n = n;
+    std::set<std::pair<int, int>> seen;
+    for (const auto& [a, b] : edges) {
+        const std::pair<int, int> pair(std::min(a, b), std::max(a, b));
+        if (a == b || seen.insert(pair).second) {
+            graph.edges.emplace_back(a, b);  // a loop given twice is left for StoreGraph to refuse
+            continue;
+        }
+        const int middle = ++graph.n;
+        graph.edges.emplace_back(a, middle);
+        graph.edges.emplace_back(middle, b);
+        graph.added.push_back({middle, a, b});
+    }
+    return graph;
 }
 
 std::string WriteEdgeList(int n, const std::vector<Edge>& edges)
@@ -188,13 +307,16 @@ std::string WriteEdgeList(int n, const std::vector<Edge>& edges)
 
 std::string WriteCsvMatrix(int n, const std::vector<Edge>& edges)
 {
-    std::set<std::pair<int, int>> joined;
+    // Each cell counts the edges between its pair; a loop once, on the diagonal.
+    std::map<std::pair<int, int>, int> count;
     for (const auto& [a, b] : edges)
-        joined.emplace(std::min(a, b), std::max(a, b));
+        ++count[{std::min(a, b), std::max(a, b)}];
     std::string text;
     for (int r = 1; r <= n; ++r) {
-        for (int c = 1; c <= n; ++c)
-            text += std::string(c > 1 ? "," : "") + (joined.count({std::min(r, c), std::max(r, c)}) ? "1" : "0");
+        for (int c = 1; c <= n; ++c) {
+            const auto found = count.find({std::min(r, c), std::max(r, c)});
+            text += std::string(c > 1 ? "," : "") + (found == count.end() ? "0" : IntToStr(found->second));
+        }
         text += "\n";
     }
     return text;

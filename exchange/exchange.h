@@ -30,6 +30,10 @@ public:
 
     std::vector<std::string> names;
     std::vector<std::pair<std::size_t, std::size_t>> edges;
+    // The file says its edges have directions (DOT's digraph, GraphML's
+    // edgedefault="directed" or an edge's directed="true"); the edges are
+    // listed all the same, tail first.
+    bool directed = false;
 
 private:
     std::unordered_map<std::string, std::size_t> index_;
@@ -43,31 +47,63 @@ std::string WithoutByteOrderMark(const std::string& text);
 // Edge list: one "u v" a line, or a lone "v" for a vertex without edges;
 // blanks or tabs between; "#" starts a comment; empty lines are skipped.
 NamedGraph ReadEdgeList(const std::string& text);
-// CSV adjacency matrix: n lines of n values 0 or 1, separated by commas (or
-// semicolons), symmetric, a loop as 1 on the diagonal. Vertices are 1..n.
+// CSV adjacency matrix: n lines of n values, separated by commas (or
+// semicolons), symmetric; each value counts the edges between its pair (0 to
+// 1000; a loop counts once on the diagonal). Vertices are 1..n.
 NamedGraph ReadCsvMatrix(const std::string& text);
 // GraphML: the nodes and edges of the file's graph (read with expat).
 NamedGraph ReadGraphMl(const std::string& text);
 // Graphviz DOT, read with Graphviz's own cgraph library.
 NamedGraph ReadDot(const std::string& text);
 
-// A named graph numbered for the program: a vertex whose name is a decimal
-// number from 1 keeps that number; every other name gets the next number
-// after the largest of those, in the order it first appears (renamed lists
-// them). Vertices are 1..n.
+// A named graph numbered for the program, vertices 1..n. When every name is
+// a whole number but not all lie in 1..99 (a 0-based list, numbers from
+// another tool), the names are numbered 1..n in ascending order of value
+// (byValue; renamed lists them all). Otherwise a name that is a vertex
+// number 1..99 keeps it, and every other name gets the next number after the
+// largest of those, in the order it first appears (renamed lists them).
 struct NumberedGraph {
     int n = 0;
     std::vector<Edge> edges;
     std::vector<std::pair<std::string, int>> renamed;
+    bool byValue = false;
+    std::vector<std::string> names;  // names[v]: the file's name of vertex v ("" for none)
 };
 NumberedGraph NumberVertices(const NamedGraph& graph);
+
+// The name a message gives vertex v: the file's own (names[v], quoted
+// safely), or its number when it has none.
+std::string VertexLabel(const std::vector<std::string>* names, int v);
+
+// "1 вершина", "2 вершины", "5 вершин".
+std::string VerticesText(long long n);
+
+// Refuses (FormatError) a vertex count a graph file cannot hold: below 1 or above 99.
+void CheckVertexCount(int n);
 
 // The graph file that holds the graph so that the program's search, right
 // after opening it, reads the edges in ascending order of (smaller end,
 // larger end): each edge as a 1 in the column of its larger end and the row
 // of its smaller one. Refused with FormatError: no vertex, more than 99
-// vertices, an edge or a loop given twice (the matrix holds each pair once).
-GraphFile StoreGraph(int n, const std::vector<Edge>& edges);
+// vertices, an edge or a loop given twice (the matrix holds each pair once);
+// the messages name vertices by names[v] where given.
+GraphFile StoreGraph(int n, const std::vector<Edge>& edges, const std::vector<std::string>* names = nullptr);
+
+// Every copy of an edge u–v after the first drawn through a vertex of its
+// own (u–x–v, x numbered after the others), so that the matrix can hold the
+// graph: every degree keeps its parity and every Euler answer stays. Loops
+// are left as they are.
+struct SubdividedGraph {
+    struct Added {
+        int vertex;
+        int from;
+        int to;
+    };
+    int n = 0;
+    std::vector<Edge> edges;
+    std::vector<Added> added;
+};
+SubdividedGraph SubdivideRepeats(int n, const std::vector<Edge>& edges);
 
 // Writers of the graph on vertices 1..n, every vertex included, edges in the
 // order given (the search's order).

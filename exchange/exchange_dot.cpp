@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "exchange/dot_scan.h"
 #include "exchange/exchange.h"
 #include "model/convert.h"
 
@@ -114,7 +115,7 @@ std::string dotError(const std::string& message)
 
 NamedGraph ReadDot(const std::string& fileText)
 {
-    const std::string text = WithoutByteOrderMark(fileText);
+    const std::string text = PrepareDot(WithoutByteOrderMark(fileText));
     if (text.find('\0') != std::string::npos)
         throw FormatError("в файле DOT нулевой байт");
     // cgraph's own memory reader hands its lexer one line at a time and
@@ -139,6 +140,7 @@ NamedGraph ReadDot(const std::string& fileText)
     if (!graph || !messages.empty())
         throw FormatError(dotError(messages));
     NamedGraph named;
+    named.directed = agisdirected(graph.get());
     for (Agnode_t* node = agfstnode(graph.get()); node; node = agnxtnode(graph.get(), node))
         named.Vertex(agnameof(node));
     for (Agnode_t* node = agfstnode(graph.get()); node; node = agnxtnode(graph.get(), node))

@@ -16,6 +16,7 @@ struct GraphMlReader {
     NamedGraph graph;
     int graphDepth = 0;   // how many <graph> elements are open
     int graphsSeen = 0;
+    bool directedByDefault = false;  // the graph's edgedefault="directed"
     std::string error;    // the first problem found, with its line
     std::exception_ptr caught;  // an exception of a handler, raised again once expat has returned
 
@@ -51,6 +52,8 @@ void startElementOf(GraphMlReader& reader, const char* rawName, const char** att
         if (++reader.graphsSeen > 1)
             return reader.fail("в файле больше одного графа");
         ++reader.graphDepth;
+        const char* edgeDefault = attribute(attributes, "edgedefault");
+        reader.directedByDefault = edgeDefault && std::strcmp(edgeDefault, "directed") == 0;
         return;
     }
     if (std::strcmp(name, "hyperedge") == 0)
@@ -68,6 +71,10 @@ void startElementOf(GraphMlReader& reader, const char* rawName, const char** att
         if (!source || !target)
             return reader.fail("у ребра (edge) нет source или target");
         reader.graph.AddEdge(source, target);
+        // An edge's own "directed" overrides the graph's default.
+        const char* directed = attribute(attributes, "directed");
+        if (directed ? std::strcmp(directed, "true") == 0 : reader.directedByDefault)
+            reader.graph.directed = true;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "graph/route_inspection.h"
 #include "model/convert.h"
 
 namespace grafokhod {
@@ -152,6 +153,27 @@ std::string programNote(const Analysis& a, const std::vector<Edge>& edges, bool 
     return " «Найти эйлеров цикл» не предупреждает об этом, и его последовательность — не эйлеров цикл." + how;
 }
 
+// The covering walks: nothing repeated where the verdict allows, else the
+// least repeats by route inspection; none for pieces or no edges.
+void addCoveringWalks(Analysis& a, const std::vector<Edge>& edges)
+{
+    if (a.components.size() != 1)
+        return;
+    const CoveringWalk itself{{}, a.example};
+    if (a.verdict == Verdict::Cycle) {
+        a.eulerize = a.semiEulerize = itself;
+        return;
+    }
+    const auto repeatClosed = EdgesToRepeat(a.vertexCount, edges, true);
+    a.eulerize = CoveringWalk{*repeatClosed, RouteOver(a.vertexCount, edges, *repeatClosed, true)};
+    if (a.verdict == Verdict::Path) {
+        a.semiEulerize = itself;
+        return;
+    }
+    const auto repeatOpen = EdgesToRepeat(a.vertexCount, edges, false);
+    a.semiEulerize = CoveringWalk{*repeatOpen, RouteOver(a.vertexCount, edges, *repeatOpen, false)};
+}
+
 }  // namespace
 
 Analysis AnalyzeGraph(int n, const std::vector<Edge>& edges, std::optional<bool> programWarns)
@@ -200,7 +222,24 @@ Analysis AnalyzeGraph(int n, const std::vector<Edge>& edges, std::optional<bool>
     a.reason = verdictReason(a, edges.size());
     if (programWarns)
         a.reason += programNote(a, edges, *programWarns);
+    addCoveringWalks(a, edges);
     return a;
+}
+
+std::string CoveringSentence(const CoveringWalk& walk, bool closed)
+{
+    std::string sentence = closed ? "Чтобы обойти все рёбра и вернуться, " : "Чтобы обойти все рёбра, не возвращаясь, ";
+    if (walk.repeat.empty()) {
+        sentence += "ни одно ребро не придётся проходить дважды";
+    } else {
+        std::vector<std::string> names;
+        for (const auto& [a, b] : walk.repeat)
+            names.push_back(EdgeName(a, b));
+        sentence += std::string("придётся пройти ещё раз по ") + (names.size() == 1 ? "ребру " : "рёбрам ");
+        for (std::size_t i = 0; i < names.size(); ++i)
+            sentence += (i == 0 ? "" : i + 1 == names.size() ? " и " : ", ") + names[i];
+    }
+    return sentence + ": " + JoinedNumbers(walk.route);
 }
 
 std::string VerdictPhrase(const Analysis& a)

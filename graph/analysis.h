@@ -21,6 +21,14 @@ enum class Verdict {
 // "cycle", "path" or "none".
 const char* VerdictName(Verdict verdict);
 
+// A walk over every edge that walks some edges a second time: those edges
+// (each as (smaller end, larger end), ascending, as often as walked again)
+// and the route itself.
+struct CoveringWalk {
+    std::vector<Edge> repeat;
+    std::vector<int> route;
+};
+
 struct Analysis {
     int vertexCount = 0;                       // vertices 1..vertexCount
     std::vector<int> degrees;                  // vertex 1 first; a loop adds 2
@@ -31,6 +39,11 @@ struct Analysis {
     std::optional<std::pair<int, int>> pathEnds;  // for Path: the two odd vertices, ascending
     std::string reason;                           // one to three sentences, in Russian
     std::vector<int> example;                     // an Euler cycle or path; empty for None
+    // The shortest closed walk over every edge (eulerizing) and the shortest
+    // walk that may end elsewhere: with nothing repeated, the Euler cycle or
+    // path itself; none when the edges lie in pieces or there are none.
+    std::optional<CoveringWalk> eulerize;
+    std::optional<CoveringWalk> semiEulerize;
 };
 
 // The analysis of the graph on vertices 1..n with the given edges (the order
@@ -40,8 +53,16 @@ struct Analysis {
 // program's own search shows its warning for this graph) and it disagrees
 // with the verdict, the reason says why: that search counts a loop once. The
 // example cycle starts at edge 1's from-vertex, the example path at the
-// smaller odd vertex. Cost O(n + m).
+// smaller odd vertex. The covering walks pair odd vertices along shortest
+// paths by a minimum-weight perfect matching. Cost O(n + m) for a graph with
+// an Euler cycle or path; with k odd vertices, O(k (n + m) + k³ log k).
 Analysis AnalyzeGraph(int n, const std::vector<Edge>& edges, std::optional<bool> programWarns = std::nullopt);
+
+// The covering walk in a sentence: "Чтобы обойти все рёбра и вернуться,
+// придётся пройти ещё раз по рёбрам 2–3 и 3–4: 1 2 3 …" (closed) or "Чтобы
+// обойти все рёбра, не возвращаясь, …" (open); with nothing repeated, that
+// no edge needs walking twice.
+std::string CoveringSentence(const CoveringWalk& walk, bool closed);
 
 // The verdict as a phrase, lower case and without a full stop: "эйлеров цикл
 // есть", "эйлерова цикла нет, есть эйлеров путь из 1 в 4", "нет ни эйлерова

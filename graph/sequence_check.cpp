@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "graph/wording.h"
 #include "model/convert.h"
 
 namespace grafokhod {
@@ -77,7 +78,7 @@ ParsedSequence ParseSequence(const std::string& text)
         }
         if (text[i] < '0' || text[i] > '9') {
             parsed.numbers.clear();
-            parsed.error = "«" + characterAt(text, i) + "» — не номер вершины и не разделитель";
+            parsed.error = "«" + QuotedInput(characterAt(text, i)) + "» — не номер вершины и не разделитель";
             return parsed;
         }
         std::int64_t value = 0;
@@ -88,7 +89,7 @@ ParsedSequence ParseSequence(const std::string& text)
                 while (i < text.size() && text[i] >= '0' && text[i] <= '9')
                     ++i;
                 parsed.numbers.clear();
-                parsed.error = "«" + text.substr(start, i - start) + "» — слишком большое число";
+                parsed.error = "«" + QuotedInput(text.substr(start, i - start)) + "» — слишком большое число";
                 return parsed;
             }
         }

@@ -1,6 +1,8 @@
 #include "script/script_mode.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,6 +24,7 @@
 #include "ui/teaching/analysis_window.h"
 #include "ui/teaching/check_window.h"
 #include "ui/teaching/player_window.h"
+#include "ui/teaching/practice_window.h"
 #include "ui/help/form2.h"
 #include "ui/main/form1.h"
 
@@ -205,7 +208,7 @@ public:
             {"menu", &Runner::menu},   {"move", &Runner::move},     {"up", &Runner::up},
             {"slide", &Runner::slide}, {"tab", &Runner::tab},       {"dump", &Runner::dump},
             {"image", &Runner::image}, {"grab", &Runner::grab},     {"step", &Runner::step},
-            {"state", &Runner::state},
+            {"state", &Runner::state}, {"practice", &Runner::practice},
         };
         const auto [name, rest] = splitFirst(line);
         const auto action = actions.find(name);
@@ -229,10 +232,22 @@ private:
             form1_.Teaching().Check().Answer()->setText(QString::fromStdString(text.value_or(std::string())));
             return;
         }
+        if (name == "Algorithm") {
+            setAlgorithm(text.value_or(std::string()));
+            return;
+        }
         TEdit* field = name == "Edit1" ? form1_.Edit1 : name == "Edit2" ? form1_.Edit2 : name == "Edit3" ? form1_.Edit3 : nullptr;
         if (!field)
             throw Malformed(name.empty() ? std::string("missing argument") : "unknown control '" + name + "'");
         field->SetText(text.value_or(std::string()));
+    }
+
+    // "set Algorithm fleury|stack": a person's choice in the step player's list.
+    void setAlgorithm(const std::string& name)
+    {
+        if (name != "fleury" && name != "stack")
+            throw Malformed(name.empty() ? std::string("missing argument") : "unknown algorithm '" + name + "'");
+        form1_.Teaching().Player().AlgorithmBox()->setCurrentIndex(name == "fleury" ? 1 : 0);
     }
 
     void answer(const std::optional<std::string>& rest)
@@ -266,7 +281,7 @@ private:
         const std::vector<std::string> args = argsOf(rest);
         expectArgs(args, 1, 1);
         QAction* const items[] = {form1_.N2, form1_.N3, form1_.N4, form1_.N5, form1_.N6, form1_.N7->menuAction(),
-                                  form1_.N8, form1_.N9, form1_.N10, form1_.N11};
+                                  form1_.N8, form1_.N9, form1_.N10, form1_.N11, form1_.N12};
         for (QAction* item : items)
             if (item->objectName().toStdString() == args[0]) {
                 item->trigger();
@@ -376,7 +391,37 @@ private:
             return &form1_.Teaching().Player();
         if (name == "check")
             return &form1_.Teaching().Check();
+        if (name == "practice")
+            return &form1_.Teaching().Practice();
         return nullptr;
+    }
+
+    // "practice V" clicks vertex V; "practice undo", "hint", "restart" press
+    // that button; "practice warnings on|off" sets the checkbox.
+    void practice(const std::optional<std::string>& rest)
+    {
+        const std::vector<std::string> args = argsOf(rest);
+        expectArgs(args, 1, args.size() > 0 && args[0] == "warnings" ? 2 : 1);
+        form1_.Teaching().Sync();
+        PracticeWindow& window = form1_.Teaching().Practice();
+        if (args[0] == "undo")
+            window.Undo();
+        else if (args[0] == "hint")
+            window.Hint();
+        else if (args[0] == "restart")
+            window.Restart();
+        else if (args[0] == "warnings")
+            setWarnings(window, args);
+        else
+            window.ClickVertex(number(args[0]));
+    }
+
+    static void setWarnings(PracticeWindow& window, const std::vector<std::string>& args)
+    {
+        expectArgs(args, 2, 2);
+        if (args[1] != "on" && args[1] != "off")
+            throw Malformed("'" + args[1] + "' is not on or off");
+        window.WarningsBox()->setChecked(args[1] == "on");
     }
 
     void step(const std::optional<std::string>& rest)
@@ -408,6 +453,7 @@ private:
         form1_.Teaching().Sync();
         QJsonObject object = name == "analysis" ? analysisState()
                            : name == "player"   ? playerState()
+                           : name == "practice" ? practiceState()
                                                 : checkState();
         object.insert(QStringLiteral("shown"), window->isVisible());
         writeJson(object, path);
@@ -418,12 +464,14 @@ private:
         const TeachingGraph& graph = form1_.Teaching().Graph();
         if (graph.problem)
             return QJsonObject{{QStringLiteral("error"), QString::fromStdString(*graph.problem)}};
-        return JsonObject(AnalysisJson(graph.vertexCount, graph.search, graph.analysis));
+        return JsonObject(AnalysisJson(graph.vertexCount, graph.search.edges, &graph.search, graph.analysis));
     }
 
     QJsonObject playerState()
     {
         const PlayerWindow& player = form1_.Teaching().Player();
+        if (player.PlayedAlgorithm() == PlayerWindow::Algorithm::Fleury)
+            return fleuryState(player);
         const WalkState& at = player.State();
         const WalkStep* last = player.LastStep();
         static const char* const kEvents[] = {"start", "push", "close", "pop"};
@@ -438,6 +486,51 @@ private:
             {QStringLiteral("stack"), JsonList(at.stack)},
             {QStringLiteral("result"), JsonList(at.result)},
             {QStringLiteral("used"), JsonList(at.used)},
+            {QStringLiteral("algorithm"), QStringLiteral("stack")},
+        };
+    }
+
+    // Fleury's run at the step shown: no stack events, stack or result; the
+    // trail start is the run's start.
+    static QJsonObject fleuryState(const PlayerWindow& player)
+    {
+        const std::vector<int> walk = player.FleuryWalk();
+        return QJsonObject{
+            {QStringLiteral("step"), static_cast<qint64>(player.Step())},
+            {QStringLiteral("steps"), static_cast<qint64>(player.Steps())},
+            {QStringLiteral("event"), QJsonValue::Null},
+            {QStringLiteral("current"), walk.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(walk.back())},
+            {QStringLiteral("trail_start"), walk.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(walk.front())},
+            {QStringLiteral("stack"), QJsonArray()},
+            {QStringLiteral("result"), QJsonArray()},
+            {QStringLiteral("used"), JsonList(player.FleuryUsed())},
+            {QStringLiteral("algorithm"), QStringLiteral("fleury")},
+            {QStringLiteral("walk"), JsonList(walk)},
+            {QStringLiteral("bridges"), JsonList(player.FleuryBridges())},
+            {QStringLiteral("stopped_early"), player.Fleury().stoppedEarly},
+        };
+    }
+
+    QJsonObject practiceState()
+    {
+        const PracticeWindow& window = form1_.Teaching().Practice();
+        const Practice& p = window.State();
+        const PracticeHint& hint = p.HintShown();
+        const auto orNull = [](int value) { return value ? QJsonValue(value) : QJsonValue(QJsonValue::Null); };
+        const char* finished = PracticeEndName(p.End());
+        return QJsonObject{
+            {QStringLiteral("warnings"), p.Warnings()},
+            {QStringLiteral("start"), orNull(p.Start())},
+            {QStringLiteral("current"), orNull(p.Current())},
+            {QStringLiteral("walk"), JsonList(p.Walk())},
+            {QStringLiteral("used"), JsonList(p.Used())},
+            {QStringLiteral("remaining"), JsonList(p.Remaining())},
+            {QStringLiteral("bridges"), JsonList(p.Bridges())},
+            {QStringLiteral("hint"), orNull(hint.vertex ? hint.vertex : hint.edge)},
+            {QStringLiteral("mistakes"), p.Mistakes()},
+            {QStringLiteral("hints"), p.Hints()},
+            {QStringLiteral("finished"), finished ? QJsonValue(QString::fromLatin1(finished)) : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("message"), window.Message()},
         };
     }
 

@@ -2,6 +2,7 @@
 // picture in vectors, and generated exercises.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 
@@ -11,6 +12,7 @@
 #include "editing/workspace_search.h"
 #include "exchange/exchange.h"
 #include "files/file_edges.h"
+#include "graph/analysis.h"
 #include "graph/exercises.h"
 #include "row_name.h"
 
@@ -53,17 +55,25 @@ INSTANTIATE_TEST_SUITE_P(Table, Read,
     testing::Values(
         ReadCase{"EdgeList", ReadEdgeList, "# two edges\n1 2\n2\t3  # the second\n\n5\n", "5: 1-2 2-3"},
         ReadCase{"EdgeListNames", ReadEdgeList, "a b\nb 2\n", "4: 3-4 4-2 a=3 b=4"},
-        ReadCase{"EdgeListZeroIsAName", ReadEdgeList, "0 1\n", "2: 2-1 0=2"},
+        ReadCase{"EdgeListZeroBasedBecomesOneBased", ReadEdgeList, "0 1\n1 2\n", "3: 1-2 2-3 0=1 1=2 2=3"},
+        ReadCase{"EdgeListNumbersByValue", ReadEdgeList, "22697 22690\n22690 22693\n",
+                 "3: 3-1 1-2 22690=1 22693=2 22697=3"},
+        ReadCase{"EdgeListHugeNumbers", ReadEdgeList, "1 2147483647\n2147483648 99999999999999999999\n",
+                 "4: 1-2 3-4 1=1 2147483647=2 2147483648=3 99999999999999999999=4"},
+        ReadCase{"EdgeListNumbersAndANameKeepTheirs", ReadEdgeList, "0 3\nx 3\n", "5: 4-3 5-3 0=4 x=5"},
         ReadCase{"EdgeListCrLf", ReadEdgeList, "1 2\r\n2 3\r\n", "3: 1-2 2-3"},
         ReadCase{"EdgeListThreeWords", ReadEdgeList, "1 2\n1 2 3\n",
                  "error: строка 2: ожидались две вершины ребра (или одна вершина), а их 3"},
         ReadCase{"Csv", ReadCsvMatrix, "0,1,0\n1,1,1\n0,1,0\n", "3: 1-2 2-2 2-3"},
         ReadCase{"CsvSemicolons", ReadCsvMatrix, "0; 1\n1; 0\n\n", "2: 1-2"},
         ReadCase{"CsvRagged", ReadCsvMatrix, "0,1\n1\n",
-                 "error: строка 2: 1 значений, а строк в матрице 2: матрица должна быть квадратной"},
+                 "error: строка 2: 1 значение, а строк в матрице 2: матрица должна быть квадратной"},
         ReadCase{"CsvUnsymmetric", ReadCsvMatrix, "0,1,0\n0,0,0\n0,0,0\n",
                  "error: строка 2: значение 1 не равно значению 2 строки 1: матрица несимметрична"},
-        ReadCase{"CsvNotZeroOrOne", ReadCsvMatrix, "0,2\n2,0\n", "error: строка 1: значение 2 «2» — не 0 и не 1"},
+        ReadCase{"CsvNotACount", ReadCsvMatrix, "0,x\nx,0\n", "error: строка 1: значение 2 «x» — не число рёбер от 0 до 1000"},
+        ReadCase{"CsvCountsEdges", ReadCsvMatrix, "0,2\n2,1\n", "2: 1-2 1-2 2-2"},
+        ReadCase{"CsvCellQuotedShort", ReadCsvMatrix, "0,\x1b[31mxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n0,0\n",
+                 "error: строка 1: значение 2 «\\x1B[31mxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…» — не число рёбер от 0 до 1000"},
         ReadCase{"CsvTrailingComma", ReadCsvMatrix, "0,1,\n1,0,\n", "error: строка 1: лишний разделитель в конце строки"},
         ReadCase{"CsvEmpty", ReadCsvMatrix, "\n\n", "error: в файле нет матрицы"},
         ReadCase{"GraphMl", ReadGraphMl,
@@ -149,8 +159,18 @@ TEST(StoreGraph, RefusesWhatTheFileCannotHold)
     };
     EXPECT_EQ(refusal(99, {{1, 99}}), "stored");
     EXPECT_EQ(refusal(100, {{1, 2}}), "в графе 100 вершин, а файл графа вмещает не больше 99");
+    EXPECT_EQ(refusal(101, {{1, 2}}), "в графе 101 вершина, а файл графа вмещает не больше 99");
     EXPECT_EQ(refusal(3, {{1, 2}, {2, 1}}),
-              "ребро 1–2 дано дважды, а файл графа хранит между двумя вершинами не больше одного ребра");
+              "ребро 1–2 дано дважды, а файл графа хранит между двумя вершинами не больше одного ребра"
+              " (--subdivide проводит каждое лишнее ребро через новую вершину)");
+    // The file's own names, as the user wrote them.
+    const std::vector<std::string> names = {"", "A", "B", "C"};
+    try {
+        StoreGraph(3, {{1, 2}, {2, 1}}, &names);
+        ADD_FAILURE() << "stored";
+    } catch (const FormatError& e) {
+        EXPECT_EQ(std::string(e.what()).substr(0, std::string("ребро A–B дано дважды").size()), "ребро A–B дано дважды");
+    }
     EXPECT_EQ(refusal(3, {{3, 3}, {3, 3}}), "петля у вершины 3 дана дважды, а файл графа хранит у вершины не больше одной петли");
     EXPECT_EQ(refusal(0, {}), "в графе нет ни одной вершины");
 }
@@ -256,6 +276,99 @@ TEST(EdgesFromFile, AgreesWithTheWindowsGrids)
         ASSERT_EQ(fromEdges.sequence, fromGrids.sequence) << "round " << round;
         ASSERT_EQ(fromEdges.missedEdges, fromGrids.missedEdges) << "round " << round;
         ASSERT_EQ(fromEdges.steps.size(), fromGrids.steps.size()) << "round " << round;
+    }
+}
+
+}  // namespace
+}  // namespace grafokhod
+
+namespace grafokhod {
+namespace {
+
+// A long chain in one DOT statement reads whole (the parser would overflow on
+// it), and in order.
+TEST(ReadDot, LongEdgeChainsRead)
+{
+    std::string chain = "graph {\n1";
+    for (int v = 2; v <= 5001; ++v)
+        chain += " -- " + std::to_string(v);
+    chain += " [color=red]\n}\n";
+    const NamedGraph graph = ReadDot(chain);
+    ASSERT_EQ(graph.edges.size(), 5000u);
+    for (std::size_t i = 0; i < graph.edges.size(); ++i) {
+        ASSERT_EQ(graph.names[graph.edges[i].first], std::to_string(i + 1));
+        ASSERT_EQ(graph.names[graph.edges[i].second], std::to_string(i + 2));
+    }
+}
+
+// An over-long token is refused at once, naming its line, whatever it is.
+TEST(ReadDot, OverLongTokensAreRefused)
+{
+    const std::string big(10u << 20, 'a');
+    for (const std::string& text : {"graph {\n\"" + big + "\" -- b }", "graph {\n" + big + " -- b }",
+                                    "graph {\n/*" + big + "*/ a -- b }", "graph {\na [label=<" + big + ">] }"}) {
+        try {
+            ReadDot(text);
+            ADD_FAILURE() << "read";
+        } catch (const FormatError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("строка 2: слово или комментарий длиннее", 0), 0u) << e.what();
+        }
+    }
+}
+
+struct DirectedCase {
+    const char* name;
+    NamedGraph (*reader)(const std::string&);
+    const char* text;
+    bool directed;
+};
+
+class Directed : public testing::TestWithParam<DirectedCase> {};
+
+TEST_P(Directed, SaidByTheReader)
+{
+    EXPECT_EQ(GetParam().reader(GetParam().text).directed, GetParam().directed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Directed,
+    testing::Values(
+        DirectedCase{"Digraph", ReadDot, "digraph { 1 -> 2; 2 -> 3; 3 -> 1 }", true},
+        DirectedCase{"Graph", ReadDot, "graph { 1 -- 2 }", false},
+        DirectedCase{"GraphMlDefault", ReadGraphMl,
+                     "<graphml><graph edgedefault=\"directed\"><edge source=\"1\" target=\"2\"/></graph></graphml>", true},
+        DirectedCase{"GraphMlEdge", ReadGraphMl,
+                     "<graphml><graph edgedefault=\"undirected\"><edge source=\"1\" target=\"2\" directed=\"true\"/>"
+                     "</graph></graphml>",
+                     true},
+        DirectedCase{"GraphMlEdgeOverridesDefault", ReadGraphMl,
+                     "<graphml><graph edgedefault=\"directed\"><edge source=\"1\" target=\"2\" directed=\"false\"/>"
+                     "</graph></graphml>",
+                     false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Drawing each extra copy of an edge through a vertex of its own keeps every
+// degree's parity and the verdict, and leaves no pair twice.
+TEST(SubdivideRepeats, KeepsTheVerdictOnRandomMultigraphs)
+{
+    std::mt19937 random(11);
+    for (int round = 0; round < 300; ++round) {
+        const int n = 2 + static_cast<int>(random() % 7);
+        std::vector<Edge> edges;
+        const int m = 1 + static_cast<int>(random() % 12);
+        for (int i = 0; i < m; ++i) {
+            const int a = 1 + static_cast<int>(random() % static_cast<unsigned>(n));
+            int b = 1 + static_cast<int>(random() % static_cast<unsigned>(n));
+            if (a == b && std::count(edges.begin(), edges.end(), Edge(a, a)) > 0)
+                b = a % n + 1;  // a loop given twice stays refused; keep to one
+            edges.emplace_back(a, b);
+        }
+        const SubdividedGraph split = SubdivideRepeats(n, edges);
+        const Analysis before = AnalyzeGraph(n, edges);
+        const Analysis after = AnalyzeGraph(split.n, split.edges);
+        ASSERT_EQ(after.verdict, before.verdict) << "round " << round;
+        ASSERT_EQ(after.odd, before.odd) << "round " << round;
+        EXPECT_NO_THROW(StoreGraph(std::max(split.n, 1), split.edges)) << "round " << round;
+        EXPECT_EQ(split.edges.size(), edges.size() + split.added.size());
     }
 }
 

@@ -89,8 +89,8 @@ TEST_F(TeacherCommandLine, ExplainJsonHasExactlyTheMembersAndTheProgramsOwnAnswe
     EXPECT_EQ(ran.status, 0) << ran.err;
     const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(ran.out)).object();
     EXPECT_EQ(o.keys().join(' ').toStdString(),
-              "components degrees edges example file isolated odd path_ends program_cycle program_warns reason "
-              "verdict vertices");
+              "components degrees edges eulerize example file isolated odd path_ends program_cycle program_warns "
+              "reason semi_eulerize verdict vertices");
     EXPECT_EQ(o.value("file").toString(), two);
     EXPECT_EQ(o.value("vertices").toInt(), 5);
     EXPECT_EQ(QJsonDocument(o.value("edges").toArray()).toJson(QJsonDocument::Compact),
@@ -123,7 +123,7 @@ TEST_F(TeacherCommandLine, ExplainStatusesAcrossFiles)
     // A file that does not load: its error, the others still answered, status 2.
     const Ran broken = program({QStringLiteral("--explain"), QStringLiteral("--json"), missing, two});
     EXPECT_EQ(broken.status, 2);
-    EXPECT_EQ(broken.err, missing.toStdString() + ": File not found.\n");
+    EXPECT_EQ(broken.err, "grafokhod: " + missing.toStdString() + ": File not found.\n");
     EXPECT_EQ(QByteArray::fromStdString(broken.out).count('\n'), 1);
 }
 
@@ -231,10 +231,23 @@ TEST_P(ImportRefused, ExitTwoAndTheOldFileUntouched)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no temporary left
 }
 
+// The count in the message is the graph's true one: 101 named vertices.
+TEST_F(TeacherCommandLine, ImportRefusesMoreVerticesThanAFileHolds)
+{
+    std::string names;
+    for (int v = 0; v <= 100; ++v)
+        names += "v" + std::to_string(v) + " v" + std::to_string((v + 1) % 101) + "\n";
+    const QString out = text("old.gph", "an older file");
+    const Ran ran = program({QStringLiteral("--import"), text("many.txt", names), out});
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_NE(ran.err.find("many.txt: в графе 101 вершина, а файл графа вмещает не больше 99"), std::string::npos)
+        << ran.err;
+    EXPECT_EQ(bytes(out), "an older file");
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, ImportRefused,
     testing::Values(
         RefusedCase{"MalformedLine", "a.txt", "1 2\n2 3 4\n", "строка 2: ожидались две вершины"},
-        RefusedCase{"TooManyVertices", "a.txt", "1 100\n", "в графе 100 вершин, а файл графа вмещает не больше 99"},
         RefusedCase{"RepeatedEdge", "a.txt", "1 2\n2 1\n", "ребро 1–2 дано дважды"},
         RefusedCase{"RepeatedLoop", "a.dot", "graph { 1 -- 1; 1 -- 1 }", "петля у вершины 1 дана дважды"},
         RefusedCase{"Unsymmetric", "a.csv", "0,1\n0,0\n", "матрица несимметрична"},

@@ -22,6 +22,7 @@
 #include "ui/teaching/analysis_window.h"
 #include "ui/teaching/check_window.h"
 #include "ui/teaching/player_window.h"
+#include "ui/teaching/practice_window.h"
 
 namespace grafokhod {
 
@@ -105,11 +106,13 @@ void TForm1::createMenu()
     N8 = N7->addAction(QStringLiteral("Разбор графа"));
     N9 = N7->addAction(QStringLiteral("Поиск по шагам"));
     N10 = N7->addAction(QStringLiteral("Проверить ответ"));
+    N12 = N7->addAction(QStringLiteral("Тренировка"));
     N11 = N7->addAction(QStringLiteral("Сохранить рисунок…"));
     N8->setObjectName(QStringLiteral("N8"));
     N9->setObjectName(QStringLiteral("N9"));
     N10->setObjectName(QStringLiteral("N10"));
     N11->setObjectName(QStringLiteral("N11"));
+    N12->setObjectName(QStringLiteral("N12"));
     N4->setObjectName(QStringLiteral("N4"));
     N2->setObjectName(QStringLiteral("N2"));
     N3->setObjectName(QStringLiteral("N3"));
@@ -225,6 +228,7 @@ void TForm1::wireHandlers()
     connect(N9, &QAction::triggered, this, [this] { app_.Guard([this] { N9Click(); }); });
     connect(N10, &QAction::triggered, this, [this] { app_.Guard([this] { N10Click(); }); });
     connect(N11, &QAction::triggered, this, [this] { app_.Guard([this] { N11Click(); }); });
+    connect(N12, &QAction::triggered, this, [this] { app_.Guard([this] { N12Click(); }); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -519,6 +523,11 @@ void TForm1::N9Click()
 void TForm1::N10Click()
 {
     Teaching().Check().Present();
+}
+
+void TForm1::N12Click()
+{
+    Teaching().Practice().Present();
 }
 
 void TForm1::N11Click()

@@ -69,6 +69,7 @@ public:
     QAction* N8 = nullptr;               // Разбор > why the graph is (not) Eulerian
     QAction* N9 = nullptr;               // Разбор > the search step by step
     QAction* N10 = nullptr;              // Разбор > check an answer
+    QAction* N12 = nullptr;              // Разбор > practice: the student walks the edges
     QAction* N11 = nullptr;              // Разбор > save the picture
     TFileDialog OpenDialog1;
     TFileDialog SaveDialog1;
@@ -101,6 +102,7 @@ public:
     void N9Click();
     void N10Click();
     void N11Click();
+    void N12Click();
 
     // The teaching windows, created at first use.
     TeachingWindows& Teaching();

@@ -3,8 +3,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <limits>
 
 #include "ui/teaching/graph_view.h"
 #include "ui/teaching/palette.h"
@@ -14,11 +18,36 @@ namespace grafokhod {
 
 namespace {
 
+// Vertices of a list in the reason before "… и ещё N"; numbers of a sequence.
+constexpr int kShownVertices = 12;
+constexpr int kShownNumbers = 24;
+
 // The verdict as a sentence: the phrase with a capital and a full stop.
 QString verdictText(const Analysis& a)
 {
     const QString phrase = toQString(VerdictPhrase(a));
     return phrase.left(1).toUpper() + phrase.mid(1) + QLatin1Char('.');
+}
+
+// "1 2 3", or "—" for none; past `shown` numbers "… и ещё N".
+QString shortSequence(const std::vector<int>& values, int shown = std::numeric_limits<int>::max())
+{
+    if (values.empty())
+        return QStringLiteral("—");
+    QStringList texts;
+    for (const int value : values)
+        texts << QString::number(value);
+    return ShortList(texts, shown, QStringLiteral(" "));
+}
+
+// Shows the short text in the label; when it is not the whole, the whole,
+// after its lead, becomes a paragraph of wholes.
+void showLine(QLabel* label, const QString& shortText, const QString& wholeText, const QString& lead,
+              QStringList& wholes)
+{
+    label->setText(shortText);
+    if (shortText != wholeText)
+        wholes << lead + wholeText;
 }
 
 }  // namespace
@@ -31,6 +60,7 @@ AnalysisWindow::AnalysisWindow()
       reason_(wrappedLabel(this, QStringLiteral("Reason"))),
       example_(wrappedLabel(this, QStringLiteral("Example"))),
       program_(wrappedLabel(this, QStringLiteral("Program"))),
+      whole_(new ScrolledText(this, QStringLiteral("Whole"), 4)),
       legend_(wrappedLabel(this, QStringLiteral("Legend")))
 {
     setUpDegrees();
@@ -50,8 +80,19 @@ void AnalysisWindow::setUpDegrees()
     degrees_->setHorizontalHeaderLabels({QStringLiteral("Вершина"), QStringLiteral("Степень")});
     degrees_->verticalHeader()->hide();
     degrees_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    degrees_->setFixedWidth(150);
-    degrees_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    degrees_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    degrees_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    fitDegreesWidth();
+}
+
+void AnalysisWindow::fitDegreesWidth()
+{
+    degrees_->resizeColumnsToContents();
+    const int scrollBar = degrees_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, degrees_->verticalScrollBar());
+    int width = 2 * degrees_->frameWidth() + scrollBar;
+    for (int column = 0; column < degrees_->columnCount(); ++column)
+        width += degrees_->horizontalHeader()->sectionSize(column);
+    degrees_->setFixedWidth(width);
 }
 
 // The picture on top; under it the degrees and, beside them, the texts.
@@ -62,6 +103,7 @@ void AnalysisWindow::layOut()
     text->addWidget(reason_);
     text->addWidget(example_);
     text->addWidget(program_);
+    text->addWidget(whole_);
     text->addStretch(1);
     text->addWidget(legend_);
     auto* lower = new QHBoxLayout;
@@ -77,24 +119,38 @@ void AnalysisWindow::SetGraph(const TeachingGraph& graph)
 {
     showProblem(graph);
     const bool readable = !graph.problem;
-    for (QWidget* part : std::initializer_list<QWidget*>{view_, degrees_, verdict_, reason_, example_, program_, legend_})
+    for (QWidget* part : std::initializer_list<QWidget*>{view_, degrees_, verdict_, reason_, example_, program_, whole_, legend_})
         part->setEnabled(readable);
     if (!readable) {
         clear();
         return;
     }
-    const Analysis& a = graph.analysis;
     view_->SetScene(AnalysisScene(graph));
-    showDegrees(a);
+    showDegrees(graph.analysis);
+    showTexts(graph);
+}
+
+// The verdict, its reason, the example and the program's output, each in a
+// few lines: long lists end with "… и ещё N" and are whole under them.
+void AnalysisWindow::showTexts(const TeachingGraph& graph)
+{
+    const Analysis& a = graph.analysis;
     verdict_->setText(verdictText(a));
-    reason_->setText(toQString(a.reason));
-    example_->setText(a.example.empty() ? QString()
-                                        : (a.verdict == Verdict::Cycle ? QStringLiteral("Пример цикла: ")
-                                                                       : QStringLiteral("Пример пути: ")) +
-                                              NumberList(a.example));
-    program_->setText(QStringLiteral("«Найти эйлеров цикл» выведет: %1%2")
-                          .arg(NumberList(graph.search.sequence),
-                               graph.search.Warns() ? QStringLiteral(" — и предупредит, что граф не эйлеров") : QString()));
+    QStringList wholes;
+    const QString reason = toQString(a.reason);
+    showLine(reason_, ShortenLists(reason, kShownVertices), reason, QStringLiteral("Почему: "), wholes);
+    const QString example = a.verdict == Verdict::Cycle ? QStringLiteral("Пример цикла: ") : QStringLiteral("Пример пути: ");
+    if (a.example.empty())
+        example_->clear();
+    else
+        showLine(example_, example + shortSequence(a.example, kShownNumbers), example + shortSequence(a.example), {},
+                 wholes);
+    const QString program = QStringLiteral("«Найти эйлеров цикл» выведет: ");
+    const QString warns = graph.search.Warns() ? QStringLiteral(" — и предупредит, что граф не эйлеров") : QString();
+    const std::vector<int>& sequence = graph.search.sequence;
+    showLine(program_, program + shortSequence(sequence, kShownNumbers) + warns, program + shortSequence(sequence) + warns,
+             {}, wholes);
+    whole_->SetText(wholes.join(QStringLiteral("\n\n")));
 }
 
 void AnalysisWindow::clear()
@@ -105,6 +161,7 @@ void AnalysisWindow::clear()
     reason_->clear();
     example_->clear();
     program_->clear();
+    whole_->SetText({});
 }
 
 // A row a vertex, the odd degrees tinted and said so.
@@ -121,6 +178,7 @@ void AnalysisWindow::showDegrees(const Analysis& a)
         degrees_->setItem(static_cast<int>(v), 0, number);
         degrees_->setItem(static_cast<int>(v), 1, degree);
     }
+    fitDegreesWidth();
 }
 
 void AnalysisWindow::MoveVertices(const TeachingGraph& graph)

@@ -11,6 +11,7 @@ class QTableWidget;
 namespace grafokhod {
 
 class GraphView;
+class ScrolledText;
 
 class AnalysisWindow : public TeachingWindow {
     Q_OBJECT
@@ -25,6 +26,9 @@ private:
     // Empties the picture, the table and the texts: the graph cannot be read.
     void clear();
     void showDegrees(const Analysis& a);
+    // The table as wide as its columns and a scroll bar.
+    void fitDegreesWidth();
+    void showTexts(const TeachingGraph& graph);
 
     GraphView* view_;
     QTableWidget* degrees_;
@@ -32,6 +36,8 @@ private:
     QLabel* reason_;
     QLabel* example_;
     QLabel* program_;
+    // The lines above that were shortened, each whole.
+    ScrolledText* whole_;
     QLabel* legend_;
 };
 

@@ -12,12 +12,23 @@
 
 namespace grafokhod {
 
+namespace {
+
+// Items of a list in a line before "… и ещё N"; characters of a line at most.
+constexpr int kShownItems = 8;
+constexpr int kLongestLine = 200;
+// Characters of a tooltip that holds a shortened message whole.
+constexpr int kLongestTooltip = 2000;
+
+}  // namespace
+
 CheckWindow::CheckWindow()
     : TeachingWindow(QStringLiteral("CheckWindow"), QStringLiteral("Проверить ответ")),
       answer_(new QLineEdit(this)),
       check_(new QPushButton(QStringLiteral("Проверить"), this)),
+      graphVerdict_(wrappedLabel(this, QStringLiteral("GraphVerdict"))),
       verdict_(wrappedLabel(this, QStringLiteral("Verdict"))),
-      unwalked_(wrappedLabel(this, QStringLiteral("Unwalked"))),
+      unwalked_(new ScrolledText(this, QStringLiteral("Unwalked"), 4)),
       view_(new GraphView(this))
 {
     answer_->setObjectName(QStringLiteral("Answer"));
@@ -27,6 +38,8 @@ CheckWindow::CheckWindow()
     connect(check_, &QPushButton::clicked, this, &CheckWindow::CheckAnswer);
     connect(answer_, &QLineEdit::returnPressed, this, &CheckWindow::CheckAnswer);
     emphasise(verdict_);
+    markAsNotice(graphVerdict_);
+    graphVerdict_->hide();
     layOut(createLegend());
     resize(760, 560);
     showOutcome();
@@ -43,7 +56,8 @@ QLabel* CheckWindow::createLegend()
     return legend;
 }
 
-// The answer line on top, the verdict, the picture, the edges left, the legend.
+// The graph's own verdict on top when no answer can be right, the answer
+// line, the verdict, the picture, the edges left, the legend.
 void CheckWindow::layOut(QLabel* legend)
 {
     auto* entry = new QHBoxLayout;
@@ -52,6 +66,7 @@ void CheckWindow::layOut(QLabel* legend)
     entry->addWidget(check_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(problem_);
+    layout->addWidget(graphVerdict_);
     layout->addLayout(entry);
     layout->addWidget(verdict_);
     layout->addWidget(view_, 1);
@@ -63,6 +78,7 @@ void CheckWindow::SetGraph(const TeachingGraph& graph)
 {
     graph_ = graph;
     showProblem(graph_);
+    showGraphVerdict();
     // The last answer is checked again against the graph as it now is.
     if (last_)
         checkText(lastText_);
@@ -98,19 +114,35 @@ void CheckWindow::checkText(const std::string& text)
     showOutcome();
 }
 
+// When the graph has neither an Euler cycle nor an Euler path, no answer can
+// be right: the window says so, and why, before any list of edges.
+void CheckWindow::showGraphVerdict()
+{
+    const Analysis& a = graph_.analysis;
+    const bool none = !graph_.problem && a.verdict == Verdict::None;
+    graphVerdict_->setVisible(none);
+    if (!none) {
+        graphVerdict_->clear();
+        return;
+    }
+    const QString reason = toQString(a.reason);
+    const QString shortReason = ShortenLists(reason, kShownItems);
+    graphVerdict_->setText(QStringLiteral("<b>В этом графе %1</b> — верного ответа нет. %2")
+                               .arg(toQString(VerdictPhrase(a)), shortReason.toHtmlEscaped()));
+    graphVerdict_->setToolTip(shortReason == reason ? QString() : reason);
+}
+
 void CheckWindow::showOutcome()
 {
     if (!last_) {
         verdict_->setText(QStringLiteral("Введите последовательность вершин и нажмите «Проверить»."));
-        unwalked_->clear();
+        verdict_->setToolTip({});
+        unwalked_->SetText({});
         view_->SetScene(graph_.problem ? ViewScene{} : PlainScene(graph_));
         return;
     }
     const SequenceCheck& check = last_->check;
-    const QColor colour = check.correct ? palette::kBluishGreen : palette::kVermillion;
-    verdict_->setText(QStringLiteral("<span style=\"color:%1\">%2</span> %3")
-                          .arg(colour.name(), check.correct ? QStringLiteral("✔") : QStringLiteral("✘"),
-                               toQString(check.message).toHtmlEscaped()));
+    showVerdict(check);
     showUnwalked(check);
     if (graph_.problem)
         view_->SetScene({});
@@ -120,7 +152,23 @@ void CheckWindow::showOutcome()
         view_->SetScene(PlainScene(graph_));
 }
 
-// The edges the answer left out, by name and number; nothing when none.
+// The check's message in one or two lines: a long list in it ends with
+// "… и ещё N" (the edges left out are all listed under the picture), any
+// other long message is cut and whole in the tooltip.
+void CheckWindow::showVerdict(const SequenceCheck& check)
+{
+    const QColor colour = check.correct ? palette::kBluishGreen : palette::kVermillion;
+    const QString message = toQString(check.message);
+    const QString shown = Elided(ShortenLists(message, kShownItems), kLongestLine);
+    verdict_->setText(QStringLiteral("<span style=\"color:%1\">%2</span> %3")
+                          .arg(colour.name(), check.correct ? QStringLiteral("✔") : QStringLiteral("✘"),
+                               shown.toHtmlEscaped()));
+    const bool whole = shown == message || check.fault == SequenceFault::EdgesLeft;
+    verdict_->setToolTip(whole ? QString() : Elided(message, kLongestTooltip));
+}
+
+// The edges the answer left out, by name and number, every one of them;
+// nothing when none.
 void CheckWindow::showUnwalked(const SequenceCheck& check)
 {
     QStringList names;
@@ -128,7 +176,9 @@ void CheckWindow::showUnwalked(const SequenceCheck& check)
         const Edge& e = graph_.search.edges[static_cast<std::size_t>(number) - 1];
         names << toQString(EdgeName(e.first, e.second)) + QStringLiteral(" (ребро %1)").arg(number);
     }
-    unwalked_->setText(names.isEmpty() ? QString() : QStringLiteral("Не пройдены: ") + names.join(QStringLiteral(", ")));
+    unwalked_->SetText(names.isEmpty() ? QString()
+                                       : QStringLiteral("Не пройдены (%1): ").arg(names.size()) +
+                                             names.join(QStringLiteral(", ")));
 }
 
 }  // namespace grafokhod

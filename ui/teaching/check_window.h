@@ -16,6 +16,7 @@ class QPushButton;
 namespace grafokhod {
 
 class GraphView;
+class ScrolledText;
 
 class CheckWindow : public TeachingWindow {
     Q_OBJECT
@@ -41,7 +42,9 @@ private:
     QLabel* createLegend();
     void layOut(QLabel* legend);
     void checkText(const std::string& text);
+    void showGraphVerdict();
     void showOutcome();
+    void showVerdict(const SequenceCheck& check);
     void showUnwalked(const SequenceCheck& check);
 
     TeachingGraph graph_;
@@ -49,8 +52,11 @@ private:
     std::optional<Outcome> last_;
     QLineEdit* answer_;
     QPushButton* check_;
+    // Said first when the graph has neither an Euler cycle nor a path.
+    QLabel* graphVerdict_;
     QLabel* verdict_;
-    QLabel* unwalked_;
+    // Every edge the answer left out, scrolled when they are many.
+    ScrolledText* unwalked_;
     GraphView* view_;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/teaching/graph_view.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -83,6 +84,35 @@ QTransform GraphView::placement() const
     transform.scale(scale, scale);
     transform.translate(-shown.center().x(), -shown.center().y());
     return transform;
+}
+
+int GraphView::VertexAt(const QPointF& point) const
+{
+    // The nearest circle that holds the point, with a little room around it.
+    const QPointF at = placement().inverted().map(point);
+    int nearest = 0;
+    qreal best = (kRadius + 2) * (kRadius + 2);
+    for (std::size_t i = 0; i < scene_.vertices.size(); ++i) {
+        const QPointF d = scene_.vertices[i].at - at;
+        const qreal distance = QPointF::dotProduct(d, d);
+        if (distance <= best) {
+            best = distance;
+            nearest = static_cast<int>(i) + 1;
+        }
+    }
+    return nearest;
+}
+
+QPointF GraphView::VertexPoint(int vertex) const
+{
+    return placement().map(scene_.vertices.at(static_cast<std::size_t>(vertex) - 1).at);
+}
+
+void GraphView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit vertexClicked(VertexAt(event->position()));
+    QWidget::mouseReleaseEvent(event);
 }
 
 void GraphView::drawEdges(QPainter& painter, const std::vector<ViewEdge>& edges) const

@@ -52,9 +52,18 @@ public:
     void SetScene(ViewScene scene);
     const ViewScene& Scene() const { return scene_; }
     QSize sizeHint() const override { return {721, 357}; }
+    // The vertex drawn at the widget's point: its place in the scene, from 1; 0 beside every vertex.
+    int VertexAt(const QPointF& point) const;
+    // Where vertex k (its place in the scene, from 1) is drawn in the widget.
+    QPointF VertexPoint(int vertex) const;
+
+signals:
+    // A left click on the picture: the vertex under it as VertexAt gives it.
+    void vertexClicked(int vertex);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

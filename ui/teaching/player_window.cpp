@@ -1,5 +1,6 @@
 #include "ui/teaching/player_window.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,8 +13,10 @@
 
 #include <algorithm>
 
+#include "graph/bridges.h"
 #include "graph/walk_trace.h"
 #include "ui/teaching/graph_view.h"
+#include "ui/teaching/palette.h"
 #include "ui/teaching/scenes.h"
 
 namespace grafokhod {
@@ -81,10 +84,62 @@ QVariant WalkStepsModel::headerData(int section, Qt::Orientation orientation, in
     return toQString(WalkTraceHeaders().at(static_cast<std::size_t>(section)));
 }
 
+// ---- FleuryStepsModel ----------------------------------------------------------------------
+
+void FleuryStepsModel::SetRun(const std::vector<Edge>& edges, const FleuryRun& run)
+{
+    beginResetModel();
+    edges_ = edges;
+    steps_ = run.steps;
+    endResetModel();
+}
+
+int FleuryStepsModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(steps_.size());
+}
+
+int FleuryStepsModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 5;
+}
+
+QVariant FleuryStepsModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+        return {};
+    const FleuryStep& step = steps_.at(static_cast<std::size_t>(index.row()));
+    const Edge& edge = edges_.at(static_cast<std::size_t>(step.edge) - 1);
+    switch (index.column()) {
+    case 0:
+        return index.row() + 1;
+    case 1:
+        return QStringLiteral("%1 (%2)").arg(step.edge).arg(toQString(EdgeName(edge.first, edge.second)));
+    case 2:
+        return step.from;
+    case 3:
+        return step.to;
+    default:
+        return step.bridge ? QStringLiteral("да") : QStringLiteral("нет");
+    }
+}
+
+QVariant FleuryStepsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    static const char* const kHeaders[] = {"Шаг", "Ребро", "Откуда", "Куда", "Мост"};
+    return QString::fromUtf8(kHeaders[section]);
+}
+
 // ---- PlayerWindow ------------------------------------------------------------------------
 
 PlayerWindow::PlayerWindow()
     : TeachingWindow(QStringLiteral("PlayerWindow"), QStringLiteral("Поиск по шагам")),
+      algorithmBox_(new QComboBox(this)),
+      legend_(wrappedLabel(this, QStringLiteral("Legend"))),
       view_(new GraphView(this)),
       why_(wrappedLabel(this, QStringLiteral("Why"))),
       stepText_(wrappedLabel(this, QStringLiteral("StepText"))),
@@ -94,12 +149,21 @@ PlayerWindow::PlayerWindow()
       speedText_(new QLabel(this)),
       table_(new QTableView(this)),
       model_(new WalkStepsModel(this)),
+      fleuryModel_(new FleuryStepsModel(this)),
       timer_(new QTimer(this))
 {
     markAsNotice(why_);
     QFont bold = stepText_->font();
     bold.setBold(true);
     stepText_->setFont(bold);
+    algorithmBox_->setObjectName(QStringLiteral("Algorithm"));
+    algorithmBox_->addItems({QStringLiteral("поиск со стеком"), QStringLiteral("алгоритм Флёри")});
+    algorithmBox_->setFocusPolicy(Qt::NoFocus);
+    legend_->setText(swatch(palette::kBlue, QStringLiteral("пройденные рёбра (с номерами)")) +
+                     QStringLiteral("&nbsp;&nbsp; ") + swatch(palette::kVermillion, QStringLiteral("текущая вершина")) +
+                     QStringLiteral("&nbsp;&nbsp; ") +
+                     swatch(palette::kReddishPurple, QStringLiteral("мосты среди непройденных рёбер (пунктир)")));
+    legend_->hide();
     setUpSpeed();
     setUpTable();
     layOut(createControls());
@@ -131,6 +195,17 @@ QHBoxLayout* PlayerWindow::createControls()
     return row;
 }
 
+// The choice of algorithm, with the legend of Fleury's picture beside it.
+QHBoxLayout* PlayerWindow::createAlgorithmRow()
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Алгоритм:"), this));
+    row->addWidget(algorithmBox_);
+    row->addSpacing(12);
+    row->addWidget(legend_, 1);
+    return row;
+}
+
 QPushButton* PlayerWindow::createButton(const QString& name, const QString& text, const QString& tip,
                                         const QKeySequence& key, const std::function<void()>& action)
 {
@@ -156,7 +231,6 @@ void PlayerWindow::setUpSpeed()
 void PlayerWindow::setUpTable()
 {
     table_->setObjectName(QStringLiteral("Steps"));
-    table_->setModel(model_);
     table_->setFocusPolicy(Qt::NoFocus);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -164,7 +238,23 @@ void PlayerWindow::setUpTable()
     table_->setWordWrap(false);
     table_->verticalHeader()->setDefaultSectionSize(20);
     table_->horizontalHeader()->setStretchLastSection(true);
+    setUpColumns();
+}
+
+void PlayerWindow::setUpColumns()
+{
+    const bool fleury = algorithm_ == Algorithm::Fleury;
+    QItemSelectionModel* replaced = table_->selectionModel();
+    table_->setModel(fleury ? static_cast<QAbstractItemModel*>(fleuryModel_) : model_);
+    delete replaced;
+    // Fleury's table numbers its steps in a column of its own.
+    table_->verticalHeader()->setVisible(!fleury);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    if (fleury) {
+        for (int column = 0; column < 4; ++column)
+            table_->setColumnWidth(column, column == 1 ? 110 : 64);
+        return;
+    }
     for (int column = 0; column < 5; ++column)
         table_->setColumnWidth(column, column == 1 ? 90 : 64);
     table_->setColumnWidth(5, 160);
@@ -181,6 +271,8 @@ void PlayerWindow::connectSignals()
         else
             GoToStep(static_cast<long long>(Step()) + 1);
     });
+    connect(algorithmBox_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { SetAlgorithm(index == 1 ? Algorithm::Fleury : Algorithm::Stack); });
     // A row clicked shows the state after its step.
     connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) { stopAt(index.row() + 1); });
 }
@@ -193,6 +285,7 @@ void PlayerWindow::layOut(QHBoxLayout* controls)
     lists->addWidget(stack_);
     lists->addWidget(result_);
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(createAlgorithmRow());
     layout->addWidget(problem_);
     layout->addWidget(why_);
     layout->addWidget(view_, 3);
@@ -207,18 +300,65 @@ void PlayerWindow::SetGraph(const TeachingGraph& graph)
     graph_ = graph;
     walkOrder_ = WalkStateAt(graph_.search.edges, graph_.search.steps, graph_.search.steps.size()).used;
     model_->SetWalk(graph_.search.edges, graph_.search.steps);
+    runFleury();
     showProblem(graph_);
-    // The walk is shown as the window's own search takes it, also where that
-    // makes no Euler cycle; the line on top says why.
-    const bool eulerian = graph_.analysis.verdict == Verdict::Cycle && !graph_.search.Warns();
-    const bool explain = !graph_.problem && !graph_.search.edges.empty() && !eulerian;
-    why_->setVisible(explain);
-    if (explain)
-        why_->setText(QStringLiteral("Этот граф не даёт эйлерова цикла: %1 Поиск всё равно идёт по своим правилам, "
-                                     "и его последовательность — не эйлеров цикл.")
-                          .arg(toQString(graph_.analysis.reason)));
+    showWhy();
     state_ = {};
-    showState();
+    GoToStep(0);
+}
+
+void PlayerWindow::SetAlgorithm(Algorithm algorithm)
+{
+    if (algorithm == algorithm_)
+        return;
+    SetPlaying(false);
+    algorithm_ = algorithm;
+    algorithmBox_->setCurrentIndex(algorithm == Algorithm::Fleury ? 1 : 0);
+    legend_->setVisible(algorithm == Algorithm::Fleury);
+    runFleury();
+    setUpColumns();
+    showWhy();
+    state_ = {};
+    GoToStep(0);
+}
+
+// Fleury's run on the graph, made only while it is played.
+void PlayerWindow::runFleury()
+{
+    fleury_ = algorithm_ == Algorithm::Fleury ? RunFleury(graph_.vertexCount, graph_.search.edges) : FleuryRun{};
+    fleuryOrder_.clear();
+    for (const FleuryStep& step : fleury_.steps)
+        fleuryOrder_.push_back(step.edge);
+    fleuryModel_->SetRun(graph_.search.edges, fleury_);
+    fleuryStep_ = 0;
+    fleuryBridges_.clear();
+}
+
+// The line on top: why the stack's search gives no Euler cycle here, or
+// where Fleury's run stopped with edges left.
+void PlayerWindow::showWhy()
+{
+    const bool readable = !graph_.problem && !graph_.search.edges.empty();
+    bool explain = false;
+    if (algorithm_ == Algorithm::Fleury) {
+        explain = readable && fleury_.stoppedEarly;
+        if (explain)
+            why_->setText(QStringLiteral("Алгоритм Флёри остановился в вершине %1: из неё не выходит ни одного "
+                                         "непройденного ребра, а всего их осталось %2. %3")
+                              .arg(fleury_.walk.back())
+                              .arg(graph_.search.edges.size() - fleury_.steps.size())
+                              .arg(toQString(graph_.analysis.reason)));
+    } else {
+        // The walk is shown as the window's own search takes it, also where
+        // that makes no Euler cycle; the line on top says why.
+        const bool eulerian = graph_.analysis.verdict == Verdict::Cycle && !graph_.search.Warns();
+        explain = readable && !eulerian;
+        if (explain)
+            why_->setText(QStringLiteral("Этот граф не даёт эйлерова цикла: %1 Поиск всё равно идёт по своим "
+                                         "правилам, и его последовательность — не эйлеров цикл.")
+                              .arg(toQString(graph_.analysis.reason)));
+    }
+    why_->setVisible(explain);
 }
 
 void PlayerWindow::MoveVertices(const TeachingGraph& graph)
@@ -227,9 +367,35 @@ void PlayerWindow::MoveVertices(const TeachingGraph& graph)
     showState();
 }
 
+std::size_t PlayerWindow::Steps() const
+{
+    return algorithm_ == Algorithm::Fleury ? fleury_.steps.size() : graph_.search.steps.size();
+}
+
 const WalkStep* PlayerWindow::LastStep() const
 {
-    return state_.steps == 0 ? nullptr : &graph_.search.steps[state_.steps - 1];
+    return algorithm_ == Algorithm::Fleury || state_.steps == 0 ? nullptr : &graph_.search.steps[state_.steps - 1];
+}
+
+std::vector<int> PlayerWindow::FleuryWalk() const
+{
+    if (fleury_.walk.empty())
+        return {};
+    return std::vector<int>(fleury_.walk.begin(), fleury_.walk.begin() + static_cast<std::ptrdiff_t>(fleuryStep_) + 1);
+}
+
+std::vector<int> PlayerWindow::FleuryUsed() const
+{
+    return std::vector<int>(fleuryOrder_.begin(), fleuryOrder_.begin() + static_cast<std::ptrdiff_t>(fleuryStep_));
+}
+
+std::vector<int> PlayerWindow::FleuryBridges() const
+{
+    std::vector<int> numbers;
+    for (std::size_t i = 0; i < fleuryBridges_.size(); ++i)
+        if (fleuryBridges_[i])
+            numbers.push_back(static_cast<int>(i) + 1);
+    return numbers;
 }
 
 bool PlayerWindow::Playing() const
@@ -257,10 +423,14 @@ void PlayerWindow::hideEvent(QHideEvent* event)
 void PlayerWindow::GoToStep(long long k)
 {
     const auto target = static_cast<std::size_t>(std::clamp<long long>(k, 0, static_cast<long long>(Steps())));
-    if (target == state_.steps + 1)
+    if (algorithm_ == Algorithm::Fleury) {
+        fleuryStep_ = target;
+        fleuryBridges_ = BridgesAfterSteps(graph_.vertexCount, graph_.search.edges, fleury_, static_cast<int>(target));
+    } else if (target == state_.steps + 1) {
         ApplyWalkStep(state_, graph_.search.steps[state_.steps], graph_.search.edges);
-    else if (target != state_.steps)
+    } else if (target != state_.steps) {
         state_ = WalkStateAt(graph_.search.edges, graph_.search.steps, target);
+    }
     showState();
 }
 
@@ -279,10 +449,18 @@ void PlayerWindow::showSpeed()
 void PlayerWindow::showState()
 {
     const bool readable = !graph_.problem;
-    view_->SetScene(readable ? WalkScene(graph_, walkOrder_, state_) : ViewScene{});
-    showStepText();
-    stack_->setText(readable ? QStringLiteral("Стек (снизу вверх): ") + NumberList(state_.stack) : QString());
-    result_->setText(readable ? QStringLiteral("Результат: ") + NumberList(state_.result) : QString());
+    if (algorithm_ == Algorithm::Fleury) {
+        view_->SetScene(readable ? FleuryScene(graph_, fleuryOrder_, fleuryStep_, fleury_, fleuryBridges_) : ViewScene{});
+        showFleuryStepText();
+        stack_->setText(readable ? QStringLiteral("Мосты среди непройденных рёбер: ") + NumberList(FleuryBridges())
+                                 : QString());
+        result_->setText(readable ? QStringLiteral("Обход: ") + NumberList(FleuryWalk()) : QString());
+    } else {
+        view_->SetScene(readable ? WalkScene(graph_, walkOrder_, state_) : ViewScene{});
+        showStepText();
+        stack_->setText(readable ? QStringLiteral("Стек (снизу вверх): ") + NumberList(state_.stack) : QString());
+        result_->setText(readable ? QStringLiteral("Результат: ") + NumberList(state_.result) : QString());
+    }
     showTableRow();
 }
 
@@ -309,14 +487,41 @@ void PlayerWindow::showStepText()
     }
 }
 
+// Fleury's step in words: its edge, from where to where, and why it was chosen.
+void PlayerWindow::showFleuryStepText()
+{
+    if (graph_.problem) {
+        stepText_->clear();
+    } else if (graph_.search.edges.empty()) {
+        stepText_->setText(QStringLiteral("В графе нет рёбер: искать нечего."));
+    } else if (fleuryStep_ == 0) {
+        stepText_->setText(QStringLiteral("Шаг 0 из %1: обход ещё не начат. Алгоритм Флёри начнёт с вершины %2 и "
+                                          "пойдёт по мосту среди непройденных рёбер, только когда другого ребра нет.")
+                               .arg(Steps())
+                               .arg(fleury_.start));
+    } else {
+        const FleuryStep& step = fleury_.steps[fleuryStep_ - 1];
+        const Edge& edge = graph_.search.edges[static_cast<std::size_t>(step.edge) - 1];
+        stepText_->setText(QStringLiteral("Шаг %1 из %2: ребро %3 (%4) из %5 в %6 — %7.")
+                               .arg(fleuryStep_)
+                               .arg(Steps())
+                               .arg(step.edge)
+                               .arg(toQString(EdgeName(edge.first, edge.second)))
+                               .arg(step.from)
+                               .arg(step.to)
+                               .arg(step.bridge ? QStringLiteral("мост, но другого ребра из %1 нет").arg(step.from)
+                                                : QStringLiteral("не мост")));
+    }
+}
+
 // The table's row of the step shown, selected and in sight; none at step 0.
 void PlayerWindow::showTableRow()
 {
-    if (state_.steps == 0) {
+    if (Step() == 0) {
         table_->clearSelection();
         table_->scrollToTop();
     } else {
-        const QModelIndex row = model_->index(static_cast<int>(state_.steps) - 1, 0);
+        const QModelIndex row = table_->model()->index(static_cast<int>(Step()) - 1, 0);
         table_->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         table_->scrollTo(row);
     }

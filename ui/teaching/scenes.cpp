@@ -89,13 +89,16 @@ ViewScene AnalysisScene(const TeachingGraph& graph)
     return scene;
 }
 
-ViewScene WalkScene(const TeachingGraph& graph, const std::vector<int>& walkOrder, const WalkState& state)
+namespace {
+
+// Walked edges in blue with their order numbers: on a long walk only the
+// latest keep their numbers, in the darker blue; the earlier ones are a light
+// blue trail, so the picture stays legible. walkOrder is every edge the whole
+// walk uses, in order, and its first `count` are walked: the picture keeps
+// its prefixes.
+void addWalkedEdges(ViewScene& scene, const std::vector<int>& walkOrder, std::size_t count)
 {
-    ViewScene scene = PlainScene(graph);
-    // On a long walk only the latest edges keep their numbers, in the darker
-    // blue; the earlier ones are a light blue trail, so the picture stays legible.
     constexpr std::size_t kNumbered = 15;
-    const std::size_t count = state.used.size();
     const std::size_t firstNumbered = count > 2 * kNumbered ? count - kNumbered : 0;
     for (const int number : walkOrder) {
         ViewEdge edge = scene.edges.at(static_cast<std::size_t>(number) - 1);
@@ -105,26 +108,121 @@ ViewScene WalkScene(const TeachingGraph& graph, const std::vector<int>& walkOrde
     }
     scene.trailShown = firstNumbered;
     for (std::size_t k = firstNumbered; k < count; ++k) {
-        ViewEdge edge = scene.edges.at(static_cast<std::size_t>(state.used[k]) - 1);
+        ViewEdge edge = scene.edges.at(static_cast<std::size_t>(walkOrder[k]) - 1);
         edge.colour = palette::kBlue;
         edge.width = 2.6;
         edge.label = QString::number(k + 1);
         scene.marks.push_back(edge);
     }
-    if (!state.stack.empty()) {
-        if (state.trailStart >= 1 && state.trailStart <= graph.shownVertices) {
-            ViewVertex& start = vertexOf(scene, state.trailStart);
-            start.ring = true;
-            start.outline = palette::kBlue;
-            start.outlineWidth = 2.4;
-        }
-        if (state.current >= 1 && state.current <= graph.shownVertices) {
-            ViewVertex& current = vertexOf(scene, state.current);
-            current.fill = palette::kVermillion;
-            current.text = Qt::white;
-            current.outlineWidth = 2.4;
-        }
+}
+
+// The start ringed in blue; the current vertex filled with its number in white.
+void markWalker(ViewScene& scene, const TeachingGraph& graph, int start, int current, const QColor& fill)
+{
+    if (start >= 1 && start <= graph.shownVertices) {
+        ViewVertex& vertex = vertexOf(scene, start);
+        vertex.ring = true;
+        vertex.outline = palette::kBlue;
+        vertex.outlineWidth = 2.4;
     }
+    if (current >= 1 && current <= graph.shownVertices) {
+        ViewVertex& vertex = vertexOf(scene, current);
+        vertex.fill = fill;
+        vertex.text = Qt::white;
+        vertex.outlineWidth = 2.4;
+    }
+}
+
+// The bridges of the edges left, dashed in reddish purple, under the walk's marks.
+void markBridges(ViewScene& scene, const std::vector<bool>& bridges)
+{
+    std::vector<ViewEdge> dashed;
+    for (std::size_t i = 0; i < bridges.size() && i < scene.edges.size(); ++i)
+        if (bridges[i]) {
+            ViewEdge edge = scene.edges[i];
+            edge.colour = palette::kReddishPurple;
+            edge.width = 2.4;
+            edge.style = Qt::DashLine;
+            dashed.push_back(edge);
+        }
+    scene.marks.insert(scene.marks.begin(), dashed.begin(), dashed.end());
+}
+
+// The hinted start ringed in bluish green, or the hinted edge drawn heavy in it.
+void markHint(ViewScene& scene, const TeachingGraph& graph, const PracticeHint& hint)
+{
+    if (hint.vertex >= 1 && hint.vertex <= graph.shownVertices) {
+        ViewVertex& vertex = vertexOf(scene, hint.vertex);
+        vertex.ring = true;
+        vertex.outline = palette::kBluishGreen;
+        vertex.outlineWidth = 3.0;
+    }
+    if (hint.edge >= 1 && static_cast<std::size_t>(hint.edge) <= scene.edges.size()) {
+        ViewEdge edge = scene.edges[static_cast<std::size_t>(hint.edge) - 1];
+        edge.colour = palette::kBluishGreen;
+        edge.width = 4.5;
+        scene.marks.push_back(edge);
+    }
+}
+
+// A refused move in vermillion, dashed: the edge it would walk, or a line
+// where no edge is left; a refused start as its vertex ringed.
+void markRefused(ViewScene& scene, const TeachingGraph& graph, const RefusedMove& move)
+{
+    if (move.to < 1 || move.to > graph.shownVertices)
+        return;
+    ViewVertex& target = vertexOf(scene, move.to);
+    target.outline = palette::kVermillion;
+    target.outlineWidth = 3.0;
+    if (move.from == 0) {
+        target.ring = true;
+        return;
+    }
+    ViewEdge edge = move.edge > 0 ? scene.edges.at(static_cast<std::size_t>(move.edge) - 1)
+                                  : ViewEdge{at(graph, move.from), at(graph, move.to), {}, 1.2, Qt::SolidLine, {}};
+    edge.colour = palette::kVermillion;
+    edge.width = 3.5;
+    edge.style = Qt::DashLine;
+    edge.label.clear();
+    scene.marks.push_back(edge);
+}
+
+}  // namespace
+
+ViewScene WalkScene(const TeachingGraph& graph, const std::vector<int>& walkOrder, const WalkState& state)
+{
+    ViewScene scene = PlainScene(graph);
+    addWalkedEdges(scene, walkOrder, state.used.size());
+    if (!state.stack.empty())
+        markWalker(scene, graph, state.trailStart, state.current, palette::kVermillion);
+    return scene;
+}
+
+ViewScene FleuryScene(const TeachingGraph& graph, const std::vector<int>& walkOrder, std::size_t step,
+                      const FleuryRun& run, const std::vector<bool>& bridges)
+{
+    ViewScene scene = PlainScene(graph);
+    addWalkedEdges(scene, walkOrder, step);
+    markBridges(scene, bridges);
+    if (step < run.walk.size())
+        markWalker(scene, graph, run.start, run.walk[step], palette::kVermillion);
+    return scene;
+}
+
+ViewScene PracticeScene(const TeachingGraph& graph, const Practice& practice, bool flashRefused)
+{
+    ViewScene scene = PlainScene(graph);
+    addWalkedEdges(scene, practice.Used(), practice.Used().size());
+    if (practice.Warnings()) {
+        std::vector<bool> bridges(practice.Edges().size(), false);
+        for (const int number : practice.Bridges())
+            bridges[static_cast<std::size_t>(number) - 1] = true;
+        markBridges(scene, bridges);
+    }
+    markWalker(scene, graph, practice.Start(), practice.Current(), palette::kBlue);
+    markHint(scene, graph, practice.HintShown());
+    if (flashRefused && practice.Refused())
+        markRefused(scene, graph, *practice.Refused());
     return scene;
 }
 

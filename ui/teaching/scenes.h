@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "graph/fleury.h"
+#include "graph/practice.h"
 #include "graph/sequence_check.h"
 #include "editing/teaching_graph.h"
 #include "ui/teaching/graph_view.h"
@@ -23,6 +25,18 @@ ViewScene AnalysisScene(const TeachingGraph& graph);
 // walkOrder is every edge the whole walk uses, in order (state.used is a
 // prefix of it): the picture keeps its prefixes.
 ViewScene WalkScene(const TeachingGraph& graph, const std::vector<int>& walkOrder, const WalkState& state);
+
+// Fleury's run after `step` steps: walked edges and the walker as in
+// WalkScene (walkOrder: the edge of every step of the run), the start ringed;
+// the bridges of the edges left (by edge number - 1) dashed in reddish purple.
+ViewScene FleuryScene(const TeachingGraph& graph, const std::vector<int>& walkOrder, std::size_t step,
+                      const FleuryRun& run, const std::vector<bool>& bridges);
+
+// A student's walk: walked edges numbered in blue, the current vertex filled
+// blue, the start ringed, the bridges of the edges left dashed while warnings
+// are on, the hint in bluish green, and, when flashRefused, the refused move
+// in vermillion.
+ViewScene PracticeScene(const TeachingGraph& graph, const Practice& practice, bool flashRefused);
 
 // A checked sequence: the moves before the first wrong one in bluish green,
 // numbered; the wrong one vermillion and dashed.

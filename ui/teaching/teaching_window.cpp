@@ -2,6 +2,9 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 #include "ui/style/style.h"
 #include "ui/teaching/palette.h"
@@ -42,6 +45,87 @@ void markAsNotice(QLabel* label)
 QString swatch(const QColor& colour, const QString& text)
 {
     return QStringLiteral("<span style=\"color:%1\">&#9679;</span>&nbsp;%2").arg(colour.name(), text);
+}
+
+QString ShortList(const QStringList& items, int shown, const QString& separator)
+{
+    if (items.size() <= shown)
+        return items.join(separator);
+    return items.mid(0, shown).join(separator) + QStringLiteral(" … и ещё %1").arg(items.size() - shown);
+}
+
+namespace {
+
+// Cuts every match of list in text that holds more than shown matches of item.
+QString shortenMatches(const QString& text, const QRegularExpression& list, const QRegularExpression& item, int shown)
+{
+    QString result;
+    qsizetype done = 0;
+    for (auto lists = list.globalMatch(text); lists.hasNext();) {
+        const QRegularExpressionMatch found = lists.next();
+        QStringList items;
+        for (auto parts = item.globalMatch(found.captured()); parts.hasNext();)
+            items << parts.next().captured();
+        if (items.size() <= shown)
+            continue;
+        result += text.mid(done, found.capturedStart() - done) + ShortList(items, shown);
+        done = found.capturedEnd();
+    }
+    return result + text.mid(done);
+}
+
+}  // namespace
+
+QString ShortenLists(const QString& text, int shown)
+{
+    // Numbers and edges first, so that a long group inside braces is cut too.
+    static const QRegularExpression number(QStringLiteral("\\d+(?:–\\d+)?"));
+    static const QRegularExpression numbers(QStringLiteral("(?<![\\d–])\\d+(?:–\\d+)?(?:, \\d+(?:–\\d+)?)*(?: и \\d+(?:–\\d+)?)?"));
+    static const QRegularExpression group(QStringLiteral("\\{[^{}]*\\}"));
+    static const QRegularExpression groups(QStringLiteral("\\{[^{}]*\\}(?:, \\{[^{}]*\\})*(?: и \\{[^{}]*\\})?"));
+    return shortenMatches(shortenMatches(text, numbers, number, shown), groups, group, shown);
+}
+
+QString Elided(const QString& text, int length)
+{
+    if (text.size() <= length)
+        return text;
+    // Never half a character written as two UTF-16 units.
+    if (length > 0 && text.at(length - 1).isHighSurrogate())
+        --length;
+    return text.left(length) + QStringLiteral("…");
+}
+
+ScrolledText::ScrolledText(QWidget* parent, const QString& name, int lines)
+    : QScrollArea(parent), label_(wrappedLabel(nullptr, name)), lines_(lines)
+{
+    label_->setTextFormat(Qt::PlainText);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(true);
+    setWidget(label_);
+    hide();
+}
+
+void ScrolledText::SetText(const QString& text)
+{
+    label_->setText(text);
+    setVisible(!text.isEmpty());
+    fitHeight();
+}
+
+void ScrolledText::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    fitHeight();
+}
+
+void ScrolledText::fitHeight()
+{
+    const int most = lines_ * label_->fontMetrics().lineSpacing();
+    const int needed = label_->text().isEmpty() ? 0 : label_->heightForWidth(std::max(width(), 1));
+    setFixedHeight(std::min(needed, most));
 }
 
 TeachingWindow::TeachingWindow(const QString& name, const QString& title)

@@ -4,7 +4,9 @@
 // through SetGraph and never shows an error box.
 #pragma once
 
+#include <QScrollArea>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <string>
@@ -31,6 +33,39 @@ void markAsNotice(QLabel* label);
 
 // A dot of the colour before the text, in rich text: an item of a legend.
 QString swatch(const QColor& colour, const QString& text);
+
+// The items joined by separator; past the first `shown` of them the rest are
+// left out and the text ends with "… и ещё N", N how many were left out.
+QString ShortList(const QStringList& items, int shown, const QString& separator = QStringLiteral(", "));
+
+// The text with every list in it of numbers, edges ("1–2") or braced groups
+// ("{1, 2}"), written with ", " and a last " и ", cut as ShortList cuts it:
+// a message or a reason that names hundreds of edges or vertices stays short.
+QString ShortenLists(const QString& text, int shown);
+
+// The text cut after `length` characters, with "…"; whole when shorter.
+QString Elided(const QString& text, int length);
+
+// A wrapped plain-text label without a frame that grows with its text up to
+// `lines` lines and scrolls beyond them: where a long list is read in full.
+// Hidden while its text is empty.
+class ScrolledText : public QScrollArea {
+public:
+    // The label inside is named `name`.
+    ScrolledText(QWidget* parent, const QString& name, int lines);
+    void SetText(const QString& text);
+    QLabel* Label() const { return label_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // As high as the text is at the present width, at most `lines` lines.
+    void fitHeight();
+
+    QLabel* label_;
+    int lines_;
+};
 
 // A window of its own, modeless, that closing only hides.
 class TeachingWindow : public QWidget {

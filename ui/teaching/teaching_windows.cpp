@@ -5,6 +5,7 @@
 #include "ui/teaching/analysis_window.h"
 #include "ui/teaching/check_window.h"
 #include "ui/teaching/player_window.h"
+#include "ui/teaching/practice_window.h"
 
 namespace grafokhod {
 
@@ -20,6 +21,16 @@ std::vector<TVertex> TeachingWindows::positions() const
     return now;
 }
 
+std::vector<TeachingWindow*> TeachingWindows::made() const
+{
+    std::vector<TeachingWindow*> windows;
+    for (TeachingWindow* w :
+         std::initializer_list<TeachingWindow*>{analysis_.get(), player_.get(), check_.get(), practice_.get()})
+        if (w)
+            windows.push_back(w);
+    return windows;
+}
+
 void TeachingWindows::Sync()
 {
     TeachingGraphKey key = TeachingGraphKeyOf(ws_);
@@ -27,9 +38,8 @@ void TeachingWindows::Sync()
         read_ = true;
         key_ = std::move(key);
         graph_ = ReadTeachingGraph(ws_);
-        for (TeachingWindow* w : std::initializer_list<TeachingWindow*>{analysis_.get(), player_.get(), check_.get()})
-            if (w)
-                w->SetGraph(graph_);
+        for (TeachingWindow* w : made())
+            w->SetGraph(graph_);
         return;
     }
     std::vector<TVertex> now = positions();
@@ -37,9 +47,8 @@ void TeachingWindows::Sync()
     if (std::equal(now.begin(), now.end(), graph_.positions.begin(), graph_.positions.end(), same))
         return;
     graph_.positions = std::move(now);
-    for (TeachingWindow* w : std::initializer_list<TeachingWindow*>{analysis_.get(), player_.get(), check_.get()})
-        if (w)
-            w->MoveVertices(graph_);
+    for (TeachingWindow* w : made())
+        w->MoveVertices(graph_);
 }
 
 template <typename Window>
@@ -66,6 +75,11 @@ PlayerWindow& TeachingWindows::Player()
 CheckWindow& TeachingWindows::Check()
 {
     return window(check_);
+}
+
+PracticeWindow& TeachingWindows::Practice()
+{
+    return window(practice_);
 }
 
 }  // namespace grafokhod

@@ -1,5 +1,5 @@
-// The manager of the three teaching windows (analysis, step player, answer
-// check): it makes each window at first use, hidden, and keeps them all in
+// The manager of the teaching windows (analysis, step player, answer check,
+// practice): it makes each window at first use, hidden, and keeps them all in
 // step with the main window's graph.
 #pragma once
 
@@ -14,6 +14,8 @@ namespace grafokhod {
 class AnalysisWindow;
 class CheckWindow;
 class PlayerWindow;
+class PracticeWindow;
+class TeachingWindow;
 
 class TeachingWindows {
 public:
@@ -28,6 +30,7 @@ public:
     AnalysisWindow& Analysis();
     PlayerWindow& Player();
     CheckWindow& Check();
+    PracticeWindow& Practice();
 
     // The graph as last read.
     const TeachingGraph& Graph() const { return graph_; }
@@ -36,6 +39,8 @@ private:
     template <typename Window>
     Window& window(std::unique_ptr<Window>& slot);
     std::vector<TVertex> positions() const;
+    // The windows made so far.
+    std::vector<TeachingWindow*> made() const;
 
     const GraphWorkspace& ws_;
     bool read_ = false;
@@ -44,6 +49,7 @@ private:
     std::unique_ptr<AnalysisWindow> analysis_;
     std::unique_ptr<PlayerWindow> player_;
     std::unique_ptr<CheckWindow> check_;
+    std::unique_ptr<PracticeWindow> practice_;
 };
 
 }  // namespace grafokhod

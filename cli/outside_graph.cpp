@@ -1,0 +1,57 @@
+#include "cli/outside_graph.h"
+
+#include "files/gph_file.h"
+#include "graph/wording.h"
+#include "model/convert.h"
+
+namespace grafokhod {
+
+namespace {
+
+NamedGraph readNamed(const std::string& text, FileFormat format)
+{
+    switch (format) {
+    case FileFormat::EdgeList:
+        return ReadEdgeList(text);
+    case FileFormat::Csv:
+        return ReadCsvMatrix(text);
+    case FileFormat::GraphMl:
+        return ReadGraphMl(text);
+    case FileFormat::Dot:
+        return ReadDot(text);
+    default:
+        throw FormatError("этот формат не читается: ожидалось расширение " + SuffixList(kImportFormats));
+    }
+}
+
+}  // namespace
+
+std::string RenamedList(const std::vector<std::pair<std::string, int>>& renamed, std::size_t most)
+{
+    std::string names;
+    for (std::size_t i = 0; i < renamed.size() && i < most; ++i)
+        names += (i == 0 ? "" : ", ") + QuotedInput(renamed[i].first) + " → " + IntToStr(renamed[i].second);
+    if (renamed.size() > most)
+        names += " … и ещё " + IntToStr(static_cast<int>(renamed.size() - most));
+    return names;
+}
+
+OutsideGraph ReadOutsideGraph(const std::string& path, FileFormat format, bool undirected)
+{
+    const NamedGraph named = readNamed(ReadWholeFile(path, kOutsideFileLimit), format);
+    OutsideGraph outside;
+    if (named.directed && !undirected)
+        throw FormatError("граф ориентированный, а эйлеровы циклы здесь ищутся в неориентированных графах; "
+                          "--undirected прочитает его рёбра без направлений");
+    if (named.directed)
+        outside.notes.push_back("ориентированный граф прочитан как неориентированный");
+    outside.graph = NumberVertices(named);
+    if (outside.graph.byValue)
+        outside.notes.push_back("вершины пронумерованы по возрастанию: " + RenamedList(outside.graph.renamed));
+    else if (!outside.graph.renamed.empty())
+        outside.notes.push_back("вершины без номеров пронумерованы в порядке появления: " +
+                                RenamedList(outside.graph.renamed));
+    return outside;
+}
+
+}  // namespace grafokhod

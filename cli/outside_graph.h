@@ -1,0 +1,31 @@
+// Graphs read from other tools' files for the command line: the reader
+// picked by the file's suffix, the vertices numbered, and what standard
+// error should say about it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "exchange/exchange.h"
+#include "exchange/formats.h"
+
+namespace grafokhod {
+
+// Outside files larger than this are refused rather than read.
+inline constexpr std::size_t kOutsideFileLimit = 64u << 20;
+
+struct OutsideGraph {
+    NumberedGraph graph;
+    std::vector<std::string> notes;  // lines for standard error, without "grafokhod: "
+};
+
+// Reads path as format (one of kImportFormats). A directed graph is refused
+// (FormatError) unless undirected is set; then it is read without
+// directions and a note says so. The numbering gets a note when names were
+// renumbered. Failures throw FormatError or InOutError.
+OutsideGraph ReadOutsideGraph(const std::string& path, FileFormat format, bool undirected);
+
+// "a → 1, b → 2" for at most `most` pairs, then "… и ещё N".
+std::string RenamedList(const std::vector<std::pair<std::string, int>>& renamed, std::size_t most = 20);
+
+}  // namespace grafokhod

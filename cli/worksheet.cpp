@@ -1,0 +1,417 @@
+#include "cli/worksheet.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+#include "drawing/draw.h"
+#include "editing/layout.h"
+#include "files/gph_file.h"
+#include "model/convert.h"
+#include "model/errors.h"
+#include "render/painter_canvas.h"
+
+namespace grafokhod {
+
+namespace {
+
+constexpr const char* kQuestion =
+    "Есть ли в графе эйлеров цикл или эйлеров путь? Если есть — запишите его; если нет — объясните почему.";
+constexpr const char* kPdfNotWritten = "Не удалось создать PDF";
+constexpr const char* kPdfNotRead = "Не удалось разобрать PDF";
+
+// Device units per inch of the PDF pages: fine enough that the graphs'
+// coordinates lose nothing, whatever they are scaled to.
+constexpr int kDotsPerInch = 600;
+constexpr double kPageMarginMm = 15;
+
+// Text sizes, in points.
+constexpr double kTitleSize = 18;
+constexpr double kHeadingSize = 14;
+constexpr double kTextSize = 11;
+
+// The room around the vertices' centres on a drawn graph, in surface pixels:
+// a circle's radius and a margin.
+constexpr int kVertexRoom = 10 + 8;
+
+// Millimetres in the pages' device units.
+double mm(double millimetres)
+{
+    return millimetres * kDotsPerInch / 25.4;
+}
+
+QString toQString(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// A PDF drawn into memory: A4 pages, the painter's origin at the top left of
+// the body within the margins.
+class PdfPages {
+public:
+    explicit PdfPages(const QString& title) : buffer_(&bytes_), writer_(&buffer_)
+    {
+        writer_.setTitle(title);
+        writer_.setCreator(QStringLiteral("grafokhod"));
+        writer_.setResolution(kDotsPerInch);
+        const QMarginsF margins(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm);
+        const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter);
+        if (!buffer_.open(QIODevice::WriteOnly) || !writer_.setPageLayout(layout) || !painter_.begin(&writer_))
+            throw InOutError(kPdfNotWritten, 0);
+    }
+
+    QPainter& Painter() { return painter_; }
+    double Width() const { return writer_.width(); }
+    double Height() const { return writer_.height(); }
+
+    void NewPage()
+    {
+        if (!writer_.newPage())
+            throw InOutError(kPdfNotWritten, 0);
+    }
+
+    // The finished document, without its creation date.
+    std::string Finish()
+    {
+        if (!painter_.end())
+            throw InOutError(kPdfNotWritten, 0);
+        buffer_.close();
+        return PdfWithoutCreationDate(bytes_.toStdString());
+    }
+
+private:
+    QByteArray bytes_;
+    QBuffer buffer_;
+    QPdfWriter writer_;
+    QPainter painter_;
+};
+
+void setPrintFont(QPainter& painter, double points)
+{
+    QFont font = PrintFont();
+    font.setPointSizeF(points);
+    painter.setFont(font);
+}
+
+constexpr int kParagraphFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+// The height text takes wrapped to width at the size in points.
+double paragraphHeight(QPainter& painter, double width, const QString& text, double points)
+{
+    setPrintFont(painter, points);
+    return painter.boundingRect(QRectF(0, 0, width, mm(1000)), kParagraphFlags, text).height();
+}
+
+// Draws text wrapped to width from topLeft; the height it took.
+double drawParagraph(QPainter& painter, QPointF topLeft, double width, const QString& text, double points)
+{
+    setPrintFont(painter, points);
+    QRectF taken;
+    painter.drawText(QRectF(topLeft, QSizeF(width, mm(1000))), kParagraphFlags, text, &taken);
+    return taken.height();
+}
+
+void checkExercise(const WorksheetExercise& exercise)
+{
+    if (exercise.n < 1 || exercise.n > kMaxVertices)
+        throw std::invalid_argument("vertex count outside 1..100");
+    if (!exercise.positions.empty() && exercise.positions.size() != static_cast<std::size_t>(exercise.n))
+        throw std::invalid_argument("positions do not match the vertex count");
+    for (const auto& [from, to] : exercise.edges)
+        if (std::min(from, to) < 1 || std::max(from, to) > exercise.n)
+            throw std::invalid_argument("an edge end outside 1..n");
+}
+
+void checkVariants(const std::vector<WorksheetVariant>& variants)
+{
+    if (variants.empty())
+        throw std::invalid_argument("no variants");
+    for (const WorksheetVariant& variant : variants)
+        for (const WorksheetExercise& exercise : variant.exercises)
+            checkExercise(exercise);
+}
+
+// The exercise's graph as DrawGraph reads it, its vertices moved so that
+// their box with kVertexRoom around it starts at the origin of a surface of
+// width × height.
+struct PlacedGraph {
+    GraphWorkspace ws;
+    int width = 0;
+    int height = 0;
+};
+
+PlacedGraph placedGraph(const WorksheetExercise& exercise)
+{
+    const std::vector<TVertex> positions =
+        exercise.positions.empty() ? CircleLayout(exercise.n, 0) : exercise.positions;
+    const auto [left, right] = std::minmax_element(positions.begin(), positions.end(),
+                                                   [](const TVertex& a, const TVertex& b) { return a.X < b.X; });
+    const auto [top, bottom] = std::minmax_element(positions.begin(), positions.end(),
+                                                   [](const TVertex& a, const TVertex& b) { return a.Y < b.Y; });
+    PlacedGraph graph;
+    graph.width = right->X - left->X + 2 * kVertexRoom + 1;
+    graph.height = bottom->Y - top->Y + 2 * kVertexRoom + 1;
+    graph.ws.VertexCount = exercise.n;
+    for (int v = 1; v <= exercise.n; ++v) {
+        const TVertex& at = positions[static_cast<std::size_t>(v - 1)];
+        graph.ws.Vertices[v] = {at.X - left->X + kVertexRoom, at.Y - top->Y + kVertexRoom};
+    }
+    graph.ws.EdgeCount = static_cast<int>(exercise.edges.size());
+    graph.ws.StringGrid1.SetColCount(graph.ws.EdgeCount + 1);
+    for (int i = 1; i <= graph.ws.EdgeCount; ++i) {
+        const Edge& edge = exercise.edges[static_cast<std::size_t>(i - 1)];
+        graph.ws.StringGrid1.SetCell(i, 0, IntToStr(edge.first));
+        graph.ws.StringGrid1.SetCell(i, 1, IntToStr(edge.second));
+    }
+    return graph;
+}
+
+// ---- The worksheet -----------------------------------------------------------
+
+// The page's head: the title at the left, the line for the pupil's name at
+// the right. The height it takes.
+double drawPageHead(QPainter& painter, double width, const QString& title)
+{
+    setPrintFont(painter, kTitleSize);
+    const QFontMetricsF titleMetrics(painter.font(), painter.device());
+    const double baseline = titleMetrics.ascent();
+    painter.drawText(QPointF(0, baseline), title);
+    setPrintFont(painter, kTextSize);
+    const QString label = QStringLiteral("Фамилия, имя:");
+    const double labelLeft = width - mm(95);
+    painter.drawText(QPointF(labelLeft, baseline), label);
+    const double ruleLeft = labelLeft + QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(label) + mm(2);
+    painter.setPen(QPen(Qt::black, mm(0.25)));
+    painter.drawLine(QPointF(ruleLeft, baseline + mm(1)), QPointF(width, baseline + mm(1)));
+    return titleMetrics.height() + mm(5);
+}
+
+// Ruled lines to answer on, across box, one every 9 mm below its top.
+void drawAnswerRules(QPainter& painter, const QRectF& box)
+{
+    painter.save();
+    painter.setPen(QPen(QColor(0x99, 0x99, 0x99), mm(0.2)));
+    for (double y = box.top() + mm(9); y <= box.bottom(); y += mm(9))
+        painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
+    painter.restore();
+}
+
+// One exercise in the band of the page from top, height high: the numbered
+// question, then the graph in a square at the left and the answer's lines at
+// its right.
+void drawExercise(QPainter& painter, QRectF band, int number, const WorksheetExercise& exercise)
+{
+    // A line of its own for each of the question's two sentences.
+    QString question = QStringLiteral("Задание %1. ").arg(number) + QString::fromUtf8(kQuestion);
+    question.replace(QStringLiteral("? "), QStringLiteral("?") + QChar(QChar::LineSeparator));
+    const double questionHeight = drawParagraph(painter, band.topLeft(), band.width(), question, kTextSize);
+    const double graphTop = band.top() + questionHeight + mm(3);
+    const double side = std::max(0.0, band.bottom() - mm(7) - graphTop);
+    PlacedGraph graph = placedGraph(exercise);
+    {
+        PainterCanvas canvas(painter, graph.width, graph.height, QRectF(band.left(), graphTop, side, side));
+        DrawGraph(canvas, graph.ws);
+    }
+    const double rulesLeft = band.left() + side + mm(8);
+    drawAnswerRules(painter, QRectF(rulesLeft, graphTop, band.right() - rulesLeft, side));
+}
+
+// The variant over the fewest pages that hold kWorksheetExercisesPerPage
+// each, the exercises spread evenly (the first pages take one more), every
+// exercise in a band of the same height.
+void drawWorksheetVariant(PdfPages& pages, const WorksheetVariant& variant, bool firstPage)
+{
+    const std::size_t count = variant.exercises.size();
+    const std::size_t perPage = kWorksheetExercisesPerPage;
+    const std::size_t pageCount = std::max<std::size_t>(1, (count + perPage - 1) / perPage);
+    std::size_t next = 0;
+    for (std::size_t page = 0; page < pageCount; ++page) {
+        if (!firstPage || page > 0)
+            pages.NewPage();
+        QString title = QStringLiteral("Вариант %1").arg(variant.number);
+        if (page > 0)
+            title += QStringLiteral(" (продолжение)");
+        const double headHeight = drawPageHead(pages.Painter(), pages.Width(), title);
+        const double bandHeight = (pages.Height() - headHeight) / perPage;
+        const std::size_t onPage = count / pageCount + (page < count % pageCount ? 1 : 0);
+        for (std::size_t slot = 0; slot < onPage; ++slot, ++next) {
+            const QRectF band(0, headHeight + bandHeight * static_cast<double>(slot), pages.Width(), bandHeight);
+            drawExercise(pages.Painter(), band, static_cast<int>(next) + 1, variant.exercises[next]);
+        }
+    }
+}
+
+// ---- The answer key ------------------------------------------------------------
+
+// "по ребру 2–3" or "по рёбрам 2–3, 3–4 и 4–5".
+QString edgesWalkedAgain(const std::vector<Edge>& repeat)
+{
+    QString names;
+    for (std::size_t i = 0; i < repeat.size(); ++i) {
+        if (i > 0)
+            names += i + 1 == repeat.size() ? QStringLiteral(" и ") : QStringLiteral(", ");
+        names += toQString(EdgeName(repeat[i].first, repeat[i].second));
+    }
+    return (repeat.size() == 1 ? QStringLiteral("по ребру ") : QStringLiteral("по рёбрам ")) + names;
+}
+
+// The answer's paragraphs: the verdict, the reason, the example, the edges to
+// walk again.
+QStringList answerParagraphs(int number, const WorksheetExercise& exercise)
+{
+    const Analysis& a = exercise.analysis;
+    QString verdict = toQString(VerdictPhrase(a));
+    if (!verdict.isEmpty())
+        verdict[0] = verdict[0].toUpper();
+    QStringList paragraphs{QStringLiteral("Задание %1. ").arg(number) + verdict + QStringLiteral(".")};
+    paragraphs << QStringLiteral("Почему: ") + toQString(a.reason);
+    if (!a.example.empty())
+        paragraphs << QStringLiteral("Пример: ") + toQString(JoinedNumbers(a.example, " – "));
+    if (a.verdict != Verdict::Cycle && exercise.repeat && !exercise.repeat->empty())
+        paragraphs << QStringLiteral("Чтобы обойти все рёбра и вернуться, придётся пройти ещё раз ") +
+                          edgesWalkedAgain(*exercise.repeat) + QStringLiteral(".");
+    return paragraphs;
+}
+
+constexpr double kAnswerIndentMm = 6;
+
+double answerHeight(QPainter& painter, double width, const QStringList& paragraphs)
+{
+    double height = 0;
+    for (int i = 0; i < paragraphs.size(); ++i)
+        height += paragraphHeight(painter, width - (i > 0 ? mm(kAnswerIndentMm) : 0), paragraphs[i], kTextSize);
+    return height;
+}
+
+double drawAnswer(QPainter& painter, double top, double width, const QStringList& paragraphs)
+{
+    double y = top;
+    for (int i = 0; i < paragraphs.size(); ++i) {
+        const double indent = i > 0 ? mm(kAnswerIndentMm) : 0;
+        y += drawParagraph(painter, QPointF(indent, y), width - indent, paragraphs[i], kTextSize);
+    }
+    return y - top;
+}
+
+// The variant's answers from y down, on a new page where the heading with
+// the first answer, or an answer, would not fit. y ends below them.
+void drawKeyVariant(PdfPages& pages, double& y, const WorksheetVariant& variant)
+{
+    QPainter& painter = pages.Painter();
+    const double width = pages.Width();
+    std::vector<QStringList> answers;
+    std::vector<double> heights;
+    for (std::size_t i = 0; i < variant.exercises.size(); ++i) {
+        answers.push_back(answerParagraphs(static_cast<int>(i) + 1, variant.exercises[i]));
+        heights.push_back(answerHeight(painter, width, answers.back()));
+    }
+    const auto makeRoom = [&](double needed) {
+        if (y > 0 && y + needed > pages.Height()) {
+            pages.NewPage();
+            y = 0;
+        }
+    };
+    const QString heading = QStringLiteral("Вариант %1 — ответы").arg(variant.number);
+    makeRoom(paragraphHeight(painter, width, heading, kHeadingSize) + mm(2) + (heights.empty() ? 0 : heights[0]));
+    y += drawParagraph(painter, QPointF(0, y), width, heading, kHeadingSize) + mm(2);
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        if (i > 0)
+            makeRoom(heights[i]);
+        y += drawAnswer(painter, y, width, answers[i]) + mm(3);
+    }
+    y += mm(5);
+}
+
+// ---- The creation date ---------------------------------------------------------
+
+constexpr std::size_t kXrefEntrySize = 20;  // "0000000015 00000 n \n"
+
+// Moves back by cut every in-use offset above from in the cross-reference
+// table at table ("xref", one section "0 N", N entries) and the "startxref"
+// after it, which pointed at table + cut.
+void moveOffsetsBack(std::string& pdf, std::size_t table, std::size_t from, std::size_t cut)
+{
+    std::size_t first = 0, count = 0;
+    int header = 0;
+    if (std::sscanf(pdf.c_str() + table, "xref %zu %zu %n", &first, &count, &header) != 2 || first != 0 ||
+        count > (pdf.size() - table) / kXrefEntrySize)
+        throw InOutError(kPdfNotRead, 0);
+    const std::size_t entries = table + static_cast<std::size_t>(header);
+    for (std::size_t i = 0; i < count; ++i) {
+        char* entry = pdf.data() + entries + i * kXrefEntrySize;
+        std::size_t offset = 0;
+        char kind = 0;
+        if (entries + (i + 1) * kXrefEntrySize > pdf.size() || std::sscanf(entry, "%10zu %*5u %c", &offset, &kind) != 2)
+            throw InOutError(kPdfNotRead, 0);
+        if (kind == 'n' && offset > from) {
+            char digits[16];
+            std::snprintf(digits, sizeof digits, "%010zu", offset - cut);
+            std::copy(digits, digits + 10, entry);
+        }
+    }
+    const std::size_t mark = pdf.find("startxref", entries + count * kXrefEntrySize);
+    std::size_t pointed = 0;
+    int skipped = 0, end = 0;
+    if (mark == std::string::npos ||
+        std::sscanf(pdf.c_str() + mark, "startxref %n%zu%n", &skipped, &pointed, &end) != 1 || pointed != table + cut)
+        throw InOutError(kPdfNotRead, 0);
+    pdf.replace(mark + static_cast<std::size_t>(skipped), static_cast<std::size_t>(end - skipped),
+                std::to_string(table));
+}
+
+void writePdf(const std::string& path, PdfPages& pages)
+{
+    WriteFileSafely(path, pages.Finish());
+}
+
+}  // namespace
+
+std::string PdfWithoutCreationDate(std::string pdf)
+{
+    // The document information is the first object Qt writes.
+    const std::string key = "/CreationDate (";
+    const std::size_t infoEnd = pdf.find("endobj");
+    const std::size_t start = pdf.rfind(key, infoEnd);
+    if (infoEnd == std::string::npos || start == std::string::npos)
+        return pdf;
+    // The date's characters (D:YYYYMMDDHHmmSS, then Z or the offset +HH'mm') up to the closing bracket.
+    const std::size_t close = pdf.find_first_not_of("D:0123456789Z+-'", start + key.size());
+    const std::size_t table = pdf.rfind("\nxref");
+    if (close == std::string::npos || pdf[close] != ')' || close > infoEnd || table == std::string::npos ||
+        table < infoEnd)
+        throw InOutError(kPdfNotRead, 0);
+    const std::size_t cut = close + 1 - start;
+    pdf.erase(start, cut);
+    moveOffsetsBack(pdf, table + 1 - cut, start, cut);
+    return pdf;
+}
+
+void WriteWorksheetPdf(const std::string& path, const std::vector<WorksheetVariant>& variants)
+{
+    checkVariants(variants);
+    PdfPages pages(QStringLiteral("Рабочие листы"));
+    for (std::size_t i = 0; i < variants.size(); ++i)
+        drawWorksheetVariant(pages, variants[i], i == 0);
+    writePdf(path, pages);
+}
+
+void WriteAnswerKeyPdf(const std::string& path, const std::vector<WorksheetVariant>& variants)
+{
+    checkVariants(variants);
+    PdfPages pages(QStringLiteral("Ответы"));
+    double y = 0;
+    for (const WorksheetVariant& variant : variants)
+        drawKeyVariant(pages, y, variant);
+    writePdf(path, pages);
+}
+
+}  // namespace grafokhod

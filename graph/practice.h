@@ -1,0 +1,119 @@
+// A student's own walk over the edges, move by move: each move taken or
+// refused with its reason in Russian, undo, starting over and hints. Keeps
+// Fleury's rule (no bridge of the edges left while another edge leaves the
+// vertex) while warnings are on.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "graph/edge.h"
+
+namespace grafokhod {
+
+// How the walk stands: going on, every edge walked (back at the start or
+// elsewhere), or edges left but none at the vertex reached.
+enum class PracticeEnd { None, Cycle, Path, Stuck };
+
+// "cycle", "path", "stuck"; nullptr for None.
+const char* PracticeEndName(PracticeEnd end);
+
+enum class MoveOutcome {
+    Ignored,   // nothing changed: no such vertex, no edges, or the walk has ended
+    Refused,   // nothing changed but the mistakes and the message
+    Started,   // the start picked
+    Walked,    // an edge walked, more to go
+    Finished,  // the last edge walked
+    Stuck,     // an edge walked; edges left, none at the vertex reached
+};
+
+// The move last refused: from 0 for a refused start; edge the lowest-numbered
+// edge joining from and to (walked already, or a bridge), 0 when none does.
+struct RefusedMove {
+    int from = 0;
+    int to = 0;
+    int edge = 0;
+};
+
+// The last hint while it applies: a start vertex, or the edge to walk next.
+struct PracticeHint {
+    int vertex = 0;
+    int edge = 0;
+};
+
+class Practice {
+public:
+    // The graph on vertices 1..n (widened to the largest edge end) with its
+    // edges in list order, numbered from 1; loops and repeated edges allowed.
+    // Throws std::invalid_argument for an edge end below 1.
+    explicit Practice(int n = 0, std::vector<Edge> edges = {}, bool warnings = true);
+
+    // A click on a vertex: the first picks the start, each later one walks
+    // the lowest-numbered edge not yet walked from the current vertex to it.
+    MoveOutcome Move(int vertex);
+    // Takes back the last edge walked, or the start when none is.
+    bool Undo();
+    // Back to no start, every count zero.
+    void Restart();
+    // Marks one allowed next step and counts it; false, uncounted, when the
+    // walk has ended or the graph has no edges.
+    bool Hint();
+    void SetWarnings(bool on);
+    // The message begins by saying the graph was replaced by this one.
+    void SayGraphChanged();
+
+    int Vertices() const { return vertices_; }
+    const std::vector<Edge>& Edges() const { return edges_; }
+    bool Warnings() const { return warnings_; }
+    int Start() const { return walk_.empty() ? 0 : walk_.front(); }
+    int Current() const { return walk_.empty() ? 0 : walk_.back(); }
+    const std::vector<int>& Walk() const { return walk_; }
+    const std::vector<int>& Used() const { return used_; }
+    // Edge numbers not yet walked, ascending.
+    std::vector<int> Remaining() const;
+    // The edges not yet walked that are bridges of the edges not yet walked, ascending.
+    std::vector<int> Bridges() const;
+    bool IsBridge(int edge) const { return bridges_.at(static_cast<std::size_t>(edge) - 1); }
+    const PracticeHint& HintShown() const { return hint_; }
+    const std::optional<RefusedMove>& Refused() const { return refused_; }
+    int Mistakes() const { return mistakes_; }
+    int Hints() const { return hints_; }
+    PracticeEnd End() const { return end_; }
+    const std::string& Message() const { return message_; }
+
+private:
+    MoveOutcome pickStart(int vertex);
+    MoveOutcome walkTo(int vertex);
+    MoveOutcome refuse(const RefusedMove& move, std::string why);
+    MoveOutcome walkEdge(int index, int to);
+    // The 0-based index of the lowest-numbered edge joining a and b, walked
+    // or not as asked; -1 when there is none.
+    int lowestJoining(int a, int b, bool walked) const;
+    // Fleury's choice at v: the lowest non-bridge edge left, else the lowest one; -1 when none is left.
+    int fleuryChoice(int v) const;
+    bool hasEdgeLeftAt(int v) const;
+    std::string walkedAlready(int from, int to) const;
+    std::string bridgeRefusal(int index, int from) const;
+    std::string finishedMessage() const;
+    std::string promptMessage() const;
+    void resetWalk();
+
+    int vertices_;
+    std::vector<Edge> edges_;
+    std::vector<std::vector<int>> incident_;  // 0-based edge indices at each vertex, ascending; a loop once
+    std::vector<int> odd_;                    // vertices of odd degree, ascending
+    bool warnings_;
+    std::vector<int> walk_;
+    std::vector<int> used_;
+    std::vector<bool> walked_;
+    std::vector<bool> bridges_;  // of the edges not yet walked, by edge number - 1
+    PracticeHint hint_;
+    std::optional<RefusedMove> refused_;
+    int mistakes_ = 0;
+    int hints_ = 0;
+    PracticeEnd end_ = PracticeEnd::None;
+    std::string message_;
+};
+
+}  // namespace grafokhod

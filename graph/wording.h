@@ -1,0 +1,20 @@
+// Russian wording shared by the messages: a number with its noun in the
+// right form, and a piece of someone's input quoted safely.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace grafokhod {
+
+// "1 вершина", "2 вершины", "5 вершин", "21 вершина", "111 вершин": the noun
+// after n in the form Russian asks for (one: 1, 21, ...; few: 2-4, 22-24, ...;
+// many: the rest, 11-14 included).
+std::string CountOf(long long n, const char* one, const char* few, const char* many);
+
+// Input quoted in a message: at most `most` characters of text, then "…"
+// when there were more; control characters and bytes that are not UTF-8
+// shown escaped (\n, \t, \r, \0, \xNN), so nothing reaches a terminal raw.
+std::string QuotedInput(const std::string& text, std::size_t most = 40);
+
+}  // namespace grafokhod

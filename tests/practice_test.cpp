@@ -1,0 +1,373 @@
+#include "graph/practice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "graph/fleury.h"
+#include "graph/sequence_check.h"
+#include "row_name.h"
+#include "walk_checks.h"
+
+namespace grafokhod {
+namespace {
+
+using row_name::operator<<;
+using testing::BruteBridges;
+
+std::string joined(const std::vector<int>& values)
+{
+    std::string text;
+    for (const int v : values)
+        text += (text.empty() ? "" : " ") + std::to_string(v);
+    return text;
+}
+
+// Applies actions: a vertex number is a click; "undo", "restart", "hint", "warnings on|off" as named.
+void apply(Practice& practice, const std::string& actions)
+{
+    std::istringstream in(actions);
+    for (std::string word; in >> word;) {
+        if (word == "undo")
+            practice.Undo();
+        else if (word == "restart")
+            practice.Restart();
+        else if (word == "hint")
+            practice.Hint();
+        else if (word == "on" || word == "off")
+            practice.SetWarnings(word == "on");
+        else
+            practice.Move(std::stoi(word));
+    }
+}
+
+// The state in one line: walk, edges used, mistakes, hints, the end, the hint shown, the refused move.
+std::string summary(const Practice& p)
+{
+    const char* end = PracticeEndName(p.End());
+    std::string text = "walk [" + joined(p.Walk()) + "] used [" + joined(p.Used()) + "] mistakes " +
+                       std::to_string(p.Mistakes()) + " hints " + std::to_string(p.Hints()) + " end " +
+                       (end ? end : "-");
+    if (p.HintShown().vertex)
+        text += " hint v" + std::to_string(p.HintShown().vertex);
+    if (p.HintShown().edge)
+        text += " hint e" + std::to_string(p.HintShown().edge);
+    if (p.Refused())
+        text += " refused " + std::to_string(p.Refused()->from) + ">" + std::to_string(p.Refused()->to) + " e" +
+                std::to_string(p.Refused()->edge);
+    return text;
+}
+
+const std::vector<Edge> kTriangle = {{1, 2}, {2, 3}, {3, 1}};
+const std::vector<Edge> kPath = {{1, 2}, {2, 3}, {3, 4}};
+// Edge 1 is the bridge 3-4 between the triangles 1-2-3 and 4-5-6; 3 and 4 are the odd vertices.
+const std::vector<Edge> kBridged = {{3, 4}, {1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}};
+
+struct PracticeCase {
+    const char* name;
+    int n;
+    std::vector<Edge> edges;
+    const char* actions;
+    const char* state;    // summary() after the actions
+    const char* message;  // the message after them, exactly
+};
+
+class PracticeCases : public ::testing::TestWithParam<PracticeCase> {};
+
+TEST_P(PracticeCases, StateAndMessage)
+{
+    const PracticeCase& c = GetParam();
+    Practice practice(c.n, c.edges);
+    apply(practice, c.actions);
+    EXPECT_EQ(summary(practice), c.state);
+    EXPECT_EQ(practice.Message(), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PracticeCases,
+    ::testing::Values(
+        PracticeCase{"Prompt", 3, kTriangle, "", "walk [] used [] mistakes 0 hints 0 end -",
+                     "Щёлкните вершину, с которой начнёте обход, или введите её номер."},
+        PracticeCase{"Started", 3, kTriangle, "2", "walk [2] used [] mistakes 0 hints 0 end -",
+                     "Начало — вершина 2. Теперь щёлкайте вершины по очереди: каждый щелчок проходит ребро из "
+                     "текущей вершины в выбранную."},
+        PracticeCase{"OneMove", 3, kTriangle, "1 3", "walk [1 3] used [3] mistakes 0 hints 0 end -",
+                     "Ход 1: пройдено ребро 3 (1–3), теперь вы в вершине 3. Осталось рёбер: 2."},
+        PracticeCase{"CycleCompleted", 3, kTriangle, "1 2 3 1", "walk [1 2 3 1] used [1 2 3] mistakes 0 hints 0 end cycle",
+                     "Готово: все рёбра пройдены, и обход вернулся в вершину 1 — это эйлеров цикл. Ходов: 3, "
+                     "ошибок: 0, подсказок: 0."},
+        PracticeCase{"PathFromTheOtherOddEnd", 4, kPath, "4 3 2 1", "walk [4 3 2 1] used [3 2 1] mistakes 0 hints 0 end path",
+                     "Готово: все рёбра пройдены — это эйлеров путь из 4 в 1. Ходов: 3, ошибок: 0, подсказок: 0."},
+        PracticeCase{"StartWithoutEdges", 4, kTriangle, "4", "walk [] used [] mistakes 1 hints 0 end - refused 0>4 e0",
+                     "Ход не принят: у вершины 4 нет рёбер — с неё обход не начать."},
+        PracticeCase{"StartAtAnEvenVertexOfAPath", 4, kPath, "2",
+                     "walk [] used [] mistakes 1 hints 0 end - refused 0>2 e0",
+                     "Ход не принят: нечётная степень только у вершин 1 и 4 — эйлеров путь идёт из одной из них в "
+                     "другую, поэтому начинать надо с 1 или 4, а не с 2."},
+        PracticeCase{"NoSuchEdge", 4, kPath, "1 3", "walk [1] used [] mistakes 1 hints 0 end - refused 1>3 e0",
+                     "Ход не принят: в графе нет ребра 1–3."},
+        PracticeCase{"NoLoop", 3, kTriangle, "1 1", "walk [1] used [] mistakes 1 hints 0 end - refused 1>1 e0",
+                     "Ход не принят: в графе нет петли при вершине 1."},
+        PracticeCase{"EdgeWalkedAlready", 3, kTriangle, "1 2 1", "walk [1 2] used [1] mistakes 1 hints 0 end - refused 2>1 e1",
+                     "Ход не принят: ребро 1 (1–2) уже пройдено — по каждому ребру проходят один раз."},
+        PracticeCase{"BothCopiesWalked", 3, {{1, 2}, {2, 1}, {1, 3}, {3, 1}}, "1 2 1 2",
+                     "walk [1 2 1] used [1 2] mistakes 1 hints 0 end - refused 1>2 e1",
+                     "Ход не принят: все рёбра 1–2 (1, 2) уже пройдены — по каждому ребру проходят один раз."},
+        PracticeCase{"BridgeWhileAnotherEdgeLeaves", 6, kBridged, "3 4",
+                     "walk [3] used [] mistakes 1 hints 0 end - refused 3>4 e1",
+                     "Ход не принят: ребро 1 (3–4) — мост среди непройденных рёбер. Пройдя его, вы отрежете вершины "
+                     "1, 2, 3 и 3 непройденных ребра при них: вернуться туда будет нельзя. Сначала пройдите из "
+                     "вершины 3 ребро, которое не мост."},
+        // A loop is never a bridge: the edge 1-2 must wait for it.
+        PracticeCase{"BridgeWhileALoopIsLeft", 2, {{1, 2}, {1, 1}, {2, 2}}, "1 2",
+                     "walk [1] used [] mistakes 1 hints 0 end - refused 1>2 e1",
+                     "Ход не принят: ребро 1 (1–2) — мост среди непройденных рёбер. Пройдя его, вы отрежете вершину "
+                     "1 и 1 непройденное ребро при ней: вернуться туда будет нельзя. Сначала пройдите из вершины 1 "
+                     "ребро, которое не мост."},
+        PracticeCase{"BridgeWhenNoOtherEdgeIsLeft", 6, kBridged, "3 2 1 3 4 5 6 4",
+                     "walk [3 2 1 3 4 5 6 4] used [3 2 4 1 5 6 7] mistakes 0 hints 0 end path",
+                     "Готово: все рёбра пройдены — это эйлеров путь из 3 в 4. Ходов: 7, ошибок: 0, подсказок: 0."},
+        PracticeCase{"BridgeTakenWithoutWarningsIsStuck", 6, kBridged, "off 3 4 5 6 4",
+                     "walk [3 4 5 6 4] used [1 5 6 7] mistakes 0 hints 0 end stuck",
+                     "Тупик: из вершины 4 не выходит ни одного непройденного ребра, а всего их осталось 3. Отмените "
+                     "ход (Ctrl+Z) или начните заново."},
+        PracticeCase{"EvenStartWithoutWarningsIsStuck", 4, kPath, "off 2 3 4",
+                     "walk [2 3 4] used [2 3] mistakes 0 hints 0 end stuck",
+                     "Тупик: из вершины 4 не выходит ни одного непройденного ребра, а всего их осталось 1. Отмените "
+                     "ход (Ctrl+Z) или начните заново."},
+        PracticeCase{"ClicksAfterTheEndDoNothing", 3, kTriangle, "1 2 3 1 2 99 0",
+                     "walk [1 2 3 1] used [1 2 3] mistakes 0 hints 0 end cycle",
+                     "Готово: все рёбра пройдены, и обход вернулся в вершину 1 — это эйлеров цикл. Ходов: 3, "
+                     "ошибок: 0, подсказок: 0."},
+        PracticeCase{"ClickBesideEveryVertex", 3, kTriangle, "0 4 -1", "walk [] used [] mistakes 0 hints 0 end -",
+                     "Щёлкните вершину, с которой начнёте обход, или введите её номер."},
+        PracticeCase{"UndoAMove", 3, kTriangle, "1 2 undo", "walk [1] used [] mistakes 0 hints 0 end -",
+                     "Ход отменён: ребро 1 (1–2) снова не пройдено, вы снова в вершине 1."},
+        PracticeCase{"UndoTheStart", 3, kTriangle, "1 undo", "walk [] used [] mistakes 0 hints 0 end -",
+                     "Начало отменено. Щёлкните вершину, с которой начнёте обход, или введите её номер."},
+        PracticeCase{"UndoNothing", 3, kTriangle, "undo", "walk [] used [] mistakes 0 hints 0 end -",
+                     "Отменять нечего: обход ещё не начат."},
+        // After the undo clicks count again: a refused one, then the dead end once more.
+        PracticeCase{"UndoLeavesTheDeadEnd", 4, kPath, "off 2 3 4 undo 1 4",
+                     "walk [2 3 4] used [2 3] mistakes 1 hints 0 end stuck",
+                     "Тупик: из вершины 4 не выходит ни одного непройденного ребра, а всего их осталось 1. Отмените "
+                     "ход (Ctrl+Z) или начните заново."},
+        PracticeCase{"RestartZeroesTheCounts", 3, kTriangle, "1 1 hint restart", "walk [] used [] mistakes 0 hints 0 end -",
+                     "Начато заново. Щёлкните вершину, с которой начнёте обход, или введите её номер."},
+        PracticeCase{"HintTheStartOfAPath", 4, {{3, 4}, {2, 3}, {1, 2}}, "hint", "walk [] used [] mistakes 0 hints 1 end - hint v1",
+                     "Подсказка: начните с вершины 1 — у неё нечётная степень."},
+        PracticeCase{"HintTheStartOfACycle", 3, {{2, 3}, {3, 1}, {1, 2}}, "hint", "walk [] used [] mistakes 0 hints 1 end - hint v2",
+                     "Подсказка: начните с вершины 2."},
+        PracticeCase{"HintPassesTheBridge", 6, kBridged, "3 hint", "walk [3] used [] mistakes 0 hints 1 end - hint e3",
+                     "Подсказка: пройдите ребро 3 (2–3) в вершину 2 — это не мост."},
+        PracticeCase{"HintTheOnlyBridge", 4, kPath, "1 2 hint", "walk [1 2] used [1] mistakes 0 hints 1 end - hint e2",
+                     "Подсказка: пройдите ребро 2 (2–3) в вершину 3 — это мост, но другого ребра из вершины 2 нет."},
+        PracticeCase{"HintGoneAfterAMove", 4, kPath, "1 hint 2", "walk [1 2] used [1] mistakes 0 hints 1 end -",
+                     "Ход 1: пройдено ребро 1 (1–2), теперь вы в вершине 2. Осталось рёбер: 2."},
+        PracticeCase{"HintStaysAfterARefusal", 4, kPath, "1 hint 4", "walk [1] used [] mistakes 1 hints 1 end - hint e1 refused 1>4 e0",
+                     "Ход не принят: в графе нет ребра 1–4."},
+        PracticeCase{"NoHintWhenStuck", 4, kPath, "off 2 3 4 hint", "walk [2 3 4] used [2 3] mistakes 0 hints 0 end stuck",
+                     "Подсказки нет: это тупик. Отмените ход (Ctrl+Z) или начните заново."},
+        PracticeCase{"NoHintWhenFinished", 3, kTriangle, "1 2 3 1 hint",
+                     "walk [1 2 3 1] used [1 2 3] mistakes 0 hints 0 end cycle", "Подсказки нет: все рёбра уже пройдены."},
+        PracticeCase{"NoEdgesIgnoresEverything", 3, {}, "1 hint undo restart 2", "walk [] used [] mistakes 0 hints 0 end -",
+                     "В графе нет рёбер: обходить нечего."},
+        PracticeCase{"WarningsOff", 3, kTriangle, "1 off", "walk [1] used [] mistakes 0 hints 0 end -",
+                     "Предупреждения выключены: принимается любой ход по непройденному ребру."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Practice, GraphChangedIsSaid)
+{
+    Practice practice(3, kTriangle);
+    practice.SayGraphChanged();
+    EXPECT_EQ(practice.Message(), "Граф в главном окне изменился — тренировка начата заново. Щёлкните вершину, с "
+                                  "которой начнёте обход, или введите её номер.");
+}
+
+TEST(Practice, RemainingAndBridgesFollowTheWalk)
+{
+    Practice practice(6, kBridged);
+    EXPECT_EQ(joined(practice.Bridges()), "1");
+    apply(practice, "3 2 1");  // the triangle 1-2-3 is opened: its last edge and the bridge are bridges now
+    EXPECT_EQ(joined(practice.Remaining()), "1 4 5 6 7");
+    EXPECT_EQ(joined(practice.Bridges()), "1 4");
+    EXPECT_TRUE(practice.IsBridge(4));
+    apply(practice, "undo");  // back at 2: the path 2-1-3 and the bridge
+    EXPECT_EQ(joined(practice.Bridges()), "1 2 4");
+}
+
+// The practice against a referee written from the rules alone: random clicks (and undos) on random multigraphs
+// with loops, repeated edges and bridges, with warnings on or off; the outcome, the walk, the mistakes and the
+// bridges agree after every action.
+class Referee {
+public:
+    Referee(int n, const std::vector<Edge>& edges, bool warnings)
+        : n_(n), edges_(edges), warnings_(warnings), walked_(edges.size(), false), degree_(n + 1, 0)
+    {
+        for (const auto& [a, b] : edges)
+            ++degree_[a], ++degree_[b];
+        for (int v = 1; v <= n; ++v)
+            if (degree_[v] % 2)
+                odd_.push_back(v);
+    }
+
+    MoveOutcome Move(int v)
+    {
+        if (edges_.empty() || ended_ || v < 1 || v > n_)
+            return MoveOutcome::Ignored;
+        if (walk_.empty()) {
+            const bool oddRule = warnings_ && odd_.size() == 2 && v != odd_[0] && v != odd_[1];
+            if (degree_[v] == 0 || oddRule)
+                return refused();
+            walk_.push_back(v);
+            return MoveOutcome::Started;
+        }
+        const int c = walk_.back();
+        const std::vector<bool> bridges = BruteBridges(n_, edges_, walked_);
+        int pick = -1;
+        bool otherNonBridge = false;
+        for (std::size_t i = 0; i < edges_.size(); ++i) {
+            if (walked_[i] || (edges_[i].first != c && edges_[i].second != c))
+                continue;
+            const int w = edges_[i].first == c ? edges_[i].second : edges_[i].first;
+            if (w == v && pick < 0)
+                pick = static_cast<int>(i);
+            else if (!bridges[i])
+                otherNonBridge = true;
+        }
+        if (pick < 0 || (warnings_ && bridges[pick] && otherNonBridge))
+            return refused();
+        walked_[pick] = true;
+        used_.push_back(pick + 1);
+        walk_.push_back(v);
+        return afterMove(v);
+    }
+
+    const std::vector<int>& Walk() const { return walk_; }
+    int Mistakes() const { return mistakes_; }
+    std::vector<int> Bridges() const
+    {
+        std::vector<int> numbers;
+        const std::vector<bool> bridges = BruteBridges(n_, edges_, walked_);
+        for (std::size_t i = 0; i < bridges.size(); ++i)
+            if (bridges[i])
+                numbers.push_back(static_cast<int>(i) + 1);
+        return numbers;
+    }
+    void Undo()
+    {
+        if (walk_.empty())
+            return;
+        walk_.pop_back();
+        if (!used_.empty()) {
+            walked_[used_.back() - 1] = false;
+            used_.pop_back();
+        }
+        ended_ = false;
+    }
+    const std::vector<int>& Used() const { return used_; }
+
+private:
+    MoveOutcome refused()
+    {
+        ++mistakes_;
+        return MoveOutcome::Refused;
+    }
+    MoveOutcome afterMove(int v)
+    {
+        if (std::find(walked_.begin(), walked_.end(), false) == walked_.end()) {
+            ended_ = true;
+            return MoveOutcome::Finished;
+        }
+        for (std::size_t i = 0; i < edges_.size(); ++i)
+            if (!walked_[i] && (edges_[i].first == v || edges_[i].second == v))
+                return MoveOutcome::Walked;
+        ended_ = true;
+        return MoveOutcome::Stuck;
+    }
+
+    int n_;
+    std::vector<Edge> edges_;
+    bool warnings_;
+    std::vector<bool> walked_;
+    std::vector<int> degree_, odd_, walk_, used_;
+    int mistakes_ = 0;
+    bool ended_ = false;
+};
+
+TEST(PracticeRandom, AgreesWithTheRulesMoveByMove)
+{
+    std::mt19937 rng(90417);
+    int refusals = 0, stuck = 0, finished = 0;
+    for (int round = 0; round < 200; ++round) {
+        const int n = 2 + static_cast<int>(rng() % 7);
+        const bool warnings = round % 3 != 0;
+        const auto edges = round % 2 ? testing::RandomMultigraph(rng, n, static_cast<int>(rng() % 12))
+                                     : testing::RandomWalkGraph(rng, n, 1 + static_cast<int>(rng() % 14), round % 4 == 0);
+        Practice practice(n, edges, warnings);
+        Referee referee(n, edges, warnings);
+        for (int action = 0; action < 120; ++action) {
+            SCOPED_TRACE("round " + std::to_string(round) + " action " + std::to_string(action));
+            if (rng() % 10 == 0) {
+                practice.Undo();
+                referee.Undo();
+                ASSERT_EQ(practice.Used(), referee.Used());
+                continue;
+            }
+            const int v = static_cast<int>(rng() % (n + 2));
+            const MoveOutcome got = practice.Move(v);
+            ASSERT_EQ(static_cast<int>(got), static_cast<int>(referee.Move(v))) << "click " << v;
+            ASSERT_EQ(practice.Walk(), referee.Walk());
+            ASSERT_EQ(practice.Used(), referee.Used());
+            ASSERT_EQ(practice.Mistakes(), referee.Mistakes());
+            ASSERT_EQ(practice.Bridges(), referee.Bridges());
+            refusals += got == MoveOutcome::Refused;
+            stuck += got == MoveOutcome::Stuck;
+            finished += got == MoveOutcome::Finished;
+        }
+    }
+    EXPECT_GT(refusals, 1000);
+    EXPECT_GT(stuck, 20);
+    EXPECT_GT(finished, 50);
+}
+
+// Following every hint walks Fleury's run, and on graphs with an Euler cycle or path (loops, repeated edges and
+// bridges among them) the sequence check accepts that walk as the kind the practice names.
+TEST(PracticeRandom, HintsWalkFleurysRunAndTheSequenceCheckAgrees)
+{
+    std::mt19937 rng(31337);
+    for (int round = 0; round < 200; ++round) {
+        const int n = 2 + static_cast<int>(rng() % 10);
+        const auto edges = testing::RandomWalkGraph(rng, n, 1 + static_cast<int>(rng() % 25), round % 2 == 0);
+        SCOPED_TRACE("round " + std::to_string(round));
+        Practice practice(n, edges);
+        while (practice.Hint()) {
+            const PracticeHint hint = practice.HintShown();
+            const int to = hint.vertex ? hint.vertex
+                                       : (edges[hint.edge - 1].first == practice.Current() ? edges[hint.edge - 1].second
+                                                                                           : edges[hint.edge - 1].first);
+            ASSERT_NE(practice.Move(to), MoveOutcome::Refused) << practice.Message();
+            if (hint.edge) {
+                ASSERT_EQ(practice.Used().back(), hint.edge);
+            }
+        }
+        const FleuryRun run = RunFleury(n, edges);
+        EXPECT_EQ(practice.Walk(), run.walk);
+        ASSERT_NE(practice.End(), PracticeEnd::Stuck);
+        const SequenceCheck check = CheckSequence(n, edges, run.walk);
+        EXPECT_TRUE(check.correct) << check.message;
+        EXPECT_EQ(check.kind == Verdict::Cycle, practice.End() == PracticeEnd::Cycle);
+        EXPECT_EQ(practice.Hints(), static_cast<int>(edges.size()) + 1);
+    }
+}
+
+TEST(Practice, RejectsAnEdgeEndBelowOne)
+{
+    EXPECT_THROW(Practice(3, {{1, 0}}), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace grafokhod

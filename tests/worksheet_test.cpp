@@ -1,0 +1,439 @@
+// Printed worksheets: the painter canvas's geometry, the worksheet and answer
+// key PDFs read back with poppler's tools, their bytes the same in every
+// process, the creation date cut out with the file kept valid, bad input.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "cli/worksheet.h"
+#include "drawing/draw.h"
+#include "editing/layout.h"
+#include "exchange/exchange.h"
+#include "files/file_edges.h"
+#include "files/gph_file.h"
+#include "graph/exercises.h"
+#include "graph/route_inspection.h"
+#include "model/convert.h"
+#include "model/errors.h"
+#include "render/painter_canvas.h"
+#include "row_name.h"
+
+namespace grafokhod {
+namespace {
+
+using row_name::operator<<;
+
+constexpr const char* kQuestion =
+    "Есть ли в графе эйлеров цикл или эйлеров путь? Если есть — запишите его; если нет — объясните почему.";
+
+// ---- The painter canvas ----------------------------------------------------------
+
+bool dark(const QImage& image, int x, int y)
+{
+    return qGray(image.pixel(x, y)) < 128;
+}
+
+TEST(PainterCanvas, ScalesTheSurfaceIntoTheTargetCentredAndClipped)
+{
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    {
+        // 50 × 100 into 200 × 200 at (100, 50): scale 2, the surface at x 150..250.
+        PainterCanvas canvas(painter, 50, 100, QRectF(100, 50, 200, 200));
+        EXPECT_EQ(canvas.Width(), 50);
+        EXPECT_EQ(canvas.Height(), 100);
+        canvas.SetPenMode(PenMode::NotXor);
+        EXPECT_EQ(canvas.GetPenMode(), PenMode::NotXor);
+        canvas.SetBrushColor(0x000000);
+        canvas.Rectangle(-100, -100, 500, 500);  // black beyond the target: clipped
+        canvas.SetBrushColor(kWhite);
+        canvas.Rectangle(0, 0, 50, 100);  // outline through pixel centres 0.5 and 49.5
+        canvas.MoveTo(10, 50);
+        canvas.LineTo(40, 50);  // at surface y 50.5
+        canvas.SetBrushColor(0xFF0000);
+        canvas.Ellipse(20, 70, 31, 81);  // centre (25.5, 75.5)
+    }
+    EXPECT_TRUE(painter.transform().isIdentity()) << "the painter's state is restored";
+    painter.end();
+    EXPECT_FALSE(dark(image, 99, 150)) << "left of the target";
+    EXPECT_TRUE(dark(image, 120, 150)) << "inside the target, beside the surface";
+    EXPECT_TRUE(dark(image, 151, 120)) << "the surface's left outline";
+    EXPECT_TRUE(dark(image, 249, 120)) << "the surface's right outline";
+    EXPECT_FALSE(dark(image, 160, 120)) << "the white inside";
+    EXPECT_TRUE(dark(image, 200, 151)) << "the line";
+    EXPECT_EQ(image.pixel(201, 201), qRgb(255, 0, 0)) << "the ellipse's fill";
+}
+
+// ---- The exercise sets ---------------------------------------------------------------
+
+WorksheetExercise worksheetExercise(const Exercise& exercise)
+{
+    const FileEdgeList opened = EdgesFromFile(StoreGraph(exercise.n, exercise.edges));
+    WorksheetExercise sheet;
+    sheet.n = opened.vertexCount;
+    sheet.edges = opened.edges;
+    sheet.analysis = AnalyzeGraph(sheet.n, sheet.edges);
+    sheet.repeat = EdgesToRepeat(sheet.n, sheet.edges, true);
+    return sheet;
+}
+
+// count variants of perVariant exercises; variant 2 brings its own positions
+// (the circle turned), the others take the circle layout.
+std::vector<WorksheetVariant> variantsOf(int count, int perVariant)
+{
+    std::vector<WorksheetVariant> variants;
+    for (int k = 1; k <= count; ++k) {
+        WorksheetVariant variant{k, {}};
+        for (const Exercise& exercise : GenerateExercises(perVariant, 1000u + k, 5, 8, std::nullopt))
+            variant.exercises.push_back(worksheetExercise(exercise));
+        if (k == 2)
+            for (WorksheetExercise& exercise : variant.exercises)
+                exercise.positions = CircleLayout(exercise.n, 157);
+        variants.push_back(variant);
+    }
+    return variants;
+}
+
+// ---- Reading back ----------------------------------------------------------------
+
+struct ToolOutput {
+    int status;
+    QString out;
+    QString err;
+};
+
+ToolOutput runTool(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The text of each page, whitespace collapsed.
+QStringList pageTexts(const QString& pdf)
+{
+    const ToolOutput text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                                                                 QStringLiteral("-")});
+    EXPECT_EQ(text.status, 0) << text.err.toStdString();
+    QStringList pages = text.out.split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+    for (QString& page : pages)
+        page = page.simplified();
+    return pages;
+}
+
+int pageCount(const QString& pdf)
+{
+    const ToolOutput info = runTool(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_EQ(info.status, 0);
+    EXPECT_EQ(info.err, QString()) << "poppler reads the file without complaint";
+    for (const QString& line : info.out.split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+// Every font pdffonts lists is embedded; there is at least one.
+void expectFontsEmbedded(const QString& pdf)
+{
+    const ToolOutput fonts = runTool(QStringLiteral("pdffonts"), {pdf});
+    ASSERT_EQ(fonts.status, 0) << fonts.err.toStdString();
+    const QStringList lines = fonts.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    EXPECT_FALSE(lines.isEmpty()) << fonts.out.toStdString();
+    for (const QString& line : lines) {
+        const QStringList columns = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_GE(columns.size(), 6) << line.toStdString();
+        EXPECT_EQ(columns[columns.size() - 5], QStringLiteral("yes")) << line.toStdString();
+    }
+}
+
+std::string bytesOf(const QString& path)
+{
+    return ReadWholeFile(QFile::encodeName(path).toStdString(), 1u << 26);
+}
+
+// Each in-use entry of the cross-reference table points at its object, and
+// startxref at the table.
+void expectCrossReferencesHold(const std::string& pdf)
+{
+    const std::size_t mark = pdf.rfind("startxref");
+    ASSERT_NE(mark, std::string::npos);
+    const std::size_t table = std::strtoull(pdf.c_str() + mark + 9, nullptr, 10);
+    ASSERT_EQ(pdf.compare(table, 5, "xref\n"), 0) << "startxref " << table;
+    std::size_t count = 0;
+    int header = 0;
+    ASSERT_EQ(std::sscanf(pdf.c_str() + table, "xref 0 %zu %n", &count, &header), 1);
+    for (std::size_t object = 1; object < count; ++object) {
+        const std::size_t offset = std::strtoull(pdf.c_str() + table + header + object * 20, nullptr, 10);
+        const std::string head = std::to_string(object) + " 0 obj";
+        EXPECT_EQ(pdf.compare(offset, head.size(), head), 0) << "object " << object << " at " << offset;
+    }
+}
+
+std::string localPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+class WorksheetPdf : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString worksheet = dir.filePath(QStringLiteral("worksheet.pdf"));
+    QString key = dir.filePath(QStringLiteral("key.pdf"));
+    std::vector<WorksheetVariant> variants = variantsOf(3, 4);
+
+    void writeBoth()
+    {
+        WriteWorksheetPdf(localPath(worksheet), variants);
+        WriteAnswerKeyPdf(localPath(key), variants);
+    }
+};
+
+TEST_F(WorksheetPdf, EveryVariantFromItsOwnPageWithEveryQuestion)
+{
+    WriteWorksheetPdf(localPath(worksheet), variants);
+    // Three exercises to a page at most: four take two pages, two on each.
+    ASSERT_EQ(pageCount(worksheet), 6);
+    const QStringList pages = pageTexts(worksheet);
+    ASSERT_EQ(pages.size(), 6);
+    for (int k = 1; k <= 3; ++k) {
+        const QString& first = pages[2 * (k - 1)];
+        const QString& next = pages[2 * (k - 1) + 1];
+        EXPECT_TRUE(first.startsWith(QStringLiteral("Вариант %1 Фамилия, имя:").arg(k))) << first.toStdString();
+        EXPECT_TRUE(next.startsWith(QStringLiteral("Вариант %1 (продолжение) Фамилия, имя:").arg(k)))
+            << next.toStdString();
+        for (int i = 1; i <= 4; ++i) {
+            const QString question = QStringLiteral("Задание %1. ").arg(i) + QString::fromUtf8(kQuestion);
+            EXPECT_TRUE((i <= 2 ? first : next).contains(question)) << k << "/" << i;
+        }
+        EXPECT_EQ(first.count(QString::fromUtf8(kQuestion)), 2);
+        EXPECT_EQ(next.count(QString::fromUtf8(kQuestion)), 2);
+    }
+    expectFontsEmbedded(worksheet);
+    expectCrossReferencesHold(bytesOf(worksheet));
+}
+
+struct SpreadRow {
+    const char* name;
+    int exercises;
+    std::vector<int> perPage;  // questions on each page
+};
+
+class WorksheetSpread : public WorksheetPdf, public testing::WithParamInterface<SpreadRow> {};
+
+TEST_P(WorksheetSpread, OverTheFewestPagesEvenly)
+{
+    std::vector<WorksheetVariant> one = variantsOf(1, std::max(GetParam().exercises, 3));
+    one[0].number = 12;
+    one[0].exercises.resize(static_cast<std::size_t>(GetParam().exercises));
+    WriteWorksheetPdf(localPath(worksheet), one);
+    const QStringList pages = pageTexts(worksheet);
+    ASSERT_EQ(pages.size(), static_cast<int>(GetParam().perPage.size()));
+    EXPECT_EQ(pageCount(worksheet), pages.size());
+    for (int page = 0; page < pages.size(); ++page) {
+        EXPECT_TRUE(pages[page].startsWith(QStringLiteral("Вариант 12"))) << pages[page].toStdString();
+        EXPECT_EQ(pages[page].count(QString::fromUtf8(kQuestion)), GetParam().perPage[static_cast<std::size_t>(page)]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WorksheetSpread,
+                         testing::Values(SpreadRow{"NoExercise", 0, {0}}, SpreadRow{"Three", 3, {3}},
+                                         SpreadRow{"Five", 5, {3, 2}}, SpreadRow{"Seven", 7, {3, 2, 2}}),
+                         [](const testing::TestParamInfo<SpreadRow>& info) { return std::string(info.param.name); });
+
+TEST_F(WorksheetPdf, AnswerKeyHoldsEveryVerdictReasonExampleAndRepeat)
+{
+    WriteAnswerKeyPdf(localPath(key), variants);
+    EXPECT_GE(pageCount(key), 1);
+    const QString text = pageTexts(key).join(QLatin1Char(' '));
+    int repeats = 0;
+    for (const WorksheetVariant& variant : variants) {
+        const int at = text.indexOf(QStringLiteral("Вариант %1 — ответы").arg(variant.number));
+        ASSERT_GE(at, 0) << variant.number;
+        const int end = text.indexOf(QStringLiteral("Вариант %1 — ответы").arg(variant.number + 1));
+        const QString answers = text.mid(at, end < 0 ? -1 : end - at);
+        for (std::size_t i = 0; i < variant.exercises.size(); ++i) {
+            const WorksheetExercise& e = variant.exercises[i];
+            QString verdict = QString::fromStdString(VerdictPhrase(e.analysis));
+            verdict[0] = verdict[0].toUpper();
+            EXPECT_TRUE(answers.contains(QStringLiteral("Задание %1. %2.").arg(i + 1).arg(verdict))) << verdict.toStdString();
+            EXPECT_TRUE(answers.contains(QString::fromStdString(e.analysis.reason).simplified()));
+            if (!e.analysis.example.empty()) {
+                EXPECT_TRUE(answers.contains(QString::fromStdString(JoinedNumbers(e.analysis.example, " – "))));
+            }
+            if (e.analysis.verdict == Verdict::Path && e.repeat) {
+                ++repeats;
+                EXPECT_TRUE(answers.contains(QString::fromStdString(EdgeName(e.repeat->back().first,
+                                                                             e.repeat->back().second)) +
+                                             QStringLiteral(".")));
+            }
+        }
+        EXPECT_EQ(answers.count(QStringLiteral("придётся пройти ещё раз")),
+                  std::count_if(variant.exercises.begin(), variant.exercises.end(), [](const WorksheetExercise& e) {
+                      return e.analysis.verdict != Verdict::Cycle && e.repeat && !e.repeat->empty();
+                  }));
+    }
+    EXPECT_GT(repeats, 0) << "some graph has a path and edges to walk again";
+    expectFontsEmbedded(key);
+    expectCrossReferencesHold(bytesOf(key));
+}
+
+// Run only as the child of SameBytesInEveryProcess: writes both PDFs into the
+// folder it is given.
+TEST_F(WorksheetPdf, ChildWritesIntoTheFolderGiven)
+{
+    const QByteArray folder = qgetenv("GRAFOKHOD_WORKSHEET_FOLDER");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "run by SameBytesInEveryProcess";
+    worksheet = QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("worksheet.pdf"));
+    key = QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("key.pdf"));
+    writeBoth();
+}
+
+// Qt hashes with a seed of each process's own and stamps the time: neither
+// may reach the bytes.
+TEST_F(WorksheetPdf, SameBytesInEveryProcess)
+{
+    writeBoth();
+    const std::string sheetBytes = bytesOf(worksheet);
+    const std::string keyBytes = bytesOf(key);
+    EXPECT_EQ(sheetBytes.find("CreationDate"), std::string::npos);
+    writeBoth();
+    EXPECT_EQ(bytesOf(worksheet), sheetBytes);
+    EXPECT_EQ(bytesOf(key), keyBytes);
+
+    const QString other = dir.filePath(QStringLiteral("other"));
+    ASSERT_TRUE(QDir().mkpath(other));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("GRAFOKHOD_WORKSHEET_FOLDER"), other);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=WorksheetPdf.ChildWritesIntoTheFolderGiven")});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    ASSERT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+    EXPECT_EQ(bytesOf(QDir(other).filePath(QStringLiteral("worksheet.pdf"))), sheetBytes);
+    EXPECT_EQ(bytesOf(QDir(other).filePath(QStringLiteral("key.pdf"))), keyBytes);
+}
+
+// ---- Bad input -----------------------------------------------------------------
+
+struct BadVariantsRow {
+    const char* name;
+    void (*spoil)(std::vector<WorksheetVariant>&);
+};
+
+class WorksheetRefuses : public WorksheetPdf, public testing::WithParamInterface<BadVariantsRow> {};
+
+TEST_P(WorksheetRefuses, BeforeTouchingEitherFile)
+{
+    GetParam().spoil(variants);
+    WriteFileSafely(localPath(worksheet), "old sheet");
+    WriteFileSafely(localPath(key), "old key");
+    EXPECT_THROW(WriteWorksheetPdf(localPath(worksheet), variants), std::invalid_argument);
+    EXPECT_THROW(WriteAnswerKeyPdf(localPath(key), variants), std::invalid_argument);
+    EXPECT_EQ(bytesOf(worksheet), "old sheet");
+    EXPECT_EQ(bytesOf(key), "old key");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WorksheetRefuses,
+    testing::Values(
+        BadVariantsRow{"NoVariants", [](std::vector<WorksheetVariant>& v) { v.clear(); }},
+        BadVariantsRow{"NoVertex", [](std::vector<WorksheetVariant>& v) { v[2].exercises[3].n = 0; }},
+        BadVariantsRow{"TooManyVertices", [](std::vector<WorksheetVariant>& v) { v[0].exercises[0].n = 101; }},
+        BadVariantsRow{"PositionMissing", [](std::vector<WorksheetVariant>& v) { v[1].exercises[1].positions.pop_back(); }},
+        BadVariantsRow{"EdgeEndBeyondN",
+                       [](std::vector<WorksheetVariant>& v) {
+                           v[0].exercises[2].edges.push_back({1, v[0].exercises[2].n + 1});
+                       }},
+        BadVariantsRow{"EdgeEndZero", [](std::vector<WorksheetVariant>& v) { v[0].exercises[1].edges.push_back({0, 1}); }}),
+    [](const testing::TestParamInfo<BadVariantsRow>& info) { return std::string(info.param.name); });
+
+TEST_F(WorksheetPdf, FolderMissingThrowsInOutError)
+{
+    const std::string missing = localPath(dir.filePath(QStringLiteral("missing/worksheet.pdf")));
+    EXPECT_THROW(WriteWorksheetPdf(missing, variants), InOutError);
+    EXPECT_THROW(WriteAnswerKeyPdf(missing, variants), InOutError);
+}
+
+// ---- The creation date ---------------------------------------------------------
+
+// A PDF laid out as Qt lays one out: the document information first (with
+// the entry given in the middle of it), the cross-reference table, startxref.
+std::string pdfWithInformation(const std::string& entry)
+{
+    const std::vector<std::string> objects = {"<<\n/Title (T)\n" + entry + "\n/Creator (C)\n>>",
+                                              "<<\n/Type /Catalog\n/Pages 3 0 R\n>>",
+                                              "<<\n/Type /Pages\n/Kids [ ]\n/Count 0\n>>"};
+    std::string pdf = "%PDF-1.4\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(pdf.size());
+        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const std::size_t table = pdf.size();
+    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const std::size_t offset : offsets) {
+        char entry[32];
+        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+        pdf += entry;
+    }
+    return pdf + "trailer\n<<\n/Size 4\n/Info 1 0 R\n/Root 2 0 R\n>>\nstartxref\n" + std::to_string(table) +
+           "\n%%EOF\n";
+}
+
+struct StampRow {
+    const char* name;
+    const char* entry;
+};
+
+class CreationDate : public testing::TestWithParam<StampRow> {};
+
+TEST_P(CreationDate, IsCutOutWithTheOffsetsMovedBack)
+{
+    const std::string stamped = pdfWithInformation(GetParam().entry);
+    const std::string cut = PdfWithoutCreationDate(stamped);
+    EXPECT_EQ(cut, pdfWithInformation(""));
+    expectCrossReferencesHold(stamped);
+    expectCrossReferencesHold(cut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CreationDate,
+                         testing::Values(StampRow{"Utc", "/CreationDate (D:20240102030405Z)"},
+                                         StampRow{"East", "/CreationDate (D:20240102030405+03'00')"},
+                                         StampRow{"West", "/CreationDate (D:20241231235959-09'30')"},
+                                         StampRow{"NoStamp", ""}),
+                         [](const testing::TestParamInfo<StampRow>& info) { return std::string(info.param.name); });
+
+TEST(CreationDateUnreadable, ThrowsInOutError)
+{
+    const std::string stamped = pdfWithInformation("/CreationDate (D:20240102030405Z)");
+    std::string noTable = stamped;
+    noTable.replace(noTable.find("xref\n0 4"), 4, "xrex");
+    EXPECT_THROW(PdfWithoutCreationDate(noTable), InOutError);
+    std::string wrongStart = stamped;
+    wrongStart.insert(wrongStart.rfind("\n%%EOF"), "0");
+    EXPECT_THROW(PdfWithoutCreationDate(wrongStart), InOutError);
+    std::string unclosed = stamped;
+    unclosed.erase(unclosed.find("Z)") + 1, 1);
+    EXPECT_THROW(PdfWithoutCreationDate(unclosed), InOutError);
+}
+
+}  // namespace
+}  // namespace grafokhod
