@@ -336,6 +336,48 @@ void BridgesOfOneMoveK99(benchmark::State& state)
 }
 BENCHMARK(BridgesOfOneMoveK99)->Unit(benchmark::kMicrosecond);
 
+// Each reader on a file as large as the command line reads (64 MiB): an
+// edge list, a CSV matrix of 99 vertices padded with blanks, GraphML, DOT.
+std::string largestInput(int format)
+{
+    const std::size_t size = 64u << 20;
+    std::string text;
+    text.reserve(size + 1024);
+    std::mt19937 random(5);
+    const auto name = [&] { return std::to_string(1 + random() % 99); };
+    if (format == 0)
+        while (text.size() < size)
+            text += name() + " " + name() + "\n";
+    if (format == 1) {
+        const std::string cell = "0" + std::string(6500, ' ');
+        for (int r = 0; r < 99; ++r, text += "\n")
+            for (int c = 0; c < 99; ++c)
+                text += (c ? "," : "") + cell;
+    }
+    if (format == 2) {
+        text = "<graphml><graph edgedefault=\"undirected\">\n";
+        while (text.size() < size)
+            text += "<edge source=\"" + name() + "\" target=\"" + name() + "\"/>\n";
+        text += "</graph></graphml>\n";
+    }
+    if (format == 3) {
+        text = "graph {\n";
+        while (text.size() < size)
+            text += name() + " -- " + name() + ";\n";
+        text += "}\n";
+    }
+    return text;
+}
+
+void ReadLargestFile(benchmark::State& state)
+{
+    NamedGraph (*const readers[])(const std::string&) = {ReadEdgeList, ReadCsvMatrix, ReadGraphMl, ReadDot};
+    const std::string text = largestInput(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readers[state.range(0)](text));
+}
+BENCHMARK(ReadLargestFile)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 class Recorder : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -398,6 +440,10 @@ int main(int argc, char** argv)
     std::printf("Shortest route over every edge of K98: %.2f ms (target 100 ms); Fleury's whole walk on K99: %.2f ms "
                 "(target 50 ms); the bridges after one move on K99: %.3f ms (target 1 ms)\n",
                 seconds("EulerizeK98") * 1e3, seconds("FleuryK99") * 1e3, seconds("BridgesOfOneMoveK99") * 1e3);
+    std::printf("Reading a 64 MiB file (the largest read): edge list %.0f ms, CSV %.0f ms, GraphML %.0f ms, DOT %.0f ms "
+                "(target a few seconds)\n",
+                seconds("ReadLargestFile/0/iterations:1") * 1e3, seconds("ReadLargestFile/1/iterations:1") * 1e3,
+                seconds("ReadLargestFile/2/iterations:1") * 1e3, seconds("ReadLargestFile/3/iterations:1") * 1e3);
     const double program = seconds("StartupProgram/iterations:30");
     const double minimal = seconds("StartupMinimalWidgets/iterations:30");
     std::printf("Start-up to the shown window: %.1f ms; minimal Qt Widgets program %.1f ms; ratio %.2f (target 1.2)\n",

@@ -8,6 +8,7 @@
 
 #include "exchange/dot_scan.h"
 #include "exchange/exchange.h"
+#include "graph/wording.h"
 #include "model/convert.h"
 
 // cgraph's lexer (flex) reset: exported by the library, not declared in its header.
@@ -101,14 +102,14 @@ std::string dotError(const std::string& message)
             const auto near = message.find("near '", end);
             const auto close = near == std::string::npos ? near : message.find('\'', near + 6);
             if (close != std::string::npos)
-                text += " рядом с «" + message.substr(near + 6, close - near - 6) + "»";
+                text += " рядом с «" + QuotedInput(message.substr(near + 6, close - near - 6)) + "»";
             return text;
         }
     }
     std::string trimmed = message;
     while (!trimmed.empty() && (trimmed.back() == '\n' || trimmed.back() == ' '))
         trimmed.pop_back();
-    return trimmed.empty() ? std::string("в файле нет графа DOT") : "ошибка DOT: " + trimmed;
+    return trimmed.empty() ? std::string("в файле нет графа DOT") : "ошибка DOT: " + QuotedInput(trimmed, 200);
 }
 
 }  // namespace

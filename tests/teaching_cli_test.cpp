@@ -290,6 +290,40 @@ TEST_F(TeacherCommandLine, NoFormWritesOverItsInput)
     EXPECT_EQ(program({QStringLiteral("--render"), g, dir.filePath("g.png")}).status, 0);
 }
 
+// Standard input is answered line by line as it arrives, not once it ends.
+TEST_F(TeacherCommandLine, CheckAnswersEachLineAsItArrives)
+{
+    QProcess process;
+    process.setProcessEnvironment(ProgramEnvironment());
+    process.start(QStringLiteral(GRAFOKHOD_BINARY), {QStringLiteral("--check"), graph("p.gph", 4, kPath)});
+    ASSERT_TRUE(process.waitForStarted(30000));
+    process.write("1 2 3 4\n");
+    QByteArray first;
+    while (!first.contains('\n') && process.waitForReadyRead(30000))
+        first += process.readAllStandardOutput();
+    EXPECT_EQ(first, "верно: эйлеров путь\n");  // standard input is still open
+    process.write("1 3\n");
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.readAllStandardOutput(), "неверно: ход 1 (1 → 3): ребра 1–3 в графе нет\n");
+    EXPECT_EQ(process.exitCode(), 1);
+}
+
+// A graph file longer than 9,802 bytes opens as the window opens it: the
+// bytes past the file's size are never read, by any form.
+TEST_F(TeacherCommandLine, LongerGraphFileReadsAsTheWindowReadsIt)
+{
+    const QString g = graph("g.gph", 4, kPath);
+    QFile file(g);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(QByteArray(5000, '\x01'));
+    file.close();
+    EXPECT_EQ(program({QStringLiteral("--cycle"), g}).out, "4 3 2 1\n");
+    const Ran explained = program({QStringLiteral("--explain"), QStringLiteral("--json"), g});
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(explained.out)).object().value("vertices").toInt(), 4);
+    EXPECT_EQ(program({QStringLiteral("--check"), g, QStringLiteral("1 2 3 4")}).status, 0);
+}
+
 // ---- --generate -----------------------------------------------------------------
 
 TEST_F(TeacherCommandLine, GenerateIsByteForByteTheSameForASeed)

@@ -15,7 +15,6 @@
 #include "session.h"
 #include "ui/teaching/analysis_window.h"
 #include "ui/teaching/check_window.h"
-#include "ui/teaching/player_window.h"
 #include "ui/teaching/teaching_window.h"
 #include "ui/teaching/teaching_windows.h"
 
@@ -95,7 +94,7 @@ protected:
             if (!table->isVisibleTo(&window))
                 continue;
             for (int column = 0; column < table->model()->columnCount(); ++column)
-                if (table->columnWidth(column) < table->sizeHintForColumn(column))
+                if (table->columnWidth(column) < static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(column))
                     narrow += table->objectName().toStdString() + ":" + std::to_string(column) + " ";
             int columns = 0;
             for (int column = 0; column < table->model()->columnCount(); ++column)
@@ -180,8 +179,9 @@ TEST_P(VerdictFirst, OnlyWhereNoAnswerCanBeRight)
     EXPECT_EQ(plain(graphVerdict).startsWith(QStringLiteral("В этом графе нет ни эйлерова цикла, ни эйлерова пути")),
               c.said);
     // A long reason is short in the notice and whole in its tooltip.
-    if (c.said && graphVerdict->toolTip().size() > 0)
+    if (c.said && !graphVerdict->toolTip().isEmpty()) {
         EXPECT_EQ(graphVerdict->toolTip().toStdString(), form->Teaching().Graph().analysis.reason);
+    }
     EXPECT_EQ(cutLabels(window), "");
 }
 
@@ -258,8 +258,6 @@ protected:
         TeachingWindows& teaching = form->Teaching();
         if (name == "analysis")
             return teaching.Analysis();
-        if (name == "player")
-            return teaching.Player();
         return teaching.Check();
     }
 };
@@ -277,8 +275,7 @@ TEST_P(LargeGraph, ReadsWellAtTheDefaultSize)
 
 INSTANTIATE_TEST_SUITE_P(Table, LargeGraph,
     testing::Values(LargeGraphCase{"K30Analysis", 30, "analysis"}, LargeGraphCase{"K30Check", 30, "check"},
-                    LargeGraphCase{"K30Player", 30, "player"}, LargeGraphCase{"K99Analysis", 99, "analysis"},
-                    LargeGraphCase{"K99Check", 99, "check"}, LargeGraphCase{"K99Player", 99, "player"}),
+                    LargeGraphCase{"K99Analysis", 99, "analysis"}, LargeGraphCase{"K99Check", 99, "check"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Lists in a text cut after a number of items: numbers, edges and braced

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -258,8 +259,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, WorksheetSpread,
 
 TEST_F(WorksheetPdf, AnswerKeyHoldsEveryVerdictReasonExampleAndRepeat)
 {
+    // A fourth variant of 30 vertices: long examples and lists of edges wrap.
+    WorksheetVariant large{4, {}};
+    for (const Exercise& exercise : GenerateExercises(3, 77, 30, 30, std::nullopt))
+        large.exercises.push_back(worksheetExercise(exercise));
+    variants.push_back(large);
     WriteAnswerKeyPdf(localPath(key), variants);
-    EXPECT_GE(pageCount(key), 1);
+    EXPECT_GE(pageCount(key), 2);
     const QString text = pageTexts(key).join(QLatin1Char(' '));
     int repeats = 0;
     for (const WorksheetVariant& variant : variants) {
@@ -276,11 +282,12 @@ TEST_F(WorksheetPdf, AnswerKeyHoldsEveryVerdictReasonExampleAndRepeat)
             if (!e.analysis.example.empty()) {
                 EXPECT_TRUE(answers.contains(QString::fromStdString(JoinedNumbers(e.analysis.example, " – "))));
             }
-            if (e.analysis.verdict == Verdict::Path && e.repeat) {
+            if (e.analysis.verdict != Verdict::Cycle && e.repeat) {
                 ++repeats;
-                EXPECT_TRUE(answers.contains(QString::fromStdString(EdgeName(e.repeat->back().first,
-                                                                             e.repeat->back().second)) +
-                                             QStringLiteral(".")));
+                for (const auto& [a, b] : *e.repeat)  // each name whole, never split at its dash
+                    EXPECT_TRUE(answers.contains(QRegularExpression(QStringLiteral("[ ,]%1[ ,.]").arg(
+                        QRegularExpression::escape(QString::fromStdString(EdgeName(a, b)))))))
+                        << EdgeName(a, b);
             }
         }
         EXPECT_EQ(answers.count(QStringLiteral("придётся пройти ещё раз")),
@@ -313,22 +320,27 @@ TEST_F(WorksheetPdf, SameBytesInEveryProcess)
     const std::string sheetBytes = bytesOf(worksheet);
     const std::string keyBytes = bytesOf(key);
     EXPECT_EQ(sheetBytes.find("CreationDate"), std::string::npos);
+    EXPECT_EQ(keyBytes.find("CreationDate"), std::string::npos);
     writeBoth();
     EXPECT_EQ(bytesOf(worksheet), sheetBytes);
     EXPECT_EQ(bytesOf(key), keyBytes);
 
-    const QString other = dir.filePath(QStringLiteral("other"));
-    ASSERT_TRUE(QDir().mkpath(other));
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("GRAFOKHOD_WORKSHEET_FOLDER"), other);
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=WorksheetPdf.ChildWritesIntoTheFolderGiven")});
-    ASSERT_TRUE(child.waitForFinished(120000));
-    ASSERT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
-    EXPECT_EQ(bytesOf(QDir(other).filePath(QStringLiteral("worksheet.pdf"))), sheetBytes);
-    EXPECT_EQ(bytesOf(QDir(other).filePath(QStringLiteral("key.pdf"))), keyBytes);
+    // Three processes, each with a seed of its own: a document whose font
+    // objects follow a hash's order differs from this one in most of them.
+    for (int run = 1; run <= 3; ++run) {
+        const QDir other(dir.filePath(QStringLiteral("other%1").arg(run)));
+        ASSERT_TRUE(QDir().mkpath(other.path()));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GRAFOKHOD_WORKSHEET_FOLDER"), other.path());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=WorksheetPdf.ChildWritesIntoTheFolderGiven")});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        ASSERT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+        EXPECT_EQ(bytesOf(other.filePath(QStringLiteral("worksheet.pdf"))), sheetBytes) << "run " << run;
+        EXPECT_EQ(bytesOf(other.filePath(QStringLiteral("key.pdf"))), keyBytes) << "run " << run;
+    }
 }
 
 // ---- Bad input -----------------------------------------------------------------

@@ -75,15 +75,40 @@ QStringList nameFilters(const QString& filter)
 
 }  // namespace
 
+namespace {
+
+// A file dialog that, before it accepts, turns the typed name into the one
+// that will be written, so its question about replacing a file names that one.
+class FinalNameDialog : public QFileDialog {
+public:
+    FinalNameDialog(QWidget* parent, std::function<QString(const QString&)> finalName)
+        : QFileDialog(parent), finalName_(std::move(finalName))
+    {
+    }
+
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        if (finalName_ && !chosen.isEmpty() && !chosen.constFirst().isEmpty())
+            selectFile(finalName_(chosen.constFirst()));
+        QFileDialog::accept();
+    }
+
+private:
+    std::function<QString(const QString&)> finalName_;
+};
+
+}  // namespace
+
 std::optional<QString> ScreenBoxes::RunFileDialog(const FileDialogSettings& settings)
 {
     const bool open = settings.kind == FileDialogSettings::Kind::Open;
-    QFileDialog dialog(parent_);
+    FinalNameDialog dialog(parent_, settings.finalName);
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    // The open dialog does not insist that the file exists; the save dialog
-    // asks nothing before replacing one and adds no extension.
+    // The open dialog does not insist that the file exists; the graph's save
+    // dialog asks nothing before replacing one and adds no extension.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings.confirmOverwrite);
     dialog.setNameFilters(nameFilters(settings.filter));
     if (!settings.fileName.isEmpty()) {
         const QFileInfo info(settings.fileName);

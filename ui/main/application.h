@@ -20,6 +20,10 @@ struct FileDialogSettings {
     Kind kind = Kind::Open;
     QString filter;    // "Name(*.ext)|*.ext|..." pairs
     QString fileName;  // offered at the next execution
+    // A save dialog that asks before replacing a file, about the name that
+    // will really be written: finalName(chosen) when given.
+    bool confirmOverwrite = false;
+    std::function<QString(const QString&)> finalName;
 };
 
 class Boxes {

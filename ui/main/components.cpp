@@ -322,8 +322,11 @@ void TTrackBar::keyReleaseEvent(QKeyEvent* event)
 // ---- TFileDialog ---------------------------------------------------------
 
 TFileDialog::TFileDialog(FileDialogSettings::Kind kind, QString filter, QString fileName, TApplication& app)
-    : settings_{kind, std::move(filter), std::move(fileName)}, app_(app)
+    : app_(app)
 {
+    settings_.kind = kind;
+    settings_.filter = std::move(filter);
+    settings_.fileName = std::move(fileName);
 }
 
 bool TFileDialog::Execute()

@@ -154,6 +154,12 @@ public:
     bool Execute();
     std::string FileName() const;
     void SetFileName(const QString& name) { settings_.fileName = name; }
+    // Asks before replacing a file, naming finalName(chosen) as the file.
+    void ConfirmOverwrite(std::function<QString(const QString&)> finalName)
+    {
+        settings_.confirmOverwrite = true;
+        settings_.finalName = std::move(finalName);
+    }
     const FileDialogSettings& Settings() const { return settings_; }
 
 private:

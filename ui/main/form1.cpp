@@ -30,6 +30,16 @@ namespace {
 
 const char* const kPlaceVertex = "Разместить вершину ";
 
+}  // namespace
+
+QString PictureFileName(const QString& chosen)
+{
+    const QString suffix = QFileInfo(chosen).suffix().toLower();
+    return suffix == QStringLiteral("png") || suffix == QStringLiteral("svg") ? chosen : chosen + QStringLiteral(".png");
+}
+
+namespace {
+
 // The drawing in vectors, as far as the surface shows it: a redraw stopped by
 // a cell that is no number stops at the same edge here.
 std::string surfaceSvg(const TImage& image, const GraphWorkspace& ws)
@@ -64,6 +74,7 @@ TForm1::TForm1(TApplication& app)
                   QStringLiteral("Рисунок PNG(*.png)|*.png|Рисунок SVG(*.svg)|*.svg"), QStringLiteral("*.png"), app),
       app_(app)
 {
+    SaveDialog2.ConfirmOverwrite(PictureFileName);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Графоход"));
     setFont(ProgramFont());
@@ -535,10 +546,8 @@ void TForm1::N11Click()
     if (!SaveDialog2.Execute())
         return;
     std::string path = SaveDialog2.FileName();
-    const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
-    const bool svg = suffix == QStringLiteral("svg");
-    if (!svg && suffix != QStringLiteral("png"))
-        path += ".png";
+    path = QFile::encodeName(PictureFileName(QFile::decodeName(path.c_str()))).toStdString();
+    const bool svg = QFileInfo(QString::fromStdString(path)).suffix().toLower() == QStringLiteral("svg");
     WriteFileSafely(path, svg ? surfaceSvg(*Image1, ws_) : PngBytes(Image1->Picture()));
 }
 

@@ -20,6 +20,10 @@ class QTabWidget;
 
 namespace grafokhod {
 
+// The file "Сохранить рисунок…" writes for the name chosen: a PNG or SVG name
+// as it is, any other name with ".png" added.
+QString PictureFileName(const QString& chosen);
+
 class TForm2;
 class TeachingWindows;
 

@@ -123,7 +123,15 @@ void ScrolledText::resizeEvent(QResizeEvent* event)
 
 void ScrolledText::fitHeight()
 {
-    const int most = lines_ * label_->fontMetrics().lineSpacing();
+    // The height of `lines` lines as the label lays them out (the lines of a
+    // wrapped text lie further apart than the font's rounded line spacing).
+    QLabel probe;
+    probe.setFont(label_->font());
+    probe.setWordWrap(true);
+    probe.setTextFormat(Qt::PlainText);
+    probe.setTextInteractionFlags(label_->textInteractionFlags());
+    probe.setText(QStringLiteral("x\n").repeated(lines_ - 1) + QStringLiteral("x"));
+    const int most = probe.heightForWidth(std::max(width(), 1));
     const int needed = label_->text().isEmpty() ? 0 : label_->heightForWidth(std::max(width(), 1));
     setFixedHeight(std::min(needed, most));
 }
