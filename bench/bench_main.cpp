@@ -336,37 +336,35 @@ void BridgesOfOneMoveK99(benchmark::State& state)
 }
 BENCHMARK(BridgesOfOneMoveK99)->Unit(benchmark::kMicrosecond);
 
-// Each reader on a file as large as the command line reads (64 MiB): an
-// edge list, a CSV matrix of 99 vertices padded with blanks, GraphML, DOT.
+// Each reader on a file as large as the command line reads (64 MiB) that
+// it accepts: 99,000 edges among 99 vertices, then comments (blanks in the
+// CSV) up to the size: an edge list, a CSV matrix, GraphML, DOT.
 std::string largestInput(int format)
 {
     const std::size_t size = 64u << 20;
-    std::string text;
-    text.reserve(size + 1024);
     std::mt19937 random(5);
     const auto name = [&] { return std::to_string(1 + random() % 99); };
-    if (format == 0)
-        while (text.size() < size)
-            text += name() + " " + name() + "\n";
+    const char* const open[] = {"", "", "<graphml><graph edgedefault=\"undirected\">\n", "graph {\n"};
+    const char* const close[] = {"", "", "</graph></graphml>\n", "}\n"};
+    const std::string comment[] = {"# " + std::string(8000, 'x') + "\n", "", "<!-- " + std::string(8000, 'x') + " -->\n",
+                                   "// " + std::string(8000, 'x') + "\n"};
+    std::string text = open[format];
     if (format == 1) {
         const std::string cell = "0" + std::string(6500, ' ');
         for (int r = 0; r < 99; ++r, text += "\n")
             for (int c = 0; c < 99; ++c)
                 text += (c ? "," : "") + cell;
+        return text;
     }
-    if (format == 2) {
-        text = "<graphml><graph edgedefault=\"undirected\">\n";
-        while (text.size() < size)
-            text += "<edge source=\"" + name() + "\" target=\"" + name() + "\"/>\n";
-        text += "</graph></graphml>\n";
+    for (int e = 0; e < 99000; ++e) {
+        const std::string a = name(), b = name();
+        text += format == 0 ? a + " " + b + "\n"
+                : format == 2 ? "<edge source=\"" + a + "\" target=\"" + b + "\"/>\n"
+                              : a + " -- " + b + ";\n";
     }
-    if (format == 3) {
-        text = "graph {\n";
-        while (text.size() < size)
-            text += name() + " -- " + name() + ";\n";
-        text += "}\n";
-    }
-    return text;
+    while (text.size() < size)
+        text += comment[format];
+    return text + close[format];
 }
 
 void ReadLargestFile(benchmark::State& state)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "drawing/draw.h"
@@ -42,6 +43,10 @@ constexpr double kTextSize = 11;
 // The room around the vertices' centres on a drawn graph, in surface pixels:
 // a circle's radius and a margin.
 constexpr int kVertexRoom = 10 + 8;
+
+// The largest coordinate a vertex position may have, either way, so that
+// the box around the positions is measured without overflow.
+constexpr int kFarthestPosition = 1000000;
 
 // Millimetres in the pages' device units.
 double mm(double millimetres)
@@ -102,22 +107,50 @@ void setPrintFont(QPainter& painter, double points)
     painter.setFont(font);
 }
 
-constexpr int kParagraphFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+// The lines text takes at width in the painter's font: broken at spaces and
+// line feeds only, so that an edge's name such as "2–3" is never split at
+// its dash as Qt's own wrapping would.
+QStringList wrappedLines(const QPainter& painter, double width, const QString& text)
+{
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double space = metrics.horizontalAdvance(QLatin1Char(' '));
+    QStringList lines;
+    for (const QString& hardLine : text.split(QLatin1Char('\n'))) {
+        QString line;
+        double lineWidth = 0;
+        for (const QString& word : hardLine.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const double wordWidth = metrics.horizontalAdvance(word);
+            if (!line.isEmpty() && lineWidth + space + wordWidth > width) {
+                lines << line;
+                line.clear();
+            }
+            lineWidth = line.isEmpty() ? wordWidth : lineWidth + space + wordWidth;
+            line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        }
+        lines << line;
+    }
+    return lines;
+}
 
 // The height text takes wrapped to width at the size in points.
 double paragraphHeight(QPainter& painter, double width, const QString& text, double points)
 {
     setPrintFont(painter, points);
-    return painter.boundingRect(QRectF(0, 0, width, mm(1000)), kParagraphFlags, text).height();
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    return metrics.lineSpacing() * wrappedLines(painter, width, text).size();
 }
 
 // Draws text wrapped to width from topLeft; the height it took.
 double drawParagraph(QPainter& painter, QPointF topLeft, double width, const QString& text, double points)
 {
     setPrintFont(painter, points);
-    QRectF taken;
-    painter.drawText(QRectF(topLeft, QSizeF(width, mm(1000))), kParagraphFlags, text, &taken);
-    return taken.height();
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    double baseline = topLeft.y() + metrics.ascent();
+    for (const QString& line : wrappedLines(painter, width, text)) {
+        painter.drawText(QPointF(topLeft.x(), baseline), line);
+        baseline += metrics.lineSpacing();
+    }
+    return baseline - metrics.ascent() - topLeft.y();
 }
 
 void checkExercise(const WorksheetExercise& exercise)
@@ -126,6 +159,9 @@ void checkExercise(const WorksheetExercise& exercise)
         throw std::invalid_argument("vertex count outside 1..100");
     if (!exercise.positions.empty() && exercise.positions.size() != static_cast<std::size_t>(exercise.n))
         throw std::invalid_argument("positions do not match the vertex count");
+    for (const TVertex& at : exercise.positions)
+        if (std::max(at.X, at.Y) > kFarthestPosition || std::min(at.X, at.Y) < -kFarthestPosition)
+            throw std::invalid_argument("a position too far out");
     for (const auto& [from, to] : exercise.edges)
         if (std::min(from, to) < 1 || std::max(from, to) > exercise.n)
             throw std::invalid_argument("an edge end outside 1..n");
@@ -212,7 +248,7 @@ void drawExercise(QPainter& painter, QRectF band, int number, const WorksheetExe
 {
     // A line of its own for each of the question's two sentences.
     QString question = QStringLiteral("Задание %1. ").arg(number) + QString::fromUtf8(kQuestion);
-    question.replace(QStringLiteral("? "), QStringLiteral("?") + QChar(QChar::LineSeparator));
+    question.replace(QStringLiteral("? "), QStringLiteral("?\n"));
     const double questionHeight = drawParagraph(painter, band.topLeft(), band.width(), question, kTextSize);
     const double graphTop = band.top() + questionHeight + mm(3);
     const double side = std::max(0.0, band.bottom() - mm(7) - graphTop);
@@ -302,8 +338,9 @@ double drawAnswer(QPainter& painter, double top, double width, const QStringList
     return y - top;
 }
 
-// The variant's answers from y down, on a new page where the heading with
-// the first answer, or an answer, would not fit. y ends below them.
+// The variant's answers from y down under its heading, on a new page where
+// the heading with the first answer, or an answer, would not fit; a page it
+// goes on to starts with the heading marked as continued. y ends below them.
 void drawKeyVariant(PdfPages& pages, double& y, const WorksheetVariant& variant)
 {
     QPainter& painter = pages.Painter();
@@ -314,18 +351,23 @@ void drawKeyVariant(PdfPages& pages, double& y, const WorksheetVariant& variant)
         answers.push_back(answerParagraphs(static_cast<int>(i) + 1, variant.exercises[i]));
         heights.push_back(answerHeight(painter, width, answers.back()));
     }
-    const auto makeRoom = [&](double needed) {
-        if (y > 0 && y + needed > pages.Height()) {
+    const QString heading = QStringLiteral("Вариант %1 — ответы").arg(variant.number);
+    const auto drawHeading = [&](const QString& text) {
+        y += drawParagraph(painter, QPointF(0, y), width, text, kHeadingSize) + mm(2);
+    };
+    const auto startsPage = [&](double needed) {
+        const bool starts = y > 0 && y + needed > pages.Height();
+        if (starts) {
             pages.NewPage();
             y = 0;
         }
+        return starts;
     };
-    const QString heading = QStringLiteral("Вариант %1 — ответы").arg(variant.number);
-    makeRoom(paragraphHeight(painter, width, heading, kHeadingSize) + mm(2) + (heights.empty() ? 0 : heights[0]));
-    y += drawParagraph(painter, QPointF(0, y), width, heading, kHeadingSize) + mm(2);
+    startsPage(paragraphHeight(painter, width, heading, kHeadingSize) + mm(2) + (heights.empty() ? 0 : heights[0]));
+    drawHeading(heading);
     for (std::size_t i = 0; i < answers.size(); ++i) {
-        if (i > 0)
-            makeRoom(heights[i]);
+        if (i > 0 && startsPage(heights[i]))
+            drawHeading(heading + QStringLiteral(" (продолжение)"));
         y += drawAnswer(painter, y, width, answers[i]) + mm(3);
     }
     y += mm(5);
@@ -346,13 +388,15 @@ void moveOffsetsBack(std::string& pdf, std::size_t table, std::size_t from, std:
         count > (pdf.size() - table) / kXrefEntrySize)
         throw InOutError(kPdfNotRead, 0);
     const std::size_t entries = table + static_cast<std::size_t>(header);
+    if (entries + count * kXrefEntrySize > pdf.size())
+        throw InOutError(kPdfNotRead, 0);
     for (std::size_t i = 0; i < count; ++i) {
+        // "oooooooooo ggggg k": ten digits of offset, the generation, the kind.
         char* entry = pdf.data() + entries + i * kXrefEntrySize;
-        std::size_t offset = 0;
-        char kind = 0;
-        if (entries + (i + 1) * kXrefEntrySize > pdf.size() || std::sscanf(entry, "%10zu %*5u %c", &offset, &kind) != 2)
+        if (!std::all_of(entry, entry + 10, [](char c) { return c >= '0' && c <= '9'; }) || entry[10] != ' ')
             throw InOutError(kPdfNotRead, 0);
-        if (kind == 'n' && offset > from) {
+        const std::size_t offset = std::strtoull(entry, nullptr, 10);
+        if (entry[17] == 'n' && offset > from) {
             char digits[16];
             std::snprintf(digits, sizeof digits, "%010zu", offset - cut);
             std::copy(digits, digits + 10, entry);
@@ -366,11 +410,6 @@ void moveOffsetsBack(std::string& pdf, std::size_t table, std::size_t from, std:
         throw InOutError(kPdfNotRead, 0);
     pdf.replace(mark + static_cast<std::size_t>(skipped), static_cast<std::size_t>(end - skipped),
                 std::to_string(table));
-}
-
-void writePdf(const std::string& path, PdfPages& pages)
-{
-    WriteFileSafely(path, pages.Finish());
 }
 
 }  // namespace
@@ -401,7 +440,7 @@ void WriteWorksheetPdf(const std::string& path, const std::vector<WorksheetVaria
     PdfPages pages(QStringLiteral("Рабочие листы"));
     for (std::size_t i = 0; i < variants.size(); ++i)
         drawWorksheetVariant(pages, variants[i], i == 0);
-    writePdf(path, pages);
+    WriteFileSafely(path, pages.Finish());
 }
 
 void WriteAnswerKeyPdf(const std::string& path, const std::vector<WorksheetVariant>& variants)
@@ -411,7 +450,7 @@ void WriteAnswerKeyPdf(const std::string& path, const std::vector<WorksheetVaria
     double y = 0;
     for (const WorksheetVariant& variant : variants)
         drawKeyVariant(pages, y, variant);
-    writePdf(path, pages);
+    WriteFileSafely(path, pages.Finish());
 }
 
 }  // namespace grafokhod

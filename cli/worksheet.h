@@ -38,14 +38,15 @@ inline constexpr int kWorksheetExercisesPerPage = 3;
 // "Вариант k" (its further pages "Вариант k (продолжение)"), with a line for
 // the pupil's name; each exercise numbered, its graph drawn in vectors by
 // DrawGraph, the question and ruled lines to answer on. A variant takes
-// ceil(exercises / kWorksheetExercisesPerPage) pages, at least one. Text is
+// ceil(exercises / kWorksheetExercisesPerPage) pages, at least one, its
+// exercises spread evenly over them (the first pages take one more). Text is
 // real text in the one embedded print face (PrintFont), so it can be
 // selected and searched. The same variants give the same bytes: the title,
 // the creator and the fonts are fixed and no creation date is written.
 // Written the safe way (WriteFileSafely): on failure InOutError is thrown and
-// path keeps what it held. Positions of the wrong count, n outside 1..100 or
-// an empty list of variants throw std::invalid_argument before anything is
-// written.
+// path keeps what it held. Positions of the wrong count or beyond ±1,000,000,
+// n outside 1..100, an edge end outside 1..n or an empty list of variants
+// throw std::invalid_argument before anything is written.
 void WriteWorksheetPdf(const std::string& path, const std::vector<WorksheetVariant>& variants);
 
 // Writes the answer key PDF to path, the same way: A4, the variants one after

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "exchange/exchange.h"
 #include "graph/wording.h"
 #include "model/convert.h"
 #include "model/errors.h"
@@ -155,7 +156,10 @@ std::string PrepareDot(const std::string& text)
     std::string prepared;
     std::size_t copied = 0;
     std::size_t chain = 0;  // edges in the current chain since its last cut
+    std::size_t edges = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind == TokenKind::EdgeOp && ++edges > kMostEdges)
+            throw FormatError("в файле больше " + CountOf(static_cast<long long>(kMostEdges), "ребра", "рёбер", "рёбер"));
         if (tokens[i].kind == TokenKind::EdgeOp)
             ++chain;
         else if (tokens[i].kind != TokenKind::Operand)

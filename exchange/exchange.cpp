@@ -50,31 +50,51 @@ std::size_t NamedGraph::Vertex(const std::string& name)
     return at->second;
 }
 
+void NamedGraph::AddEdge(const std::string& a, const std::string& b)
+{
+    if (edges.size() >= kMostEdges)
+        throw FormatError("в файле больше " + CountOf(static_cast<long long>(kMostEdges), "ребра", "рёбер", "рёбер"));
+    const std::size_t first = Vertex(a);  // a is numbered before b
+    edges.emplace_back(first, Vertex(b));
+}
+
 std::string WithoutByteOrderMark(const std::string& text)
 {
     static const std::string kMark = "\xEF\xBB\xBF";
     return text.compare(0, kMark.size(), kMark) == 0 ? text.substr(kMark.size()) : text;
 }
 
-NamedGraph ReadEdgeList(const std::string& text)
+NamedGraph ReadEdgeList(const std::string& fileText)
 {
     NamedGraph graph;
-    const std::vector<std::string> lines = linesOf(text);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string line = lines[i];
-        if (const auto hash = line.find('#'); hash != std::string::npos)
-            line.erase(hash);
-        std::istringstream words(line);
-        std::vector<std::string> names;
-        for (std::string word; words >> word;)
-            names.push_back(word);
-        if (names.size() == 1)
-            graph.Vertex(names[0]);
-        else if (names.size() == 2)
-            graph.AddEdge(names[0], names[1]);
-        else if (names.size() > 2)
-            throw FormatError(lineText(static_cast<int>(i) + 1) + "ожидались две вершины ребра (или одна вершина), а их " +
-                              IntToStr(static_cast<int>(names.size())));
+    const std::string text = WithoutByteOrderMark(fileText);
+    std::vector<std::string> words;
+    int lineNumber = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        ++lineNumber;
+        // Words up to a "#", split at blanks and tabs (a line's CR is a blank too).
+        words.clear();
+        for (std::size_t i = start; i < end && text[i] != '#';) {
+            const std::size_t word = text.find_first_not_of(" \t\r", i);
+            if (word >= end || text[word] == '#')
+                break;
+            std::size_t after = word;
+            while (after < end && text[after] != ' ' && text[after] != '\t' && text[after] != '\r' && text[after] != '#')
+                ++after;
+            words.emplace_back(text, word, after - word);
+            i = after;
+        }
+        if (words.size() == 1)
+            graph.Vertex(words[0]);
+        else if (words.size() == 2)
+            graph.AddEdge(words[0], words[1]);
+        else if (words.size() > 2)
+            throw FormatError(lineText(lineNumber) + "ожидались две вершины ребра (или одна вершина), а их " +
+                              IntToStr(static_cast<int>(words.size())));
+        start = end + 1;
     }
     return graph;
 }
@@ -132,7 +152,7 @@ NamedGraph ReadCsvMatrix(const std::string& text)
                                   IntToStr(static_cast<int>(r) + 1) + ": матрица несимметрична");
             // A count of k is k edges between the pair; on the diagonal, k loops.
             for (int k = 0; k < matrix[r][c]; ++k)
-                graph.edges.emplace_back(r, c);
+                graph.AddEdge(IntToStr(static_cast<int>(r) + 1), IntToStr(static_cast<int>(c) + 1));
         }
     return graph;
 }

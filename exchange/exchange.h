@@ -16,17 +16,18 @@
 
 namespace grafokhod {
 
+// The most edges read from another tool's file: far more than any graph a
+// class draws, few enough that every reader stays quick on any file.
+inline constexpr std::size_t kMostEdges = 100000;
+
 // A graph as another tool writes it: vertex names in the order they first
 // appear, and edges between them (loops and repeated edges as given).
 class NamedGraph {
 public:
     // The index of name, added at the end when it is new.
     std::size_t Vertex(const std::string& name);
-    void AddEdge(const std::string& a, const std::string& b)
-    {
-        const std::size_t first = Vertex(a);  // a is numbered before b
-        edges.emplace_back(first, Vertex(b));
-    }
+    // Adds the edge a–b; past kMostEdges edges, FormatError.
+    void AddEdge(const std::string& a, const std::string& b);
 
     std::vector<std::string> names;
     std::vector<std::pair<std::size_t, std::size_t>> edges;

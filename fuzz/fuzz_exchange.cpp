@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size > 8192)
+    if (size > (4u << 20))
         return 0;
     grafokhod::fuzzing::CheckRoundTrip(std::string(reinterpret_cast<const char*>(data), size),
                                        grafokhod::GRAFOKHOD_FUZZ_READER, grafokhod::GRAFOKHOD_FUZZ_WRITER);

@@ -164,14 +164,11 @@ void addCoveringWalks(Analysis& a, const std::vector<Edge>& edges)
         a.eulerize = a.semiEulerize = itself;
         return;
     }
-    const auto repeatClosed = EdgesToRepeat(a.vertexCount, edges, true);
-    a.eulerize = CoveringWalk{*repeatClosed, RouteOver(a.vertexCount, edges, *repeatClosed, true)};
-    if (a.verdict == Verdict::Path) {
-        a.semiEulerize = itself;
-        return;
-    }
-    const auto repeatOpen = EdgesToRepeat(a.vertexCount, edges, false);
-    a.semiEulerize = CoveringWalk{*repeatOpen, RouteOver(a.vertexCount, edges, *repeatOpen, false)};
+    const auto repeats = EdgesToRepeatBothWays(a.vertexCount, edges);
+    a.eulerize = CoveringWalk{repeats->first, RouteOver(a.vertexCount, edges, repeats->first, true)};
+    a.semiEulerize = a.verdict == Verdict::Path
+                         ? itself
+                         : CoveringWalk{repeats->second, RouteOver(a.vertexCount, edges, repeats->second, false)};
 }
 
 }  // namespace

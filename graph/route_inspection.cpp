@@ -82,43 +82,58 @@ std::vector<int> OddVertices(int n, const std::vector<Edge>& edges) {
     return result;
 }
 
-// Shortest-path lengths between every two odd vertices, indexed by position in `odd`.
-std::vector<std::vector<int>> PairDistances(const Adjacency& adj, const std::vector<int>& odd) {
-    std::vector<std::vector<int>> table(odd.size(), std::vector<int>(odd.size(), 0));
+// Breadth-first trees from every odd vertex: the distances between them
+// (indexed by position in `odd`) and each tree's parents, to walk a path back.
+struct OddTrees {
+    std::vector<std::vector<int>> distance;
+    std::vector<std::vector<int>> parent;
+};
+
+OddTrees TreesFromOddVertices(const Adjacency& adj, const std::vector<int>& odd) {
+    OddTrees trees{std::vector<std::vector<int>>(odd.size(), std::vector<int>(odd.size(), 0)),
+                   std::vector<std::vector<int>>(odd.size())};
     std::vector<int> dist;
-    std::vector<int> parent;
     for (std::size_t i = 0; i < odd.size(); ++i) {
-        Bfs(adj, odd[i], dist, parent);
-        for (std::size_t j = 0; j < odd.size(); ++j) table[i][j] = dist[odd[j]];
+        Bfs(adj, odd[i], dist, trees.parent[i]);
+        for (std::size_t j = 0; j < odd.size(); ++j) trees.distance[i][j] = dist[odd[j]];
     }
-    return table;
+    return trees;
 }
 
-// Appends the edges of the breadth-first shortest path from `from` to `to` as (smaller, larger).
-void AppendShortestPath(const Adjacency& adj, int from, int to, std::vector<Edge>& out) {
-    std::vector<int> dist;
-    std::vector<int> parent;
-    Bfs(adj, from, dist, parent);
-    for (int v = to; v != from; v = parent[v]) {
-        out.emplace_back(std::min(v, parent[v]), std::max(v, parent[v]));
+// The edges of the pairing's shortest paths, as (smaller, larger), sorted.
+std::vector<Edge> PathsOfPairing(const OddTrees& trees, const std::vector<int>& odd,
+                                 const std::vector<std::pair<int, int>>& pairs) {
+    std::vector<Edge> repeat;
+    for (const auto& [i, j] : pairs) {
+        const std::vector<int>& parent = trees.parent[static_cast<std::size_t>(i)];
+        for (int v = odd[static_cast<std::size_t>(j)]; v != odd[static_cast<std::size_t>(i)]; v = parent[v])
+            repeat.emplace_back(std::min(v, parent[v]), std::max(v, parent[v]));
     }
+    std::sort(repeat.begin(), repeat.end());
+    return repeat;
 }
 
 }  // namespace
 
-std::optional<std::vector<Edge>> EdgesToRepeat(int n, const std::vector<Edge>& edges, bool closed) {
+std::optional<std::pair<std::vector<Edge>, std::vector<Edge>>> EdgesToRepeatBothWays(int n,
+                                                                                     const std::vector<Edge>& edges) {
     if (edges.empty()) return std::nullopt;
     n = WidenedVertexCount(n, edges);
     const Adjacency adj = SortedNeighbours(n, edges);
     if (!EdgesConnected(adj, edges)) return std::nullopt;
     const std::vector<int> odd = OddVertices(n, edges);
-    std::vector<Edge> repeat;
-    if (odd.empty() || (!closed && odd.size() == 2)) return repeat;
-    for (const auto& [i, j] : MinCostPairing(PairDistances(adj, odd), !closed)) {
-        AppendShortestPath(adj, odd[i], odd[j], repeat);
-    }
-    std::sort(repeat.begin(), repeat.end());
-    return repeat;
+    if (odd.empty()) return std::make_pair(std::vector<Edge>(), std::vector<Edge>());
+    const OddTrees trees = TreesFromOddVertices(adj, odd);
+    std::vector<Edge> closed = PathsOfPairing(trees, odd, MinCostPairing(trees.distance, false));
+    std::vector<Edge> open;
+    if (odd.size() > 2) open = PathsOfPairing(trees, odd, MinCostPairing(trees.distance, true));
+    return std::make_pair(std::move(closed), std::move(open));
+}
+
+std::optional<std::vector<Edge>> EdgesToRepeat(int n, const std::vector<Edge>& edges, bool closed) {
+    auto both = EdgesToRepeatBothWays(n, edges);
+    if (!both) return std::nullopt;
+    return closed ? std::move(both->first) : std::move(both->second);
 }
 
 namespace {

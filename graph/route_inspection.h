@@ -24,6 +24,11 @@ namespace grafokhod {
 // perfect matching on the complete graph of the k odd vertices (O(k^3 log k)); memory O(k^2 + n + m).
 std::optional<std::vector<Edge>> EdgesToRepeat(int n, const std::vector<Edge>& edges, bool closed);
 
+// Both at once (closed first, then open), sharing the searches: what
+// eulerize and semi_eulerize need together.
+std::optional<std::pair<std::vector<Edge>, std::vector<Edge>>> EdgesToRepeatBothWays(int n,
+                                                                                     const std::vector<Edge>& edges);
+
 // The walk covering every edge once and each repeated edge once more: Hierholzer's walk over
 // edges + repeat, as the list of visited vertices (one more entry than edges + repeat has edges).
 // Start: closed = true: edges[0].first; closed = false: the smaller of the two odd-degree

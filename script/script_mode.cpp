@@ -402,7 +402,6 @@ private:
     {
         const std::vector<std::string> args = argsOf(rest);
         expectArgs(args, 1, args.size() > 0 && args[0] == "warnings" ? 2 : 1);
-        form1_.Teaching().Sync();
         PracticeWindow& window = form1_.Teaching().Practice();
         if (args[0] == "undo")
             window.Undo();

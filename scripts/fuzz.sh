@@ -16,7 +16,10 @@ for target in "${targets[@]}"; do
   work=$(mktemp -d)
   cp -r "fuzz/corpus/$target" "$work/corpus"
   echo "fuzzing $target for ${seconds}s in $work"
-  (cd "$work" && "$OLDPWD/build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 corpus 2>&1 |
+  # The readers of other tools' files get inputs of up to a few megabytes.
+  case "$target" in edge_list|csv|graphml|dot) max_len=(-max_len=2097152) ;; *) max_len=() ;; esac
+  (cd "$work" && "$OLDPWD/build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" "${max_len[@]}" \
+     -print_final_stats=1 corpus 2>&1 |
     grep -E 'Done|ERROR|SUMMARY|stat::number_of_executed_units' || true)
   found=$(find "$work" -maxdepth 1 -name 'crash-*' -o -maxdepth 1 -name 'leak-*' -o -maxdepth 1 -name 'timeout-*' -o -maxdepth 1 -name 'oom-*')
   if [ -n "$found" ]; then

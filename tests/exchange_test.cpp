@@ -374,3 +374,38 @@ TEST(SubdivideRepeats, KeepsTheVerdictOnRandomMultigraphs)
 
 }  // namespace
 }  // namespace grafokhod
+
+namespace grafokhod {
+namespace {
+
+// The bridges of Königsberg in every format: four land masses, seven bridges,
+// all four odd; two bridges to cross again to come back, one otherwise.
+TEST(Koenigsberg, EveryFormatGivesTheSameAnswer)
+{
+    const std::pair<NamedGraph (*)(const std::string&), std::string> files[] = {
+        {ReadDot, "graph K { A -- B; A -- B; A -- C; A -- C; A -- D; B -- D; C -- D }"},
+        {ReadEdgeList, "A B\nA B\nA C\nA C\nA D\nB D\nC D\n"},
+        {ReadCsvMatrix, "0,2,2,1\n2,0,0,1\n2,0,0,1\n1,1,1,0\n"},
+        {ReadGraphMl, "<graphml><graph edgedefault=\"undirected\">"
+                      "<edge source=\"A\" target=\"B\"/><edge source=\"A\" target=\"B\"/>"
+                      "<edge source=\"A\" target=\"C\"/><edge source=\"A\" target=\"C\"/>"
+                      "<edge source=\"A\" target=\"D\"/><edge source=\"B\" target=\"D\"/>"
+                      "<edge source=\"C\" target=\"D\"/></graph></graphml>"},
+    };
+    for (const auto& [reader, text] : files) {
+        const NumberedGraph graph = NumberVertices(reader(text));
+        ASSERT_EQ(graph.n, 4) << text;
+        const Analysis a = AnalyzeGraph(graph.n, graph.edges);
+        EXPECT_EQ(a.verdict, Verdict::None);
+        EXPECT_EQ(a.odd, (std::vector<int>{1, 2, 3, 4}));
+        ASSERT_TRUE(a.eulerize && a.semiEulerize);
+        EXPECT_EQ(a.eulerize->repeat.size(), 2u) << text;
+        EXPECT_EQ(a.semiEulerize->repeat.size(), 1u) << text;
+        EXPECT_EQ(a.eulerize->route.size(), 7u + 2u + 1u);
+        EXPECT_EQ(a.eulerize->route.front(), a.eulerize->route.back());
+        EXPECT_EQ(a.semiEulerize->route.size(), 7u + 1u + 1u);
+    }
+}
+
+}  // namespace
+}  // namespace grafokhod

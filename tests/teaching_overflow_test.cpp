@@ -75,7 +75,8 @@ protected:
                 continue;
             const int needed = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
             if (needed > l->height() || (!l->wordWrap() && l->sizeHint().width() > l->width()))
-                cut += l->objectName().toStdString() + "(" + std::to_string(needed) + ">" + std::to_string(l->height()) + ") ";
+                cut += l->objectName().toStdString() + "(" + std::to_string(needed) + ">" +
+                       std::to_string(l->height()) + ") ";
         }
         return cut;
     }
@@ -94,7 +95,8 @@ protected:
             if (!table->isVisibleTo(&window))
                 continue;
             for (int column = 0; column < table->model()->columnCount(); ++column)
-                if (table->columnWidth(column) < static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(column))
+                if (table->columnWidth(column) <
+                    static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(column))
                     narrow += table->objectName().toStdString() + ":" + std::to_string(column) + " ";
             int columns = 0;
             for (int column = 0; column < table->model()->columnCount(); ++column)
@@ -208,7 +210,8 @@ TEST_F(TeachingOverflow, AnalysisOfK30FitsItsDegreesAndShortensItsLists)
     EXPECT_EQ(narrowColumns(window), "");
     EXPECT_EQ(cutLabels(window), "");
 
-    EXPECT_TRUE(plain(label(window, "Reason")).contains(QStringLiteral("у вершин 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 … и ещё 18 (их 30)")));
+    EXPECT_TRUE(plain(label(window, "Reason"))
+                    .contains(QStringLiteral("у вершин 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 … и ещё 18")));
     const QString program = plain(label(window, "Program"));
     EXPECT_TRUE(program.endsWith(QStringLiteral(" … и ещё 412 — и предупредит, что граф не эйлеров")))
         << program.toStdString();

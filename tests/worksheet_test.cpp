@@ -259,14 +259,17 @@ INSTANTIATE_TEST_SUITE_P(Rows, WorksheetSpread,
 
 TEST_F(WorksheetPdf, AnswerKeyHoldsEveryVerdictReasonExampleAndRepeat)
 {
-    // A fourth variant of 30 vertices: long examples and lists of edges wrap.
+    // A fourth variant of 40 vertices: long examples and lists of edges wrap.
     WorksheetVariant large{4, {}};
-    for (const Exercise& exercise : GenerateExercises(3, 77, 30, 30, std::nullopt))
+    for (const Exercise& exercise : GenerateExercises(6, 77, 40, 40, std::nullopt))
         large.exercises.push_back(worksheetExercise(exercise));
     variants.push_back(large);
     WriteAnswerKeyPdf(localPath(key), variants);
     EXPECT_GE(pageCount(key), 2);
-    const QString text = pageTexts(key).join(QLatin1Char(' '));
+    const QStringList pages = pageTexts(key);
+    for (const QString& page : pages)  // a new variant's heading, or the one continued
+        EXPECT_TRUE(page.startsWith(QStringLiteral("Вариант "))) << page.left(80).toStdString();
+    const QString text = pages.join(QLatin1Char(' '));
     int repeats = 0;
     for (const WorksheetVariant& variant : variants) {
         const int at = text.indexOf(QStringLiteral("Вариант %1 — ответы").arg(variant.number));
@@ -370,6 +373,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadVariantsRow{"NoVertex", [](std::vector<WorksheetVariant>& v) { v[2].exercises[3].n = 0; }},
         BadVariantsRow{"TooManyVertices", [](std::vector<WorksheetVariant>& v) { v[0].exercises[0].n = 101; }},
         BadVariantsRow{"PositionMissing", [](std::vector<WorksheetVariant>& v) { v[1].exercises[1].positions.pop_back(); }},
+        BadVariantsRow{"PositionFarOut",
+                       [](std::vector<WorksheetVariant>& v) { v[1].exercises[0].positions[2].X = -2147483647 - 1; }},
         BadVariantsRow{"EdgeEndBeyondN",
                        [](std::vector<WorksheetVariant>& v) {
                            v[0].exercises[2].edges.push_back({1, v[0].exercises[2].n + 1});

@@ -88,7 +88,8 @@ void AnalysisWindow::setUpDegrees()
 void AnalysisWindow::fitDegreesWidth()
 {
     degrees_->resizeColumnsToContents();
-    const int scrollBar = degrees_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, degrees_->verticalScrollBar());
+    const int scrollBar =
+        degrees_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, degrees_->verticalScrollBar());
     int width = 2 * degrees_->frameWidth() + scrollBar;
     for (int column = 0; column < degrees_->columnCount(); ++column)
         width += degrees_->horizontalHeader()->sectionSize(column);
@@ -119,7 +120,8 @@ void AnalysisWindow::SetGraph(const TeachingGraph& graph)
 {
     showProblem(graph);
     const bool readable = !graph.problem;
-    for (QWidget* part : std::initializer_list<QWidget*>{view_, degrees_, verdict_, reason_, example_, program_, whole_, legend_})
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{view_, degrees_, verdict_, reason_, example_, program_, whole_, legend_})
         part->setEnabled(readable);
     if (!readable) {
         clear();
@@ -139,7 +141,8 @@ void AnalysisWindow::showTexts(const TeachingGraph& graph)
     QStringList wholes;
     const QString reason = toQString(a.reason);
     showLine(reason_, ShortenLists(reason, kShownVertices), reason, QStringLiteral("Почему: "), wholes);
-    const QString example = a.verdict == Verdict::Cycle ? QStringLiteral("Пример цикла: ") : QStringLiteral("Пример пути: ");
+    const QString example =
+        a.verdict == Verdict::Cycle ? QStringLiteral("Пример цикла: ") : QStringLiteral("Пример пути: ");
     if (a.example.empty())
         example_->clear();
     else
@@ -148,8 +151,8 @@ void AnalysisWindow::showTexts(const TeachingGraph& graph)
     const QString program = QStringLiteral("«Найти эйлеров цикл» выведет: ");
     const QString warns = graph.search.Warns() ? QStringLiteral(" — и предупредит, что граф не эйлеров") : QString();
     const std::vector<int>& sequence = graph.search.sequence;
-    showLine(program_, program + shortSequence(sequence, kShownNumbers) + warns, program + shortSequence(sequence) + warns,
-             {}, wholes);
+    showLine(program_, program + shortSequence(sequence, kShownNumbers) + warns,
+             program + shortSequence(sequence) + warns, {}, wholes);
     whole_->SetText(wholes.join(QStringLiteral("\n\n")));
 }
 

@@ -26,8 +26,15 @@ void GraphView::SetScene(ViewScene scene)
     const bool moved = scene.vertices.size() != scene_.vertices.size() ||
                        !std::equal(scene.vertices.begin(), scene.vertices.end(), scene_.vertices.begin(),
                                    [](const ViewVertex& a, const ViewVertex& b) { return a.at == b.at; });
-    if (moved || scene.edges != scene_.edges || scene.trail != scene_.trail)
+    if (moved || scene.edges != scene_.edges) {
         layers_.clear();
+    } else if (scene.trail != scene_.trail) {
+        // Layer i holds the first i steps of the trail: those whose steps stay
+        // the same are kept, so a walk that grows or shrinks redraws little.
+        const auto first = std::mismatch(scene.trail.begin(), scene.trail.end(), scene_.trail.begin(), scene_.trail.end());
+        const auto same = static_cast<std::size_t>(first.first - scene.trail.begin());
+        layers_.resize(std::min(layers_.size(), same / kTrailStep + 1));
+    }
     scene_ = std::move(scene);
     update();
 }

@@ -159,6 +159,7 @@ PlayerWindow::PlayerWindow()
     algorithmBox_->setObjectName(QStringLiteral("Algorithm"));
     algorithmBox_->addItems({QStringLiteral("поиск со стеком"), QStringLiteral("алгоритм Флёри")});
     algorithmBox_->setFocusPolicy(Qt::NoFocus);
+    algorithmBox_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     legend_->setText(swatch(palette::kBlue, QStringLiteral("пройденные рёбра (с номерами)")) +
                      QStringLiteral("&nbsp;&nbsp; ") + swatch(palette::kVermillion, QStringLiteral("текущая вершина")) +
                      QStringLiteral("&nbsp;&nbsp; ") +
@@ -203,6 +204,7 @@ QHBoxLayout* PlayerWindow::createAlgorithmRow()
     row->addWidget(algorithmBox_);
     row->addSpacing(12);
     row->addWidget(legend_, 1);
+    row->addStretch(0);
     return row;
 }
 

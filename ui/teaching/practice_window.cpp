@@ -43,6 +43,7 @@ PracticeWindow::PracticeWindow()
     message_->setTextFormat(Qt::RichText);
     field_->setObjectName(QStringLiteral("Vertex"));
     field_->setPlaceholderText(QStringLiteral("номер вершины, Enter"));
+    field_->setMinimumWidth(170);
     field_->setMaximumWidth(220);
     field_->installEventFilter(this);
     warnings_->setObjectName(QStringLiteral("Warnings"));

@@ -148,21 +148,33 @@ void markBridges(ViewScene& scene, const std::vector<bool>& bridges)
     scene.marks.insert(scene.marks.begin(), dashed.begin(), dashed.end());
 }
 
-// The hinted start ringed in bluish green, or the hinted edge drawn heavy in it.
-void markHint(ViewScene& scene, const TeachingGraph& graph, const PracticeHint& hint)
+// A vertex ringed in bluish green: the hinted start, or where the hinted edge leads.
+void ringAsHint(ViewScene& scene, const TeachingGraph& graph, int vertex)
 {
-    if (hint.vertex >= 1 && hint.vertex <= graph.shownVertices) {
-        ViewVertex& vertex = vertexOf(scene, hint.vertex);
-        vertex.ring = true;
-        vertex.outline = palette::kBluishGreen;
-        vertex.outlineWidth = 3.0;
-    }
-    if (hint.edge >= 1 && static_cast<std::size_t>(hint.edge) <= scene.edges.size()) {
-        ViewEdge edge = scene.edges[static_cast<std::size_t>(hint.edge) - 1];
-        edge.colour = palette::kBluishGreen;
-        edge.width = 4.5;
-        scene.marks.push_back(edge);
-    }
+    if (vertex < 1 || vertex > graph.shownVertices)
+        return;
+    ViewVertex& shown = vertexOf(scene, vertex);
+    shown.ring = true;
+    shown.outline = palette::kBluishGreen;
+    shown.outlineWidth = 3.0;
+}
+
+// The hinted start ringed, or the hinted edge drawn heavy in bluish green and
+// the vertex it leads to ringed (on a dense graph the edge may run under
+// other circles).
+void markHint(ViewScene& scene, const TeachingGraph& graph, const Practice& practice)
+{
+    const PracticeHint& hint = practice.HintShown();
+    ringAsHint(scene, graph, hint.vertex);
+    if (hint.edge < 1 || static_cast<std::size_t>(hint.edge) > scene.edges.size())
+        return;
+    ViewEdge edge = scene.edges[static_cast<std::size_t>(hint.edge) - 1];
+    edge.colour = palette::kBluishGreen;
+    edge.width = 4.5;
+    scene.marks.push_back(edge);
+    const Edge& ends = practice.Edges().at(static_cast<std::size_t>(hint.edge) - 1);
+    if (ends.first != ends.second)
+        ringAsHint(scene, graph, ends.first == practice.Current() ? ends.second : ends.first);
 }
 
 // A refused move in vermillion, dashed: the edge it would walk, or a line
@@ -220,7 +232,7 @@ ViewScene PracticeScene(const TeachingGraph& graph, const Practice& practice, bo
         markBridges(scene, bridges);
     }
     markWalker(scene, graph, practice.Start(), practice.Current(), palette::kBlue);
-    markHint(scene, graph, practice.HintShown());
+    markHint(scene, graph, practice);
     if (flashRefused && practice.Refused())
         markRefused(scene, graph, *practice.Refused());
     return scene;

@@ -80,7 +80,8 @@ QString ShortenLists(const QString& text, int shown)
 {
     // Numbers and edges first, so that a long group inside braces is cut too.
     static const QRegularExpression number(QStringLiteral("\\d+(?:–\\d+)?"));
-    static const QRegularExpression numbers(QStringLiteral("(?<![\\d–])\\d+(?:–\\d+)?(?:, \\d+(?:–\\d+)?)*(?: и \\d+(?:–\\d+)?)?"));
+    static const QRegularExpression numbers(
+        QStringLiteral("(?<![\\d–])\\d+(?:–\\d+)?(?:, \\d+(?:–\\d+)?)*(?: и \\d+(?:–\\d+)?)?"));
     static const QRegularExpression group(QStringLiteral("\\{[^{}]*\\}"));
     static const QRegularExpression groups(QStringLiteral("\\{[^{}]*\\}(?:, \\{[^{}]*\\})*(?: и \\{[^{}]*\\})?"));
     return shortenMatches(shortenMatches(text, numbers, number, shown), groups, group, shown);
