@@ -77,8 +77,7 @@ int runDrawingMode(const grafokhod::CommandLine& line, int argc, char** argv)
     if (line.mode == Mode::Export)
         return grafokhod::RunExport(line, std::cerr);
     const unsigned seed = line.seed.value_or(std::random_device{}());
-    return grafokhod::RunGenerate(line.count, line.output, seed, line.minVertices, line.maxVertices, line.verdict,
-                                  std::cerr, !line.seed);
+    return grafokhod::RunGenerate(line, seed, std::cerr, !line.seed);
 }
 
 // The forms that answer without a window; none for the window and script mode.

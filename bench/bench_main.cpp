@@ -294,6 +294,19 @@ void NetworkXThousandFiles(benchmark::State& state)
 }
 BENCHMARK(NetworkXThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Thirty variants of six exercises with their pictures, the worksheet and its key.
+void WorksheetsThirtyVariants(benchmark::State& state)
+{
+    // Each run writes into a folder of its own: a set is never written over another.
+    QTemporaryDir folder;
+    static int run = 0;
+    const QString out = folder.filePath(QStringLiteral("set%1").arg(++run));
+    runProcess(state, QStringLiteral(GRAFOKHOD_BINARY),
+               {QStringLiteral("--generate"), QStringLiteral("6"), QStringLiteral("--seed"), QStringLiteral("1"),
+                QStringLiteral("--variants"), QStringLiteral("30"), QStringLiteral("--pdf"), QStringLiteral("--out"), out});
+}
+BENCHMARK(WorksheetsThirtyVariants)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void ExplainK99Process(benchmark::State& state)
 {
     runProcess(state, QStringLiteral(GRAFOKHOD_BINARY), {QStringLiteral("--explain"), explainFiles().K99()});
@@ -442,6 +455,8 @@ int main(int argc, char** argv)
                 "(target a few seconds)\n",
                 seconds("ReadLargestFile/0/iterations:1") * 1e3, seconds("ReadLargestFile/1/iterations:1") * 1e3,
                 seconds("ReadLargestFile/2/iterations:1") * 1e3, seconds("ReadLargestFile/3/iterations:1") * 1e3);
+    std::printf("Thirty variants of six exercises with pictures, worksheet and key: %.0f ms (target 5,000 ms)\n",
+                seconds("WorksheetsThirtyVariants/iterations:1") * 1e3);
     const double program = seconds("StartupProgram/iterations:30");
     const double minimal = seconds("StartupMinimalWidgets/iterations:30");
     std::printf("Start-up to the shown window: %.1f ms; minimal Qt Widgets program %.1f ms; ratio %.2f (target 1.2)\n",

@@ -64,6 +64,10 @@ const OptionSpec kVertices{{QStringLiteral("vertices")}, "A-B",
 const OptionSpec kVerdict{{QStringLiteral("verdict")}, "ВИД",
                           "С --generate: cycle, path, none или mixed (по умолчанию mixed)."};
 
+const OptionSpec kVariants{{QStringLiteral("variants")}, "K",
+                           "С --generate: K разных вариантов (1..99) в папках 01..K, ответы всех в одном answers.csv."};
+const OptionSpec kPdf{{QStringLiteral("pdf")}, nullptr,
+                      "С --generate: ещё листы заданий worksheet.pdf (вариант на странице) и ответы key.pdf."};
 const OptionSpec kUndirected{{QStringLiteral("undirected")}, nullptr,
                              "С --import, --explain, --check, --export и --fleury: ориентированный граф читается без "
                              "направлений рёбер."};
@@ -73,7 +77,7 @@ const OptionSpec kSubdivide{{QStringLiteral("subdivide")}, nullptr,
 const OptionSpec* const kAllOptions[] = {&kHelp,     &kVersion, &kScript,   &kCycle,   &kTrace,      &kFleury, &kRender,
                                          &kExplain,  &kCheck,   &kExport,   &kImport,  &kGenerate,   &kJson,
                                          &kRotation, &kOut,     &kSeed,     &kVertices, &kVerdict, &kUndirected,
-                                         &kSubdivide};
+                                         &kSubdivide, &kVariants, &kPdf};
 
 // A mode: its option, the options that may go with it and its positional arguments.
 struct ModeSpec {
@@ -95,12 +99,12 @@ const ModeSpec kModes[] = {
     {&kCheck, Mode::Check, {&kJson, &kUndirected}, 0, -1, ""},
     {&kExport, Mode::Export, {&kRotation, &kUndirected}, 1, 1, "ВЫХОД"},
     {&kImport, Mode::Import, {&kUndirected, &kSubdivide}, 1, 1, "ВЫХОД.gph"},
-    {&kGenerate, Mode::Generate, {&kOut, &kSeed, &kVertices, &kVerdict}, 0, 0, ""},
+    {&kGenerate, Mode::Generate, {&kOut, &kSeed, &kVertices, &kVerdict, &kVariants, &kPdf}, 0, 0, ""},
 };
 
 // The options that go with some mode only.
-const OptionSpec* const kModeExtras[] = {&kJson,     &kRotation, &kOut,       &kSeed,
-                                         &kVertices, &kVerdict,  &kUndirected, &kSubdivide};
+const OptionSpec* const kModeExtras[] = {&kJson,     &kRotation,   &kOut,       &kSeed,     &kVertices,
+                                         &kVerdict,  &kUndirected, &kSubdivide, &kVariants, &kPdf};
 
 QCommandLineOption qtOption(const OptionSpec& spec)
 {
@@ -177,6 +181,13 @@ bool readGenerateOptions(const QCommandLineParser& parser, CommandLine& line, QS
     }
     if (parser.isSet(QStringLiteral("vertices")) && !readVertexRange(parser.value(QStringLiteral("vertices")), line, error))
         return false;
+    if (parser.isSet(QStringLiteral("variants"))) {
+        const auto variants = numberOption(parser, kVariants, "число вариантов", 1, 99, error);
+        if (!variants)
+            return false;
+        line.variants = static_cast<int>(*variants);
+    }
+    line.pdf = parser.isSet(QStringLiteral("pdf"));
     if (parser.isSet(QStringLiteral("verdict"))) {
         line.verdict = parser.value(QStringLiteral("verdict"));
         if (!QStringList{QStringLiteral("cycle"), QStringLiteral("path"), QStringLiteral("none"), QStringLiteral("mixed")}
@@ -407,6 +418,7 @@ QString HelpText()
         "  или:  grafokhod --export ФАЙЛ ВЫХОД [--rotation R]\n"
         "  или:  grafokhod --import ВХОД ВЫХОД.gph [--undirected] [--subdivide]\n"
         "  или:  grafokhod --generate ЧИСЛО --out ПАПКА [--seed S] [--vertices A-B] [--verdict ВИД]\n"
+        "                  [--variants K] [--pdf]\n"
         "  или:  grafokhod --script ФАЙЛ\n"
         "Графоход: неориентированные графы и их эйлеровы циклы. Без параметров\n"
         "открывает окно программы; с ФАЙЛОМ открывает в нём файл графа (.gph).\n"

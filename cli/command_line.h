@@ -22,6 +22,8 @@ struct CommandLine {
     int minVertices = 5;    // generate
     int maxVertices = 8;
     QString verdict = QStringLiteral("mixed");  // generate: cycle, path, none or mixed
+    int variants = 0;         // generate: sets in folders 01..K; 0 for one set in the folder itself
+    bool pdf = false;         // generate: worksheet.pdf and key.pdf
     bool undirected = false;  // outside files: a directed graph read without directions
     bool subdivide = false;   // import: repeated edges drawn through new vertices
 };

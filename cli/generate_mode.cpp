@@ -4,6 +4,7 @@
 
 #include "cli/graph_input.h"
 #include "cli/teaching_modes.h"
+#include "cli/worksheet.h"
 #include "editing/editing.h"
 #include "exchange/exchange.h"
 #include "files/file_edges.h"
@@ -44,9 +45,27 @@ std::optional<Verdict> wantedVerdict(const QString& verdict)
     return std::nullopt;
 }
 
-// The exercise's graph file and picture under name (without suffix) in the
-// staging folder; its answers.csv row.
-std::string writeExercise(const StagingFolder& staging, const std::string& name, const Exercise& exercise)
+// "07" for 7 of up to 99; wider for more.
+std::string numbered(int number, int most)
+{
+    const int width = std::max(2, static_cast<int>(IntToStr(most).size()));
+    std::string name = IntToStr(number);
+    return std::string(static_cast<std::size_t>(width) - std::min(name.size(), static_cast<std::size_t>(width)), '0') +
+           name;
+}
+
+// The seed of variant k: fixed by the seed and k alone, so variant k is the
+// same whatever the number of variants.
+unsigned variantSeed(unsigned seed, int k)
+{
+    return k == 1 ? seed : seed ^ (2654435761u * static_cast<unsigned>(k));
+}
+
+// The exercise's graph file and picture under name (without suffix, with
+// its folder) in the staging folder; its answers.csv row, and what the
+// worksheet shows of it.
+std::string writeExercise(const StagingFolder& staging, const std::string& name, const Exercise& exercise,
+                          WorksheetExercise& sheet)
 {
     const GraphFile file = StoreGraph(exercise.n, exercise.edges);
     WriteGraphFile(staging.Path(name + ".gph"), file);
@@ -55,46 +74,70 @@ std::string writeExercise(const StagingFolder& staging, const std::string& name,
     const CycleSearch search = SearchCycleInEdges(opened.vertexCount, opened.edges);
     const Analysis a = AnalyzeGraph(opened.vertexCount, search.edges, search.Warns());
     WritePngFile(staging.Path(name + ".png"), RenderGraph(WorkspaceFromFile(file, 0)));
+    sheet.n = opened.vertexCount;
+    sheet.edges = opened.edges;
+    sheet.analysis = a;
+    if (a.eulerize)
+        sheet.repeat = a.eulerize->repeat;
     return name + ".gph," + VerdictName(a.verdict) + "," + csvField(a.reason) + "," +
            csvField(JoinedNumbers(a.example)) + "\n";
 }
 
+struct SetPlan {
+    std::vector<std::vector<Exercise>> variants;  // one list when the set has no variants
+    bool inFolders = false;                       // variants go to folders 01, 02, ...
+    bool pdf = false;
+};
+
 // The whole set in folder: built beside it and put in place at the end, so
 // that a failure leaves nothing, and graphs never part from their answers.
-void writeExerciseSet(const std::vector<Exercise>& exercises, const std::string& folder)
+void writeExerciseSet(const SetPlan& plan, const std::string& folder)
 {
     StagingFolder staging(folder);
-    const int width = std::max(2, static_cast<int>(IntToStr(static_cast<int>(exercises.size())).size()));
     std::string answers = "file,verdict,reason,example\n";
-    for (std::size_t i = 0; i < exercises.size(); ++i) {
-        std::string name = IntToStr(static_cast<int>(i) + 1);
-        name.insert(0, static_cast<std::size_t>(width) - std::min(name.size(), static_cast<std::size_t>(width)), '0');
-        answers += writeExercise(staging, name, exercises[i]);
+    std::vector<WorksheetVariant> sheets;
+    const int variants = static_cast<int>(plan.variants.size());
+    for (int k = 1; k <= variants; ++k) {
+        const std::vector<Exercise>& exercises = plan.variants[static_cast<std::size_t>(k) - 1];
+        const std::string prefix = plan.inFolders ? numbered(k, variants) + "/" : std::string();
+        if (plan.inFolders)
+            staging.MakeFolder(numbered(k, variants));
+        sheets.push_back({k, std::vector<WorksheetExercise>(exercises.size())});
+        for (std::size_t i = 0; i < exercises.size(); ++i)
+            answers += writeExercise(staging, prefix + numbered(static_cast<int>(i) + 1, static_cast<int>(exercises.size())),
+                                     exercises[i], sheets.back().exercises[i]);
     }
     WriteFileSafely(staging.Path("answers.csv"), answers);
+    if (plan.pdf) {
+        WriteWorksheetPdf(staging.Path("worksheet.pdf"), sheets);
+        WriteAnswerKeyPdf(staging.Path("key.pdf"), sheets);
+    }
     staging.Commit();
 }
 
 }  // namespace
 
-int RunGenerate(int count, const QString& folder, unsigned seed, int minVertices, int maxVertices,
-                const QString& verdict, std::ostream& err, bool drawnSeed)
+int RunGenerate(const CommandLine& line, unsigned seed, std::ostream& err, bool drawnSeed)
 {
     const std::string seedNote = drawnSeed ? " (--seed " + std::to_string(seed) + ")" : std::string();
-    const std::optional<Verdict> wanted = wantedVerdict(verdict);
-    std::vector<Exercise> exercises;
+    const std::optional<Verdict> wanted = wantedVerdict(line.verdict);
+    SetPlan plan;
+    plan.inFolders = line.variants > 0;
+    plan.pdf = line.pdf;
     try {
-        exercises = GenerateExercises(count, seed, minVertices, maxVertices, wanted);
+        for (int k = 1; k <= std::max(line.variants, 1); ++k)
+            plan.variants.push_back(
+                GenerateExercises(line.count, variantSeed(seed, k), line.minVertices, line.maxVertices, wanted));
     } catch (const std::invalid_argument&) {
         const int fewest = FewestVertices(wanted);
-        err << "grafokhod: для вида «" << verdict.toStdString() << "» нужно не меньше " << fewest
-            << " вершин: --vertices " << fewest << "-" << std::max(maxVertices, fewest) << seedNote << std::endl;
+        err << "grafokhod: для вида «" << line.verdict.toStdString() << "» нужно не меньше " << fewest
+            << " вершин: --vertices " << fewest << "-" << std::max(line.maxVertices, fewest) << seedNote << std::endl;
         return 2;
     }
     try {
-        writeExerciseSet(exercises, LocalPath(folder));
+        writeExerciseSet(plan, LocalPath(line.output));
     } catch (const std::exception& e) {
-        err << "grafokhod: " << folder.toStdString() << ": " << ErrorBoxText(e.what()) << seedNote << std::endl;
+        err << "grafokhod: " << line.output.toStdString() << ": " << ErrorBoxText(e.what()) << seedNote << std::endl;
         return 2;
     }
     if (drawnSeed)

@@ -90,6 +90,11 @@ INSTANTIATE_TEST_SUITE_P(Table, ParseArguments,
         ParseCase{"SeedWithExplain", {"--explain", "a.gph", "--seed", "1"}, false, M::Window, ""},
         ParseCase{"OptionTwice", {"--import", "a.txt", "--import", "b.txt", "o.gph"}, false, M::Window, ""},
         ParseCase{"FlagTwice", {"--explain", "--json", "--json", "a.gph"}, false, M::Window, ""},
+        ParseCase{"GenerateVariantsPdf", {"--generate", "6", "--out", "d", "--variants", "30", "--pdf"}, true, M::Generate, ""},
+        ParseCase{"GenerateTooManyVariants", {"--generate", "6", "--out", "d", "--variants", "100"}, false, M::Window, ""},
+        ParseCase{"PdfWithExplain", {"--explain", "a.gph", "--pdf"}, false, M::Window, ""},
+        ParseCase{"Fleury", {"--fleury", "a.txt", "--undirected"}, true, M::Fleury, "a.txt"},
+        ParseCase{"SubdivideWithExport", {"--export", "a.txt", "a.csv", "--subdivide"}, false, M::Window, ""},
         ParseCase{"CheckHyphenFirst", {"--check", "a.gph", "-1-2-1", "--json"}, true, M::Check, "a.gph"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -404,6 +404,35 @@ TEST_F(TeacherCommandLine, GenerateFailureWithADrawnSeedIsOneLine)
     EXPECT_TRUE(err.contains(QStringLiteral("(--seed "))) << ran.err;
 }
 
+// Variants: each in its own folder, variant k the same whatever their
+// number, one answers.csv naming "01/03.gph"; --pdf adds the worksheet and its key.
+TEST_F(TeacherCommandLine, GenerateVariantsWithWorksheets)
+{
+    const QStringList args = {QStringLiteral("--generate"), QStringLiteral("3"), QStringLiteral("--seed"),
+                              QStringLiteral("9"),          QStringLiteral("--variants")};
+    ASSERT_EQ(program(args + QStringList{QStringLiteral("4"), QStringLiteral("--pdf"), QStringLiteral("--out"),
+                                         dir.filePath("four")})
+                  .status,
+              0);
+    ASSERT_EQ(program(args + QStringList{QStringLiteral("2"), QStringLiteral("--out"), dir.filePath("two")}).status, 0);
+    EXPECT_EQ(QDir(dir.filePath("four")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).join(' '), "01 02 03 04");
+    for (const char* name : {"01/01.gph", "02/03.gph", "02/03.png"})
+        EXPECT_EQ(bytes(dir.filePath("four/") + name), bytes(dir.filePath("two/") + name)) << name;
+    EXPECT_NE(bytes(dir.filePath("four/01/01.gph")), bytes(dir.filePath("four/02/01.gph")));
+    const QList<QByteArray> rows = bytes(dir.filePath("four/answers.csv")).trimmed().split('\n');
+    ASSERT_EQ(rows.size(), 1 + 4 * 3);
+    EXPECT_TRUE(rows[4].startsWith("02/01.gph,")) << rows[4].toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath("four/worksheet.pdf")));
+    EXPECT_TRUE(QFile::exists(dir.filePath("four/key.pdf")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("two/worksheet.pdf")));
+    // Variant 1 is the set the same seed makes without variants.
+    ASSERT_EQ(program({QStringLiteral("--generate"), QStringLiteral("3"), QStringLiteral("--seed"), QStringLiteral("9"),
+                       QStringLiteral("--out"), dir.filePath("one")})
+                  .status,
+              0);
+    EXPECT_EQ(bytes(dir.filePath("one/02.gph")), bytes(dir.filePath("four/01/02.gph")));
+}
+
 // ---- Help and manual ----------------------------------------------------------------
 
 TEST(Help, RussianNamingTheProgramAndInStepWithTheManual)
