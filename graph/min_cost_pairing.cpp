@@ -35,6 +35,9 @@ std::optional<std::vector<std::pair<int, int>>> unitPairing(const std::vector<st
                 paired[static_cast<std::size_t>(i)] = paired[static_cast<std::size_t>(j)] = true;
                 pairs.emplace_back(i, j);
             }
+    // Two left unpaired for an open walk: drop a pair when all were paired.
+    if (leave_two && k - 2 * static_cast<int>(pairs.size()) == 0 && !pairs.empty())
+        pairs.pop_back();
     const int left = k - 2 * static_cast<int>(pairs.size());
     if (left != (leave_two ? 2 : 0))
         return std::nullopt;

@@ -115,6 +115,40 @@ std::vector<Edge> PathsOfPairing(const OddTrees& trees, const std::vector<int>& 
 
 }  // namespace
 
+namespace {
+
+// Odd vertices joined by an edge, paired greedily (each with its first
+// unpaired odd neighbour above it), as indices into `odd`: the pairing the
+// matching's own shortcut takes, found without any search.
+std::vector<std::pair<int, int>> AdjacentOddPairs(const Adjacency& adj, const std::vector<int>& odd) {
+    std::vector<int> index(adj.size(), -1);
+    for (std::size_t i = 0; i < odd.size(); ++i) index[odd[i]] = static_cast<int>(i);
+    std::vector<bool> paired(odd.size(), false);
+    std::vector<std::pair<int, int>> pairs;
+    for (std::size_t i = 0; i < odd.size(); ++i) {
+        if (paired[i]) continue;
+        for (int w : adj[odd[i]]) {
+            const int j = index[w];
+            if (j > static_cast<int>(i) && !paired[static_cast<std::size_t>(j)]) {
+                paired[i] = paired[static_cast<std::size_t>(j)] = true;
+                pairs.emplace_back(static_cast<int>(i), j);
+                break;
+            }
+        }
+    }
+    return pairs;
+}
+
+std::vector<Edge> EdgesOfPairs(const std::vector<int>& odd, const std::vector<std::pair<int, int>>& pairs) {
+    std::vector<Edge> repeat;
+    for (const auto& [i, j] : pairs)
+        repeat.emplace_back(std::min(odd[i], odd[j]), std::max(odd[i], odd[j]));
+    std::sort(repeat.begin(), repeat.end());
+    return repeat;
+}
+
+}  // namespace
+
 std::optional<std::pair<std::vector<Edge>, std::vector<Edge>>> EdgesToRepeatBothWays(int n,
                                                                                      const std::vector<Edge>& edges) {
     if (edges.empty()) return std::nullopt;
@@ -123,10 +157,19 @@ std::optional<std::pair<std::vector<Edge>, std::vector<Edge>>> EdgesToRepeatBoth
     if (!EdgesConnected(adj, edges)) return std::nullopt;
     const std::vector<int> odd = OddVertices(n, edges);
     if (odd.empty()) return std::make_pair(std::vector<Edge>(), std::vector<Edge>());
-    const OddTrees trees = TreesFromOddVertices(adj, odd);
-    std::vector<Edge> closed = PathsOfPairing(trees, odd, MinCostPairing(trees.distance, false));
+    // Pairs of neighbours cost one edge each, the least any pair can: when
+    // they pair every odd vertex (all but two, for the open walk), no search is needed.
+    std::vector<std::pair<int, int>> pairs = AdjacentOddPairs(adj, odd);
+    const std::size_t left = odd.size() - 2 * pairs.size();
+    std::optional<OddTrees> trees;
+    const auto searched = [&](bool leaveTwo) {
+        if (!trees) trees = TreesFromOddVertices(adj, odd);
+        return PathsOfPairing(*trees, odd, MinCostPairing(trees->distance, leaveTwo));
+    };
+    std::vector<Edge> closed = left == 0 ? EdgesOfPairs(odd, pairs) : searched(false);
+    if (left == 0 && !pairs.empty()) pairs.pop_back();
     std::vector<Edge> open;
-    if (odd.size() > 2) open = PathsOfPairing(trees, odd, MinCostPairing(trees.distance, true));
+    if (odd.size() > 2) open = (left == 0 || left == 2) ? EdgesOfPairs(odd, pairs) : searched(true);
     return std::make_pair(std::move(closed), std::move(open));
 }
 

@@ -4,6 +4,7 @@
 // when the graph has no Euler cycle or path at all.
 #include <QApplication>
 #include <QHeaderView>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -15,7 +16,9 @@
 #include "session.h"
 #include "ui/teaching/analysis_window.h"
 #include "ui/teaching/check_window.h"
+#include "ui/teaching/graph_view.h"
 #include "ui/teaching/teaching_window.h"
+#include "ui/teaching/player_window.h"
 #include "ui/teaching/teaching_windows.h"
 
 namespace grafokhod {
@@ -217,8 +220,10 @@ TEST_F(TeachingOverflow, AnalysisOfK30FitsItsDegreesAndShortensItsLists)
         << program.toStdString();
     const TeachingGraph& graph = form->Teaching().Graph();
     const QStringList wholes = label(window, "Whole")->text().split(QStringLiteral("\n\n"));
-    ASSERT_EQ(wholes.size(), 2);
+    ASSERT_EQ(wholes.size(), 3);  // the reason, the program's output, the walk over every edge
     EXPECT_EQ(wholes[0].toStdString(), "Почему: " + graph.analysis.reason);
+    EXPECT_EQ(wholes[2].toStdString(), CoveringSentence(*graph.analysis.eulerize, true) + ". " +
+                                           CoveringSentence(*graph.analysis.semiEulerize, false) + ".");
     QString sequence;
     for (const int v : graph.search.sequence)
         sequence += QStringLiteral(" %1").arg(v);
@@ -253,6 +258,50 @@ struct LargeGraphCase {
     int vertices;
     const char* window;
 };
+
+// The player's top line on K30 names the reason with its list of thirty odd
+// vertices cut short; the tooltip holds it whole.
+TEST_F(TeachingOverflow, PlayerOfK30KeepsItsTopLineShort)
+{
+    open(30, complete(30));
+    run("menu N9\n");
+    PlayerWindow& player = form->Teaching().Player();
+    present(player);
+    const QLabel* why = nullptr;
+    for (const QLabel* l : player.findChildren<QLabel*>())
+        if (l->text().startsWith(QStringLiteral("Этот граф не даёт эйлерова цикла")))
+            why = l;
+    ASSERT_NE(why, nullptr);
+    EXPECT_TRUE(why->isVisibleTo(&player));
+    EXPECT_LT(why->text().size(), 400) << why->text().toStdString();
+    EXPECT_TRUE(why->text().contains(QStringLiteral("… и ещё"))) << why->text().toStdString();
+    EXPECT_TRUE(why->toolTip().contains(QStringLiteral("28, 29 и 30"))) << why->toolTip().toStdString();
+}
+
+// "Разбор графа" of a path: the walk that comes back repeats every edge, said
+// in a sentence; the picture doubles those edges until asked not to.
+TEST_F(TeachingOverflow, AnalysisShowsTheEdgesWalkedTwice)
+{
+    open(4, {{1, 2}, {2, 3}, {3, 4}});
+    run("menu N8\n");
+    AnalysisWindow& analysis = form->Teaching().Analysis();
+    present(analysis);
+    const QLabel* covering = label(analysis, "Covering");
+    ASSERT_NE(covering, nullptr);
+    EXPECT_EQ(covering->text(), QStringLiteral("Чтобы обойти все рёбра и вернуться, придётся пройти ещё раз по рёбрам "
+                                               "1–2, 2–3 и 3–4: 1 2 3 4 3 2 1."));
+    auto* view = analysis.findChild<GraphView*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Scene().marks.size(), 3u);
+    auto* showRepeats = analysis.findChild<QCheckBox*>(QStringLiteral("ShowRepeats"));
+    ASSERT_NE(showRepeats, nullptr);
+    showRepeats->setChecked(false);
+    EXPECT_EQ(view->Scene().marks.size(), 0u);
+    // A graph with an Euler cycle walks nothing twice: no sentence, no switch.
+    open(3, {{1, 2}, {2, 3}, {3, 1}});
+    EXPECT_FALSE(covering->isVisibleTo(&analysis));
+    EXPECT_FALSE(showRepeats->isVisibleTo(&analysis));
+}
 
 class LargeGraph : public TeachingOverflow, public testing::WithParamInterface<LargeGraphCase> {
 protected:

@@ -1,5 +1,7 @@
 #include "ui/teaching/analysis_window.h"
 
+#include <QCheckBox>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -60,11 +62,19 @@ AnalysisWindow::AnalysisWindow()
       reason_(wrappedLabel(this, QStringLiteral("Reason"))),
       example_(wrappedLabel(this, QStringLiteral("Example"))),
       program_(wrappedLabel(this, QStringLiteral("Program"))),
+      covering_(wrappedLabel(this, QStringLiteral("Covering"))),
+      showRepeats_(new QCheckBox(QStringLiteral("Показать рёбра, пройденные дважды"), this)),
       whole_(new ScrolledText(this, QStringLiteral("Whole"), 4)),
       legend_(wrappedLabel(this, QStringLiteral("Legend")))
 {
     setUpDegrees();
     emphasise(verdict_);
+    showRepeats_->setObjectName(QStringLiteral("ShowRepeats"));
+    showRepeats_->setChecked(true);
+    connect(showRepeats_, &QCheckBox::toggled, this, [this] {
+        if (!graph_.problem)
+            showScene(graph_);
+    });
     legend_->setText(swatch(palette::kOrange, QStringLiteral("нечётная степень")) + QStringLiteral("&nbsp;&nbsp; ") +
                      swatch(palette::kFaded, QStringLiteral("изолированная вершина")) +
                      QStringLiteral("&nbsp;&nbsp; цвет рёбер — часть графа, когда частей несколько"));
@@ -104,6 +114,8 @@ void AnalysisWindow::layOut()
     text->addWidget(reason_);
     text->addWidget(example_);
     text->addWidget(program_);
+    text->addWidget(covering_);
+    text->addWidget(showRepeats_);
     text->addWidget(whole_);
     text->addStretch(1);
     text->addWidget(legend_);
@@ -121,15 +133,50 @@ void AnalysisWindow::SetGraph(const TeachingGraph& graph)
     showProblem(graph);
     const bool readable = !graph.problem;
     for (QWidget* part :
-         std::initializer_list<QWidget*>{view_, degrees_, verdict_, reason_, example_, program_, whole_, legend_})
+         std::initializer_list<QWidget*>{view_, degrees_, verdict_, reason_, example_, program_, covering_, showRepeats_,
+                                         whole_, legend_})
         part->setEnabled(readable);
     if (!readable) {
         clear();
         return;
     }
-    view_->SetScene(AnalysisScene(graph));
+    showScene(graph);
     showDegrees(graph.analysis);
     showTexts(graph);
+}
+
+void AnalysisWindow::showScene(const TeachingGraph& graph)
+{
+    graph_ = graph;
+    ViewScene scene = AnalysisScene(graph);
+    const Analysis& a = graph.analysis;
+    if (showRepeats_->isChecked() && a.eulerize)
+        AddRepeatedEdges(scene, graph, a.eulerize->repeat);
+    view_->SetScene(std::move(scene));
+}
+
+void AnalysisWindow::showCovering(const Analysis& a, QStringList& wholes)
+{
+    QStringList sentences, whole;
+    if (a.components.size() > 1)
+        sentences << QStringLiteral("Обойти все рёбра одним маршрутом нельзя, пока части не соединены.");
+    whole = sentences;
+    for (const bool closed : {true, false}) {
+        const std::optional<CoveringWalk>& walk = closed ? a.eulerize : a.semiEulerize;
+        if (!walk || walk->repeat.empty())
+            continue;
+        // The sentence names the edges, then the route after ": ": each list cut short on its own.
+        const QString sentence = toQString(CoveringSentence(*walk, closed));
+        const QString edges = sentence.left(sentence.lastIndexOf(QStringLiteral(": ")));
+        sentences << ShortenLists(edges, 8) + QStringLiteral(": ") + shortSequence(walk->route, kShownNumbers) +
+                         QLatin1Char('.');
+        whole << sentence + QLatin1Char('.');
+    }
+    covering_->setText(sentences.join(QLatin1Char(' ')));
+    if (sentences != whole)
+        wholes << whole.join(QLatin1Char(' '));
+    covering_->setVisible(!sentences.isEmpty());
+    showRepeats_->setVisible(a.eulerize && !a.eulerize->repeat.empty());
 }
 
 // The verdict, its reason, the example and the program's output, each in a
@@ -153,6 +200,7 @@ void AnalysisWindow::showTexts(const TeachingGraph& graph)
     const std::vector<int>& sequence = graph.search.sequence;
     showLine(program_, program + shortSequence(sequence, kShownNumbers) + warns,
              program + shortSequence(sequence) + warns, {}, wholes);
+    showCovering(a, wholes);
     whole_->SetText(wholes.join(QStringLiteral("\n\n")));
 }
 
@@ -164,6 +212,7 @@ void AnalysisWindow::clear()
     reason_->clear();
     example_->clear();
     program_->clear();
+    covering_->clear();
     whole_->SetText({});
 }
 
@@ -187,7 +236,7 @@ void AnalysisWindow::showDegrees(const Analysis& a)
 void AnalysisWindow::MoveVertices(const TeachingGraph& graph)
 {
     if (!graph.problem)
-        view_->SetScene(AnalysisScene(graph));
+        showScene(graph);
 }
 
 }  // namespace grafokhod

@@ -3,7 +3,11 @@
 // example, and what the program's own search would print.
 #pragma once
 
+#include <QStringList>
+
 #include "ui/teaching/teaching_window.h"
+
+class QCheckBox;
 
 class QLabel;
 class QTableWidget;
@@ -29,6 +33,10 @@ private:
     // The table as wide as its columns and a scroll bar.
     void fitDegreesWidth();
     void showTexts(const TeachingGraph& graph);
+    // The shortest walks over every edge in sentences; shortened ones whole in wholes.
+    void showCovering(const Analysis& a, QStringList& wholes);
+    // The picture, with the edges to walk twice when asked for.
+    void showScene(const TeachingGraph& graph);
 
     GraphView* view_;
     QTableWidget* degrees_;
@@ -36,6 +44,9 @@ private:
     QLabel* reason_;
     QLabel* example_;
     QLabel* program_;
+    QLabel* covering_;
+    QCheckBox* showRepeats_;  // "Показать рёбра, пройденные дважды"
+    TeachingGraph graph_;     // as last shown, for redrawing the picture
     // The lines above that were shortened, each whole.
     ScrolledText* whole_;
     QLabel* legend_;

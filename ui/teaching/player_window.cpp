@@ -349,7 +349,7 @@ void PlayerWindow::showWhy()
                                          "непройденного ребра, а всего их осталось %2. %3")
                               .arg(fleury_.walk.back())
                               .arg(graph_.search.edges.size() - fleury_.steps.size())
-                              .arg(toQString(graph_.analysis.reason)));
+                              .arg(ShortenLists(toQString(graph_.analysis.reason), 12)));
     } else {
         // The walk is shown as the window's own search takes it, also where
         // that makes no Euler cycle; the line on top says why.
@@ -358,8 +358,10 @@ void PlayerWindow::showWhy()
         if (explain)
             why_->setText(QStringLiteral("Этот граф не даёт эйлерова цикла: %1 Поиск всё равно идёт по своим "
                                          "правилам, и его последовательность — не эйлеров цикл.")
-                              .arg(toQString(graph_.analysis.reason)));
+                              .arg(ShortenLists(toQString(graph_.analysis.reason), 12)));
     }
+    // The shortened lists are read in full in the line's tooltip.
+    why_->setToolTip(explain ? toQString(graph_.analysis.reason) : QString());
     why_->setVisible(explain);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/teaching/scenes.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <map>
 
@@ -87,6 +89,26 @@ ViewScene AnalysisScene(const TeachingGraph& graph)
         vertex.text = palette::kFaded;
     }
     return scene;
+}
+
+void AddRepeatedEdges(ViewScene& scene, const TeachingGraph& graph, const std::vector<Edge>& repeat)
+{
+    const auto at = [&](int v) {
+        const TVertex& p = graph.positions[static_cast<std::size_t>(v) - 1];
+        return QPointF(p.X, p.Y);
+    };
+    for (const auto& [a, b] : repeat) {
+        if (a > graph.shownVertices || b > graph.shownVertices || a == b)
+            continue;
+        const QPointF from = at(a), to = at(b);
+        const QPointF along = to - from;
+        const qreal length = std::hypot(along.x(), along.y());
+        if (length < 1)
+            continue;
+        // A second line 5 pixels beside the edge, on its left going from the smaller end.
+        const QPointF aside(-along.y() / length * 5, along.x() / length * 5);
+        scene.marks.push_back({from + aside, to + aside, palette::kReddishPurple, 2.4, Qt::DashLine, {}});
+    }
 }
 
 namespace {

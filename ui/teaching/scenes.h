@@ -20,6 +20,10 @@ ViewScene PlainScene(const TeachingGraph& graph);
 // pieces tinted when there are several.
 ViewScene AnalysisScene(const TeachingGraph& graph);
 
+// The edges of repeat drawn a second time beside their first line, dashed in
+// reddish purple: the edges the shortest walk over every edge takes twice.
+void AddRepeatedEdges(ViewScene& scene, const TeachingGraph& graph, const std::vector<Edge>& repeat);
+
 // The walk at a state: walked edges in blue, heavy, with their order
 // numbers; the current vertex filled vermillion, the trail start ringed.
 // walkOrder is every edge the whole walk uses, in order (state.used is a
