@@ -185,8 +185,9 @@ void GoToLastStepOfK99(benchmark::State& state)
 }
 BENCHMARK(GoToLastStepOfK99)->Unit(benchmark::kMicrosecond);
 
-// The step player on the complete graph of 99 vertices (9,654 steps): one
-// jump to a random step, with the player's picture, lists and table redrawn.
+// The step player on the complete graph of 99 vertices: one jump to a random
+// step, with the player's picture, lists and table redrawn; range 0 the
+// stack search (9,654 steps), range 1 Fleury's walk (4,851 steps).
 void PlayerJumpOnK99(benchmark::State& state)
 {
     ScriptBoxes boxes;
@@ -199,7 +200,10 @@ void PlayerJumpOnK99(benchmark::State& state)
     form.Button6->click();
     form.N9->trigger();
     PlayerWindow& player = form.Teaching().Player();
-    if (player.Steps() != 9654)
+    const bool fleury = state.range(0) == 1;
+    if (fleury)
+        player.SetAlgorithm(PlayerWindow::Algorithm::Fleury);
+    if (player.Steps() != (fleury ? 4851u : 9654u))
         state.SkipWithError("the walk of K99 did not load");
     QCoreApplication::processEvents();
     std::mt19937 random(9654);
@@ -208,7 +212,7 @@ void PlayerJumpOnK99(benchmark::State& state)
         player.repaint();  // the frame itself, not only its scheduling
     }
 }
-BENCHMARK(PlayerJumpOnK99)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(PlayerJumpOnK99)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Start-up to the shown window and out again, as a process on the offscreen
 // platform: the program (an empty script shows the windows and ends) against
@@ -438,7 +442,8 @@ int main(int argc, char** argv)
                 seconds("RecordEveryStepOfK99") * 1e3, seconds("GoToAnyStepOfK99") * 1e6,
                 seconds("GoToLastStepOfK99") * 1e6);
     std::printf("Step player on K99, a jump to a random step with its frame: %.2f ms (target one frame, 16 ms)\n",
-                seconds("PlayerJumpOnK99/min_time:2.000") * 1e3);
+                seconds("PlayerJumpOnK99/0/min_time:2.000") * 1e3);
+    std::printf("The same with Fleury's walk: %.2f ms (target 16 ms)\n", seconds("PlayerJumpOnK99/1/min_time:2.000") * 1e3);
     const double explained = seconds("ExplainThousandFiles/iterations:5");
     const double networkx = seconds("NetworkXThousandFiles/iterations:3");
     std::printf("--explain --json over 1,000 files (5-99 vertices, densities 0.05-0.5): %.0f ms; NetworkX in one Python process %.0f ms; %.1f times faster "

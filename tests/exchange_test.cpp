@@ -409,3 +409,37 @@ TEST(Koenigsberg, EveryFormatGivesTheSameAnswer)
 
 }  // namespace
 }  // namespace grafokhod
+
+namespace grafokhod {
+namespace {
+
+// Past the edge limit every reader refuses the file; in GraphML the refusal
+// starts inside expat's handler and leaves the parser before it is raised.
+TEST(Read, EveryReaderStopsPastTheEdgeLimit)
+{
+    std::string list, graphml = "<graphml><graph>", dot = "graph {";
+    for (std::size_t i = 0; i <= kMostEdges; ++i) {
+        list += "1 2\n";
+        graphml += "<edge source=\"1\" target=\"2\"/>";
+        dot += "1 -- 2;";
+    }
+    graphml += "</graph></graphml>";
+    dot += "}";
+    std::string csv;  // 15 vertices, 1,000 edges between every two: 105,000
+    for (int r = 0; r < 15; ++r)
+        for (int c = 0; c < 15; ++c)
+            csv += std::string(c ? "," : "") + (r == c ? "0" : "1000") + (c == 14 ? "\n" : "");
+    const std::pair<NamedGraph (*)(const std::string&), std::string> files[] = {
+        {ReadEdgeList, list}, {ReadGraphMl, graphml}, {ReadDot, dot}, {ReadCsvMatrix, csv}};
+    for (const auto& [reader, text] : files) {
+        try {
+            reader(text);
+            ADD_FAILURE() << text.substr(0, 40);
+        } catch (const FormatError& e) {
+            EXPECT_NE(std::string(e.what()).find("больше 100000 рёбер"), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace grafokhod

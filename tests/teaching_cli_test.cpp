@@ -324,6 +324,42 @@ TEST_F(TeacherCommandLine, LongerGraphFileReadsAsTheWindowReadsIt)
     EXPECT_EQ(program({QStringLiteral("--check"), g, QStringLiteral("1 2 3 4")}).status, 0);
 }
 
+// A directed graph is refused unless asked to be read without directions,
+// which standard error then says.
+TEST_F(TeacherCommandLine, DirectedGraphsOnlyWhenAskedFor)
+{
+    const QString in = text("cycle.dot", "digraph { 1 -> 2; 2 -> 3; 3 -> 1 }");
+    const Ran refused = program({QStringLiteral("--explain"), in});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("cycle.dot: граф ориентированный"), std::string::npos) << refused.err;
+    const Ran read = program({QStringLiteral("--explain"), QStringLiteral("--json"), in, QStringLiteral("--undirected")});
+    EXPECT_EQ(read.status, 0) << read.err;
+    EXPECT_NE(read.err.find("ориентированный граф прочитан как неориентированный"), std::string::npos) << read.err;
+    const QString out = dir.filePath("cycle.gph");
+    EXPECT_EQ(program({QStringLiteral("--import"), in, out}).status, 2);
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_EQ(program({QStringLiteral("--import"), in, out, QStringLiteral("--undirected")}).status, 0);
+    EXPECT_EQ(program({QStringLiteral("--cycle"), out}).out, "1 3 2 1\n");
+}
+
+// Messages quote at most a few dozen characters of what they were given,
+// control characters escaped.
+TEST_F(TeacherCommandLine, MessagesQuoteInputShortAndSafe)
+{
+    const QString g = graph("p.gph", 4, kPath);
+    const Ran huge = program({QStringLiteral("--check"), g}, {}, QByteArray(10000000, '7') + "\n");
+    EXPECT_EQ(huge.status, 2);
+    EXPECT_LT(huge.err.size(), 300u);
+    EXPECT_LT(huge.out.size(), 300u);
+    const Ran escape = program({QStringLiteral("--check"), g, QStringLiteral("1 \x1b[31m 2")});
+    EXPECT_EQ(escape.status, 2);
+    EXPECT_EQ(escape.err.find('\x1b'), std::string::npos) << escape.err;
+    EXPECT_NE(escape.err.find("\\x1B"), std::string::npos) << escape.err;
+    const Ran script = program({QStringLiteral("--script"), dir.filePath("nofile")});
+    EXPECT_EQ(script.status, 2);
+    EXPECT_NE(script.err.find("nofile: не удалось прочитать сценарий"), std::string::npos) << script.err;
+}
+
 // ---- --generate -----------------------------------------------------------------
 
 TEST_F(TeacherCommandLine, GenerateIsByteForByteTheSameForASeed)

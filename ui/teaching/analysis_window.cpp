@@ -77,7 +77,8 @@ AnalysisWindow::AnalysisWindow()
     });
     legend_->setText(swatch(palette::kOrange, QStringLiteral("нечётная степень")) + QStringLiteral("&nbsp;&nbsp; ") +
                      swatch(palette::kFaded, QStringLiteral("изолированная вершина")) +
-                     QStringLiteral("&nbsp;&nbsp; цвет рёбер — часть графа, когда частей несколько"));
+                     QStringLiteral("&nbsp;&nbsp; цвет рёбер — часть графа, когда частей несколько&nbsp;&nbsp; ") +
+                     swatch(palette::kReddishPurple, QStringLiteral("пунктир — ребро, пройденное дважды")));
     layOut();
     resize(760, 620);
 }
