@@ -16,14 +16,20 @@ QFont ProgramFont()
     font.setPointSize(kClassicFontPointSize);
     if (QFontInfo(font).family() == classic)
         return font;
+    QFont fallback = PrintFont();
+    fallback.setPixelSize(kFontPixelSize);
+    return fallback;
+}
+
+QFont PrintFont()
+{
     QStringList families;
     for (const char* family : kFontFamilies)
         families << QString::fromLatin1(family);
-    QFont fallback(families.front());
-    fallback.setFamilies(families);
-    fallback.setStyleHint(QFont::SansSerif);
-    fallback.setPixelSize(kFontPixelSize);
-    return fallback;
+    QFont font(families.front());
+    font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
 }
 
 FontGlyphs::FontGlyphs(const QFont& font) : font_(font)

@@ -16,6 +16,11 @@ namespace grafokhod {
 // program's pixel size (drawing/font.h names both).
 QFont ProgramFont();
 
+// The sans-serif faces with Cyrillic glyphs the program draws in (the first
+// found first), the size left to the caller: the fallback of ProgramFont,
+// and the one face of printed pages.
+QFont PrintFont();
+
 // Text shapes in a font, without antialiasing, cached by text.
 class FontGlyphs : public GlyphSource {
 public:

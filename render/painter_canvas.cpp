@@ -36,17 +36,6 @@ std::optional<QRectF> outlineBox(int x1, int y1, int x2, int y2)
 
 }  // namespace
 
-QFont PrintFont()
-{
-    QStringList families;
-    for (const char* family : kFontFamilies)
-        families << QString::fromLatin1(family);
-    QFont font(families.front());
-    font.setFamilies(families);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
-
 PainterCanvas::PainterCanvas(QPainter& painter, int width, int height, const QRectF& target)
     : painter_(painter), width_(width), height_(height)
 {

@@ -9,13 +9,10 @@
 #include <QRectF>
 
 #include "drawing/canvas.h"
+#include "render/font.h"
 
 namespace grafokhod {
 
-// The program's scalable faces with Cyrillic glyphs (drawing/font.h: the
-// first installed of kFontFamilies), size left to the caller. Print uses
-// these rather than the classic bitmap face, which does not scale.
-QFont PrintFont();
 
 // A width × height drawing surface shown in target (the painter's
 // coordinates), scaled alike on both axes as large as fits and centred;
