@@ -14,6 +14,7 @@
 
 #include "cli/batch_modes.h"
 #include "cli/command_line.h"
+#include "cli/graph_input.h"
 #include "cli/teaching_modes.h"
 #include "script/script_mode.h"
 #include "ui/help/form2.h"
@@ -57,11 +58,6 @@ int runScript(const QString& path, grafokhod::TForm1& form1, grafokhod::TForm2& 
     return grafokhod::RunScript(file, form1, form2, boxes, std::cout, std::cerr);
 }
 
-std::string localPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
 // The forms that draw pictures without a window: an application object on
 // the offscreen platform for the fonts.
 int runDrawingMode(const grafokhod::CommandLine& line, int argc, char** argv)
@@ -73,7 +69,7 @@ int runDrawingMode(const grafokhod::CommandLine& line, int argc, char** argv)
         QFileInfo(line.output).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0)
         gui.emplace(offscreenArguments(argc), argv);
     if (line.mode == Mode::Render)
-        return grafokhod::RunRender(localPath(line.file), line.output, line.rotation, std::cerr);
+        return grafokhod::RunRender(grafokhod::LocalPath(line.file), line.output, line.rotation, std::cerr);
     if (line.mode == Mode::Export)
         return grafokhod::RunExport(line, std::cerr);
     const unsigned seed = line.seed.value_or(std::random_device{}());
@@ -93,7 +89,7 @@ std::optional<int> runBatchMode(const grafokhod::CommandLine& line, int argc, ch
         return 0;
     case Mode::Cycle:
     case Mode::Trace:
-        return grafokhod::RunCycle(localPath(line.file), line.mode == Mode::Trace, std::cout, std::cerr);
+        return grafokhod::RunCycle(grafokhod::LocalPath(line.file), line.mode == Mode::Trace, std::cout, std::cerr);
     case Mode::Explain:
         return grafokhod::RunExplain(line, std::cout, std::cerr);
     case Mode::Check:

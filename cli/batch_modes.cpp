@@ -95,7 +95,7 @@ int RunRender(const std::string& path, const QString& output, int rotation, std:
     try {
         picture = RenderGraph(WorkspaceFromFile(ReadGraphFile(path), rotation));
     } catch (const std::exception& e) {
-        err << ErrorBoxText(e.what()) << std::endl;
+        err << "grafokhod: " << path << ": " << ErrorBoxText(e.what()) << std::endl;
         return 2;
     }
     try {

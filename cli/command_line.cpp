@@ -295,6 +295,19 @@ bool checkModeArguments(const QCommandLineParser& parser, const ModeSpec* chosen
     return true;
 }
 
+// Whether text is one of the program's own options ("--json", "-json").
+bool namesAnOption(const QString& text)
+{
+    if (!text.startsWith(QLatin1Char('-')))
+        return false;
+    QString name = text.mid(text.startsWith(QStringLiteral("--")) ? 2 : 1);
+    name = name.left(name.indexOf(QLatin1Char('=')) < 0 ? name.size() : name.indexOf(QLatin1Char('=')));
+    for (const OptionSpec* spec : kAllOptions)
+        if (spec->names.contains(name))
+            return true;
+    return false;
+}
+
 // The chosen mode's file and positional arguments into line.
 bool readModeArguments(const QCommandLineParser& parser, const ModeSpec& chosen, CommandLine& line, QString& error)
 {
@@ -312,6 +325,11 @@ bool readModeArguments(const QCommandLineParser& parser, const ModeSpec& chosen,
         line.sequences = positional;
     if (valueIsFile && line.file.isEmpty()) {
         error = QStringLiteral("не указано имя файла");
+        return false;
+    }
+    if (valueIsFile && namesAnOption(line.file)) {
+        error = QStringLiteral("после %1 должно стоять имя файла, а стоит параметр «%2»")
+                    .arg(dashed(*chosen.option), line.file);
         return false;
     }
     return true;
@@ -376,6 +394,12 @@ std::optional<CommandLine> ParseCommandLine(const QStringList& args, QString& er
     }
     if (!readModeArguments(parser, *chosen, line, error) || !readModeOptions(parser, line, error))
         return std::nullopt;
+    // Whatever was hidden goes back where the parser put it.
+    QStringList single = {line.file, line.output};
+    restoreHidden(single, hidden);
+    line.file = single[0];
+    line.output = single[1];
+    restoreHidden(line.files, hidden);
     restoreHidden(line.sequences, hidden);
     return line;
 }

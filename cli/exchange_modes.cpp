@@ -29,7 +29,11 @@ GraphWorkspace pictureWorkspace(const QString& file, const InputGraph& input, in
 {
     if (input.search)
         return WorkspaceFromFile(ReadGraphFile(LocalPath(file)), rotation);
-    return WorkspaceFromFile(StoreGraph(input.vertexCount, input.edges), rotation);
+    try {
+        return WorkspaceFromFile(StoreGraph(input.vertexCount, input.edges, &input.names), rotation);
+    } catch (const RepeatedEdgeError& e) {
+        throw FormatError(std::string(e.what()) + "; рисунок показывает граф так, как его сохранил бы --import");
+    }
 }
 
 std::string exportedBytes(const QString& file, const InputGraph& input, FileFormat format, int rotation)
@@ -56,29 +60,15 @@ std::string exportedBytes(const QString& file, const InputGraph& input, FileForm
     return WriteCsvMatrix(n, input.edges);
 }
 
-// A failure's text: a format's refusal as it stands, the program's own
-// failures as the error box words them.
-std::string messageOf(const std::exception& e)
-{
-    return dynamic_cast<const FormatError*>(&e) ? std::string(e.what()) : ErrorBoxText(e.what());
-}
-
-// "grafokhod: PATH: message" on err; status 2.
-int refuse(const QString& path, const std::string& message, std::ostream& err)
-{
-    err << "grafokhod: " << path.toStdString() << ": " << message << std::endl;
-    return 2;
-}
-
 }  // namespace
 
 int RunExport(const CommandLine& line, std::ostream& err)
 {
     const std::optional<FileFormat> format = FormatOfPath(LocalPath(line.output));
     if (!isOneOf(format, kExportFormats))
-        return refuse(line.output, "неизвестный формат: ожидалось расширение " + SuffixList(kExportFormats), err);
+        return SayFailure(err, line.output, "неизвестный формат: ожидалось расширение " + SuffixList(kExportFormats));
     if (SameFile(LocalPath(line.file), LocalPath(line.output)))
-        return refuse(line.output, "это входной файл, он не будет перезаписан", err);
+        return SayFailure(err, line.output, "это входной файл, он не будет перезаписан");
     std::string bytes;
     try {
         const InputGraph input = ReadInputGraph(line.file, line.undirected);
@@ -86,12 +76,12 @@ int RunExport(const CommandLine& line, std::ostream& err)
             err << "grafokhod: " << line.file.toStdString() << ": " << note << std::endl;
         bytes = exportedBytes(line.file, input, *format, line.rotation);
     } catch (const std::exception& e) {
-        return refuse(line.file, messageOf(e), err);
+        return SayFailure(err, line.file, FailureText(e));
     }
     try {
         WriteFileSafely(LocalPath(line.output), bytes);
     } catch (const std::exception& e) {
-        return refuse(line.output, messageOf(e), err);
+        return SayFailure(err, line.output, FailureText(e));
     }
     return 0;
 }
@@ -103,9 +93,17 @@ namespace {
 GraphFile importedFile(const OutsideGraph& outside, bool subdivide, std::vector<std::string>& notes)
 {
     const NumberedGraph& graph = outside.graph;
-    if (!subdivide)
-        return StoreGraph(graph.n, graph.edges, &graph.names);
+    if (!subdivide) {
+        try {
+            return StoreGraph(graph.n, graph.edges, &graph.names);
+        } catch (const RepeatedEdgeError& e) {
+            throw FormatError(std::string(e.what()) + " (--subdivide проводит каждое лишнее ребро через новую вершину)");
+        }
+    }
     const SubdividedGraph split = SubdivideRepeats(graph.n, graph.edges);
+    if (split.n > kFileMatrixSide && graph.n <= kFileMatrixSide)
+        throw FormatError("после --subdivide в графе " + VerticesText(split.n) + ", а файл графа вмещает не больше " +
+                          IntToStr(kFileMatrixSide));
     std::vector<std::string> names = graph.names;
     names.resize(static_cast<std::size_t>(std::max(split.n, 0)) + 1);
     const GraphFile file = StoreGraph(split.n, split.edges, &names);
@@ -124,11 +122,11 @@ int RunImport(const CommandLine& line, std::ostream& err)
 {
     const std::optional<FileFormat> format = FormatOfPath(LocalPath(line.file));
     if (!isOneOf(format, kImportFormats))
-        return refuse(line.file, "неизвестный формат: ожидалось расширение " + SuffixList(kImportFormats), err);
+        return SayFailure(err, line.file, "неизвестный формат: ожидалось расширение " + SuffixList(kImportFormats));
     if (FormatOfPath(LocalPath(line.output)) != FileFormat::Gph)
-        return refuse(line.output, "файл графа должен иметь расширение .gph", err);
+        return SayFailure(err, line.output, "файл графа должен иметь расширение .gph");
     if (SameFile(LocalPath(line.file), LocalPath(line.output)))
-        return refuse(line.output, "это входной файл, он не будет перезаписан", err);
+        return SayFailure(err, line.output, "это входной файл, он не будет перезаписан");
     std::vector<std::string> notes;
     GraphFile file;
     try {
@@ -136,15 +134,15 @@ int RunImport(const CommandLine& line, std::ostream& err)
         notes = outside.notes;
         file = importedFile(outside, line.subdivide, notes);
     } catch (const std::exception& e) {
-        return refuse(line.file, messageOf(e), err);
+        return SayFailure(err, line.file, FailureText(e));
     }
     try {
         WriteGraphFile(LocalPath(line.output), file);
     } catch (const std::exception& e) {
-        return refuse(line.output, messageOf(e), err);
+        return SayFailure(err, line.output, FailureText(e));
     }
     for (const std::string& note : notes)
-        err << "grafokhod: " << note << std::endl;
+        err << "grafokhod: " << line.file.toStdString() << ": " << note << std::endl;
     return 0;
 }
 

@@ -65,8 +65,7 @@ std::optional<InputGraph> readOrSay(const QString& file, bool undirected, std::o
             err << "grafokhod: " << file.toStdString() << ": " << note << std::endl;
         return input;
     } catch (const std::exception& e) {
-        const bool format = dynamic_cast<const FormatError*>(&e) != nullptr;
-        err << "grafokhod: " << file.toStdString() << ": " << (format ? e.what() : ErrorBoxText(e.what())) << std::endl;
+        SayFailure(err, file, FailureText(e));
         return std::nullopt;
     }
 }
@@ -134,11 +133,15 @@ int RunCheck(const CommandLine& line, std::istream& in, std::ostream& out, std::
     };
     for (const QString& sequence : line.sequences)
         take(sequence.toStdString());
-    // Lines of standard input are answered as they arrive.
+    // Lines of standard input are answered as they arrive; a file saved with
+    // a byte-order mark has it before its first line.
     if (line.sequences.isEmpty())
-        for (std::string text; std::getline(in, text);)
+        for (std::string text; std::getline(in, text);) {
+            if (index == 0 && text.rfind("\xEF\xBB\xBF", 0) == 0)
+                text.erase(0, 3);
             if (text.find_first_not_of(" \t\r") != std::string::npos)
                 take(text);
+        }
     return status;
 }
 
@@ -147,6 +150,10 @@ int RunFleury(const CommandLine& line, std::ostream& out, std::ostream& err)
     const std::optional<InputGraph> input = readOrSay(line.file, line.undirected, err);
     if (!input)
         return 2;
+    if (input->edges.empty()) {
+        out << "В графе нет рёбер: обходить нечего." << std::endl;
+        return 0;
+    }
     const FleuryRun run = RunFleury(input->vertexCount, input->edges);
     std::vector<std::vector<std::string>> rows = {{"Шаг", "Ребро", "Из", "В", "Мост"}};
     for (std::size_t k = 0; k < run.steps.size(); ++k) {

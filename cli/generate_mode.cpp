@@ -112,7 +112,7 @@ void writeExerciseSet(const SetPlan& plan, const std::string& folder)
         WriteWorksheetPdf(staging.Path("worksheet.pdf"), sheets);
         WriteAnswerKeyPdf(staging.Path("key.pdf"), sheets);
     }
-    staging.Commit();
+    staging.Commit("answers.csv");  // the answers last: they speak for the set
 }
 
 }  // namespace
@@ -137,8 +137,7 @@ int RunGenerate(const CommandLine& line, unsigned seed, std::ostream& err, bool 
     try {
         writeExerciseSet(plan, LocalPath(line.output));
     } catch (const std::exception& e) {
-        err << "grafokhod: " << line.output.toStdString() << ": " << ErrorBoxText(e.what()) << seedNote << std::endl;
-        return 2;
+        return SayFailure(err, line.output, FailureText(e) + seedNote);
     }
     if (drawnSeed)
         err << "grafokhod: --seed " << seed << std::endl;

@@ -141,11 +141,16 @@ private:
     std::size_t at_ = 0;
 };
 
-// Whether tokens[i] is a plain vertex between two edge operators.
-bool innerVertex(const std::vector<Token>& tokens, std::size_t i)
+// The last token of the vertex that starts at tokens[i]: a name, or a name
+// with a port and a compass point ("a:p:n").
+std::size_t vertexEnd(const std::vector<Token>& tokens, std::size_t i)
 {
-    return i > 0 && i + 1 < tokens.size() && tokens[i].kind == TokenKind::Operand &&
-           tokens[i - 1].kind == TokenKind::EdgeOp && tokens[i + 1].kind == TokenKind::EdgeOp;
+    std::size_t end = i;
+    for (int part = 0; part < 2; ++part)
+        if (end + 2 < tokens.size() && tokens[end + 1].kind == TokenKind::Colon &&
+            tokens[end + 2].kind == TokenKind::Operand)
+            end += 2;
+    return end;
 }
 
 }  // namespace
@@ -160,18 +165,27 @@ std::string PrepareDot(const std::string& text)
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].kind == TokenKind::EdgeOp && ++edges > kMostEdges)
             throw FormatError("в файле больше " + CountOf(static_cast<long long>(kMostEdges), "ребра", "рёбер", "рёбер"));
-        if (tokens[i].kind == TokenKind::EdgeOp)
+        if (tokens[i].kind == TokenKind::EdgeOp) {
             ++chain;
-        else if (tokens[i].kind != TokenKind::Operand)
+            continue;
+        }
+        if (tokens[i].kind != TokenKind::Operand) {
             chain = 0;
-        if (chain >= kDotChainPiece && innerVertex(tokens, i)) {
-            // The vertex ends one statement and starts the next.
-            prepared.append(text, copied, tokens[i].end - copied);
+            continue;
+        }
+        // A vertex between two edge operators, far enough into its chain,
+        // ends one statement and starts the next.
+        const std::size_t end = vertexEnd(tokens, i);
+        const bool inner = i > 0 && tokens[i - 1].kind == TokenKind::EdgeOp && end + 1 < tokens.size() &&
+                           tokens[end + 1].kind == TokenKind::EdgeOp;
+        if (chain >= kDotChainPiece && inner) {
+            prepared.append(text, copied, tokens[end].end - copied);
             prepared += " ;";
-            prepared.append(text, tokens[i].begin, tokens[i].end - tokens[i].begin);
-            copied = tokens[i].end;
+            prepared.append(text, tokens[i].begin, tokens[end].end - tokens[i].begin);
+            copied = tokens[end].end;
             chain = 0;
         }
+        i = end;
     }
     if (copied == 0)
         return text;

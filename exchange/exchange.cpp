@@ -124,8 +124,29 @@ std::vector<std::uint16_t> csvRow(const std::string& line, char separator, int l
 
 }  // namespace
 
+// The lines of text that hold more than blanks, counted without copying them.
+static std::size_t filledLines(const std::string& text)
+{
+    std::size_t count = 0;
+    bool filled = false;
+    for (const char ch : text) {
+        if (ch == '\n') {
+            count += filled;
+            filled = false;
+        } else if (ch != ' ' && ch != '\t' && ch != '\r') {
+            filled = true;
+        }
+    }
+    return count + filled;
+}
+
 NamedGraph ReadCsvMatrix(const std::string& text)
 {
+    // A matrix larger than any graph file holds is refused before it is read:
+    // its square could take gigabytes.
+    if (const std::size_t rows = filledLines(text); rows > static_cast<std::size_t>(kFileMatrixSide))
+        throw FormatError("в матрице " + CountOf(static_cast<long long>(rows), "строка", "строки", "строк") +
+                          ", а вершин в графе может быть не больше " + IntToStr(kFileMatrixSide));
     std::vector<std::string> lines = linesOf(text);
     while (!lines.empty() && trimmed(lines.back()).empty())
         lines.pop_back();
@@ -280,9 +301,8 @@ GraphFile StoreGraph(int n, const std::vector<Edge>& edges, const std::vector<st
             if (low == high)
                 throw FormatError("петля у вершины " + VertexLabel(names, low) +
                                   " дана дважды, а файл графа хранит у вершины не больше одной петли");
-            throw FormatError("ребро " + EdgeName(VertexLabel(names, low), VertexLabel(names, high)) +
-                              " дано дважды, а файл графа хранит между двумя вершинами не больше одного ребра"
-                              " (--subdivide проводит каждое лишнее ребро через новую вершину)");
+            throw RepeatedEdgeError("ребро " + EdgeName(VertexLabel(names, low), VertexLabel(names, high)) +
+                                    " дано дважды, а файл графа хранит между двумя вершинами не больше одного ребра");
         }
         cell = 1;
     }

@@ -16,6 +16,13 @@
 
 namespace grafokhod {
 
+// A graph file's refusal of an edge given twice (loops aside): what
+// --import --subdivide would mend.
+class RepeatedEdgeError : public FormatError {
+public:
+    using FormatError::FormatError;
+};
+
 // The most edges read from another tool's file: far more than any graph a
 // class draws, few enough that every reader stays quick on any file.
 inline constexpr std::size_t kMostEdges = 100000;
@@ -86,8 +93,9 @@ void CheckVertexCount(int n);
 // after opening it, reads the edges in ascending order of (smaller end,
 // larger end): each edge as a 1 in the column of its larger end and the row
 // of its smaller one. Refused with FormatError: no vertex, more than 99
-// vertices, an edge or a loop given twice (the matrix holds each pair once);
-// the messages name vertices by names[v] where given.
+// vertices, a loop given twice; with RepeatedEdgeError: an edge given twice
+// (the matrix holds each pair once); the messages name vertices by names[v]
+// where given.
 GraphFile StoreGraph(int n, const std::vector<Edge>& edges, const std::vector<std::string>* names = nullptr);
 
 // Every copy of an edge u–v after the first drawn through a vertex of its

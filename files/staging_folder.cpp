@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <random>
 #include <stdexcept>
 
@@ -95,11 +97,54 @@ void StagingFolder::MakeFolder(const std::string& name) const
         throw FileSystemError(errno, Path(name));
 }
 
-void StagingFolder::Commit()
+namespace {
+
+// The names in folder, `last` (when there) at the end.
+std::vector<std::string> entriesLast(const std::string& folder, const std::string& last)
 {
-    if (::rename(staging_.c_str(), destination_.c_str()) != 0)
-        throw FileSystemError(errno, destination_);
-    committed_ = true;
+    std::vector<std::string> names;
+    bool hasLast = false;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name == last)
+                hasLast = true;
+            else if (name != "." && name != "..")
+                names.push_back(name);
+        }
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    if (hasLast)
+        names.push_back(last);
+    return names;
+}
+
+}  // namespace
+
+void StagingFolder::Commit(const std::string& last)
+{
+    struct stat st {};
+    if (::stat(destination_.c_str(), &st) != 0) {
+        // No folder there: the whole set takes the name at once.
+        if (::rename(staging_.c_str(), destination_.c_str()) != 0)
+            throw FileSystemError(errno, destination_);
+        committed_ = true;
+        return;
+    }
+    // An empty folder there (it may be the working folder, or a link): it
+    // stays itself and gets the entries, `last` after every other.
+    std::vector<std::string> moved;
+    for (const std::string& name : entriesLast(staging_, last)) {
+        const std::string target = destination_ + "/" + name;
+        if (::rename(Path(name).c_str(), target.c_str()) != 0) {
+            const int err = errno;
+            for (const std::string& back : moved)
+                ::rename((destination_ + "/" + back).c_str(), Path(back).c_str());
+            throw FileSystemError(err, target);
+        }
+        moved.push_back(name);
+    }
 }
 
 }  // namespace grafokhod

@@ -1,5 +1,5 @@
 // A set of files that appears whole or not at all: built in a new hidden
-// folder beside its destination and put in place by one rename at the end.
+// folder beside its destination and put in place by renames at the end.
 #pragma once
 
 #include <string>
@@ -21,9 +21,12 @@ public:
     std::string Path(const std::string& name) const;
     // Makes the folder name inside it (for sets with sub-folders).
     void MakeFolder(const std::string& name) const;
-    // Renames the hidden folder to the destination (replacing an empty folder
-    // there); InOutError on failure, and nothing is in place then.
-    void Commit();
+    // Puts the set in place: the hidden folder takes the destination's name,
+    // or, into an empty folder already there (kept as it is: its mode, a link
+    // to it, a shell standing in it), its entries move one by one with the
+    // entry `last` after every other. InOutError on failure, and nothing is
+    // in place then.
+    void Commit(const std::string& last = std::string());
 
 private:
     std::string destination_;

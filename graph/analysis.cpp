@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "graph/route_inspection.h"
+#include "graph/wording.h"
 #include "model/convert.h"
 
 namespace grafokhod {
@@ -109,8 +110,10 @@ std::string verdictReason(const Analysis& a, std::size_t edgeCount)
                 pieces += i + 1 == a.components.size() ? " и " : ", ";
             pieces += braced(a.components[i]);
         }
-        std::string text = "Рёбра лежат в " + IntToStr(static_cast<int>(a.components.size())) +
-                           " несвязанных частях: " + pieces + ". Один маршрут не может пройти по рёбрам разных частей.";
+        // "в 2 несвязанных частях", but "в 21 несвязанной части".
+        std::string text = "Рёбра лежат в " + CountOf(static_cast<long long>(a.components.size()),
+                                                      "несвязанной части", "несвязанных частях", "несвязанных частях") +
+                           ": " + pieces + ". Один маршрут не может пройти по рёбрам разных частей.";
         if (!oddPart.empty())
             text += " Кроме того, " + oddPart + ".";
         return text;

@@ -200,10 +200,9 @@ std::string Practice::bridgeRefusal(int index, int from) const
     const Edge& edge = edges_[static_cast<std::size_t>(index)];
     return "Ход не принят: ребро " + str(index + 1) + " (" + EdgeName(edge.first, edge.second) +
            ") — мост среди непройденных рёбер. Пройдя его, вы отрежете " +
-           (cut.size() == 1 ? "вершину " : "вершины ") + listed(cut) + " и " +
            CountOf(edgesCut, "непройденное ребро", "непройденных ребра", "непройденных рёбер") +
-           (cut.size() == 1 ? " при ней" : " при них") + ": вернуться туда будет нельзя. Сначала пройдите из вершины " + str(from) +
-           " ребро, которое не мост.";
+           (cut.size() == 1 ? " при вершине " : " при вершинах ") + listed(cut) +
+           ": вернуться туда будет нельзя. Сначала пройдите из вершины " + str(from) + " ребро, которое не мост.";
 }
 
 std::string Practice::finishedMessage() const

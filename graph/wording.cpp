@@ -46,6 +46,22 @@ std::string escapedByte(unsigned char byte)
     }
 }
 
+// Characters that print as nothing or turn the text around: a byte-order
+// mark, zero-width spaces and joiners, direction marks and overrides.
+bool invisible(char32_t code)
+{
+    return code == 0xFEFF || (code >= 0x200B && code <= 0x200F) || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2060 && code <= 0x2064) || (code >= 0x2066 && code <= 0x2069);
+}
+
+char32_t codeOf(const std::string& text, std::size_t i, std::size_t length)
+{
+    char32_t code = static_cast<unsigned char>(text[i]) & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k)
+        code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    return code;
+}
+
 }  // namespace
 
 std::string QuotedInput(const std::string& text, std::size_t most)
@@ -60,6 +76,11 @@ std::string QuotedInput(const std::string& text, std::size_t most)
         if (length == 0 || byte < 0x20 || byte == 0x7F) {
             quoted += escapedByte(byte);
             ++i;
+        } else if (length > 1 && invisible(codeOf(text, i, length))) {
+            char hex[16];
+            std::snprintf(hex, sizeof hex, "\\u%04X", static_cast<unsigned>(codeOf(text, i, length)));
+            quoted += hex;
+            i += length;
         } else {
             quoted.append(text, i, length);
             i += length;

@@ -14,7 +14,8 @@ std::string CountOf(long long n, const char* one, const char* few, const char* m
 
 // Input quoted in a message: at most `most` characters of text, then "…"
 // when there were more; control characters and bytes that are not UTF-8
-// shown escaped (\n, \t, \r, \0, \xNN), so nothing reaches a terminal raw.
+// shown escaped (\n, \t, \r, \0, \xNN), and characters that print as
+// nothing or turn text around as \uXXXX, so nothing reaches a terminal raw.
 std::string QuotedInput(const std::string& text, std::size_t most = 40);
 
 }  // namespace grafokhod

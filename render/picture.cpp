@@ -29,7 +29,7 @@ std::string PngBytes(const QImage& picture)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
-        throw InOutError("PNG encoding failed", 0);
+        throw InOutError("Не удалось записать рисунок в формате PNG", 0);
     return bytes.toStdString();
 }
 

@@ -95,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ParseArguments,
         ParseCase{"PdfWithExplain", {"--explain", "a.gph", "--pdf"}, false, M::Window, ""},
         ParseCase{"Fleury", {"--fleury", "a.txt", "--undirected"}, true, M::Fleury, "a.txt"},
         ParseCase{"SubdivideWithExport", {"--export", "a.txt", "a.csv", "--subdivide"}, false, M::Window, ""},
+        ParseCase{"CheckOptionAsFile", {"--check", "--json", "a.gph"}, false, M::Window, ""},
+        ParseCase{"CheckFileWithHyphen", {"--check", "-1.txt", "1 2 3 1"}, true, M::Check, "-1.txt"},
         ParseCase{"CheckHyphenFirst", {"--check", "a.gph", "-1-2-1", "--json"}, true, M::Check, "a.gph"}),
     [](const auto& info) { return std::string(info.param.name); });
 

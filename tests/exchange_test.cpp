@@ -161,8 +161,7 @@ TEST(StoreGraph, RefusesWhatTheFileCannotHold)
     EXPECT_EQ(refusal(100, {{1, 2}}), "в графе 100 вершин, а файл графа вмещает не больше 99");
     EXPECT_EQ(refusal(101, {{1, 2}}), "в графе 101 вершина, а файл графа вмещает не больше 99");
     EXPECT_EQ(refusal(3, {{1, 2}, {2, 1}}),
-              "ребро 1–2 дано дважды, а файл графа хранит между двумя вершинами не больше одного ребра"
-              " (--subdivide проводит каждое лишнее ребро через новую вершину)");
+              "ребро 1–2 дано дважды, а файл графа хранит между двумя вершинами не больше одного ребра");
     // The file's own names, as the user wrote them.
     const std::vector<std::string> names = {"", "A", "B", "C"};
     try {
@@ -293,11 +292,17 @@ TEST(ReadDot, LongEdgeChainsRead)
     for (int v = 2; v <= 5001; ++v)
         chain += " -- " + std::to_string(v);
     chain += " [color=red]\n}\n";
-    const NamedGraph graph = ReadDot(chain);
-    ASSERT_EQ(graph.edges.size(), 5000u);
-    for (std::size_t i = 0; i < graph.edges.size(); ++i) {
-        ASSERT_EQ(graph.names[graph.edges[i].first], std::to_string(i + 1));
-        ASSERT_EQ(graph.names[graph.edges[i].second], std::to_string(i + 2));
+    std::string ported = "graph {\n1:n";
+    for (int v = 2; v <= 3001; ++v)
+        ported += " -- " + std::to_string(v) + (v % 2 ? ":n" : ":p:sw");
+    ported += "\n}\n";
+    for (const auto& [text, count] : {std::make_pair(chain, 5000u), std::make_pair(ported, 3000u)}) {
+        const NamedGraph graph = ReadDot(text);
+        ASSERT_EQ(graph.edges.size(), count);
+        for (std::size_t i = 0; i < graph.edges.size(); ++i) {
+            ASSERT_EQ(graph.names[graph.edges[i].first], std::to_string(i + 1));
+            ASSERT_EQ(graph.names[graph.edges[i].second], std::to_string(i + 2));
+        }
     }
 }
 

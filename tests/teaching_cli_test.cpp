@@ -206,7 +206,8 @@ TEST_F(TeacherCommandLine, ImportNumbersNamesAndSaysSo)
     const QString out = dir.filePath(QStringLiteral("named.gph"));
     const Ran ran = program({QStringLiteral("--import"), in, out});
     EXPECT_EQ(ran.status, 0);
-    EXPECT_EQ(ran.err, "grafokhod: вершины без номеров пронумерованы в порядке появления: Аня → 3, Борис → 4\n");
+    EXPECT_EQ(ran.err, "grafokhod: " + in.toStdString() +
+                           ": вершины без номеров пронумерованы в порядке появления: Аня → 3, Борис → 4\n");
     EXPECT_EQ(program({QStringLiteral("--cycle"), out}).out, "2 4 3 2\n");
 }
 
@@ -425,6 +426,13 @@ TEST_F(TeacherCommandLine, GenerateLeavesAnOldSetAlone)
     intoEmpty[5] = dir.filePath("empty");
     EXPECT_EQ(program(intoEmpty).status, 0);
     EXPECT_EQ(bytes(dir.filePath("empty/answers.csv")), answers);
+    // The working folder itself, when empty, keeps being itself.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("here")));
+    QStringList intoHere = args;
+    intoHere[5] = QStringLiteral(".");
+    EXPECT_EQ(program(intoHere, dir.filePath("here")).status, 0);
+    EXPECT_EQ(bytes(dir.filePath("here/answers.csv")), answers);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 3);
 }
 
 // Without --seed the drawn seed is said once: with the error when it fails.

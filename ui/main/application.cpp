@@ -86,11 +86,20 @@ public:
     {
     }
 
+    // The name that will be written; when a file has it, the program asks
+    // in its own words whether to replace it, and a "no" keeps the dialog open.
     void accept() override
     {
         const QStringList chosen = selectedFiles();
-        if (finalName_ && !chosen.isEmpty() && !chosen.constFirst().isEmpty())
-            selectFile(finalName_(chosen.constFirst()));
+        if (finalName_ && !chosen.isEmpty() && !chosen.constFirst().isEmpty()) {
+            const QString written = finalName_(chosen.constFirst());
+            selectFile(written);
+            if (QFileInfo::exists(written) &&
+                QMessageBox::question(this, windowTitle(),
+                                      QStringLiteral("Файл «%1» уже есть. Заменить его?")
+                                          .arg(QFileInfo(written).fileName())) != QMessageBox::Yes)
+                return;
+        }
         QFileDialog::accept();
     }
 
@@ -108,7 +117,11 @@ std::optional<QString> ScreenBoxes::RunFileDialog(const FileDialogSettings& sett
     // The open dialog does not insist that the file exists; the graph's save
     // dialog asks nothing before replacing one and adds no extension.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings.confirmOverwrite);
+    // A dialog that names the file it will really write is Qt's own (a
+    // native one confirms before the name can be completed) and asks itself.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (settings.confirmOverwrite)
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setNameFilters(nameFilters(settings.filter));
     if (!settings.fileName.isEmpty()) {
         const QFileInfo info(settings.fileName);
