@@ -28,13 +28,10 @@ namespace {
 // "1", "1 и 3", "1, 3 и 4".
 std::string listed(const std::vector<int>& vertices)
 {
-    std::string text;
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == vertices.size() ? " и " : ", ";
-        text += IntToStr(vertices[i]);
-    }
-    return text;
+    std::vector<std::string> items;
+    for (const int v : vertices)
+        items.push_back(IntToStr(v));
+    return JoinedList(items);
 }
 
 // "вершины 1" or "вершин 1 и 3", in the genitive after "у".
@@ -104,12 +101,10 @@ std::string verdictReason(const Analysis& a, std::size_t edgeCount)
     if (!a.odd.empty())
         oddPart = "нечётная степень " + atVertices(a.odd) + (a.odd.size() > 2 ? " (их " + IntToStr(static_cast<int>(a.odd.size())) + ")" : "");
     if (a.components.size() > 1) {
-        std::string pieces;
-        for (std::size_t i = 0; i < a.components.size(); ++i) {
-            if (i > 0)
-                pieces += i + 1 == a.components.size() ? " и " : ", ";
-            pieces += braced(a.components[i]);
-        }
+        std::vector<std::string> braces;
+        for (const auto& component : a.components)
+            braces.push_back(braced(component));
+        const std::string pieces = JoinedList(braces);
         // "в 2 несвязанных частях", but "в 21 несвязанной части".
         std::string text = "Рёбра лежат в " + CountOf(static_cast<long long>(a.components.size()),
                                                       "несвязанной части", "несвязанных частях", "несвязанных частях") +
@@ -235,9 +230,8 @@ std::string CoveringSentence(const CoveringWalk& walk, bool closed)
         std::vector<std::string> names;
         for (const auto& [a, b] : walk.repeat)
             names.push_back(EdgeName(a, b));
-        sentence += std::string("придётся пройти ещё раз по ") + (names.size() == 1 ? "ребру " : "рёбрам ");
-        for (std::size_t i = 0; i < names.size(); ++i)
-            sentence += (i == 0 ? "" : i + 1 == names.size() ? " и " : ", ") + names[i];
+        sentence += std::string("придётся пройти ещё раз по ") + (names.size() == 1 ? "ребру " : "рёбрам ") +
+                    JoinedList(names);
     }
     return sentence + ": " + JoinedNumbers(walk.route);
 }

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <optional>
 #include <stdexcept>
 
 #include <lemon/list_graph.h>
@@ -20,38 +19,11 @@ namespace grafokhod {
 // LEMON maximises, so each pair weighs (big - distance) > 0; every perfect matching has the
 // same number of edges, so the heaviest one has the least total distance. To leave two indices
 // out, two extra nodes join every real one at distance 0 and not each other.
-namespace {
-
-// Pairs joined at distance 1, taken greedily; when they pair every index
-// (all but two for leave_two), the pairing is least: no pair costs less.
-std::optional<std::vector<std::pair<int, int>>> unitPairing(const std::vector<std::vector<int>>& dist, bool leave_two)
-{
-    const int k = static_cast<int>(dist.size());
-    std::vector<bool> paired(static_cast<std::size_t>(k), false);
-    std::vector<std::pair<int, int>> pairs;
-    for (int i = 0; i < k; ++i)
-        for (int j = i + 1; j < k && !paired[static_cast<std::size_t>(i)]; ++j)
-            if (!paired[static_cast<std::size_t>(j)] && dist[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] == 1) {
-                paired[static_cast<std::size_t>(i)] = paired[static_cast<std::size_t>(j)] = true;
-                pairs.emplace_back(i, j);
-            }
-    // Two left unpaired for an open walk: drop a pair when all were paired.
-    if (leave_two && k - 2 * static_cast<int>(pairs.size()) == 0 && !pairs.empty())
-        pairs.pop_back();
-    const int left = k - 2 * static_cast<int>(pairs.size());
-    if (left != (leave_two ? 2 : 0))
-        return std::nullopt;
-    return pairs;
-}
-
-}  // namespace
-
 std::vector<std::pair<int, int>> MinCostPairing(const std::vector<std::vector<int>>& dist, bool leave_two) {
     using Graph = lemon::ListGraph;
     using Weights = Graph::EdgeMap<long long>;
     const int k = static_cast<int>(dist.size());
     if (k % 2 != 0 || (leave_two && k < 2)) throw std::invalid_argument("cannot pair this many indices");
-    if (const auto cheap = unitPairing(dist, leave_two)) return *cheap;
     const int total = leave_two ? k + 2 : k;
     long long big = 1;
     for (const std::vector<int>& row : dist) {

@@ -12,6 +12,14 @@ std::string CountOf(long long n, const char* one, const char* few, const char* m
     return std::to_string(n) + " " + noun;
 }
 
+std::string JoinedList(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == items.size() ? " и " : ", ") + items[i];
+    return text;
+}
+
 namespace {
 
 // The length of the UTF-8 character starting at text[i], or 0 when the bytes there are not one.

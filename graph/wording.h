@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace grafokhod {
 
@@ -11,6 +12,9 @@ namespace grafokhod {
 // after n in the form Russian asks for (one: 1, 21, ...; few: 2-4, 22-24, ...;
 // many: the rest, 11-14 included).
 std::string CountOf(long long n, const char* one, const char* few, const char* many);
+
+// "a", "a и b", "a, b и c": items joined as a sentence lists them.
+std::string JoinedList(const std::vector<std::string>& items);
 
 // Input quoted in a message: at most `most` characters of text, then "…"
 // when there were more; control characters and bytes that are not UTF-8
