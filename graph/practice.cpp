@@ -1,8 +1,9 @@
 #include "graph/practice.h"
 
+#include <algorithm>
+
 #include <utility>
 
-#include "graph/analysis.h"
 #include "graph/bridges.h"
 #include "graph/fleury.h"
 #include "graph/wording.h"
@@ -54,7 +55,6 @@ Practice::Practice(int n, std::vector<Edge> edges, bool warnings)
     : vertices_(VertexCount(n, edges)),
       edges_(std::move(edges)),
       incident_(static_cast<std::size_t>(vertices_) + 1),
-      odd_(AnalyzeGraph(n, edges_).odd),
       warnings_(warnings)
 {
     for (std::size_t i = 0; i < edges_.size(); ++i) {
@@ -62,6 +62,15 @@ Practice::Practice(int n, std::vector<Edge> edges, bool warnings)
         incident_[static_cast<std::size_t>(a)].push_back(static_cast<int>(i));
         if (a != b)
             incident_[static_cast<std::size_t>(b)].push_back(static_cast<int>(i));
+    }
+    // The odd vertices, ascending; a loop adds 2 to its vertex's degree and so never changes parity.
+    for (int v = 1; v <= vertices_; ++v) {
+        const auto& around = incident_[static_cast<std::size_t>(v)];
+        const auto loops = std::count_if(around.begin(), around.end(), [&](int i) {
+            return edges_[static_cast<std::size_t>(i)].first == edges_[static_cast<std::size_t>(i)].second;
+        });
+        if ((around.size() - static_cast<std::size_t>(loops)) % 2 != 0)
+            odd_.push_back(v);
     }
     resetWalk();
 }

@@ -28,16 +28,6 @@ namespace {
 
 using row_name::operator<<;
 
-// Builds the graph by numbers: "Задать матрицу" with n, then each edge with
-// "Добавить ребро". The refresh lists the edges by (from, to) ascending.
-std::string byNumbers(int n, const std::vector<Edge>& edges)
-{
-    std::string script = "set Edit1 " + std::to_string(n) + "\nclick Button6\n";
-    for (const auto& [from, to] : edges)
-        script += "set Edit2 " + std::to_string(from) + "\nset Edit3 " + std::to_string(to) + "\nclick Button7\n";
-    return script;
-}
-
 // "practice 1\npractice 2\n..." for the vertex numbers given.
 std::string clicks(const std::string& vertices)
 {
@@ -56,14 +46,6 @@ const std::string kBridged = byNumbers(6, {{1, 2}, {2, 3}, {3, 1}, {3, 4}, {4, 5
 
 class PracticeAtTheWindow : public Session {
 protected:
-    // The JSON line a "state" line writes.
-    QJsonObject stateOf(const std::string& window)
-    {
-        std::istringstream in("state " + window + "\n");
-        std::ostringstream out, err;
-        EXPECT_EQ(RunScript(in, *form, *help, boxes, out, err), 0) << err.str();
-        return QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
-    }
     // A member as text: numbers of a list joined by blanks, a number, a string, or "null".
     static std::string text(const QJsonObject& o, const char* member)
     {

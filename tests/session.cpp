@@ -68,4 +68,20 @@ std::string Session::messages(const QJsonObject& dump)
     return text;
 }
 
+std::string byNumbers(int n, const std::vector<std::pair<int, int>>& edges)
+{
+    std::string script = "set Edit1 " + std::to_string(n) + "\nclick Button6\n";
+    for (const auto& [from, to] : edges)
+        script += "set Edit2 " + std::to_string(from) + "\nset Edit3 " + std::to_string(to) + "\nclick Button7\n";
+    return script;
+}
+
+QJsonObject Session::stateOf(const std::string& window)
+{
+    std::istringstream in("state " + window + "\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunScript(in, *form, *help, boxes, out, err), 0) << err.str();
+    return QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
+}
+
 }  // namespace grafokhod

@@ -10,6 +10,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "script/script_mode.h"
 #include "ui/help/form2.h"
@@ -21,6 +23,11 @@ namespace grafokhod {
 // libraries keep some allocations to the end), the platform left to choose.
 QProcessEnvironment ProgramEnvironment();
 
+// The script lines that build the graph by numbers: "Задать матрицу" with n,
+// then each edge with "Добавить ребро". The refresh lists the edges by
+// (from, to) ascending.
+std::string byNumbers(int n, const std::vector<std::pair<int, int>>& edges);
+
 class Session : public testing::Test {
 protected:
     Session();
@@ -29,6 +36,8 @@ protected:
     QJsonObject run(const std::string& script);
     // The state now.
     QJsonObject state() const;
+    // The JSON line a "state WINDOW" line writes about a teaching window.
+    QJsonObject stateOf(const std::string& window);
 
     // A grid's cells as "c,r=text" in the order the dump lists them.
     static std::string cells(const QJsonObject& dump, const char* grid);

@@ -26,25 +26,8 @@ namespace {
 
 using row_name::operator<<;
 
-// Builds the graph by numbers: "Задать матрицу" with n, then each edge with "Добавить ребро".
-std::string byNumbers(int n, const std::vector<Edge>& edges)
-{
-    std::string script = "set Edit1 " + std::to_string(n) + "\nclick Button6\n";
-    for (const auto& [from, to] : edges)
-        script += "set Edit2 " + std::to_string(from) + "\nset Edit3 " + std::to_string(to) + "\nclick Button7\n";
-    return script;
-}
-
 class TeachingAtTheWindow : public Session {
 protected:
-    // The JSON line a "state" line writes.
-    QJsonObject stateOf(const std::string& window)
-    {
-        std::istringstream in("state " + window + "\n");
-        std::ostringstream out, err;
-        EXPECT_EQ(RunScript(in, *form, *help, boxes, out, err), 0) << err.str();
-        return QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
-    }
     static std::string list(const QJsonObject& o, const char* member)
     {
         const QJsonValue value = o.value(QString::fromUtf8(member));
