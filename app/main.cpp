@@ -14,8 +14,9 @@
 
 #include "cli/batch_modes.h"
 #include "cli/command_line.h"
-#include "cli/graph_input.h"
-#include "cli/teaching_modes.h"
+#include "cli/exchange_modes.h"
+#include "cli/explain_modes.h"
+#include "cli/generate_mode.h"
 #include "script/script_mode.h"
 #include "ui/help/form2.h"
 #include "ui/main/application.h"
@@ -69,7 +70,7 @@ int runDrawingMode(const grafokhod::CommandLine& line, int argc, char** argv)
         QFileInfo(line.output).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0)
         gui.emplace(offscreenArguments(argc), argv);
     if (line.mode == Mode::Render)
-        return grafokhod::RunRender(grafokhod::LocalPath(line.file), line.output, line.rotation, std::cerr);
+        return grafokhod::RunRender(line, std::cerr);
     if (line.mode == Mode::Export)
         return grafokhod::RunExport(line, std::cerr);
     const unsigned seed = line.seed.value_or(std::random_device{}());
@@ -89,7 +90,7 @@ std::optional<int> runBatchMode(const grafokhod::CommandLine& line, int argc, ch
         return 0;
     case Mode::Cycle:
     case Mode::Trace:
-        return grafokhod::RunCycle(grafokhod::LocalPath(line.file), line.mode == Mode::Trace, std::cout, std::cerr);
+        return grafokhod::RunCycle(line, std::cout, std::cerr);
     case Mode::Explain:
         return grafokhod::RunExplain(line, std::cout, std::cerr);
     case Mode::Check:

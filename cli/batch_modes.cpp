@@ -1,15 +1,14 @@
 #include "cli/batch_modes.h"
 
-#include <QFile>
+#include <QImage>
 
-#include <algorithm>
 #include <ostream>
 #include <vector>
 
-#include "drawing/draw.h"
-#include "drawing/raster_canvas.h"
+#include "cli/columns.h"
+#include "cli/failure.h"
+#include "cli/graph_input.h"
 #include "editing/editing.h"
-#include "files/file_edges.h"
 #include "exchange/formats.h"
 #include "files/gph_file.h"
 #include "graph/walk_trace.h"
@@ -18,25 +17,6 @@
 #include "render/picture.h"
 
 namespace grafokhod {
-
-void PrintColumns(const std::vector<std::vector<std::string>>& rows, std::ostream& out)
-{
-    std::vector<qsizetype> widths;
-    for (const auto& row : rows)
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (widths.size() <= i)
-                widths.push_back(0);
-            widths[i] = std::max(widths[i], QString::fromStdString(row[i]).size());
-        }
-    for (const auto& row : rows) {
-        QString line;
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            const QString cell = QString::fromStdString(row[i]);
-            line += i + 1 < row.size() ? cell.leftJustified(widths[i] + 2) : cell;
-        }
-        out << line.trimmed().toStdString() << '\n';
-    }
-}
 
 namespace {
 
@@ -54,18 +34,19 @@ void printTrace(const CycleSearch& search, std::ostream& out)
 
 }  // namespace
 
-SearchedGraphFile OpenGraphFile(const std::string& path, bool recordSteps)
+int RunCycle(const CommandLine& line, std::ostream& out, std::ostream& err)
 {
-    const FileEdgeList graph = EdgesFromFile(ReadGraphFile(path));
-    return {graph.vertexCount, SearchCycleInEdges(graph.vertexCount, graph.edges, recordSteps)};
-}
-
-int RunCycle(const std::string& path, bool trace, std::ostream& out, std::ostream& err)
-{
+    const bool trace = line.mode == CommandLine::Mode::Trace;
+    const char* option = trace ? "--trace" : "--cycle";
+    if (const std::optional<std::string> only = OnlyGraphFilesText(line.file, option))
+        return SayFailure(err, line.file, *only);
     SearchedGraphFile opened;
     try {
-        opened = OpenGraphFile(path, trace);
+        opened = OpenGraphFile(LocalPath(line.file), trace);
     } catch (const std::exception& e) {
+        if (const std::optional<std::string> only = OnlyGraphFilesText(line.file, option, &e))
+            return SayFailure(err, line.file, *only);
+        // The window's own words, as its error box would show them.
         err << ErrorBoxText(e.what()) << std::endl;
         return 2;
     }
@@ -79,30 +60,25 @@ int RunCycle(const std::string& path, bool trace, std::ostream& out, std::ostrea
     return 0;
 }
 
-int RunRender(const std::string& path, const QString& output, int rotation, std::ostream& err)
+int RunRender(const CommandLine& line, std::ostream& err)
 {
-    const std::string out = QFile::encodeName(output).toStdString();
-    if (FormatOfPath(out) != FileFormat::Png) {
-        err << "grafokhod: " << output.toStdString() << ": рисунок пишется в PNG-файл, нужно расширение .png"
-            << std::endl;
+    if (FormatOfPath(LocalPath(line.output)) != FileFormat::Png)
+        return SayFailure(err, line.output, "рисунок пишется в PNG-файл, нужно расширение .png");
+    if (RefusedAsInput(err, line.file, line.output))
         return 2;
-    }
-    if (SameFile(path, out)) {
-        err << "grafokhod: " << output.toStdString() << ": это входной файл, он не будет перезаписан" << std::endl;
-        return 2;
-    }
+    if (const std::optional<std::string> only = OnlyGraphFilesText(line.file, "--render"))
+        return SayFailure(err, line.file, *only);
     QImage picture;
     try {
-        picture = RenderGraph(WorkspaceFromFile(ReadGraphFile(path), rotation));
+        picture = RenderGraph(WorkspaceFromFile(ReadGraphFile(LocalPath(line.file)), line.rotation));
     } catch (const std::exception& e) {
-        err << "grafokhod: " << path << ": " << ErrorBoxText(e.what()) << std::endl;
-        return 2;
+        const std::optional<std::string> only = OnlyGraphFilesText(line.file, "--render", &e);
+        return SayFailure(err, line.file, only ? *only : FailureText(e, FileStep::Read));
     }
     try {
-        WritePngFile(out, picture);
+        WritePngFile(LocalPath(line.output), picture);
     } catch (const std::exception& e) {
-        err << "grafokhod: " << output.toStdString() << ": " << ErrorBoxText(e.what()) << std::endl;
-        return 2;
+        return SayFailure(err, line.output, e, FileStep::Write);
     }
     return 0;
 }

@@ -2,9 +2,12 @@
 #include <algorithm>
 #include <ostream>
 
+#include "cli/exchange_modes.h"
+
+#include "cli/failure.h"
 #include "cli/graph_input.h"
+#include "cli/names_file.h"
 #include "cli/outside_graph.h"
-#include "cli/teaching_modes.h"
 #include "drawing/draw.h"
 #include "drawing/svg_canvas.h"
 #include "editing/editing.h"
@@ -32,7 +35,8 @@ GraphWorkspace pictureWorkspace(const QString& file, const InputGraph& input, in
     try {
         return WorkspaceFromFile(StoreGraph(input.vertexCount, input.edges, &input.names), rotation);
     } catch (const RepeatedEdgeError& e) {
-        throw FormatError(std::string(e.what()) + "; рисунок показывает граф так, как его сохранил бы --import");
+        throw FormatError(std::string(e.what()) + "; рисунок показывает граф так, как его сохранил бы --import, а " +
+                          "--import --subdivide сделает из этого файла граф, который можно нарисовать");
     }
 }
 
@@ -67,8 +71,8 @@ int RunExport(const CommandLine& line, std::ostream& err)
     const std::optional<FileFormat> format = FormatOfPath(LocalPath(line.output));
     if (!isOneOf(format, kExportFormats))
         return SayFailure(err, line.output, "неизвестный формат: ожидалось расширение " + SuffixList(kExportFormats));
-    if (SameFile(LocalPath(line.file), LocalPath(line.output)))
-        return SayFailure(err, line.output, "это входной файл, он не будет перезаписан");
+    if (RefusedAsInput(err, line.file, line.output))
+        return 2;
     std::string bytes;
     try {
         const InputGraph input = ReadInputGraph(line.file, line.undirected);
@@ -76,44 +80,79 @@ int RunExport(const CommandLine& line, std::ostream& err)
             err << "grafokhod: " << line.file.toStdString() << ": " << note << std::endl;
         bytes = exportedBytes(line.file, input, *format, line.rotation);
     } catch (const std::exception& e) {
-        return SayFailure(err, line.file, FailureText(e));
+        return SayFailure(err, line.file, e, FileStep::Read);
     }
     try {
         WriteFileSafely(LocalPath(line.output), bytes);
     } catch (const std::exception& e) {
-        return SayFailure(err, line.output, FailureText(e));
+        return SayFailure(err, line.output, e, FileStep::Write);
     }
     return 0;
 }
 
 namespace {
 
-// The graph of an outside file as a graph file: repeated edges drawn through
-// new vertices when subdivide is set (listed in notes).
-GraphFile importedFile(const OutsideGraph& outside, bool subdivide, std::vector<std::string>& notes)
+// An outside graph as a graph file stores it, with the names its vertices
+// had (names[v]; none for a vertex added by --subdivide).
+struct ImportedGraph {
+    GraphFile file;
+    std::vector<std::string> names;
+};
+
+// "5 (на ребре A–B)", "6 и 7 (на петле у C)": the vertices --subdivide added.
+std::string addedList(const SubdividedGraph& split, const std::vector<std::string>& names)
+{
+    std::string added;
+    for (const SubdividedGraph::Added& x : split.added)
+        added += (added.empty() ? "" : ", ") + IntToStr(x.vertex) +
+                 (x.second ? " и " + IntToStr(x.second) + " (на петле у " + VertexLabel(&names, x.from) + ")"
+                           : " (на ребре " + EdgeName(VertexLabel(&names, x.from), VertexLabel(&names, x.to)) + ")");
+    return added;
+}
+
+// The graph of an outside file as a graph file: repeated edges and loops
+// drawn through new vertices when subdivide is set (listed in notes).
+ImportedGraph importedGraph(const OutsideGraph& outside, bool subdivide, std::vector<std::string>& notes)
 {
     const NumberedGraph& graph = outside.graph;
     if (!subdivide) {
         try {
-            return StoreGraph(graph.n, graph.edges, &graph.names);
+            return {StoreGraph(graph.n, graph.edges, &graph.names), graph.names};
         } catch (const RepeatedEdgeError& e) {
-            throw FormatError(std::string(e.what()) + " (--subdivide проводит каждое лишнее ребро через новую вершину)");
+            throw FormatError(std::string(e.what()) +
+                              (e.loop() ? " (--subdivide проводит каждую лишнюю петлю через две новые вершины)"
+                                        : " (--subdivide проводит каждое лишнее ребро через новую вершину)"));
         }
     }
     const SubdividedGraph split = SubdivideRepeats(graph.n, graph.edges);
     if (split.n > kFileMatrixSide && graph.n <= kFileMatrixSide)
         throw FormatError("после --subdivide в графе " + VerticesText(split.n) + ", а файл графа вмещает не больше " +
                           IntToStr(kFileMatrixSide));
-    std::vector<std::string> names = graph.names;
-    names.resize(static_cast<std::size_t>(std::max(split.n, 0)) + 1);
-    const GraphFile file = StoreGraph(split.n, split.edges, &names);
-    std::string added;
-    for (const SubdividedGraph::Added& x : split.added)
-        added += (added.empty() ? "" : ", ") + IntToStr(x.vertex) + " (на ребре " +
-                 EdgeName(VertexLabel(&names, x.from), VertexLabel(&names, x.to)) + ")";
+    ImportedGraph imported{{}, graph.names};
+    imported.names.resize(static_cast<std::size_t>(std::max(split.n, 0)) + 1);
+    imported.file = StoreGraph(split.n, split.edges, &imported.names);
     if (!split.added.empty())
-        notes.push_back("повторные рёбра проведены через новые вершины: " + added);
-    return file;
+        notes.push_back("повторные рёбра проведены через новые вершины: " + addedList(split, imported.names));
+    return imported;
+}
+
+// Writes the graph file, after the file of its names when vertices were
+// renumbered (so that a failure of either leaves the graph file as it was).
+int writeImported(const CommandLine& line, const ImportedGraph& imported, bool renamed, std::ostream& err)
+{
+    const QString namesFile = NamesFilePath(line.output);
+    try {
+        if (renamed)
+            WriteFileSafely(LocalPath(namesFile), NamesCsv(imported.names));
+    } catch (const std::exception& e) {
+        return SayFailure(err, namesFile, e, FileStep::Write);
+    }
+    try {
+        WriteGraphFile(LocalPath(line.output), imported.file);
+    } catch (const std::exception& e) {
+        return SayFailure(err, line.output, e, FileStep::Write);
+    }
+    return 0;
 }
 
 }  // namespace
@@ -125,22 +164,23 @@ int RunImport(const CommandLine& line, std::ostream& err)
         return SayFailure(err, line.file, "неизвестный формат: ожидалось расширение " + SuffixList(kImportFormats));
     if (FormatOfPath(LocalPath(line.output)) != FileFormat::Gph)
         return SayFailure(err, line.output, "файл графа должен иметь расширение .gph");
-    if (SameFile(LocalPath(line.file), LocalPath(line.output)))
-        return SayFailure(err, line.output, "это входной файл, он не будет перезаписан");
+    const QString namesFile = NamesFilePath(line.output);
+    if (RefusedAsInput(err, line.file, line.output) || RefusedAsInput(err, line.file, namesFile))
+        return 2;
     std::vector<std::string> notes;
-    GraphFile file;
+    ImportedGraph imported;
+    bool renamed = false;
     try {
-        const OutsideGraph outside = ReadOutsideGraph(LocalPath(line.file), *format, line.undirected);
+        const OutsideGraph outside =
+            ReadOutsideGraph(LocalPath(line.file), *format, line.undirected, namesFile.toStdString());
         notes = outside.notes;
-        file = importedFile(outside, line.subdivide, notes);
+        renamed = !outside.graph.renamed.empty();
+        imported = importedGraph(outside, line.subdivide, notes);
     } catch (const std::exception& e) {
-        return SayFailure(err, line.file, FailureText(e));
+        return SayFailure(err, line.file, e, FileStep::Read);
     }
-    try {
-        WriteGraphFile(LocalPath(line.output), file);
-    } catch (const std::exception& e) {
-        return SayFailure(err, line.output, FailureText(e));
-    }
+    if (const int status = writeImported(line, imported, renamed, err))
+        return status;
     for (const std::string& note : notes)
         err << "grafokhod: " << line.file.toStdString() << ": " << note << std::endl;
     return 0;

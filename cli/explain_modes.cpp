@@ -2,13 +2,17 @@
 #include <istream>
 #include <ostream>
 
-#include "cli/batch_modes.h"
+#include "cli/explain_modes.h"
+
+#include "cli/columns.h"
+#include "cli/failure.h"
 #include "cli/graph_input.h"
 #include "cli/teaching_json.h"
-#include "cli/teaching_modes.h"
+#include "exchange/exchange.h"
 #include "graph/analysis.h"
 #include "graph/fleury.h"
 #include "graph/sequence_check.h"
+#include "graph/wording.h"
 #include "model/convert.h"
 #include "model/errors.h"
 
@@ -65,7 +69,7 @@ std::optional<InputGraph> readOrSay(const QString& file, bool undirected, std::o
             err << "grafokhod: " << file.toStdString() << ": " << note << std::endl;
         return input;
     } catch (const std::exception& e) {
-        SayFailure(err, file, FailureText(e));
+        SayFailure(err, file, e, FileStep::Read);
         return std::nullopt;
     }
 }
@@ -85,8 +89,8 @@ int RunExplain(const CommandLine& line, std::ostream& out, std::ostream& err)
         const std::optional<bool> warns = input->search ? std::optional<bool>(input->search->Warns()) : std::nullopt;
         const Analysis a = AnalyzeGraph(input->vertexCount, input->edges, warns);
         if (line.json) {
-            const std::string name = file.toStdString();
-            out << AnalysisJson(input->vertexCount, input->edges, input->search ? &*input->search : nullptr, a, &name)
+            const ExplainedFile named{file.toStdString(), input->search ? nullptr : &input->names};
+            out << AnalysisJson(input->vertexCount, input->edges, input->search ? &*input->search : nullptr, a, &named)
                 << '\n';
         } else {
             out << (first ? "" : "\n") << explainText(file, *input, a);
@@ -145,6 +149,40 @@ int RunCheck(const CommandLine& line, std::istream& in, std::ostream& out, std::
     return status;
 }
 
+namespace {
+
+// How the forms name vertex v: by the file's own name where another tool's
+// file had names that are not these numbers, else by its number.
+std::string vertexName(const InputGraph& input, int v)
+{
+    return input.renamed ? VertexLabel(&input.names, v) : IntToStr(v);
+}
+
+// "4 (3,4)": an edge's number and its ends.
+std::string edgeCell(const InputGraph& input, int number)
+{
+    const Edge& edge = input.edges[static_cast<std::size_t>(number) - 1];
+    return IntToStr(number) + " (" + vertexName(input, edge.first) + "," + vertexName(input, edge.second) + ")";
+}
+
+// Where a walk that stopped with edges left stopped, and every edge left.
+std::string stoppedLine(const InputGraph& input, const FleuryRun& run)
+{
+    std::vector<bool> walked(input.edges.size() + 1, false);
+    for (const FleuryStep& step : run.steps)
+        walked[static_cast<std::size_t>(step.edge)] = true;
+    std::string left;
+    for (std::size_t e = 1; e < walked.size(); ++e)
+        if (!walked[e])
+            left += (left.empty() ? "" : ", ") + edgeCell(input, static_cast<int>(e));
+    const long long count = static_cast<long long>(input.edges.size() - run.steps.size());
+    return "Алгоритм Флёри остановился в вершине " + vertexName(input, run.walk.back()) +
+           ": из неё не выходит ни одного непройденного ребра, а осталось " +
+           CountOf(count, "ребро", "ребра", "рёбер") + ": " + left + ".";
+}
+
+}  // namespace
+
 int RunFleury(const CommandLine& line, std::ostream& out, std::ostream& err)
 {
     const std::optional<InputGraph> input = readOrSay(line.file, line.undirected, err);
@@ -158,13 +196,16 @@ int RunFleury(const CommandLine& line, std::ostream& out, std::ostream& err)
     std::vector<std::vector<std::string>> rows = {{"Шаг", "Ребро", "Из", "В", "Мост"}};
     for (std::size_t k = 0; k < run.steps.size(); ++k) {
         const FleuryStep& step = run.steps[k];
-        const Edge& edge = input->edges[static_cast<std::size_t>(step.edge) - 1];
-        rows.push_back({IntToStr(static_cast<int>(k) + 1),
-                        IntToStr(step.edge) + " (" + IntToStr(edge.first) + "," + IntToStr(edge.second) + ")",
-                        IntToStr(step.from), IntToStr(step.to), step.bridge ? "да" : "нет"});
+        rows.push_back({IntToStr(static_cast<int>(k) + 1), edgeCell(*input, step.edge), vertexName(*input, step.from),
+                        vertexName(*input, step.to), step.bridge ? "да" : "нет"});
     }
     PrintColumns(rows, out);
-    out << JoinedNumbers(run.walk) << std::endl;
+    std::string walk;
+    for (const int v : run.walk)
+        walk += (walk.empty() ? "" : " ") + vertexName(*input, v);
+    out << walk << std::endl;
+    if (run.stoppedEarly)
+        out << stoppedLine(*input, run) << std::endl;
     return run.stoppedEarly ? 1 : 0;
 }
 

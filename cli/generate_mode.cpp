@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <ostream>
 
+#include "cli/generate_mode.h"
+
+#include "cli/failure.h"
 #include "cli/graph_input.h"
-#include "cli/teaching_modes.h"
 #include "cli/worksheet.h"
 #include "editing/editing.h"
 #include "exchange/exchange.h"
@@ -137,7 +139,7 @@ int RunGenerate(const CommandLine& line, unsigned seed, std::ostream& err, bool 
     try {
         writeExerciseSet(plan, LocalPath(line.output));
     } catch (const std::exception& e) {
-        return SayFailure(err, line.output, FailureText(e) + seedNote);
+        return SayFailure(err, line.output, FailureText(e, FileStep::MakeFolder) + seedNote);
     }
     if (drawnSeed)
         err << "grafokhod: --seed " << seed << std::endl;

@@ -2,11 +2,11 @@
 
 #include <QFile>
 
-#include "cli/batch_modes.h"
-#include "cli/outside_graph.h"
-#include "model/errors.h"
+#include <algorithm>
 
-#include <ostream>
+#include "cli/outside_graph.h"
+#include "files/file_edges.h"
+#include "files/gph_file.h"
 
 namespace grafokhod {
 
@@ -15,15 +15,10 @@ std::string LocalPath(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
-std::string FailureText(const std::exception& e)
+SearchedGraphFile OpenGraphFile(const std::string& path, bool recordSteps)
 {
-    return dynamic_cast<const FormatError*>(&e) ? std::string(e.what()) : ErrorBoxText(e.what());
-}
-
-int SayFailure(std::ostream& err, const QString& path, const std::string& text)
-{
-    err << "grafokhod: " << path.toStdString() << ": " << text << std::endl;
-    return 2;
+    const FileEdgeList graph = EdgesFromFile(ReadGraphFile(path));
+    return {graph.vertexCount, SearchCycleInEdges(graph.vertexCount, graph.edges, recordSteps)};
 }
 
 InputGraph ReadInputGraph(const QString& path, bool undirected)
@@ -45,6 +40,7 @@ InputGraph ReadInputGraph(const QString& path, bool undirected)
     input.edges = std::move(outside.graph.edges);
     input.notes = std::move(outside.notes);
     input.names = std::move(outside.graph.names);
+    input.renamed = !outside.graph.renamed.empty();
     return input;
 }
 

@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +20,19 @@ struct InputGraph {
     std::optional<CycleSearch> search;      // the window's own search: graph files only
     std::vector<std::string> notes;         // lines for standard error (renumbering, directions)
     std::vector<std::string> names;         // another tool's file: names[v], the file's name of vertex v
+    bool renamed = false;                   // another tool's file whose names are not all these numbers
 };
+
+// A graph file as the window holds it right after "Открыть": its vertex
+// count, and what "Найти эйлеров цикл" finds for it then.
+struct SearchedGraphFile {
+    int vertexCount = 0;
+    CycleSearch search;
+};
+
+// Opens the graph file at path; recordSteps keeps every step of the walk.
+// Throws the error the window's error box would show.
+SearchedGraphFile OpenGraphFile(const std::string& path, bool recordSteps = false);
 
 // Reads path; failures throw (FormatError, InOutError, LimitError) with the
 // text the program shows for them. An outside graph of more than 99
@@ -30,13 +41,5 @@ InputGraph ReadInputGraph(const QString& path, bool undirected);
 
 // path as the system names it.
 std::string LocalPath(const QString& path);
-
-// A failure's text: a format's refusal as it stands, the program's own
-// failures as the error box words them.
-std::string FailureText(const std::exception& e);
-
-// "grafokhod: PATH: text" on err, the one line every teacher's form ends a
-// failure with; returns 2, the status of a failure.
-int SayFailure(std::ostream& err, const QString& path, const std::string& text);
 
 }  // namespace grafokhod

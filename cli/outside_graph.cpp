@@ -36,7 +36,7 @@ std::string RenamedList(const std::vector<std::pair<std::string, int>>& renamed,
     return names;
 }
 
-OutsideGraph ReadOutsideGraph(const std::string& path, FileFormat format, bool undirected)
+OutsideGraph ReadOutsideGraph(const std::string& path, FileFormat format, bool undirected, const std::string& namesFile)
 {
     const NamedGraph named = readNamed(ReadWholeFile(path, kOutsideFileLimit), format);
     OutsideGraph outside;
@@ -46,11 +46,14 @@ OutsideGraph ReadOutsideGraph(const std::string& path, FileFormat format, bool u
     if (named.directed)
         outside.notes.push_back("ориентированный граф прочитан как неориентированный");
     outside.graph = NumberVertices(named);
-    if (outside.graph.byValue)
-        outside.notes.push_back("вершины пронумерованы по возрастанию: " + RenamedList(outside.graph.renamed));
-    else if (!outside.graph.renamed.empty())
-        outside.notes.push_back("вершины без номеров пронумерованы в порядке появления: " +
-                                RenamedList(outside.graph.renamed));
+    if (outside.graph.renamed.empty())
+        return outside;
+    const std::string list =
+        namesFile.empty() ? RenamedList(outside.graph.renamed, outside.graph.renamed.size())
+                          : RenamedList(outside.graph.renamed, 20) + " (номера и имена всех вершин — в " + namesFile + ")";
+    outside.notes.push_back((outside.graph.byValue ? "вершины пронумерованы по возрастанию: "
+                                                   : "вершины без номеров пронумерованы в порядке появления: ") +
+                            list);
     return outside;
 }
 

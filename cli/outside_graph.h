@@ -22,10 +22,13 @@ struct OutsideGraph {
 // Reads path as format (one of kImportFormats). A directed graph is refused
 // (FormatError) unless undirected is set; then it is read without
 // directions and a note says so. The numbering gets a note when names were
-// renumbered. Failures throw FormatError or InOutError.
-OutsideGraph ReadOutsideGraph(const std::string& path, FileFormat format, bool undirected);
+// renumbered: every name with its number, or, with namesFile (the file that
+// will hold them all), the first 20 and where the others are. Failures
+// throw FormatError or InOutError.
+OutsideGraph ReadOutsideGraph(const std::string& path, FileFormat format, bool undirected,
+                              const std::string& namesFile = std::string());
 
 // "a → 1, b → 2" for at most `most` pairs, then "… и ещё N".
-std::string RenamedList(const std::vector<std::pair<std::string, int>>& renamed, std::size_t most = 20);
+std::string RenamedList(const std::vector<std::pair<std::string, int>>& renamed, std::size_t most);
 
 }  // namespace grafokhod

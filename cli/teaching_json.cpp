@@ -22,6 +22,20 @@ void writeComponents(JsonWriter& json, const std::vector<std::vector<int>>& comp
     json.EndArray();
 }
 
+// The names of vertices 1..n in number order, null for a vertex the file did
+// not name; null for a graph file.
+void writeNames(JsonWriter& json, const std::vector<std::string>* names)
+{
+    if (!names) {
+        json.Null();
+        return;
+    }
+    json.BeginArray();
+    for (std::size_t v = 1; v < names->size(); ++v)
+        (*names)[v].empty() ? json.Null() : json.String((*names)[v]);
+    json.EndArray();
+}
+
 }  // namespace
 
 static void writeCoveringWalk(JsonWriter& json, const std::optional<CoveringWalk>& walk)
@@ -36,7 +50,7 @@ static void writeCoveringWalk(JsonWriter& json, const std::optional<CoveringWalk
 }
 
 std::string AnalysisJson(int vertices, const std::vector<Edge>& edges, const CycleSearch* search, const Analysis& a,
-                         const std::string* file)
+                         const ExplainedFile* file)
 {
     JsonWriter json;
     json.BeginObject();
@@ -49,8 +63,12 @@ std::string AnalysisJson(int vertices, const std::vector<Edge>& edges, const Cyc
     writeCoveringWalk(json, a.eulerize);
     json.Key("example").Numbers(a.example);
     if (file)
-        json.Key("file").String(*file);
+        json.Key("file").String(file->path);
     json.Key("isolated").Numbers(a.isolated);
+    if (file) {
+        json.Key("names");
+        writeNames(json, file->names);
+    }
     json.Key("odd").Numbers(a.odd);
     json.Key("path_ends");
     if (a.pathEnds)

@@ -15,12 +15,21 @@
 
 namespace grafokhod {
 
+// The file an --explain row is about: its path as given, and the names its
+// vertices have in it (names[v] for vertex v; null for a graph file).
+struct ExplainedFile {
+    std::string path;
+    const std::vector<std::string>* names = nullptr;
+};
+
 // A --explain --json row: components, degrees, edges, eulerize, example,
-// file (when given), isolated, odd, path_ends, program_cycle and
-// program_warns (null without the window's search, for a file other than a
-// graph file), reason, semi_eulerize, verdict, vertices.
+// file and names (when file is given; names null for a graph file, else the
+// file's name of each vertex in number order, null where it gave none),
+// isolated, odd, path_ends, program_cycle and program_warns (null without
+// the window's search, for a file other than a graph file), reason,
+// semi_eulerize, verdict, vertices.
 std::string AnalysisJson(int vertices, const std::vector<Edge>& edges, const CycleSearch* search,
-                         const Analysis& analysis, const std::string* file = nullptr);
+                         const Analysis& analysis, const ExplainedFile* file = nullptr);
 
 // A --check --json row: correct, kind, message, sequence (null when the text
 // did not read), step.

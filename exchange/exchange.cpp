@@ -299,8 +299,9 @@ GraphFile StoreGraph(int n, const std::vector<Edge>& edges, const std::vector<st
         std::uint8_t& cell = file.Cell(high, low);
         if (cell == 1) {
             if (low == high)
-                throw FormatError("петля у вершины " + VertexLabel(names, low) +
-                                  " дана дважды, а файл графа хранит у вершины не больше одной петли");
+                throw RepeatedEdgeError("петля у вершины " + VertexLabel(names, low) +
+                                            " дана дважды, а файл графа хранит у вершины не больше одной петли",
+                                        true);
             throw RepeatedEdgeError("ребро " + EdgeName(VertexLabel(names, low), VertexLabel(names, high)) +
                                     " дано дважды, а файл графа хранит между двумя вершинами не больше одного ребра");
         }
@@ -316,8 +317,16 @@ SubdividedGraph SubdivideRepeats(int n, const std::vector<Edge>& edges)
     std::set<std::pair<int, int>> seen;
     for (const auto& [a, b] : edges) {
         const std::pair<int, int> pair(std::min(a, b), std::max(a, b));
-        if (a == b || seen.insert(pair).second) {
-            graph.edges.emplace_back(a, b);  // a loop given twice is left for StoreGraph to refuse
+        if (seen.insert(pair).second) {
+            graph.edges.emplace_back(a, b);
+            continue;
+        }
+        if (a == b) {
+            // A triangle through two new vertices: 2 more at u, as the loop gave, and a closed walk as it was.
+            const int x = ++graph.n;
+            const int y = ++graph.n;
+            graph.edges.insert(graph.edges.end(), {{a, x}, {x, y}, {y, a}});
+            graph.added.push_back({x, a, a, y});
             continue;
         }
         const int middle = ++graph.n;

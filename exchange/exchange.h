@@ -16,11 +16,16 @@
 
 namespace grafokhod {
 
-// A graph file's refusal of an edge given twice (loops aside): what
-// --import --subdivide would mend.
+// A graph file's refusal of an edge or a loop given twice: what --import
+// --subdivide would mend.
 class RepeatedEdgeError : public FormatError {
 public:
-    using FormatError::FormatError;
+    explicit RepeatedEdgeError(const std::string& message, bool loop = false) : FormatError(message), loop_(loop) {}
+    // Whether the edge given twice is a loop.
+    bool loop() const { return loop_; }
+
+private:
+    bool loop_;
 };
 
 // The most edges read from another tool's file: far more than any graph a
@@ -93,20 +98,21 @@ void CheckVertexCount(int n);
 // after opening it, reads the edges in ascending order of (smaller end,
 // larger end): each edge as a 1 in the column of its larger end and the row
 // of its smaller one. Refused with FormatError: no vertex, more than 99
-// vertices, a loop given twice; with RepeatedEdgeError: an edge given twice
-// (the matrix holds each pair once); the messages name vertices by names[v]
+// vertices; with RepeatedEdgeError: an edge or a loop given twice (the
+// matrix holds each pair once); the messages name vertices by names[v]
 // where given.
 GraphFile StoreGraph(int n, const std::vector<Edge>& edges, const std::vector<std::string>* names = nullptr);
 
 // Every copy of an edge u–v after the first drawn through a vertex of its
-// own (u–x–v, x numbered after the others), so that the matrix can hold the
-// graph: every degree keeps its parity and every Euler answer stays. Loops
-// are left as they are.
+// own (u–x–v, x numbered after the others), and every copy of a loop at u
+// after the first through two (u–x–y–u), so that the matrix can hold the
+// graph: every degree keeps its parity and every Euler answer stays.
 struct SubdividedGraph {
     struct Added {
         int vertex;
         int from;
         int to;
+        int second = 0;  // a loop's copy: its second new vertex (u–vertex–second–u)
     };
     int n = 0;
     std::vector<Edge> edges;

@@ -280,7 +280,12 @@ private:
     {
         const std::vector<std::string> args = argsOf(rest);
         expectArgs(args, 1, 1);
-        QAction* const items[] = {form1_.N2, form1_.N3, form1_.N4, form1_.N5, form1_.N6, form1_.N7->menuAction(),
+        // "Разбор" is a menu of its own: its name is on the menu, not on the action that opens it.
+        if (args[0] == form1_.N7->objectName().toStdString()) {
+            form1_.N7->menuAction()->trigger();
+            return;
+        }
+        QAction* const items[] = {form1_.N2, form1_.N3, form1_.N4,  form1_.N5,  form1_.N6,
                                   form1_.N8, form1_.N9, form1_.N10, form1_.N11, form1_.N12};
         for (QAction* item : items)
             if (item->objectName().toStdString() == args[0]) {

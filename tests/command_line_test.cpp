@@ -125,7 +125,10 @@ struct Cycled {
 Cycled cycle(const std::string& path, bool trace = false)
 {
     std::ostringstream out, err;
-    const int status = RunCycle(path, trace, out, err);
+    CommandLine line;
+    line.mode = trace ? CommandLine::Mode::Trace : CommandLine::Mode::Cycle;
+    line.file = QString::fromStdString(path);
+    const int status = RunCycle(line, out, err);
     return {status, out.str(), err.str()};
 }
 

@@ -15,9 +15,7 @@
 
 #include <sstream>
 
-#include "cli/batch_modes.h"
 #include "cli/command_line.h"
-#include "cli/teaching_modes.h"
 #include "editing/editing.h"
 #include "exchange/exchange.h"
 #include "files/gph_file.h"

@@ -1,0 +1,45 @@
+// How every form of the command line says a failure: one line on standard
+// error, "grafokhod: FILE: text", worded in Russian with what failed and,
+// where there is one, what to do.
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace grafokhod {
+
+// What a form was doing with a file when it failed.
+enum class FileStep {
+    Read,        // reading an input
+    Write,       // writing an output
+    MakeFolder,  // making a folder with a set of files
+};
+
+// A failure's text: a refusal of the program's own (a format, a limit, a
+// folder that is not empty) as it stands; a failed file step in Russian,
+// "не удалось записать файл: на диске нет места; освободите место или
+// выберите другой диск".
+std::string FailureText(const std::exception& e, FileStep step);
+
+// "grafokhod: PATH: text" on err; returns 2, the status of a failure.
+int SayFailure(std::ostream& err, const QString& path, const std::string& text);
+int SayFailure(std::ostream& err, const QString& path, const std::exception& e, FileStep step);
+
+// No form writes over one of its own inputs: true, with the refusal said on
+// err, when output names the same file as input (a link or another spelling
+// of its path included).
+bool RefusedAsInput(std::ostream& err, const QString& input, const QString& output);
+
+// For the forms that read graph files only (option: "--cycle", "--trace",
+// "--render"): the sentence that says so and how --import makes a graph
+// file of path, when path is named as another tool's file, or when reading
+// it failed (e) because it holds something else and its name does not end
+// in .gph. Nothing otherwise.
+std::optional<std::string> OnlyGraphFilesText(const QString& path, const char* option,
+                                              const std::exception* e = nullptr);
+
+}  // namespace grafokhod

@@ -1,0 +1,28 @@
+#include "cli/names_file.h"
+
+#include "model/convert.h"
+
+namespace grafokhod {
+
+QString NamesFilePath(const QString& graphFile)
+{
+    return graphFile.left(graphFile.size() - 4) + QStringLiteral(".names.csv");
+}
+
+std::string CsvField(const std::string& text)
+{
+    std::string field = "\"";
+    for (const char ch : text)
+        field += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+    return field + "\"";
+}
+
+std::string NamesCsv(const std::vector<std::string>& names)
+{
+    std::string text = "vertex,name\n";
+    for (std::size_t v = 1; v < names.size(); ++v)
+        text += IntToStr(static_cast<int>(v)) + "," + CsvField(names[v]) + "\n";
+    return text;
+}
+
+}  // namespace grafokhod
