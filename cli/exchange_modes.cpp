@@ -141,6 +141,8 @@ ImportedGraph importedGraph(const OutsideGraph& outside, bool subdivide, std::ve
 int writeImported(const CommandLine& line, const ImportedGraph& imported, bool renamed, std::ostream& err)
 {
     const QString namesFile = NamesFilePath(line.output);
+    if (renamed && RefusedAsInput(err, line.file, namesFile))
+        return 2;
     try {
         if (renamed)
             WriteFileSafely(LocalPath(namesFile), NamesCsv(imported.names));
@@ -164,15 +166,14 @@ int RunImport(const CommandLine& line, std::ostream& err)
         return SayFailure(err, line.file, "неизвестный формат: ожидалось расширение " + SuffixList(kImportFormats));
     if (FormatOfPath(LocalPath(line.output)) != FileFormat::Gph)
         return SayFailure(err, line.output, "файл графа должен иметь расширение .gph");
-    const QString namesFile = NamesFilePath(line.output);
-    if (RefusedAsInput(err, line.file, line.output) || RefusedAsInput(err, line.file, namesFile))
+    if (RefusedAsInput(err, line.file, line.output))
         return 2;
     std::vector<std::string> notes;
     ImportedGraph imported;
     bool renamed = false;
     try {
         const OutsideGraph outside =
-            ReadOutsideGraph(LocalPath(line.file), *format, line.undirected, namesFile.toStdString());
+            ReadOutsideGraph(LocalPath(line.file), *format, line.undirected, NamesFilePath(line.output).toStdString());
         notes = outside.notes;
         renamed = !outside.graph.renamed.empty();
         imported = importedGraph(outside, line.subdivide, notes);

@@ -377,6 +377,47 @@ TEST(SubdivideRepeats, KeepsTheVerdictOnRandomMultigraphs)
     }
 }
 
+// The same with loops given many times: each further loop at u becomes a
+// triangle u–x–y–u through two new vertices, which keeps the parity of every
+// degree, the verdict and the ends of an Euler path, and leaves no loop twice.
+TEST(SubdivideRepeats, KeepsTheVerdictWithLoopsGivenTwice)
+{
+    std::mt19937 random(23);
+    for (int round = 0; round < 500; ++round) {
+        const int n = 1 + static_cast<int>(random() % 6);
+        std::vector<Edge> edges;
+        const int m = 1 + static_cast<int>(random() % 14);
+        for (int i = 0; i < m; ++i) {
+            const int a = 1 + static_cast<int>(random() % static_cast<unsigned>(n));
+            const int b = random() % 3 == 0 ? a : 1 + static_cast<int>(random() % static_cast<unsigned>(n));
+            edges.emplace_back(a, b);
+        }
+        const SubdividedGraph split = SubdivideRepeats(n, edges);
+        const Analysis before = AnalyzeGraph(n, edges);
+        const Analysis after = AnalyzeGraph(split.n, split.edges);
+        ASSERT_EQ(after.verdict, before.verdict) << "round " << round;
+        ASSERT_EQ(after.odd, before.odd) << "round " << round;
+        ASSERT_EQ(after.pathEnds, before.pathEnds) << "round " << round;
+        ASSERT_EQ(after.components.size(), before.components.size()) << "round " << round;
+        for (int v = 1; v <= n; ++v)
+            ASSERT_EQ(after.degrees[static_cast<std::size_t>(v) - 1], before.degrees[static_cast<std::size_t>(v) - 1])
+                << "round " << round << ", vertex " << v;
+        EXPECT_NO_THROW(StoreGraph(split.n, split.edges)) << "round " << round;
+    }
+}
+
+TEST(SubdivideRepeats, DrawsAFurtherLoopThroughTwoNewVertices)
+{
+    const SubdividedGraph split = SubdivideRepeats(2, {{1, 1}, {1, 2}, {1, 1}, {2, 1}});
+    EXPECT_EQ(split.n, 5);
+    EXPECT_EQ(split.edges, (std::vector<Edge>{{1, 1}, {1, 2}, {1, 3}, {3, 4}, {4, 1}, {2, 5}, {5, 1}}));
+    ASSERT_EQ(split.added.size(), 2u);
+    EXPECT_EQ(std::vector<int>({split.added[0].vertex, split.added[0].from, split.added[0].to, split.added[0].second}),
+              std::vector<int>({3, 1, 1, 4}));
+    EXPECT_EQ(std::vector<int>({split.added[1].vertex, split.added[1].from, split.added[1].to, split.added[1].second}),
+              std::vector<int>({5, 2, 1, 0}));
+}
+
 }  // namespace
 }  // namespace grafokhod
 

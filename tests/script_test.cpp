@@ -150,5 +150,29 @@ TEST_P(DocumentedExample, GivesTheDumpShown)
 INSTANTIATE_TEST_SUITE_P(Readme, DocumentedExample,
                          testing::Range(0, static_cast<int>(documentedExamples().size())));
 
+// Every menu item the README's table names for `menu` is one a script can
+// choose ("Выход" last, since it ends the run).
+TEST_F(Session, EveryMenuItemOfTheReadmeTableIsChosen)
+{
+    QFile readme(QStringLiteral(GRAFOKHOD_README));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    static const QRegularExpression row(QStringLiteral("\n\\| `menu NAME` \\|([^\n]*)"));
+    const QRegularExpressionMatch found = row.match(QString::fromUtf8(readme.readAll()));
+    ASSERT_TRUE(found.hasMatch());
+    static const QRegularExpression name(QStringLiteral("`(N\\d+)`"));
+    std::string script;
+    QStringList names;
+    for (auto it = name.globalMatch(found.captured(1)); it.hasNext();)
+        names << it.next().captured(1);
+    EXPECT_EQ(names.size(), 11) << names.join(' ').toStdString();
+    names.removeAll(QStringLiteral("N5"));
+    for (const QString& item : names)
+        script += "menu " + item.toStdString() + "\n";
+    std::istringstream in(script + "menu N5\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunScript(in, *form, *help, boxes, out, err), 0);
+    EXPECT_EQ(err.str(), "");
+}
+
 }  // namespace
 }  // namespace grafokhod

@@ -15,7 +15,10 @@
 
 #include <sstream>
 
+#include <cerrno>
+
 #include "cli/command_line.h"
+#include "cli/failure.h"
 #include "editing/editing.h"
 #include "exchange/exchange.h"
 #include "files/gph_file.h"
@@ -87,7 +90,7 @@ TEST_F(TeacherCommandLine, ExplainJsonHasExactlyTheMembersAndTheProgramsOwnAnswe
     EXPECT_EQ(ran.status, 0) << ran.err;
     const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(ran.out)).object();
     EXPECT_EQ(o.keys().join(' ').toStdString(),
-              "components degrees edges eulerize example file isolated odd path_ends program_cycle program_warns "
+              "components degrees edges eulerize example file isolated names odd path_ends program_cycle program_warns "
               "reason semi_eulerize verdict vertices");
     EXPECT_EQ(o.value("file").toString(), two);
     EXPECT_EQ(o.value("vertices").toInt(), 5);
@@ -121,7 +124,8 @@ TEST_F(TeacherCommandLine, ExplainStatusesAcrossFiles)
     // A file that does not load: its error, the others still answered, status 2.
     const Ran broken = program({QStringLiteral("--explain"), QStringLiteral("--json"), missing, two});
     EXPECT_EQ(broken.status, 2);
-    EXPECT_EQ(broken.err, "grafokhod: " + missing.toStdString() + ": File not found.\n");
+    EXPECT_EQ(broken.err, "grafokhod: " + missing.toStdString() +
+                              ": не удалось прочитать файл: такого файла нет; проверьте имя файла\n");
     EXPECT_EQ(QByteArray::fromStdString(broken.out).count('\n'), 1);
 }
 
@@ -205,7 +209,11 @@ TEST_F(TeacherCommandLine, ImportNumbersNamesAndSaysSo)
     const Ran ran = program({QStringLiteral("--import"), in, out});
     EXPECT_EQ(ran.status, 0);
     EXPECT_EQ(ran.err, "grafokhod: " + in.toStdString() +
-                           ": вершины без номеров пронумерованы в порядке появления: Аня → 3, Борис → 4\n");
+                           ": вершины без номеров пронумерованы в порядке появления: Аня → 3, Борис → 4 (номера и "
+                           "имена всех вершин — в " +
+                           dir.filePath(QStringLiteral("named.names.csv")).toStdString() + ")\n");
+    EXPECT_EQ(bytes(dir.filePath(QStringLiteral("named.names.csv"))),
+              "vertex,name\n1,\"\"\n2,\"2\"\n3,\"Аня\"\n4,\"Борис\"\n");
     EXPECT_EQ(program({QStringLiteral("--cycle"), out}).out, "2 4 3 2\n");
 }
 
@@ -289,6 +297,21 @@ TEST_F(TeacherCommandLine, NoFormWritesOverItsInput)
     EXPECT_EQ(program({QStringLiteral("--render"), g, dir.filePath("g.png")}).status, 0);
 }
 
+// Every form that refuses to write over its input says so in the same words.
+TEST_F(TeacherCommandLine, AnInputAsOutputIsRefusedInOneSentence)
+{
+    const QString g = graph("g.gph", 4, kPath);
+    const QString link = dir.filePath(QStringLiteral("link.png"));
+    ASSERT_TRUE(QFile::link(g, link));
+    const QString in = text("a.txt", "1 2\n");
+    for (const QStringList& args : {QStringList{QStringLiteral("--render"), g, link},
+                                    QStringList{QStringLiteral("--export"), in, in}}) {
+        const Ran ran = program(args);
+        EXPECT_EQ(ran.status, 2);
+        EXPECT_EQ(ran.err, "grafokhod: " + args.constLast().toStdString() + ": это входной файл, он не будет перезаписан\n");
+    }
+}
+
 // Standard input is answered line by line as it arrives, not once it ends.
 TEST_F(TeacherCommandLine, CheckAnswersEachLineAsItArrives)
 {
@@ -357,6 +380,237 @@ TEST_F(TeacherCommandLine, MessagesQuoteInputShortAndSafe)
     const Ran script = program({QStringLiteral("--script"), dir.filePath("nofile")});
     EXPECT_EQ(script.status, 2);
     EXPECT_NE(script.err.find("nofile: не удалось прочитать сценарий"), std::string::npos) << script.err;
+}
+
+// ---- Failures worded for a teacher --------------------------------------------------
+
+struct FailureTextCase {
+    const char* name;
+    FileStep step;
+    int code;
+    const char* message;  // the program's own message for the cause
+    const char* text;
+};
+
+class FileFailureText : public testing::TestWithParam<FailureTextCase> {};
+
+TEST_P(FileFailureText, SaysWhatFailedWhyAndWhatToDo)
+{
+    const FailureTextCase& c = GetParam();
+    EXPECT_EQ(FailureText(InOutError(c.message, c.code), c.step), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FileFailureText,
+    testing::Values(
+        FailureTextCase{"ReadMissing", FileStep::Read, ENOENT, "File not found",
+                        "не удалось прочитать файл: такого файла нет; проверьте имя файла"},
+        FailureTextCase{"ReadNoFolder", FileStep::Read, ENOENT, "Invalid filename",
+                        "не удалось прочитать файл: папки на этом пути нет; проверьте путь"},
+        FailureTextCase{"ReadFolder", FileStep::Read, EISDIR, "File access denied",
+                        "не удалось прочитать файл: это папка, а не файл"},
+        FailureTextCase{"ReadDenied", FileStep::Read, EACCES, "File access denied",
+                        "не удалось прочитать файл: нет прав на чтение этого файла; проверьте права (ls -l)"},
+        FailureTextCase{"ReadTooLarge", FileStep::Read, EFBIG, "File too large",
+                        "не удалось прочитать файл: файл больше 64 МиБ, а столько здесь не читается"},
+        FailureTextCase{"ReadShort", FileStep::Read, 100, "Read beyond end of file",
+                        "не удалось прочитать файл: файл короче 9802 байт, это не файл графа"},
+        FailureTextCase{"WriteDenied", FileStep::Write, EACCES, "File access denied",
+                        "не удалось записать файл: нет прав на запись сюда; выберите другую папку"},
+        FailureTextCase{"WriteReadOnly", FileStep::Write, EROFS, "File access denied",
+                        "не удалось записать файл: файловая система открыта только для чтения; выберите другую папку"},
+        FailureTextCase{"WriteDiskFull", FileStep::Write, ENOSPC, "Disk full",
+                        "не удалось записать файл: на диске нет места; освободите место или выберите другой диск"},
+        FailureTextCase{"WriteFileSizeLimit", FileStep::Write, EFBIG, "Disk full",
+                        "не удалось записать файл: файл больше, чем разрешает ограничение на размер файлов "
+                        "(ulimit -f); снимите ограничение"},
+        FailureTextCase{"WriteInvalidName", FileStep::Write, EINVAL, "Invalid filename",
+                        "не удалось записать файл: недопустимое имя файла; выберите другое имя"},
+        FailureTextCase{"FolderAcrossFileSystems", FileStep::MakeFolder, EXDEV, "I/O error 18",
+                        "не удалось создать папку: файлы пришлось бы переносить между разными файловыми системами; "
+                        "выберите другую папку"},
+        FailureTextCase{"FolderWithoutParent", FileStep::MakeFolder, ENOENT, "Invalid filename",
+                        "не удалось создать папку: папки на этом пути нет; сначала создайте папку, в которой она "
+                        "будет лежать"},
+        FailureTextCase{"OtherCode", FileStep::Write, EBUSY, "I/O error 16",
+                        "не удалось записать файл: ошибка ввода-вывода (код 16)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The program's own refusals keep their words.
+TEST(FileFailureText, RefusalsOfTheProgramsOwnStandAsTheyAre)
+{
+    EXPECT_EQ(FailureText(FormatError("строка 2: ожидались две вершины"), FileStep::Read),
+              "строка 2: ожидались две вершины");
+    EXPECT_EQ(FailureText(LimitError(kBadGraphFile), FileStep::Read), "Неверный формат файла графа.");
+    EXPECT_EQ(FailureText(InOutError("Не удалось записать рисунок в формате PNG", 0), FileStep::Write),
+              "Не удалось записать рисунок в формате PNG.");
+}
+
+struct FormFailureCase {
+    const char* name;
+    std::vector<const char*> args;  // run in the fixture's folder
+    const char* err;                // the whole of standard error
+};
+
+// A folder with a graph file, an edge list, a file of other bytes, a folder
+// named like a picture and a DOT file with an edge given twice.
+class FormFailure : public TeacherCommandLine, public testing::WithParamInterface<FormFailureCase> {
+protected:
+    void SetUp() override
+    {
+        graph("g.gph", 4, kPath);
+        text("t.txt", "1 2\n2 3\n3 1\n");
+        text("my t.dot", "graph { 1 -- 2 }");
+        text("x.bin", "not a graph");
+        text("multi.dot", "graph { A -- B; A -- B; B -- C; C -- A }");
+        QDir(dir.path()).mkdir(QStringLiteral("folder.svg"));
+    }
+};
+
+TEST_P(FormFailure, SaysWhatFailedAndWhatToDo)
+{
+    QStringList args;
+    for (const char* arg : GetParam().args)
+        args << QString::fromUtf8(arg);
+    const Ran ran = program(args, dir.path());
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.err, GetParam().err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FormFailure,
+    testing::Values(
+        FormFailureCase{"CycleOfAnEdgeList", {"--cycle", "t.txt"},
+                        "grafokhod: t.txt: --cycle читает только файлы графа (.gph); файл графа из этого файла сделает "
+                        "команда grafokhod --import t.txt t.gph\n"},
+        FormFailureCase{"TraceOfADotFileWithABlank", {"--trace", "my t.dot"},
+                        "grafokhod: my t.dot: --trace читает только файлы графа (.gph); файл графа из этого файла "
+                        "сделает команда grafokhod --import 'my t.dot' 'my t.gph'\n"},
+        FormFailureCase{"RenderOfOtherBytes", {"--render", "x.bin", "x.png"},
+                        "grafokhod: x.bin: --render читает только файлы графа (.gph), а это не файл графа; --import "
+                        "делает файл графа из файла .dot, .gv, .graphml, .txt или .csv\n"},
+        FormFailureCase{"CycleOfAMissingGraphFileAsTheWindowSaysIt", {"--cycle", "missing.gph"}, "File not found.\n"},
+        FormFailureCase{"RenderOfAMissingFile", {"--render", "missing.gph", "x.png"},
+                        "grafokhod: missing.gph: не удалось прочитать файл: такого файла нет; проверьте имя файла\n"},
+        FormFailureCase{"ExplainInAMissingFolder", {"--explain", "nowhere/g.gph"},
+                        "grafokhod: nowhere/g.gph: не удалось прочитать файл: папки на этом пути нет; проверьте путь\n"},
+        FormFailureCase{"ExportOntoAFolder", {"--export", "g.gph", "folder.svg"},
+                        "grafokhod: folder.svg: не удалось записать файл: это папка, а не файл; укажите имя файла\n"},
+        FormFailureCase{"ImportWhereNoFileCanBe", {"--import", "t.txt", "/proc/g.gph"},
+                        "grafokhod: /proc/g.gph: не удалось записать файл: нет прав на запись сюда; выберите другую "
+                        "папку\n"},
+        FormFailureCase{"ExportARepeatedEdgeAsAPicture", {"--export", "multi.dot", "out.svg"},
+                        "grafokhod: multi.dot: вершины без номеров пронумерованы в порядке появления: A → 1, B → 2, "
+                        "C → 3\n"
+                        "grafokhod: multi.dot: ребро A–B дано дважды, а файл графа хранит между двумя вершинами не "
+                        "больше одного ребра; рисунок показывает граф так, как его сохранил бы --import, а --import "
+                        "--subdivide сделает из этого файла граф, который можно нарисовать\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Named graphs ---------------------------------------------------------------------
+
+// 25 named vertices on a cycle: the import lists the first 20 and writes
+// every name beside the graph file; the other forms list them all, and
+// --explain --json gives them in number order.
+TEST_F(TeacherCommandLine, EveryNameOfABigNamedGraphIsSaid)
+{
+    std::string cycle;
+    std::string renamed;
+    std::string csv = "vertex,name\n";
+    QJsonArray names;
+    for (int v = 1; v <= 25; ++v) {
+        const std::string name = "p" + std::to_string(v);
+        cycle += name + " p" + std::to_string(v % 25 + 1) + "\n";
+        renamed += (v > 1 ? ", " : "") + name + " → " + std::to_string(v);
+        if (v == 20)
+            renamed += "\x01";  // where the import's list stops
+        csv += std::to_string(v) + ",\"" + name + "\"\n";
+        names.append(QString::fromStdString(name));
+    }
+    const std::string firstTwenty = renamed.substr(0, renamed.find('\x01'));
+    renamed.erase(renamed.find('\x01'), 1);
+    const QString in = text("big.txt", cycle);
+    const Ran import = program({QStringLiteral("--import"), QStringLiteral("big.txt"), QStringLiteral("big.gph")}, dir.path());
+    ASSERT_EQ(import.status, 0) << import.err;
+    EXPECT_EQ(import.err, "grafokhod: big.txt: вершины без номеров пронумерованы в порядке появления: " + firstTwenty +
+                              " … и ещё 5 (номера и имена всех вершин — в big.names.csv)\n");
+    EXPECT_EQ(bytes(dir.filePath("big.names.csv")).toStdString(), csv);
+
+    const Ran explained = program({QStringLiteral("--explain"), QStringLiteral("--json"), in});
+    EXPECT_EQ(explained.err, "grafokhod: " + in.toStdString() +
+                                 ": вершины без номеров пронумерованы в порядке появления: " + renamed + "\n");
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(explained.out)).object().value("names").toArray(), names);
+    const Ran ofGraphFile = program({QStringLiteral("--explain"), QStringLiteral("--json"), dir.filePath("big.gph")});
+    EXPECT_TRUE(QJsonDocument::fromJson(QByteArray::fromStdString(ofGraphFile.out)).object().value("names").isNull());
+    const Ran checked = program({QStringLiteral("--check"), in, QStringLiteral("1 2")});
+    EXPECT_EQ(checked.err, explained.err);
+}
+
+// Vertices named by their numbers keep them, and no names file is written;
+// a number the file never names has no name.
+TEST_F(TeacherCommandLine, NumberedVerticesNeedNoNamesFile)
+{
+    const QString in = text("gap.txt", "1 5\n5 1\n");
+    const Ran explained = program({QStringLiteral("--explain"), QStringLiteral("--json"), in});
+    EXPECT_EQ(explained.err, "");
+    EXPECT_EQ(QJsonDocument(QJsonDocument::fromJson(QByteArray::fromStdString(explained.out)).object().value("names").toArray())
+                  .toJson(QJsonDocument::Compact),
+              "[\"1\",null,null,null,\"5\"]");
+    ASSERT_EQ(program({QStringLiteral("--import"), in, dir.filePath("gap.gph"), QStringLiteral("--subdivide")}).status, 0);
+    EXPECT_FALSE(QFile::exists(dir.filePath("gap.names.csv")));
+}
+
+// Fleury's walk names the file's vertices as the file does, and a walk that
+// stops says where and which edges are left.
+TEST_F(TeacherCommandLine, FleuryInTheFilesNamesSaysWhereItStopped)
+{
+    text("stuck.txt", "a b\nb c\nc a\nd e\n");
+    const Ran ran = program({QStringLiteral("--fleury"), QStringLiteral("stuck.txt")}, dir.path());
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_EQ(ran.out,
+              "Шаг  Ребро    Из  В  Мост\n"
+              "1    4 (d,e)  d   e  да\n"
+              "d e\n"
+              "Алгоритм Флёри остановился в вершине e: из неё не выходит ни одного непройденного ребра, а осталось "
+              "3 ребра: 1 (a,b), 2 (b,c), 3 (c,a).\n");
+    text("pieces.txt", "1 2\n2 3\n3 1\n4 5\n5 6\n6 4\n");
+    const Ran numbered = program({QStringLiteral("--fleury"), QStringLiteral("pieces.txt")}, dir.path());
+    EXPECT_EQ(numbered.status, 1);
+    EXPECT_EQ(numbered.out,
+              "Шаг  Ребро    Из  В  Мост\n"
+              "1    1 (1,2)  1   2  нет\n"
+              "2    2 (2,3)  2   3  да\n"
+              "3    3 (3,1)  3   1  да\n"
+              "1 2 3 1\n"
+              "Алгоритм Флёри остановился в вершине 1: из неё не выходит ни одного непройденного ребра, а осталось "
+              "3 ребра: 4 (4,5), 5 (5,6), 6 (6,4).\n");
+}
+
+// A loop given twice: refused with what --subdivide does, which draws each
+// further copy through two new vertices and keeps the Euler answer.
+TEST_F(TeacherCommandLine, ImportSubdividesALoopGivenTwice)
+{
+    text("loops.dot", "graph { A -- A; A -- B; B -- C; C -- A; A -- A; A -- A }");
+    const Ran refused = program({QStringLiteral("--import"), QStringLiteral("loops.dot"), QStringLiteral("loops.gph")},
+                                dir.path());
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "grafokhod: loops.dot: петля у вершины A дана дважды, а файл графа хранит у вершины не больше "
+                           "одной петли (--subdivide проводит каждую лишнюю петлю через две новые вершины)\n");
+    const Ran split = program({QStringLiteral("--import"), QStringLiteral("loops.dot"), QStringLiteral("loops.gph"),
+                               QStringLiteral("--subdivide")},
+                              dir.path());
+    ASSERT_EQ(split.status, 0) << split.err;
+    EXPECT_EQ(split.err, "grafokhod: loops.dot: вершины без номеров пронумерованы в порядке появления: A → 1, B → 2, "
+                         "C → 3 (номера и имена всех вершин — в loops.names.csv)\n"
+                         "grafokhod: loops.dot: повторные рёбра проведены через новые вершины: 4 и 5 (на петле у A), "
+                         "6 и 7 (на петле у A)\n");
+    EXPECT_EQ(bytes(dir.filePath("loops.names.csv")),
+              "vertex,name\n1,\"A\"\n2,\"B\"\n3,\"C\"\n4,\"\"\n5,\"\"\n6,\"\"\n7,\"\"\n");
+    for (const char* file : {"loops.dot", "loops.gph"}) {
+        const Ran explained =
+            program({QStringLiteral("--explain"), QStringLiteral("--json"), QString::fromUtf8(file)}, dir.path());
+        const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(explained.out)).object();
+        EXPECT_EQ(o.value("verdict").toString(), "cycle") << file;
+        EXPECT_EQ(o.value("odd").toArray(), QJsonArray()) << file;
+    }
 }
 
 // ---- --generate -----------------------------------------------------------------
