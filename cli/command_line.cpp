@@ -50,7 +50,7 @@ const OptionSpec kExport{{QStringLiteral("export")}, "ФАЙЛ",
                          "Записать граф ФАЙЛ в ВЫХОД; формат по расширению: " + SuffixList(kExportFormats) + "."};
 const OptionSpec kImport{{QStringLiteral("import")}, "ВХОД",
                          "Прочитать граф из ВХОД (" + SuffixList(kImportFormats) +
-                             ") и записать его в файл графа ВЫХОД.gph."};
+                             ") и записать его в файл графа ВЫХОД.gph; имена вершин — в ВЫХОД.names.csv."};
 const OptionSpec kGenerate{{QStringLiteral("generate")}, "ЧИСЛО",
                            "Создать ЧИСЛО упражнений с рисунками и ответами (answers.csv) в папке --out."};
 const OptionSpec kJson{{QStringLiteral("json")}, nullptr, "С --explain и --check: по объекту JSON в строке."};
@@ -72,7 +72,8 @@ const OptionSpec kUndirected{{QStringLiteral("undirected")}, nullptr,
                              "С --import, --explain, --check, --export и --fleury: ориентированный граф читается без "
                              "направлений рёбер."};
 const OptionSpec kSubdivide{{QStringLiteral("subdivide")}, nullptr,
-                            "С --import: каждое повторное ребро u–v проводится через новую вершину (u–x–v)."};
+                            "С --import: каждое повторное ребро u–v проводится через новую вершину (u–x–v), повторная "
+                            "петля у u — через две (u–x–y–u)."};
 
 const OptionSpec* const kAllOptions[] = {&kHelp,     &kVersion, &kScript,   &kCycle,   &kTrace,      &kFleury, &kRender,
                                          &kExplain,  &kCheck,   &kExport,   &kImport,  &kGenerate,   &kJson,

@@ -351,6 +351,22 @@ INSTANTIATE_TEST_SUITE_P(Table, Directed,
                      false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Up to `most` random edges on vertices 1..n, repeated edges and loops
+// among them; with loopsOnce no loop is given twice.
+std::vector<Edge> randomMultigraph(std::mt19937& random, int n, int most, bool loopsOnce)
+{
+    std::vector<Edge> edges;
+    const int m = 1 + static_cast<int>(random() % static_cast<unsigned>(most));
+    for (int i = 0; i < m; ++i) {
+        const int a = 1 + static_cast<int>(random() % static_cast<unsigned>(n));
+        int b = random() % 4 == 0 ? a : 1 + static_cast<int>(random() % static_cast<unsigned>(n));
+        if (loopsOnce && a == b && std::count(edges.begin(), edges.end(), Edge(a, a)) > 0)
+            b = a % n + 1;
+        edges.emplace_back(a, b);
+    }
+    return edges;
+}
+
 // Drawing each extra copy of an edge through a vertex of its own keeps every
 // degree's parity and the verdict, and leaves no pair twice.
 TEST(SubdivideRepeats, KeepsTheVerdictOnRandomMultigraphs)
@@ -358,15 +374,7 @@ TEST(SubdivideRepeats, KeepsTheVerdictOnRandomMultigraphs)
     std::mt19937 random(11);
     for (int round = 0; round < 300; ++round) {
         const int n = 2 + static_cast<int>(random() % 7);
-        std::vector<Edge> edges;
-        const int m = 1 + static_cast<int>(random() % 12);
-        for (int i = 0; i < m; ++i) {
-            const int a = 1 + static_cast<int>(random() % static_cast<unsigned>(n));
-            int b = 1 + static_cast<int>(random() % static_cast<unsigned>(n));
-            if (a == b && std::count(edges.begin(), edges.end(), Edge(a, a)) > 0)
-                b = a % n + 1;  // a loop given twice stays refused; keep to one
-            edges.emplace_back(a, b);
-        }
+        const std::vector<Edge> edges = randomMultigraph(random, n, 12, true);
         const SubdividedGraph split = SubdivideRepeats(n, edges);
         const Analysis before = AnalyzeGraph(n, edges);
         const Analysis after = AnalyzeGraph(split.n, split.edges);
@@ -385,13 +393,7 @@ TEST(SubdivideRepeats, KeepsTheVerdictWithLoopsGivenTwice)
     std::mt19937 random(23);
     for (int round = 0; round < 500; ++round) {
         const int n = 1 + static_cast<int>(random() % 6);
-        std::vector<Edge> edges;
-        const int m = 1 + static_cast<int>(random() % 14);
-        for (int i = 0; i < m; ++i) {
-            const int a = 1 + static_cast<int>(random() % static_cast<unsigned>(n));
-            const int b = random() % 3 == 0 ? a : 1 + static_cast<int>(random() % static_cast<unsigned>(n));
-            edges.emplace_back(a, b);
-        }
+        const std::vector<Edge> edges = randomMultigraph(random, n, 14, false);
         const SubdividedGraph split = SubdivideRepeats(n, edges);
         const Analysis before = AnalyzeGraph(n, edges);
         const Analysis after = AnalyzeGraph(split.n, split.edges);
