@@ -38,19 +38,20 @@ def pump(seconds, until=lambda: False):
     return until()
 
 
-def find_app(name, seconds=30):
+def wait_for_child(parent, name, seconds):
+    """The child of parent() named name, waited for; None when it does not come."""
     found = []
 
     def look():
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is not None and app.name == name:
-                found.append(app)
-                return True
-        return False
+        found.extend(child for child in parent() if child is not None and child.name == name)
+        return bool(found)
 
     pump(seconds, look)
     return found[0] if found else None
+
+
+def find_app(name, seconds=30):
+    return wait_for_child(lambda: pyatspi.Registry.getDesktop(0), name, seconds)
 
 
 def descendants(node, depth=0):
@@ -64,17 +65,7 @@ def descendants(node, depth=0):
 
 
 def frame_named(app, title, seconds=10):
-    found = []
-
-    def look():
-        for child in app:
-            if child is not None and child.name == title:
-                found.append(child)
-                return True
-        return False
-
-    pump(seconds, look)
-    return found[0] if found else None
+    return wait_for_child(lambda: app, title, seconds)
 
 
 def menu_items(node):
