@@ -129,7 +129,8 @@ TEST_F(ScreenReader, HearsThePracticesPictureAndMessage)
     run("practice 2\n");
     EXPECT_EQ(picture->text(QAccessible::Description).toStdString(),
               "Вершины: от 1 до 3. Рёбра, всего 3: 1–2, 2–3, 1–3. Начало: 1. Текущая вершина: 2. Пройдено по "
-              "порядку: 1 → 2. Не пройдены: 2–3, 1–3. Мосты среди непройденных рёбер: 2–3, 1–3. Отклонён ход из 2 в 2.");
+              "порядку: 1 → 2. Не пройдены: 2–3, 1–3. Мосты среди непройденных рёбер: 2–3, 1–3. Отклонён ход из 2 "
+              "в 2.");
 }
 
 // The checked answer, Fleury's run and the analysis in words.
@@ -141,7 +142,8 @@ TEST_F(ScreenReader, HearsTheOtherPictures)
     EXPECT_EQ(description(form->Teaching().Check().findChild<GraphView*>()),
               graph + " Верные ходы по порядку: 1 → 2. Неверный ход 2: из 2 в 1.");
     EXPECT_EQ(description(form->Teaching().Player().findChild<GraphView*>()),
-              graph + " Начало: 1. Текущая вершина: 2. Пройдено по порядку: 1 → 2. Мосты среди непройденных рёбер: 2–3, 3–4.");
+              graph + " Начало: 1. Текущая вершина: 2. Пройдено по порядку: 1 → 2. Мосты среди непройденных рёбер: "
+                      "2–3, 3–4.");
     EXPECT_EQ(description(form->Teaching().Analysis().findChild<GraphView*>()),
               graph + " Нечётные вершины: 1, 4. Пунктиром — рёбра, пройденные дважды: 1–2, 2–3, 3–4.");
 }

@@ -58,8 +58,9 @@ QLabel* CheckWindow::createLegend()
                     QStringLiteral("&nbsp;&nbsp; ") +
                     swatch(palette::kVermillion, QStringLiteral("первый неверный ход (пунктир)")) +
                     QStringLiteral("&nbsp;&nbsp; ") + swatch(palette::kOrange, QStringLiteral("непройденные рёбра (точки)")));
-    legend->setAccessibleName(QStringLiteral("Обозначения: верные ходы: сине-зелёные сплошные, с номерами ходов; "
-                                             "первый неверный ход: красный пунктир; непройденные рёбра: оранжевые точки"));
+    legend->setAccessibleName(QStringLiteral(
+        "Обозначения: верные ходы: сине-зелёные сплошные, с номерами ходов; первый неверный ход: оранжево-красный "
+        "пунктир; непройденные рёбра: оранжевые точки"));
     return legend;
 }
 

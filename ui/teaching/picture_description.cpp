@@ -44,7 +44,9 @@ QString walkOf(const std::vector<int>& walk)
     if (walk.size() <= kMostItems)
         return numbers(walk, QStringLiteral(" → "));
     const std::vector<int> last(walk.end() - static_cast<std::ptrdiff_t>(kMostItems), walk.end());
-    return QStringLiteral("всего вершин %1, последние: … → %2").arg(walk.size()).arg(numbers(last, QStringLiteral(" → ")));
+    return QStringLiteral("всего вершин %1, последние: … → %2")
+        .arg(walk.size())
+        .arg(numbers(last, QStringLiteral(" → ")));
 }
 
 // " Lead: list." or nothing for an empty list.
@@ -117,7 +119,8 @@ QString FleuryMarksInWords(const TeachingGraph& graph, std::size_t step, const F
     QString text = QStringLiteral(" Начало: %1. Текущая вершина: %2.").arg(run.start).arg(run.walk[step]);
     if (step > 0)
         text += sentence(QStringLiteral("Пройдено по порядку"), walkOf(walk));
-    return text + sentence(QStringLiteral("Мосты среди непройденных рёбер"), edgesByEnds(graph, edgeNumbersOf(bridges)));
+    return text +
+           sentence(QStringLiteral("Мосты среди непройденных рёбер"), edgesByEnds(graph, edgeNumbersOf(bridges)));
 }
 
 QString PracticeMarksInWords(const TeachingGraph& graph, const Practice& practice)
@@ -129,7 +132,8 @@ QString PracticeMarksInWords(const TeachingGraph& graph, const Practice& practic
         text = QStringLiteral(" Обход ещё не начат.");
     else
         text = QStringLiteral(" Начало: %1. Текущая вершина: %2.").arg(practice.Start()).arg(practice.Current()) +
-               sentence(QStringLiteral("Пройдено по порядку"), practice.Used().empty() ? QString() : walkOf(practice.Walk()));
+               sentence(QStringLiteral("Пройдено по порядку"),
+                        practice.Used().empty() ? QString() : walkOf(practice.Walk()));
     text += sentence(QStringLiteral("Не пройдены"), edgesByEnds(graph, practice.Remaining()));
     if (practice.Warnings())
         text += sentence(QStringLiteral("Мосты среди непройденных рёбер"), edgesByEnds(graph, practice.Bridges()));
@@ -152,9 +156,10 @@ QString CheckMarksInWords(const TeachingGraph& graph, const std::vector<int>& se
     const std::size_t goodMoves =
         check.step > 0 ? static_cast<std::size_t>(check.step) - 1 : (sequence.empty() ? 0 : sequence.size() - 1);
     QString text;
-    if (goodMoves > 0)
-        text = sentence(QStringLiteral("Верные ходы по порядку"),
-                        walkOf(std::vector<int>(sequence.begin(), sequence.begin() + static_cast<std::ptrdiff_t>(goodMoves) + 1)));
+    if (goodMoves > 0) {
+        const auto end = sequence.begin() + static_cast<std::ptrdiff_t>(goodMoves) + 1;
+        text = sentence(QStringLiteral("Верные ходы по порядку"), walkOf(std::vector<int>(sequence.begin(), end)));
+    }
     if (check.step > 0)
         text += QStringLiteral(" Неверный ход %1: из %2 в %3.")
                     .arg(check.step)
