@@ -165,5 +165,26 @@ TEST_F(ScreenReader, ReadsThePictureOnF2AndClosesOnEscape)
     EXPECT_FALSE(practice.isVisible());
 }
 
+// The list of algorithms and the speed are reached from the keyboard; the
+// step keys still work the player while the list has the focus.
+TEST_F(ScreenReader, StepsThePlayerWithTheListFocused)
+{
+    run(byNumbers(3, {{1, 2}, {2, 3}, {3, 1}}));
+    PlayerWindow& player = form->Teaching().Player();
+    player.Present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&player));
+    player.AlgorithmBox()->setFocus();
+    QTest::keyClick(player.AlgorithmBox(), Qt::Key_Right);
+    EXPECT_EQ(player.Step(), 1u);
+    QTest::keyClick(player.AlgorithmBox(), Qt::Key_End);
+    EXPECT_EQ(player.Step(), player.Steps());
+    QTest::keyClick(player.AlgorithmBox(), Qt::Key_Space);
+    EXPECT_TRUE(player.Playing());
+    QTest::keyClick(player.AlgorithmBox(), Qt::Key_Escape);
+    EXPECT_FALSE(player.isVisible());
+    EXPECT_FALSE(player.Playing());
+    EXPECT_EQ(nameOf(player.AlgorithmBox()).toStdString(), "поиск со стеком");
+}
+
 }  // namespace
 }  // namespace grafokhod
