@@ -1,7 +1,8 @@
 """Reads the program's accessibility tree through AT-SPI, as a screen reader
 does, and fails (status 1) when a window or control cannot be told apart by
 name, when the practice's picture does not say its edges, or when a typed
-move is not announced. Status 77 when the accessibility bus cannot be reached.
+move (a refusal twice too), a hint, a player's step or a check is not
+announced. Status 77 when the accessibility bus cannot be reached.
 
 Usage (inside an X display and a D-Bus session): atspi_tree.py GRAFOKHOD GRAPH.gph
 """
@@ -149,8 +150,21 @@ def check_practice(app):
         press_enter_in(field, "9")
         if not pump(10, lambda: len(names_heard) > heard) or names_heard[-1] != "Вершины 9 в графе нет.":
             fail("Тренировка: attempt %d of a missing vertex was not said: %r" % (attempt, names_heard[heard:]))
+    expect_said_on_press(practice, "Подсказка", "Подсказка: ")
     print("heard:", names_heard, flush=True)
     print("picture:", after, flush=True)
+
+
+def expect_said_on_press(frame, button, opening):
+    """A press of the button is announced by a line that opens with opening."""
+    heard = len(names_heard)
+    target = child_with_role(frame, "push button", button)
+    if target is None:
+        fail("%s: no button %r" % (frame.name, button))
+        return
+    target.queryAction().doAction(0)
+    if not pump(10, lambda: any(name.startswith(opening) for name in names_heard[heard:])):
+        fail("%s: %r was not announced: %r" % (frame.name, button, names_heard[heard:]))
 
 
 def main():
@@ -176,6 +190,11 @@ def main():
                 continue
             check_names(frame)
         check_practice(app)
+        expect_said_on_press(frame_named(app, "Поиск по шагам"), "Вперёд ▶", "Шаг 1 из ")
+        check = frame_named(app, "Проверить ответ")
+        answer = child_with_role(check, "text") or child_with_role(check, "entry")
+        answer.queryEditableText().setTextContents("1 2 3 1")
+        expect_said_on_press(check, "Проверить", "✔ верно: эйлеров цикл")
     finally:
         process.terminate()
         process.wait(10)
