@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   desktop-file-utils dpkg-dev file poppler-utils
   python3-networkx
+  xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi
 )
 
 missing=()

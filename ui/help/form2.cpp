@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "ui/access/accessibility.h"
 #include "ui/style/style.h"
 
 namespace grafokhod {
@@ -41,6 +42,8 @@ TForm2::TForm2() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::W
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                         Qt::WindowCloseButtonHint)
 {
+    // To a screen reader a window named by its title.
+    SetAccessibleRole(this, QAccessible::Window);
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Справка"));
     setFont(ProgramFont());

@@ -16,6 +16,7 @@
 #include "model/convert.h"
 #include "model/errors.h"
 #include "render/picture.h"
+#include "ui/access/accessibility.h"
 #include "ui/help/form2.h"
 #include "ui/style/style.h"
 #include "ui/teaching/teaching_windows.h"
@@ -82,6 +83,7 @@ TForm1::TForm1(TApplication& app)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     createMenu();
     createControls();
+    nameForScreenReaders();
     wireHandlers();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(248, 2);
@@ -112,7 +114,7 @@ void TForm1::createMenu()
     N3 = N1->addAction(QStringLiteral("Сохранить"));
     N5 = N1->addAction(QStringLiteral("Выход"));
     N6 = menuBar()->addAction(QStringLiteral("Справка"));
-    N7 = menuBar()->addMenu(QStringLiteral("Разбор"));
+    N7 = menuBar()->addMenu(QStringLiteral("&Разбор"));
     N7->setObjectName(QStringLiteral("N7"));
     N8 = N7->addAction(QStringLiteral("Разбор графа"));
     N9 = N7->addAction(QStringLiteral("Поиск по шагам"));
@@ -213,6 +215,22 @@ void TForm1::setTabOrderAndFocus()
 
     PageControl1->setCurrentWidget(TabSheet2);
     Button3->setFocus();
+}
+
+// What a screen reader says of the controls that show no text of their own:
+// the fields are named by the labels beside them, the rest in words. Nothing
+// on screen changes.
+void TForm1::nameForScreenReaders()
+{
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Edit2);
+    Label3->setBuddy(Edit3);
+    SetAccessibleRole(Image1, QAccessible::Graphic);
+    Image1->setAccessibleName(QStringLiteral("Поле рисования графа"));
+    StringGrid1->setAccessibleName(QStringLiteral("Список рёбер"));
+    StringGrid2->setAccessibleName(QStringLiteral("Найденный эйлеров цикл"));
+    StringGrid3->setAccessibleName(QStringLiteral("Матрица смежности"));
+    TrackBar1->setAccessibleName(QStringLiteral("Поворот рисунка"));
 }
 
 void TForm1::wireHandlers()

@@ -128,6 +128,7 @@ private:
     void createDrawingPage();
     void createMatrixPage();
     void setTabOrderAndFocus();
+    void nameForScreenReaders();
     void createMenu();
     void wireHandlers();
     // Edit1 converted; a count above 100 is refused.

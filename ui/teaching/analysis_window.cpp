@@ -63,12 +63,13 @@ AnalysisWindow::AnalysisWindow()
       example_(wrappedLabel(this, QStringLiteral("Example"))),
       program_(wrappedLabel(this, QStringLiteral("Program"))),
       covering_(wrappedLabel(this, QStringLiteral("Covering"))),
-      showRepeats_(new QCheckBox(QStringLiteral("Показать рёбра, пройденные дважды"), this)),
+      showRepeats_(new QCheckBox(QStringLiteral("&Показать рёбра, пройденные дважды"), this)),
       whole_(new ScrolledText(this, QStringLiteral("Whole"), 4)),
       legend_(wrappedLabel(this, QStringLiteral("Legend")))
 {
     setUpDegrees();
     emphasise(verdict_);
+    speakThrough(view_, verdict_);
     showRepeats_->setObjectName(QStringLiteral("ShowRepeats"));
     showRepeats_->setChecked(true);
     connect(showRepeats_, &QCheckBox::toggled, this, [this] {
@@ -79,6 +80,9 @@ AnalysisWindow::AnalysisWindow()
                      swatch(palette::kFaded, QStringLiteral("изолированная вершина")) +
                      QStringLiteral("&nbsp;&nbsp; цвет рёбер — часть графа, когда частей несколько&nbsp;&nbsp; ") +
                      swatch(palette::kReddishPurple, QStringLiteral("пунктир — ребро, пройденное дважды")));
+    legend_->setAccessibleName(QStringLiteral(
+        "Обозначения: нечётная степень: вершина залита оранжевым и обведена; изолированная вершина: бледная; "
+        "цвет рёбер — часть графа, когда частей несколько; ребро, пройденное дважды: красно-лиловый пунктир"));
     layOut();
     resize(760, 620);
 }
@@ -87,6 +91,7 @@ void AnalysisWindow::setUpDegrees()
 {
     degrees_->verticalHeader()->setDefaultSectionSize(20);
     degrees_->setObjectName(QStringLiteral("Degrees"));
+    degrees_->setAccessibleName(QStringLiteral("Степени вершин"));
     degrees_->setColumnCount(2);
     degrees_->setHorizontalHeaderLabels({QStringLiteral("Вершина"), QStringLiteral("Степень")});
     degrees_->verticalHeader()->hide();

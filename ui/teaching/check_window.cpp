@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/access/accessibility.h"
 #include "ui/teaching/graph_view.h"
 #include "ui/teaching/palette.h"
 #include "ui/teaching/scenes.h"
@@ -25,7 +26,7 @@ constexpr int kLongestTooltip = 2000;
 CheckWindow::CheckWindow()
     : TeachingWindow(QStringLiteral("CheckWindow"), QStringLiteral("Проверить ответ")),
       answer_(new QLineEdit(this)),
-      check_(new QPushButton(QStringLiteral("Проверить"), this)),
+      check_(new QPushButton(QStringLiteral("&Проверить"), this)),
       graphVerdict_(wrappedLabel(this, QStringLiteral("GraphVerdict"))),
       verdict_(wrappedLabel(this, QStringLiteral("Verdict"))),
       unwalked_(new ScrolledText(this, QStringLiteral("Unwalked"), 4)),
@@ -34,6 +35,10 @@ CheckWindow::CheckWindow()
     answer_->setObjectName(QStringLiteral("Answer"));
     answer_->setPlaceholderText(QStringLiteral("например: 1 2 3 1 или 1 → 2 → 3 → 1"));
     check_->setObjectName(QStringLiteral("Check"));
+    check_->setToolTip(QStringLiteral("Enter или Alt+П"));
+    answer_->setAccessibleDescription(QStringLiteral(
+        "Номера вершин через пробел, запятую или стрелку, затем Enter. F2 — рисунок словами, Esc — закрыть окно"));
+    speakThrough(view_, verdict_);
     check_->setDefault(true);
     connect(check_, &QPushButton::clicked, this, &CheckWindow::CheckAnswer);
     connect(answer_, &QLineEdit::returnPressed, this, &CheckWindow::CheckAnswer);
@@ -53,6 +58,9 @@ QLabel* CheckWindow::createLegend()
                     QStringLiteral("&nbsp;&nbsp; ") +
                     swatch(palette::kVermillion, QStringLiteral("первый неверный ход (пунктир)")) +
                     QStringLiteral("&nbsp;&nbsp; ") + swatch(palette::kOrange, QStringLiteral("непройденные рёбра (точки)")));
+    legend->setAccessibleName(QStringLiteral(
+        "Обозначения: верные ходы: сине-зелёные сплошные, с номерами ходов; первый неверный ход: оранжево-красный "
+        "пунктир; непройденные рёбра: оранжевые точки"));
     return legend;
 }
 
@@ -61,7 +69,9 @@ QLabel* CheckWindow::createLegend()
 void CheckWindow::layOut(QLabel* legend)
 {
     auto* entry = new QHBoxLayout;
-    entry->addWidget(new QLabel(QStringLiteral("Последовательность вершин:"), this));
+    auto* answerLabel = new QLabel(QStringLiteral("По&следовательность вершин:"), this);
+    answerLabel->setBuddy(answer_);
+    entry->addWidget(answerLabel);
     entry->addWidget(answer_, 1);
     entry->addWidget(check_);
     auto* layout = new QVBoxLayout(this);
@@ -94,7 +104,11 @@ void CheckWindow::MoveVertices(const TeachingGraph& graph)
 
 void CheckWindow::CheckAnswer()
 {
+    // The verdict is spoken at every check, also when it is the same as before.
+    const QString before = verdict_->text();
     checkText(answer_->text().toStdString());
+    if (verdict_->text() == before)
+        Say(verdict_, before);
 }
 
 void CheckWindow::checkText(const std::string& text)

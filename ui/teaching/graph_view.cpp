@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "drawing/draw.h"
+#include "ui/access/accessibility.h"
 
 namespace grafokhod {
 
@@ -18,6 +19,8 @@ GraphView::GraphView(QWidget* parent) : QWidget(parent)
 {
     setMinimumSize(kSurfaceWidth, kSurfaceHeight);
     setAutoFillBackground(false);
+    SetAccessibleRole(this, QAccessible::Graphic);
+    setAccessibleName(QStringLiteral("Рисунок графа"));
 }
 
 void GraphView::SetScene(ViewScene scene)
@@ -35,6 +38,8 @@ void GraphView::SetScene(ViewScene scene)
         const auto same = static_cast<std::size_t>(first.first - scene.trail.begin());
         layers_.resize(std::min(layers_.size(), same / kTrailStep + 1));
     }
+    if (scene.description != accessibleDescription())
+        setAccessibleDescription(scene.description);
     scene_ = std::move(scene);
     update();
 }

@@ -43,12 +43,14 @@ struct ViewScene {
     std::size_t trailShown = 0;
     std::vector<ViewEdge> marks;        // then these, over them
     std::vector<ViewVertex> vertices;   // then these, in order
+    QString description;                // the same facts in words, for a screen reader
 };
 
 class GraphView : public QWidget {
     Q_OBJECT
 public:
     explicit GraphView(QWidget* parent = nullptr);
+    // Shows the scene; its description becomes the picture's accessible description.
     void SetScene(ViewScene scene);
     const ViewScene& Scene() const { return scene_; }
     QSize sizeHint() const override { return {721, 357}; }

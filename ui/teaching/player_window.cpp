@@ -158,13 +158,18 @@ PlayerWindow::PlayerWindow()
     stepText_->setFont(bold);
     algorithmBox_->setObjectName(QStringLiteral("Algorithm"));
     algorithmBox_->addItems({QStringLiteral("поиск со стеком"), QStringLiteral("алгоритм Флёри")});
-    algorithmBox_->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab or Alt+А; the step keys work the window whatever has the focus.
+    algorithmBox_->setFocusPolicy(Qt::TabFocus);
     algorithmBox_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     legend_->setText(swatch(palette::kBlue, QStringLiteral("пройденные рёбра (с номерами)")) +
                      QStringLiteral("&nbsp;&nbsp; ") + swatch(palette::kVermillion, QStringLiteral("текущая вершина")) +
                      QStringLiteral("&nbsp;&nbsp; ") +
                      swatch(palette::kReddishPurple, QStringLiteral("мосты среди непройденных рёбер (пунктир)")));
+    legend_->setAccessibleName(QStringLiteral(
+        "Обозначения: пройденные рёбра: синие сплошные, с номерами ходов; текущая вершина: залита "
+        "оранжево-красным; мосты среди непройденных рёбер: красно-лиловый пунктир"));
     legend_->hide();
+    speakThrough(view_, stepText_);
     setUpSpeed();
     setUpTable();
     layOut(createControls());
@@ -189,7 +194,9 @@ QHBoxLayout* PlayerWindow::createControls()
                          QKeySequence(Qt::Key_Space), [this] { SetPlaying(!Playing()); });
     row->addWidget(play_);
     row->addSpacing(12);
-    row->addWidget(new QLabel(QStringLiteral("Скорость:"), this));
+    auto* speedLabel = new QLabel(QStringLiteral("С&корость:"), this);
+    speedLabel->setBuddy(speed_);
+    row->addWidget(speedLabel);
     row->addWidget(speed_);
     row->addWidget(speedText_);
     row->addStretch(1);
@@ -200,7 +207,9 @@ QHBoxLayout* PlayerWindow::createControls()
 QHBoxLayout* PlayerWindow::createAlgorithmRow()
 {
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Алгоритм:"), this));
+    auto* algorithmLabel = new QLabel(QStringLiteral("&Алгоритм:"), this);
+    algorithmLabel->setBuddy(algorithmBox_);
+    row->addWidget(algorithmLabel);
     row->addWidget(algorithmBox_);
     row->addSpacing(12);
     row->addWidget(legend_, 1);
@@ -226,13 +235,14 @@ void PlayerWindow::setUpSpeed()
     speed_->setObjectName(QStringLiteral("Speed"));
     speed_->setRange(1, 30);
     speed_->setValue(4);
-    speed_->setFocusPolicy(Qt::NoFocus);
+    speed_->setFocusPolicy(Qt::TabFocus);
     speed_->setFixedWidth(140);
 }
 
 void PlayerWindow::setUpTable()
 {
     table_->setObjectName(QStringLiteral("Steps"));
+    table_->setAccessibleName(QStringLiteral("Шаги"));
     table_->setFocusPolicy(Qt::NoFocus);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "graph/sequence_check.h"
+#include "ui/access/accessibility.h"
 #include "ui/teaching/graph_view.h"
 #include "ui/teaching/palette.h"
 #include "ui/teaching/scenes.h"
@@ -30,12 +31,13 @@ PracticeWindow::PracticeWindow()
       counts_(wrappedLabel(this, QStringLiteral("Counts"))),
       walk_(wrappedLabel(this, QStringLiteral("Walk"))),
       field_(new QLineEdit(this)),
-      undo_(createButton(QStringLiteral("Undo"), QStringLiteral("Отменить ход"), QStringLiteral("Ctrl+Z или Backspace"))),
-      restart_(createButton(QStringLiteral("Restart"), QStringLiteral("Заново"),
-                            QStringLiteral("Начать обход сначала, счётчики обнуляются"))),
-      hint_(createButton(QStringLiteral("Hint"), QStringLiteral("Подсказка"),
-                         QStringLiteral("Показать на рисунке один допустимый следующий шаг"))),
-      warnings_(new QCheckBox(QStringLiteral("Предупреждать"), this)),
+      undo_(createButton(QStringLiteral("Undo"), QStringLiteral("&Отменить ход"),
+                         QStringLiteral("Ctrl+Z или Backspace (Alt+О)"))),
+      restart_(createButton(QStringLiteral("Restart"), QStringLiteral("&Заново"),
+                            QStringLiteral("Начать обход сначала, счётчики обнуляются (Alt+З)"))),
+      hint_(createButton(QStringLiteral("Hint"), QStringLiteral("&Подсказка"),
+                         QStringLiteral("Показать на рисунке один допустимый следующий шаг (Alt+П)"))),
+      warnings_(new QCheckBox(QStringLiteral("Пре&дупреждать"), this)),
       flash_(new QTimer(this))
 {
     markAsNotice(why_);
@@ -46,11 +48,16 @@ PracticeWindow::PracticeWindow()
     field_->setMinimumWidth(170);
     field_->setMaximumWidth(220);
     field_->installEventFilter(this);
+    field_->setAccessibleDescription(QStringLiteral(
+        "Номер вершины и Enter; несколько номеров проходятся по очереди. Ctrl+Z или Backspace в пустом поле — "
+        "отменить ход, F2 — рисунок словами, Esc — закрыть окно"));
+    field_->setToolTip(field_->accessibleDescription());
+    speakThrough(view_, message_);
     warnings_->setObjectName(QStringLiteral("Warnings"));
     warnings_->setChecked(true);
     warnings_->setFocusPolicy(Qt::NoFocus);
     warnings_->setToolTip(QStringLiteral("Отклонять ход по мосту, когда из вершины есть другое ребро, и начало не в "
-                                         "нечётной вершине"));
+                                         "нечётной вершине (Alt+Д)"));
     view_->setCursor(Qt::PointingHandCursor);
     flash_->setSingleShot(true);
     flash_->setInterval(kFlashMilliseconds);
@@ -79,6 +86,10 @@ QLabel* PracticeWindow::createLegend()
                     swatch(palette::kReddishPurple, QStringLiteral("мосты среди непройденных рёбер (пунктир)")) + gap +
                     swatch(palette::kBluishGreen, QStringLiteral("подсказка")) + gap +
                     swatch(palette::kVermillion, QStringLiteral("отклонённый ход")));
+    legend->setAccessibleName(QStringLiteral(
+        "Обозначения: пройденные рёбра: синие сплошные, с номерами ходов; текущая вершина: залита синим; начало: "
+        "обведено; мосты среди непройденных рёбер: красно-лиловый пунктир; подсказка: сине-зелёная; отклонённый "
+        "ход: оранжево-красный пунктир"));
     return legend;
 }
 
@@ -110,7 +121,9 @@ void PracticeWindow::connectSignals()
 void PracticeWindow::layOut(QLabel* legend)
 {
     auto* controls = new QHBoxLayout;
-    controls->addWidget(new QLabel(QStringLiteral("Вершина:"), this));
+    auto* fieldLabel = new QLabel(QStringLiteral("&Вершина:"), this);
+    fieldLabel->setBuddy(field_);
+    controls->addWidget(fieldLabel);
     controls->addWidget(field_);
     controls->addWidget(undo_);
     controls->addWidget(restart_);
@@ -221,12 +234,16 @@ QString PracticeWindow::Message() const
 
 void PracticeWindow::showAction()
 {
+    // The line is spoken at every change; the same verdict again is said again.
+    const QString before = message_->text();
     flashing_ = practice_.Refused().has_value();
     if (flashing_)
         flash_->start();
     else
         flash_->stop();
     showState();
+    if (message_->text() == before)
+        Say(message_, before);
 }
 
 void PracticeWindow::showState()

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "ui/teaching/palette.h"
+#include "ui/teaching/picture_description.h"
 
 namespace grafokhod {
 
@@ -50,6 +51,7 @@ ViewScene PlainScene(const TeachingGraph& graph)
         vertex.text = palette::kInk;
         scene.vertices.push_back(vertex);
     }
+    scene.description = GraphInWords(graph);
     return scene;
 }
 
@@ -88,6 +90,7 @@ ViewScene AnalysisScene(const TeachingGraph& graph)
         vertex.outline = palette::kFaded;
         vertex.text = palette::kFaded;
     }
+    scene.description += AnalysisMarksInWords(a);
     return scene;
 }
 
@@ -109,6 +112,7 @@ void AddRepeatedEdges(ViewScene& scene, const TeachingGraph& graph, const std::v
         const QPointF aside(-along.y() / length * 5, along.x() / length * 5);
         scene.marks.push_back({from + aside, to + aside, palette::kReddishPurple, 2.4, Qt::DashLine, {}});
     }
+    scene.description += RepeatedEdgesInWords(repeat);
 }
 
 namespace {
@@ -229,6 +233,7 @@ ViewScene WalkScene(const TeachingGraph& graph, const std::vector<int>& walkOrde
     addWalkedEdges(scene, walkOrder, state.used.size());
     if (!state.stack.empty())
         markWalker(scene, graph, state.trailStart, state.current, palette::kVermillion);
+    scene.description += WalkMarksInWords(graph, state);
     return scene;
 }
 
@@ -240,6 +245,7 @@ ViewScene FleuryScene(const TeachingGraph& graph, const std::vector<int>& walkOr
     markBridges(scene, bridges);
     if (step < run.walk.size())
         markWalker(scene, graph, run.start, run.walk[step], palette::kVermillion);
+    scene.description += FleuryMarksInWords(graph, step, run, bridges);
     return scene;
 }
 
@@ -257,6 +263,7 @@ ViewScene PracticeScene(const TeachingGraph& graph, const Practice& practice, bo
     markHint(scene, graph, practice);
     if (flashRefused && practice.Refused())
         markRefused(scene, graph, *practice.Refused());
+    scene.description += PracticeMarksInWords(graph, practice);
     return scene;
 }
 
@@ -270,6 +277,7 @@ ViewScene CheckScene(const TeachingGraph& graph, const std::vector<int>& sequenc
         edge.style = Qt::DotLine;
         scene.marks.push_back(edge);
     }
+    scene.description += CheckMarksInWords(graph, sequence, check);
     const std::size_t goodMoves =
         check.step > 0 ? static_cast<std::size_t>(check.step) - 1 : (sequence.empty() ? 0 : sequence.size() - 1);
     for (std::size_t k = 0; k < goodMoves; ++k)

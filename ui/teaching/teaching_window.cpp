@@ -3,10 +3,13 @@
 #include <QColor>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QShortcut>
 
 #include <algorithm>
 
+#include "ui/access/accessibility.h"
 #include "ui/style/style.h"
+#include "ui/teaching/graph_view.h"
 #include "ui/teaching/palette.h"
 
 namespace grafokhod {
@@ -140,8 +143,12 @@ void ScrolledText::fitHeight()
 TeachingWindow::TeachingWindow(const QString& name, const QString& title)
     : QWidget(nullptr, Qt::Window), problem_(new QLabel(this))
 {
+    SetAccessibleRole(this, QAccessible::Window);
     setObjectName(name);
     setWindowTitle(title);
+    setAccessibleDescription(QStringLiteral("F2 — рисунок словами в строке сообщения, Esc — закрыть окно"));
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, &TeachingWindow::SayPicture);
     setWindowIcon(ProgramIcon());
     // Only the main window's closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -156,6 +163,31 @@ void TeachingWindow::Present()
     show();
     raise();
     activateWindow();
+}
+
+void TeachingWindow::speakThrough(GraphView* picture, QLabel* line)
+{
+    picture_ = picture;
+    liveLine_ = line;
+    MakeLiveLine(line);
+    picture->setToolTip(QStringLiteral("F2 — этот рисунок словами в строке сообщения"));
+}
+
+void TeachingWindow::SayPicture()
+{
+    if (!picture_)
+        return;
+    const QString words = picture_->accessibleDescription();
+    const QString said = words.isEmpty() ? QStringLiteral("Рисунок пуст.") : words;
+    const QString shown = liveLine_->textFormat() == Qt::RichText ? said.toHtmlEscaped() : said;
+    if (pictureSaid_ && liveLine_->text() == shown) {
+        pictureSaid_ = false;
+        Say(liveLine_, beforePicture_);
+        return;
+    }
+    pictureSaid_ = true;
+    beforePicture_ = liveLine_->text();
+    Say(liveLine_, shown);
 }
 
 void TeachingWindow::showProblem(const TeachingGraph& graph)

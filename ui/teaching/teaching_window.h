@@ -18,6 +18,8 @@ class QLabel;
 
 namespace grafokhod {
 
+class GraphView;
+
 // The text, which the program keeps in UTF-8, as a QString.
 QString toQString(const std::string& text);
 
@@ -67,13 +69,19 @@ private:
     int lines_;
 };
 
-// A window of its own, modeless, that closing only hides.
+// A window of its own, modeless, that closing (or Escape) only hides; to a
+// screen reader a window named by its title.
 class TeachingWindow : public QWidget {
     Q_OBJECT
 public:
     TeachingWindow(const QString& name, const QString& title);
     // Shows the window and brings it to the front.
     void Present();
+    // F2: the picture in words in the live line; pressed again, the line's
+    // text from before.
+    void SayPicture();
+    // The line a screen reader speaks at every change.
+    QLabel* LiveLine() const { return liveLine_; }
     virtual void SetGraph(const TeachingGraph& graph) = 0;
     // The positions alone changed (the circle turned): the picture follows.
     virtual void MoveVertices(const TeachingGraph& graph) = 0;
@@ -81,9 +89,19 @@ public:
 protected:
     // Says in the problem line why the graph cannot be read, or hides it.
     void showProblem(const TeachingGraph& graph);
+    // The picture SayPicture reads and the window's live line, which a screen
+    // reader speaks at every change without the focus moving to it.
+    void speakThrough(GraphView* picture, QLabel* line);
 
     // The line that says why the graph cannot be read; hidden when it can.
     QLabel* problem_;
+
+private:
+    GraphView* picture_ = nullptr;
+    QLabel* liveLine_ = nullptr;
+    // Whether F2 put the picture in the live line, and the line's text before.
+    bool pictureSaid_ = false;
+    QString beforePicture_;
 };
 
 }  // namespace grafokhod

@@ -1,0 +1,190 @@
+// What a screen reader learns of the windows, read through Qt's accessibility
+// interfaces on the offscreen platform: each window a window named by its
+// title, every control named, the pictures in words, the live lines and the
+// keys that reach the teaching windows. (The offscreen platform sends no
+// accessibility events: the announcements are read over AT-SPI by
+// accessibility/atspi_tree.py.)
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+#include "row_name.h"
+#include "session.h"
+#include "ui/teaching/analysis_window.h"
+#include "ui/teaching/check_window.h"
+#include "ui/teaching/graph_view.h"
+#include "ui/teaching/player_window.h"
+#include "ui/teaching/practice_window.h"
+#include "ui/teaching/teaching_windows.h"
+
+namespace grafokhod {
+namespace {
+
+using row_name::operator<<;
+
+QString nameOf(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// The objects a screen reader finds under the interface, depth first; Qt's
+// own composites (a table's cells, a list's popup) are not entered.
+void collect(QAccessibleInterface* iface, std::vector<QAccessibleInterface*>& found)
+{
+    for (int i = 0; i < iface->childCount(); ++i)
+        if (QAccessibleInterface* child = iface->child(i)) {
+            found.push_back(child);
+            if (child->role() != QAccessible::Table && child->role() != QAccessible::ComboBox)
+                collect(child, found);
+        }
+}
+
+struct WindowRow {
+    const char* name;
+    std::function<QWidget*(TForm1&, TForm2&)> window;
+    const char* title;
+};
+
+const WindowRow kWindows[] = {
+    {"Help", [](TForm1&, TForm2& help) -> QWidget* { return &help; }, "Справка"},
+    {"Analysis", [](TForm1& form, TForm2&) -> QWidget* { return &form.Teaching().Analysis(); }, "Разбор графа"},
+    {"Player", [](TForm1& form, TForm2&) -> QWidget* { return &form.Teaching().Player(); }, "Поиск по шагам"},
+    {"Check", [](TForm1& form, TForm2&) -> QWidget* { return &form.Teaching().Check(); }, "Проверить ответ"},
+    {"Practice", [](TForm1& form, TForm2&) -> QWidget* { return &form.Teaching().Practice(); }, "Тренировка"},
+};
+
+class EachWindow : public Session, public testing::WithParamInterface<WindowRow> {};
+
+// A window with its title for a name; every button, field, slider, list and
+// table in it named; no label without text among its children.
+TEST_P(EachWindow, IsANamedWindowOfNamedControls)
+{
+    run(byNumbers(3, {{1, 2}, {2, 3}, {3, 1}}));
+    QWidget* window = GetParam().window(*form, *help);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Window);
+    EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), GetParam().title);
+    std::vector<QAccessibleInterface*> found;
+    collect(iface, found);
+    for (QAccessibleInterface* child : found) {
+        QObject* object = child->object();
+        const bool control = qobject_cast<QAbstractButton*>(object) || qobject_cast<QLineEdit*>(object) ||
+                             qobject_cast<QAbstractSlider*>(object) || qobject_cast<QAbstractItemView*>(object) ||
+                             qobject_cast<QComboBox*>(object);
+        if (control) {
+            EXPECT_FALSE(child->text(QAccessible::Name).isEmpty())
+                << object->metaObject()->className() << " " << object->objectName().toStdString();
+        }
+        if (auto* label = qobject_cast<QLabel*>(object)) {
+            EXPECT_FALSE(label->isHidden() || label->text().isEmpty()) << object->objectName().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EachWindow, testing::ValuesIn(kWindows),
+                         [](const testing::TestParamInfo<WindowRow>& info) { return std::string(info.param.name); });
+
+using ScreenReader = Session;
+
+// The main window's fields are named by the labels beside them, its grids,
+// slider and surface in words; nothing it shows changes.
+TEST_F(ScreenReader, NamesTheMainWindowsControls)
+{
+    EXPECT_EQ(nameOf(form->Edit1).toStdString(), "Число вершин");
+    EXPECT_EQ(nameOf(form->Edit2).toStdString(), "Из вершины");
+    EXPECT_EQ(nameOf(form->Edit3).toStdString(), "В вершину");
+    EXPECT_EQ(nameOf(form->StringGrid1).toStdString(), "Список рёбер");
+    EXPECT_EQ(nameOf(form->StringGrid2).toStdString(), "Найденный эйлеров цикл");
+    EXPECT_EQ(nameOf(form->StringGrid3).toStdString(), "Матрица смежности");
+    EXPECT_EQ(nameOf(form->TrackBar1).toStdString(), "Поворот рисунка");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Image1)->role(), QAccessible::Graphic);
+    EXPECT_EQ(form->Label1->text().toStdString(), "Число вершин");
+}
+
+// The practice's picture says its edges by their ends and what has been
+// walked; its message line is a status line named by the message.
+TEST_F(ScreenReader, HearsThePracticesPictureAndMessage)
+{
+    run(byNumbers(3, {{1, 2}, {2, 3}, {3, 1}}) + "practice 1\npractice 2\n");
+    PracticeWindow& practice = form->Teaching().Practice();
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(practice.View());
+    EXPECT_EQ(picture->role(), QAccessible::Graphic);
+    EXPECT_EQ(picture->text(QAccessible::Name).toStdString(), "Рисунок графа");
+    EXPECT_EQ(picture->text(QAccessible::Description).toStdString(),
+              "Вершины: от 1 до 3. Рёбра, всего 3: 1–2, 2–3, 1–3. Начало: 1. Текущая вершина: 2. Пройдено по "
+              "порядку: 1 → 2. Не пройдены: 2–3, 1–3. Мосты среди непройденных рёбер: 2–3, 1–3.");
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(practice.LiveLine());
+    EXPECT_EQ(line->role(), QAccessible::StatusBar);
+    EXPECT_EQ(line->text(QAccessible::Name), practice.Message());
+    run("practice 2\n");
+    EXPECT_EQ(picture->text(QAccessible::Description).toStdString(),
+              "Вершины: от 1 до 3. Рёбра, всего 3: 1–2, 2–3, 1–3. Начало: 1. Текущая вершина: 2. Пройдено по "
+              "порядку: 1 → 2. Не пройдены: 2–3, 1–3. Мосты среди непройденных рёбер: 2–3, 1–3. Отклонён ход из 2 "
+              "в 2.");
+}
+
+// The checked answer, Fleury's run and the analysis in words.
+TEST_F(ScreenReader, HearsTheOtherPictures)
+{
+    run(byNumbers(4, {{1, 2}, {2, 3}, {3, 4}}) + "set Answer 1 2 1\nclick Check\nset Algorithm fleury\nstep 1\n");
+    const auto description = [](GraphView* view) { return view->accessibleDescription().toStdString(); };
+    const std::string graph = "Вершины: от 1 до 4. Рёбра, всего 3: 1–2, 2–3, 3–4.";
+    EXPECT_EQ(description(form->Teaching().Check().findChild<GraphView*>()),
+              graph + " Верные ходы по порядку: 1 → 2. Неверный ход 2: из 2 в 1.");
+    EXPECT_EQ(description(form->Teaching().Player().findChild<GraphView*>()),
+              graph + " Начало: 1. Текущая вершина: 2. Пройдено по порядку: 1 → 2. Мосты среди непройденных рёбер: "
+                      "2–3, 3–4.");
+    EXPECT_EQ(description(form->Teaching().Analysis().findChild<GraphView*>()),
+              graph + " Нечётные вершины: 1, 4. Пунктиром — рёбра, пройденные дважды: 1–2, 2–3, 3–4.");
+}
+
+// F2 puts the picture in words into the message line and takes it out again;
+// Escape closes a teaching window.
+TEST_F(ScreenReader, ReadsThePictureOnF2AndClosesOnEscape)
+{
+    run(byNumbers(3, {{1, 2}, {2, 3}, {3, 1}}) + "practice 1\n");
+    PracticeWindow& practice = form->Teaching().Practice();
+    practice.Present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&practice));
+    const QString message = practice.LiveLine()->text();
+    QTest::keyClick(&practice, Qt::Key_F2);
+    EXPECT_EQ(nameOf(practice.LiveLine()), practice.View()->accessibleDescription());
+    QTest::keyClick(&practice, Qt::Key_F2);
+    EXPECT_EQ(practice.LiveLine()->text(), message);
+    QTest::keyClick(&practice, Qt::Key_Escape);
+    EXPECT_FALSE(practice.isVisible());
+}
+
+// The list of algorithms and the speed are reached from the keyboard; the
+// step keys still work the player while the list has the focus.
+TEST_F(ScreenReader, StepsThePlayerWithTheListFocused)
+{
+    run(byNumbers(3, {{1, 2}, {2, 3}, {3, 1}}));
+    PlayerWindow& player = form->Teaching().Player();
+    player.Present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&player));
+    player.AlgorithmBox()->setFocus();
+    QTest::keyClick(player.AlgorithmBox(), Qt::Key_Right);
+    EXPECT_EQ(player.Step(), 1u);
+    QTest::keyClick(player.AlgorithmBox(), Qt::Key_End);
+    EXPECT_EQ(player.Step(), player.Steps());
+    QTest::keyClick(player.AlgorithmBox(), Qt::Key_Space);
+    EXPECT_TRUE(player.Playing());
+    QTest::keyClick(player.AlgorithmBox(), Qt::Key_Escape);
+    EXPECT_FALSE(player.isVisible());
+    EXPECT_FALSE(player.Playing());
+    EXPECT_EQ(nameOf(player.AlgorithmBox()).toStdString(), "поиск со стеком");
+}
+
+}  // namespace
+}  // namespace grafokhod

@@ -1,0 +1,171 @@
+#include "ui/teaching/picture_description.h"
+
+#include <QStringList>
+
+#include "graph/edge.h"
+#include "ui/teaching/teaching_window.h"
+
+namespace grafokhod {
+
+namespace {
+
+// Items of a list said before "… и ещё N": a longer list is not read to the end by anyone.
+constexpr std::size_t kMostItems = 100;
+
+// The edges of numbers (from 1) by their ends, "1–2, 2–3", cut after kMostItems.
+QString edgesByEnds(const TeachingGraph& graph, const std::vector<int>& numbers)
+{
+    QStringList names;
+    for (std::size_t i = 0; i < numbers.size() && i < kMostItems; ++i) {
+        const Edge& e = graph.search.edges.at(static_cast<std::size_t>(numbers[i]) - 1);
+        names << toQString(EdgeName(e.first, e.second));
+    }
+    QString text = names.join(QStringLiteral(", "));
+    if (numbers.size() > kMostItems)
+        text += QStringLiteral(" … и ещё %1").arg(numbers.size() - kMostItems);
+    return text;
+}
+
+// "1, 4, 5", cut after kMostItems.
+QString numbers(const std::vector<int>& values, const QString& separator = QStringLiteral(", "))
+{
+    QStringList texts;
+    for (std::size_t i = 0; i < values.size() && i < kMostItems; ++i)
+        texts << QString::number(values[i]);
+    QString text = texts.join(separator);
+    if (values.size() > kMostItems)
+        text += QStringLiteral(" … и ещё %1").arg(values.size() - kMostItems);
+    return text;
+}
+
+// A walk as its vertices, "1 → 2 → 3"; a long one by its last kMostItems vertices.
+QString walkOf(const std::vector<int>& walk)
+{
+    if (walk.size() <= kMostItems)
+        return numbers(walk, QStringLiteral(" → "));
+    const std::vector<int> last(walk.end() - static_cast<std::ptrdiff_t>(kMostItems), walk.end());
+    return QStringLiteral("всего вершин %1, последние: … → %2")
+        .arg(walk.size())
+        .arg(numbers(last, QStringLiteral(" → ")));
+}
+
+// " Lead: list." or nothing for an empty list.
+QString sentence(const QString& lead, const QString& list)
+{
+    return list.isEmpty() ? QString() : QStringLiteral(" %1: %2.").arg(lead, list);
+}
+
+std::vector<int> edgeNumbersOf(const std::vector<bool>& marked)
+{
+    std::vector<int> chosen;
+    for (std::size_t i = 0; i < marked.size(); ++i)
+        if (marked[i])
+            chosen.push_back(static_cast<int>(i) + 1);
+    return chosen;
+}
+
+}  // namespace
+
+QString GraphInWords(const TeachingGraph& graph)
+{
+    if (graph.shownVertices == 0)
+        return QStringLiteral("Рисунок пуст: в графе нет вершин.");
+    QString text = graph.shownVertices == 1 ? QStringLiteral("Вершина: 1.")
+                                            : QStringLiteral("Вершины: от 1 до %1.").arg(graph.shownVertices);
+    std::vector<int> all(graph.search.edges.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = static_cast<int>(i) + 1;
+    if (all.empty())
+        return text + QStringLiteral(" Рёбер нет.");
+    return text + QStringLiteral(" Рёбра, всего %1: %2.").arg(all.size()).arg(edgesByEnds(graph, all));
+}
+
+QString AnalysisMarksInWords(const Analysis& analysis)
+{
+    QString text = sentence(QStringLiteral("Нечётные вершины"), numbers(analysis.odd)) +
+                   sentence(QStringLiteral("Изолированные вершины"), numbers(analysis.isolated));
+    if (analysis.components.size() > 1) {
+        QStringList pieces;
+        for (const std::vector<int>& piece : analysis.components)
+            pieces << QStringLiteral("{%1}").arg(numbers(piece));
+        text += sentence(QStringLiteral("Части, каждая своим цветом"), pieces.join(QStringLiteral(", ")));
+    }
+    return text;
+}
+
+QString RepeatedEdgesInWords(const std::vector<Edge>& repeat)
+{
+    QStringList names;
+    for (const Edge& e : repeat)
+        names << toQString(EdgeName(e.first, e.second));
+    return sentence(QStringLiteral("Пунктиром — рёбра, пройденные дважды"), names.join(QStringLiteral(", ")));
+}
+
+QString WalkMarksInWords(const TeachingGraph& graph, const WalkState& state)
+{
+    QString text = state.used.empty() ? QStringLiteral(" Ни одно ребро ещё не пройдено.")
+                                      : sentence(QStringLiteral("Пройдены по порядку"), edgesByEnds(graph, state.used));
+    if (!state.stack.empty())
+        text += QStringLiteral(" Текущая вершина: %1. Начало следа: %2.").arg(state.current).arg(state.trailStart);
+    return text;
+}
+
+QString FleuryMarksInWords(const TeachingGraph& graph, std::size_t step, const FleuryRun& run,
+                           const std::vector<bool>& bridges)
+{
+    if (step >= run.walk.size())
+        return {};
+    const std::vector<int> walk(run.walk.begin(), run.walk.begin() + static_cast<std::ptrdiff_t>(step) + 1);
+    QString text = QStringLiteral(" Начало: %1. Текущая вершина: %2.").arg(run.start).arg(run.walk[step]);
+    if (step > 0)
+        text += sentence(QStringLiteral("Пройдено по порядку"), walkOf(walk));
+    return text +
+           sentence(QStringLiteral("Мосты среди непройденных рёбер"), edgesByEnds(graph, edgeNumbersOf(bridges)));
+}
+
+QString PracticeMarksInWords(const TeachingGraph& graph, const Practice& practice)
+{
+    if (practice.Edges().empty())
+        return {};
+    QString text;
+    if (practice.Start() == 0)
+        text = QStringLiteral(" Обход ещё не начат.");
+    else
+        text = QStringLiteral(" Начало: %1. Текущая вершина: %2.").arg(practice.Start()).arg(practice.Current()) +
+               sentence(QStringLiteral("Пройдено по порядку"),
+                        practice.Used().empty() ? QString() : walkOf(practice.Walk()));
+    text += sentence(QStringLiteral("Не пройдены"), edgesByEnds(graph, practice.Remaining()));
+    if (practice.Warnings())
+        text += sentence(QStringLiteral("Мосты среди непройденных рёбер"), edgesByEnds(graph, practice.Bridges()));
+    const PracticeHint& hint = practice.HintShown();
+    if (hint.edge > 0)
+        text += QStringLiteral(" Подсказка: ребро %1.").arg(edgesByEnds(graph, {hint.edge}));
+    else if (hint.vertex > 0)
+        text += QStringLiteral(" Подсказка: начать с вершины %1.").arg(hint.vertex);
+    if (const auto& refused = practice.Refused()) {
+        if (refused->from == 0)
+            text += QStringLiteral(" Отклонено начало в вершине %1.").arg(refused->to);
+        else
+            text += QStringLiteral(" Отклонён ход из %1 в %2.").arg(refused->from).arg(refused->to);
+    }
+    return text;
+}
+
+QString CheckMarksInWords(const TeachingGraph& graph, const std::vector<int>& sequence, const SequenceCheck& check)
+{
+    const std::size_t goodMoves =
+        check.step > 0 ? static_cast<std::size_t>(check.step) - 1 : (sequence.empty() ? 0 : sequence.size() - 1);
+    QString text;
+    if (goodMoves > 0) {
+        const auto end = sequence.begin() + static_cast<std::ptrdiff_t>(goodMoves) + 1;
+        text = sentence(QStringLiteral("Верные ходы по порядку"), walkOf(std::vector<int>(sequence.begin(), end)));
+    }
+    if (check.step > 0)
+        text += QStringLiteral(" Неверный ход %1: из %2 в %3.")
+                    .arg(check.step)
+                    .arg(sequence[static_cast<std::size_t>(check.step) - 1])
+                    .arg(sequence[static_cast<std::size_t>(check.step)]);
+    return text + sentence(QStringLiteral("Не пройдены"), edgesByEnds(graph, check.unwalked));
+}
+
+}  // namespace grafokhod
