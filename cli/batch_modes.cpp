@@ -6,8 +6,6 @@
 #include <ostream>
 #include <vector>
 
-#include "drawing/draw.h"
-#include "drawing/raster_canvas.h"
 #include "editing/editing.h"
 #include "files/file_edges.h"
 #include "exchange/formats.h"

@@ -10,7 +10,6 @@
 #include "graph/fleury.h"
 #include "graph/sequence_check.h"
 #include "model/convert.h"
-#include "model/errors.h"
 
 namespace grafokhod {
 
