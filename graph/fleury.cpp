@@ -25,19 +25,19 @@ struct Incidence {
 // is read from a point that moves past what is walked or known to be a bridge, so a choice costs no more
 // than the search it needs.
 struct EdgesLeft {
-    EdgesLeft(int vertexCount, const std::vector<Edge>& edgeList)
-        : edges(edgeList), incident(vertexCount + 1), head(vertexCount + 1, 0), open(vertexCount + 1, 0),
-          nonLoops(vertexCount + 1, 0), pairOf(edgeList.size(), -1), state(edgeList.size(), kLeft),
-          seen(vertexCount + 1, 0) {
+    explicit EdgesLeft(const Graph& graph)
+        : edges(graph.Edges()), incident(graph.Vertices() + 1), head(graph.Vertices() + 1, 0),
+          open(graph.Vertices() + 1, 0), nonLoops(graph.Vertices() + 1, 0), pairOf(edges.size(), -1),
+          state(edges.size(), kLeft), seen(graph.Vertices() + 1, 0) {
+        for (int v = 1; v <= graph.Vertices(); ++v)
+            for (const int e : graph.Incident(v)) {
+                incident[v].push_back({e, graph.OtherEnd(e, v)});
+                nonLoops[v] += incident[v].back().to != v;
+            }
         std::map<Edge, int> pairs;
         for (std::size_t i = 0; i < edges.size(); ++i) {
             const auto [a, b] = edges[i];
-            const int e = static_cast<int>(i);
-            incident[a].push_back({e, b});
             if (a == b) continue;
-            incident[b].push_back({e, a});
-            ++nonLoops[a];
-            ++nonLoops[b];
             const auto found = pairs.emplace(Edge{std::min(a, b), std::max(a, b)}, static_cast<int>(pairs.size()));
             pairOf[i] = found.first->second;
             if (found.second) copiesLeft.push_back(0);
@@ -62,8 +62,6 @@ struct Choice {
     int edge = -1;   // 0-based, -1 when nothing leaves the vertex
     bool bridge = false;
 };
-
-int OtherEnd(const Edge& e, int v) { return e.first == v ? e.second : e.first; }
 
 // The first entry of incident[v] at `position` or after it that is left and, unless `withBridges`, not
 // known to be a bridge; `position` moves there, since nothing before it will be wanted again.
@@ -158,29 +156,26 @@ Choice Choose(EdgesLeft& g, int u) {
 }  // namespace
 
 int FleuryStart(int n, const std::vector<Edge>& edges) {
-    const int vertices = VertexCount(n, edges);
-    if (edges.empty()) return 0;
-    std::vector<int> degree(vertices + 1, 0);
-    for (const auto& [a, b] : edges) {
-        ++degree[a];
-        ++degree[b];
-    }
-    std::vector<int> odd;
-    for (int v = 1; v <= vertices; ++v)
-        if (degree[v] % 2 != 0) odd.push_back(v);
-    return odd.size() == 2 ? odd[0] : edges[0].first;
+    return FleuryStart(Graph(n, edges));
+}
+
+int FleuryStart(const Graph& graph) {
+    if (graph.Edges().empty()) return 0;
+    const std::vector<int>& odd = graph.OddVertices();
+    return odd.size() == 2 ? odd[0] : graph.Edges()[0].first;
 }
 
 FleuryRun RunFleury(int n, const std::vector<Edge>& edges) {
     FleuryRun run;
-    run.start = FleuryStart(n, edges);
+    const Graph graph(n, edges);
+    run.start = FleuryStart(graph);
     if (run.start == 0) return run;
-    EdgesLeft g(VertexCount(n, edges), edges);
+    EdgesLeft g(graph);
     run.walk.push_back(run.start);
     for (int u = run.start;;) {
         const Choice c = Choose(g, u);
         if (c.edge < 0) break;
-        const int v = OtherEnd(edges[c.edge], u);
+        const int v = graph.OtherEnd(c.edge, u);
         Walk(g, c.edge);
         run.steps.push_back({c.edge + 1, u, v, c.bridge});
         run.walk.push_back(v);
