@@ -120,9 +120,62 @@ std::string programNote(const Analysis& a, const std::vector<Edge>& edges, bool 
     return " «Найти эйлеров цикл» не предупреждает об этом, и его последовательность — не эйлеров цикл." + how;
 }
 
-// The covering walks: nothing repeated where the verdict allows, else the
-// least repeats by route inspection; none for pieces or no edges.
-void addCoveringWalks(Analysis& a, const std::vector<Edge>& edges)
+// Degrees, odd and isolated vertices, the pieces that hold edges, the verdict and its reason.
+Analysis verdictOf(const Graph& graph, std::optional<bool> programWarns)
+{
+    Analysis a;
+    a.vertexCount = graph.Vertices();
+    a.degrees = graph.Degrees();
+    a.odd = graph.OddVertices();
+    const auto size = static_cast<std::size_t>(a.vertexCount);
+    DisjointSets sets(size + 1);
+    for (const auto& [from, to] : graph.Edges())
+        sets.Join(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+    std::vector<std::size_t> componentOf(size + 1, 0);  // root -> index + 1 in a.components
+    for (int v = 1; v <= a.vertexCount; ++v) {
+        if (a.degrees[static_cast<std::size_t>(v) - 1] == 0) {
+            a.isolated.push_back(v);
+            continue;
+        }
+        std::size_t& index = componentOf[sets.Find(static_cast<std::size_t>(v))];
+        if (index == 0) {
+            a.components.emplace_back();
+            index = a.components.size();
+        }
+        a.components[index - 1].push_back(v);
+    }
+    const bool connected = a.components.size() == 1;
+    if (connected && a.odd.empty()) {
+        a.verdict = Verdict::Cycle;
+    } else if (connected && a.odd.size() == 2) {
+        a.verdict = Verdict::Path;
+        a.pathEnds = std::make_pair(a.odd[0], a.odd[1]);
+    }
+    a.reason = verdictReason(a, graph.Edges().size());
+    if (programWarns)
+        a.reason += programNote(a, graph.Edges(), *programWarns);
+    return a;
+}
+
+void addExample(Analysis& a, const Graph& graph)
+{
+    if (a.verdict != Verdict::None)
+        a.example = EulerWalk(graph, a.verdict == Verdict::Cycle ? graph.Edges().front().first : a.odd[0]);
+}
+
+}  // namespace
+
+Analysis EulerVerdict(int n, const std::vector<Edge>& edges, std::optional<bool> programWarns)
+{
+    return verdictOf(Graph(n, edges), programWarns);
+}
+
+void AddExample(Analysis& analysis, const std::vector<Edge>& edges)
+{
+    addExample(analysis, Graph(analysis.vertexCount, edges));
+}
+
+void AddCoveringWalks(Analysis& a, const std::vector<Edge>& edges)
 {
     if (a.components.size() != 1)
         return;
@@ -138,46 +191,12 @@ void addCoveringWalks(Analysis& a, const std::vector<Edge>& edges)
                          : CoveringWalk{repeats->second, RouteOver(a.vertexCount, edges, repeats->second, false)};
 }
 
-}  // namespace
-
 Analysis AnalyzeGraph(int n, const std::vector<Edge>& edges, std::optional<bool> programWarns)
 {
     const Graph graph(n, edges);
-    Analysis a;
-    a.vertexCount = graph.Vertices();
-    a.degrees = graph.Degrees();
-    a.odd = graph.OddVertices();
-    const auto size = static_cast<std::size_t>(a.vertexCount);
-    DisjointSets sets(size + 1);
-    for (const auto& [from, to] : edges)
-        sets.Join(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
-    std::vector<std::size_t> componentOf(size + 1, 0);  // root -> index + 1 in a.components
-    for (int v = 1; v <= a.vertexCount; ++v) {
-        if (a.degrees[static_cast<std::size_t>(v) - 1] == 0) {
-            a.isolated.push_back(v);
-            continue;
-        }
-        std::size_t& index = componentOf[sets.Find(static_cast<std::size_t>(v))];
-        if (index == 0) {
-            a.components.emplace_back();
-            index = a.components.size();
-        }
-        a.components[index - 1].push_back(v);
-    }
-
-    const bool connected = a.components.size() == 1;
-    if (connected && a.odd.empty()) {
-        a.verdict = Verdict::Cycle;
-        a.example = EulerWalk(graph, edges.front().first);
-    } else if (connected && a.odd.size() == 2) {
-        a.verdict = Verdict::Path;
-        a.pathEnds = std::make_pair(a.odd[0], a.odd[1]);
-        a.example = EulerWalk(graph, a.odd[0]);
-    }
-    a.reason = verdictReason(a, edges.size());
-    if (programWarns)
-        a.reason += programNote(a, edges, *programWarns);
-    addCoveringWalks(a, edges);
+    Analysis a = verdictOf(graph, programWarns);
+    addExample(a, graph);
+    AddCoveringWalks(a, edges);
     return a;
 }
 
