@@ -292,9 +292,21 @@ void ExplainThousandFiles(benchmark::State& state)
 }
 BENCHMARK(ExplainThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Debian's Python, with the NetworkX scripts/install-deps.sh installs,
+// whatever python3 comes first on the PATH.
+constexpr const char* kDebianPython = "/usr/bin/python3";
+
+QString networkxVersion()
+{
+    QProcess process;
+    process.start(QString::fromLatin1(kDebianPython), {QStringLiteral(NETWORKX_SCRIPT), QStringLiteral("--version")});
+    process.waitForFinished(-1);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
 void NetworkXThousandFiles(benchmark::State& state)
 {
-    runProcess(state, QStringLiteral("python3"), QStringList{QStringLiteral(NETWORKX_SCRIPT)} + explainFiles().Files());
+    runProcess(state, QString::fromLatin1(kDebianPython), QStringList{QStringLiteral(NETWORKX_SCRIPT)} + explainFiles().Files());
 }
 BENCHMARK(NetworkXThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -507,9 +519,9 @@ int main(int argc, char** argv)
     std::printf("The same with Fleury's walk: %.2f ms (target 16 ms)\n", seconds("PlayerJumpOnK99/1/min_time:2.000") * 1e3);
     const double explained = seconds("ExplainThousandFiles/iterations:5");
     const double networkx = seconds("NetworkXThousandFiles/iterations:3");
-    std::printf("--explain --json over 1,000 files (5-99 vertices, densities 0.05-0.5): %.0f ms; NetworkX in one Python process %.0f ms; %.1f times faster "
-                "(target 20)\n",
-                explained * 1e3, networkx * 1e3, networkx / explained);
+    std::printf("--explain --json over 1,000 files (5-99 vertices, densities 0.05-0.5): %.0f ms; NetworkX %s in one Python "
+                "process, the same members with both covering walks, %.0f ms; %.1f times faster (target 100)\n",
+                explained * 1e3, networkxVersion().toUtf8().constData(), networkx * 1e3, networkx / explained);
     const double explainK99 = seconds("ExplainK99Process/iterations:40");
     const double cycleK99 = seconds("CycleK99Process/iterations:40");
     std::printf("--explain of K99 as a process: %.1f ms; --cycle %.1f ms; ratio %.2f (target 1.1)\n", explainK99 * 1e3,

@@ -116,16 +116,23 @@ TEST(Analyze, RefusesEndsBelowOne)
     EXPECT_THROW(AnalyzeGraph(3, {{0, 1}}), std::invalid_argument);
 }
 
+// Up to nine edges on vertices 1..n, loops and repeated edges included.
+std::vector<Edge> randomEdges(std::mt19937& random, int n)
+{
+    std::vector<Edge> edges;
+    const int m = static_cast<int>(random() % 10);
+    for (int i = 0; i < m; ++i)
+        edges.emplace_back(1 + static_cast<int>(random() % static_cast<unsigned>(n)),
+                           1 + static_cast<int>(random() % static_cast<unsigned>(n)));
+    return edges;
+}
+
 TEST(Analyze, RandomGraphsVerdictAgreesWithTheExample)
 {
     std::mt19937 random(11);
     for (int round = 0; round < 500; ++round) {
         const int n = 1 + static_cast<int>(random() % 7);
-        std::vector<Edge> edges;
-        const int m = static_cast<int>(random() % 10);
-        for (int i = 0; i < m; ++i)
-            edges.emplace_back(1 + static_cast<int>(random() % static_cast<unsigned>(n)),
-                               1 + static_cast<int>(random() % static_cast<unsigned>(n)));
+        const std::vector<Edge> edges = randomEdges(random, n);
         const Analysis a = AnalyzeGraph(n, edges);
         if (a.verdict != Verdict::None) {
             ASSERT_TRUE(CheckSequence(n, edges, a.example).correct) << "round " << round;
@@ -142,11 +149,7 @@ TEST(Analyze, PartsAddUpToTheWhole)
     std::mt19937 random(29);
     for (int round = 0; round < 300; ++round) {
         const int n = 1 + static_cast<int>(random() % 7);
-        std::vector<Edge> edges;
-        const int m = static_cast<int>(random() % 10);
-        for (int i = 0; i < m; ++i)
-            edges.emplace_back(1 + static_cast<int>(random() % static_cast<unsigned>(n)),
-                               1 + static_cast<int>(random() % static_cast<unsigned>(n)));
+        const std::vector<Edge> edges = randomEdges(random, n);
         const std::optional<bool> warns = round % 2 == 0 ? std::optional<bool>(round % 4 == 0) : std::nullopt;
         const Analysis whole = AnalyzeGraph(n, edges, warns);
         Analysis parts = EulerVerdict(n, edges, warns);
