@@ -292,9 +292,21 @@ void ExplainThousandFiles(benchmark::State& state)
 }
 BENCHMARK(ExplainThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Debian's Python, with the NetworkX scripts/install-deps.sh installs,
+// whatever python3 comes first on the PATH.
+constexpr const char* kDebianPython = "/usr/bin/python3";
+
+QString networkxVersion()
+{
+    QProcess process;
+    process.start(QString::fromLatin1(kDebianPython), {QStringLiteral(NETWORKX_SCRIPT), QStringLiteral("--version")});
+    process.waitForFinished(-1);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
 void NetworkXThousandFiles(benchmark::State& state)
 {
-    runProcess(state, QStringLiteral("python3"), QStringList{QStringLiteral(NETWORKX_SCRIPT)} + explainFiles().Files());
+    runProcess(state, QString::fromLatin1(kDebianPython), QStringList{QStringLiteral(NETWORKX_SCRIPT)} + explainFiles().Files());
 }
 BENCHMARK(NetworkXThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -342,6 +354,67 @@ void FleuryK99(benchmark::State& state)
         benchmark::DoNotOptimize(RunFleury(99, edges));
 }
 BENCHMARK(FleuryK99)->Unit(benchmark::kMillisecond);
+
+// Fleury's walk on graphs as large as a file may hold (kMostEdges edges), in
+// the shapes that cost the most: a pendant bridge met again at every visit to
+// a vertex of repeated edges; many pendants beside repeated edges; a long
+// cycle; a random closed walk over 50,000 vertices (an Euler cycle whose
+// every choice needs a search); a torus grid; a chain of triangles; a random
+// multigraph on 99 vertices.
+constexpr int kFleuryShapes = 7;
+const char* const kFleuryShapeNames[kFleuryShapes] = {
+    "pendant bridge, then repeated edges", "pendants beside repeated edges", "one long cycle",
+    "random closed walk", "torus grid", "chain of triangles", "random multigraph on 99 vertices"};
+
+std::vector<Edge> fleuryShape(int shape)
+{
+    const int m = static_cast<int>(kMostEdges);
+    std::mt19937 random(11);
+    std::vector<Edge> edges;
+    const auto add = [&](int a, int b) { edges.push_back({a, b}); };
+    if (shape == 0) {
+        add(2, 99);
+        while (static_cast<int>(edges.size()) < m) add(1, 2);
+    } else if (shape == 1) {
+        for (int i = 0; i < m / 2; ++i) add(2, 100 + i);
+        while (static_cast<int>(edges.size()) < m) add(1, 2);
+    } else if (shape == 2) {
+        for (int i = 1; i <= m; ++i) add(i, i % m + 1);
+    } else if (shape == 3) {
+        int at = 1;
+        while (static_cast<int>(edges.size()) < m - 1) {
+            const int next = 1 + static_cast<int>(random() % (m / 2));
+            add(at, next);
+            at = next;
+        }
+        add(at, 1);
+    } else if (shape == 4) {
+        const int side = static_cast<int>(std::sqrt(m / 2.0));
+        for (int r = 0; r < side; ++r)
+            for (int c = 0; c < side; ++c) {
+                add(1 + r * side + c, 1 + r * side + (c + 1) % side);
+                add(1 + r * side + c, 1 + ((r + 1) % side) * side + c);
+            }
+    } else if (shape == 5) {
+        for (int t = 0; static_cast<int>(edges.size()) + 3 <= m; ++t) {
+            add(1 + 2 * t, 2 + 2 * t);
+            add(2 + 2 * t, 3 + 2 * t);
+            add(3 + 2 * t, 1 + 2 * t);
+        }
+    } else {
+        while (static_cast<int>(edges.size()) < m) add(1 + random() % 99, 1 + random() % 99);
+    }
+    return edges;
+}
+
+void FleuryAtFileLimit(benchmark::State& state)
+{
+    const std::vector<Edge> edges = fleuryShape(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunFleury(0, edges));
+    state.SetLabel(kFleuryShapeNames[state.range(0)]);
+}
+BENCHMARK(FleuryAtFileLimit)->DenseRange(0, kFleuryShapes - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BridgesOfOneMoveK99(benchmark::State& state)
 {
@@ -446,9 +519,9 @@ int main(int argc, char** argv)
     std::printf("The same with Fleury's walk: %.2f ms (target 16 ms)\n", seconds("PlayerJumpOnK99/1/min_time:2.000") * 1e3);
     const double explained = seconds("ExplainThousandFiles/iterations:5");
     const double networkx = seconds("NetworkXThousandFiles/iterations:3");
-    std::printf("--explain --json over 1,000 files (5-99 vertices, densities 0.05-0.5): %.0f ms; NetworkX in one Python process %.0f ms; %.1f times faster "
-                "(target 20)\n",
-                explained * 1e3, networkx * 1e3, networkx / explained);
+    std::printf("--explain --json over 1,000 files (5-99 vertices, densities 0.05-0.5): %.0f ms; NetworkX %s in one Python "
+                "process, the same members with both covering walks, %.0f ms; %.1f times faster (target 100)\n",
+                explained * 1e3, networkxVersion().toUtf8().constData(), networkx * 1e3, networkx / explained);
     const double explainK99 = seconds("ExplainK99Process/iterations:40");
     const double cycleK99 = seconds("CycleK99Process/iterations:40");
     std::printf("--explain of K99 as a process: %.1f ms; --cycle %.1f ms; ratio %.2f (target 1.1)\n", explainK99 * 1e3,
@@ -456,6 +529,14 @@ int main(int argc, char** argv)
     std::printf("Shortest route over every edge of K98: %.2f ms (target 100 ms); Fleury's whole walk on K99: %.2f ms "
                 "(target 50 ms); the bridges after one move on K99: %.3f ms (target 1 ms)\n",
                 seconds("EulerizeK98") * 1e3, seconds("FleuryK99") * 1e3, seconds("BridgesOfOneMoveK99") * 1e3);
+    int worstShape = 0;
+    for (int shape = 1; shape < kFleuryShapes; ++shape)
+        if (seconds("FleuryAtFileLimit/" + std::to_string(shape) + "/iterations:1") >
+            seconds("FleuryAtFileLimit/" + std::to_string(worstShape) + "/iterations:1"))
+            worstShape = shape;
+    std::printf("Fleury's walk over %zu edges, the slowest of %d shapes (%s): %.0f ms (target 1,000 ms)\n", kMostEdges,
+                kFleuryShapes, kFleuryShapeNames[worstShape],
+                seconds("FleuryAtFileLimit/" + std::to_string(worstShape) + "/iterations:1") * 1e3);
     std::printf("Reading a 64 MiB file (the largest read): edge list %.0f ms, CSV %.0f ms, GraphML %.0f ms, DOT %.0f ms "
                 "(target a few seconds)\n",
                 seconds("ReadLargestFile/0/iterations:1") * 1e3, seconds("ReadLargestFile/1/iterations:1") * 1e3,

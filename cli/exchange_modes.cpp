@@ -12,7 +12,6 @@
 #include "drawing/svg_canvas.h"
 #include "editing/editing.h"
 #include "files/gph_file.h"
-#include "graph/wording.h"
 #include "model/convert.h"
 #include "render/picture.h"
 

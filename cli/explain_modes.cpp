@@ -14,7 +14,6 @@
 #include "graph/sequence_check.h"
 #include "graph/wording.h"
 #include "model/convert.h"
-#include "model/errors.h"
 
 namespace grafokhod {
 

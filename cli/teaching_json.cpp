@@ -2,6 +2,8 @@
 
 #include <QJsonDocument>
 
+#include "cli/json_writer.h"
+
 namespace grafokhod {
 
 namespace {

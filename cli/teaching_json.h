@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/json_writer.h"
 #include "graph/analysis.h"
 #include "graph/cycle_search.h"
 #include "graph/sequence_check.h"

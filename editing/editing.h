@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "graph/edge.h"
 #include "files/gph_file.h"
 #include "model/workspace.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editing/workspace_search.h"
 #include "model/convert.h"
 
 namespace grafokhod {

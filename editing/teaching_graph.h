@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "graph/analysis.h"
-#include "editing/workspace_search.h"
+#include "graph/cycle_search.h"
 #include "model/workspace.h"
 
 namespace grafokhod {

@@ -9,7 +9,6 @@
 #include "exchange/dot_scan.h"
 #include "exchange/exchange.h"
 #include "graph/wording.h"
-#include "model/convert.h"
 
 // cgraph's lexer (flex) reset: exported by the library, not declared in its header.
 extern "C" int aaglex_destroy(void);

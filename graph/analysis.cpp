@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <numeric>
-#include <stdexcept>
 
+#include "graph/graph.h"
 #include "graph/route_inspection.h"
 #include "graph/wording.h"
 #include "model/convert.h"
@@ -61,37 +61,6 @@ public:
 private:
     std::vector<std::size_t> parent_;
 };
-
-// Hierholzer's walk over all edges from start: an Euler cycle or path when
-// the graph has one starting there. O(n + m).
-std::vector<int> eulerWalk(int n, const std::vector<Edge>& edges, int start)
-{
-    std::vector<std::vector<std::pair<int, std::size_t>>> incident(static_cast<std::size_t>(n) + 1);
-    for (std::size_t i = 0; i < edges.size(); ++i) {
-        incident[static_cast<std::size_t>(edges[i].first)].emplace_back(edges[i].second, i);
-        if (edges[i].first != edges[i].second)
-            incident[static_cast<std::size_t>(edges[i].second)].emplace_back(edges[i].first, i);
-    }
-    std::vector<bool> used(edges.size(), false);
-    std::vector<std::size_t> next(static_cast<std::size_t>(n) + 1, 0);
-    std::vector<int> stack = {start};
-    std::vector<int> walk;
-    while (!stack.empty()) {
-        const auto v = static_cast<std::size_t>(stack.back());
-        auto& own = incident[v];
-        while (next[v] < own.size() && used[own[next[v]].second])
-            ++next[v];
-        if (next[v] == own.size()) {
-            walk.push_back(stack.back());
-            stack.pop_back();
-        } else {
-            used[own[next[v]].second] = true;
-            stack.push_back(own[next[v]].first);
-        }
-    }
-    std::reverse(walk.begin(), walk.end());
-    return walk;
-}
 
 std::string verdictReason(const Analysis& a, std::size_t edgeCount)
 {
@@ -151,9 +120,62 @@ std::string programNote(const Analysis& a, const std::vector<Edge>& edges, bool 
     return " «Найти эйлеров цикл» не предупреждает об этом, и его последовательность — не эйлеров цикл." + how;
 }
 
-// The covering walks: nothing repeated where the verdict allows, else the
-// least repeats by route inspection; none for pieces or no edges.
-void addCoveringWalks(Analysis& a, const std::vector<Edge>& edges)
+// Degrees, odd and isolated vertices, the pieces that hold edges, the verdict and its reason.
+Analysis verdictOf(const Graph& graph, std::optional<bool> programWarns)
+{
+    Analysis a;
+    a.vertexCount = graph.Vertices();
+    a.degrees = graph.Degrees();
+    a.odd = graph.OddVertices();
+    const auto size = static_cast<std::size_t>(a.vertexCount);
+    DisjointSets sets(size + 1);
+    for (const auto& [from, to] : graph.Edges())
+        sets.Join(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+    std::vector<std::size_t> componentOf(size + 1, 0);  // root -> index + 1 in a.components
+    for (int v = 1; v <= a.vertexCount; ++v) {
+        if (a.degrees[static_cast<std::size_t>(v) - 1] == 0) {
+            a.isolated.push_back(v);
+            continue;
+        }
+        std::size_t& index = componentOf[sets.Find(static_cast<std::size_t>(v))];
+        if (index == 0) {
+            a.components.emplace_back();
+            index = a.components.size();
+        }
+        a.components[index - 1].push_back(v);
+    }
+    const bool connected = a.components.size() == 1;
+    if (connected && a.odd.empty()) {
+        a.verdict = Verdict::Cycle;
+    } else if (connected && a.odd.size() == 2) {
+        a.verdict = Verdict::Path;
+        a.pathEnds = std::make_pair(a.odd[0], a.odd[1]);
+    }
+    a.reason = verdictReason(a, graph.Edges().size());
+    if (programWarns)
+        a.reason += programNote(a, graph.Edges(), *programWarns);
+    return a;
+}
+
+void addExample(Analysis& a, const Graph& graph)
+{
+    if (a.verdict != Verdict::None)
+        a.example = EulerWalk(graph, a.verdict == Verdict::Cycle ? graph.Edges().front().first : a.odd[0]);
+}
+
+}  // namespace
+
+Analysis EulerVerdict(int n, const std::vector<Edge>& edges, std::optional<bool> programWarns)
+{
+    return verdictOf(Graph(n, edges), programWarns);
+}
+
+void AddExample(Analysis& analysis, const std::vector<Edge>& edges)
+{
+    addExample(analysis, Graph(analysis.vertexCount, edges));
+}
+
+void AddCoveringWalks(Analysis& a, const std::vector<Edge>& edges)
 {
     if (a.components.size() != 1)
         return;
@@ -169,55 +191,12 @@ void addCoveringWalks(Analysis& a, const std::vector<Edge>& edges)
                          : CoveringWalk{repeats->second, RouteOver(a.vertexCount, edges, repeats->second, false)};
 }
 
-}  // namespace
-
 Analysis AnalyzeGraph(int n, const std::vector<Edge>& edges, std::optional<bool> programWarns)
 {
-    Analysis a;
-    a.vertexCount = std::max(n, 0);
-    for (const auto& [from, to] : edges) {
-        if (from < 1 || to < 1)
-            throw std::invalid_argument("an edge end below 1");
-        a.vertexCount = std::max({a.vertexCount, from, to});
-    }
-    const auto size = static_cast<std::size_t>(a.vertexCount);
-    a.degrees.assign(size, 0);
-    DisjointSets sets(size + 1);
-    for (const auto& [from, to] : edges) {
-        a.degrees[static_cast<std::size_t>(from) - 1] += 1;
-        a.degrees[static_cast<std::size_t>(to) - 1] += 1;
-        sets.Join(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
-    }
-    std::vector<std::size_t> componentOf(size + 1, 0);  // root -> index + 1 in a.components
-    for (int v = 1; v <= a.vertexCount; ++v) {
-        const int degree = a.degrees[static_cast<std::size_t>(v) - 1];
-        if (degree % 2 != 0)
-            a.odd.push_back(v);
-        if (degree == 0) {
-            a.isolated.push_back(v);
-            continue;
-        }
-        std::size_t& index = componentOf[sets.Find(static_cast<std::size_t>(v))];
-        if (index == 0) {
-            a.components.emplace_back();
-            index = a.components.size();
-        }
-        a.components[index - 1].push_back(v);
-    }
-
-    const bool connected = a.components.size() == 1;
-    if (connected && a.odd.empty()) {
-        a.verdict = Verdict::Cycle;
-        a.example = eulerWalk(a.vertexCount, edges, edges.front().first);
-    } else if (connected && a.odd.size() == 2) {
-        a.verdict = Verdict::Path;
-        a.pathEnds = std::make_pair(a.odd[0], a.odd[1]);
-        a.example = eulerWalk(a.vertexCount, edges, a.odd[0]);
-    }
-    a.reason = verdictReason(a, edges.size());
-    if (programWarns)
-        a.reason += programNote(a, edges, *programWarns);
-    addCoveringWalks(a, edges);
+    const Graph graph(n, edges);
+    Analysis a = verdictOf(graph, programWarns);
+    addExample(a, graph);
+    AddCoveringWalks(a, edges);
     return a;
 }
 

@@ -46,6 +46,16 @@ struct Analysis {
     std::optional<CoveringWalk> semiEulerize;
 };
 
+// The analysis in parts, for a caller that shows less than all of it.
+// The verdict and its facts alone (every member but the example and the
+// covering walks), as AnalyzeGraph gives them. O(n + m).
+Analysis EulerVerdict(int n, const std::vector<Edge>& edges, std::optional<bool> programWarns = std::nullopt);
+// The example of an analysis of these edges, as AnalyzeGraph gives it. O(n + m).
+void AddExample(Analysis& analysis, const std::vector<Edge>& edges);
+// The covering walks of an analysis of these edges that holds its example,
+// as AnalyzeGraph gives them: the route inspection's matchings.
+void AddCoveringWalks(Analysis& analysis, const std::vector<Edge>& edges);
+
 // The analysis of the graph on vertices 1..n with the given edges (the order
 // "Найти эйлеров цикл" reads them; loops and repeated edges allowed). Edge
 // ends outside 1..n widen the vertex set to the largest end; ends below 1

@@ -93,15 +93,6 @@ void MarkBridgesFrom(int root, LowLink& s) {
 
 }  // namespace
 
-int VertexCount(int n, const std::vector<Edge>& edges) {
-    int vertices = std::max(n, 0);
-    for (const auto& [a, b] : edges) {
-        if (a < 1 || b < 1) throw std::invalid_argument("edge end below vertex 1");
-        vertices = std::max({vertices, a, b});
-    }
-    return vertices;
-}
-
 std::vector<bool> BridgesOfRemaining(int n, const std::vector<Edge>& edges, const std::vector<bool>& walked) {
     CheckMask(edges, walked);
     const int vertices = VertexCount(n, edges);

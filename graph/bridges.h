@@ -4,16 +4,12 @@
 
 #include <vector>
 
-#include "graph/edge.h"
+#include "graph/graph.h"
 
 namespace grafokhod {
 
 // Edges are numbered from 1 in list order; vertices are 1..n, widened by any edge end above n.
 // A `walked` mask marks edges already gone (walked[k-1] for edge k); a shorter mask leaves the rest unwalked.
-
-// Number of vertices in use: n widened to the largest edge end.
-// Throws std::invalid_argument for an edge end below 1.
-int VertexCount(int n, const std::vector<Edge>& edges);
 
 // The bridges among the edges not yet walked: an edge whose removal parts its ends in the graph of the
 // remaining edges. A loop is never a bridge; of two or more remaining copies of one pair none is a bridge.

@@ -196,7 +196,7 @@ std::vector<Exercise> GenerateExercises(int count, unsigned seed, int minVertice
         for (int tries = 0;; ++tries) {
             const SimpleGraph graph = build(shape, n, draw);
             // Held to the analysis: a shape that missed its verdict is drawn again.
-            if (graph.edges.size() >= 3 && AnalyzeGraph(n, graph.edges).verdict == verdictOf(shape)) {
+            if (graph.edges.size() >= 3 && EulerVerdict(n, graph.edges).verdict == verdictOf(shape)) {
                 exercises.push_back({n, graph.edges, verdictOf(shape)});
                 break;
             }

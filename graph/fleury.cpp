@@ -1,6 +1,8 @@
 #include "graph/fleury.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <map>
 #include <stdexcept>
 
 #include "graph/bridges.h"
@@ -8,29 +10,51 @@
 namespace grafokhod {
 namespace {
 
-// The edges left during a run, with what is needed to pick the next edge cheaply.
+// What is known of an edge during a run.
+enum EdgeState : unsigned char { kLeft, kBridge, kWalked };
+
+// An entry of a vertex's list of incident edges: the edge (0-based) and the vertex it leads to.
+struct Incidence {
+    int edge;
+    int to;
+};
+
+// The edges left during a run, with what is needed to pick the next edge cheaply. Two facts make most
+// choices free: a pair joined by two or more edges left is never parted by one of them, and an edge once
+// a bridge of the edges left stays one (walking edges only takes ways away). Each list of incident edges
+// is read from a point that moves past what is walked or known to be a bridge, so a choice costs no more
+// than the search it needs.
 struct EdgesLeft {
-    EdgesLeft(int vertexCount, const std::vector<Edge>& edgeList)
-        : vertices(vertexCount), edges(edgeList), incident(vertexCount + 1), head(vertexCount + 1, 0),
-          nonLoops(vertexCount + 1, 0), walked(edgeList.size(), false), seen(vertexCount + 1, 0) {
+    explicit EdgesLeft(const Graph& graph)
+        : edges(graph.Edges()), incident(graph.Vertices() + 1), head(graph.Vertices() + 1, 0),
+          open(graph.Vertices() + 1, 0), nonLoops(graph.Vertices() + 1, 0), pairOf(edges.size(), -1),
+          state(edges.size(), kLeft), seen(graph.Vertices() + 1, 0) {
+        for (int v = 1; v <= graph.Vertices(); ++v)
+            for (const int e : graph.Incident(v)) {
+                incident[v].push_back({e, graph.OtherEnd(e, v)});
+                nonLoops[v] += incident[v].back().to != v;
+            }
+        std::map<Edge, int> pairs;
         for (std::size_t i = 0; i < edges.size(); ++i) {
             const auto [a, b] = edges[i];
-            incident[a].push_back(static_cast<int>(i));
             if (a == b) continue;
-            incident[b].push_back(static_cast<int>(i));
-            ++nonLoops[a];
-            ++nonLoops[b];
+            const auto found = pairs.emplace(Edge{std::min(a, b), std::max(a, b)}, static_cast<int>(pairs.size()));
+            pairOf[i] = found.first->second;
+            if (found.second) copiesLeft.push_back(0);
+            ++copiesLeft[pairOf[i]];
         }
     }
 
-    int vertices;
     const std::vector<Edge>& edges;
-    std::vector<std::vector<int>> incident;  // 0-based edge indices per vertex, ascending; a loop once
+    std::vector<std::vector<Incidence>> incident;  // per vertex, by ascending edge; a loop once
     std::vector<std::size_t> head;           // entries of incident[v] before head[v] are all walked
+    std::vector<std::size_t> open;           // ... before open[v] are all walked or known bridges
     std::vector<int> nonLoops;               // non-loop edges left at each vertex
-    std::vector<bool> walked;
-    std::vector<int> seen;                   // search marks, compared against `mark` to avoid clearing
-    std::vector<int> queue;
+    std::vector<int> pairOf;                 // each non-loop edge's pair of ends, numbered
+    std::vector<int> copiesLeft;             // edges left between each pair of ends
+    std::vector<EdgeState> state;
+    std::vector<int> seen;                   // search marks, compared against fresh marks to avoid clearing
+    std::vector<int> queues[2];              // the two sides' vertices found, kept to reuse their memory
     int mark = 0;
 };
 
@@ -39,105 +63,119 @@ struct Choice {
     bool bridge = false;
 };
 
-int OtherEnd(const Edge& e, int v) { return e.first == v ? e.second : e.first; }
+// The first entry of incident[v] at `position` or after it that is left and, unless `withBridges`, not
+// known to be a bridge; `position` moves there, since nothing before it will be wanted again.
+std::size_t NextLeft(const EdgesLeft& g, int v, std::size_t& position, bool withBridges) {
+    const std::vector<Incidence>& list = g.incident[v];
+    const EdgeState past = withBridges ? kWalked : kBridge;
+    while (position < list.size() && g.state[list[position].edge] >= past) ++position;
+    return position;
+}
 
-std::size_t FirstLeft(EdgesLeft& g, int v) {
-    std::size_t& h = g.head[v];
-    while (h < g.incident[v].size() && g.walked[g.incident[v][h]]) ++h;
-    return h;
+// One side of a search over the edges left: the vertices found, in order, and where it stands.
+struct Side {
+    std::vector<int>& queue;
+    std::size_t at = 0;      // queue[at] is the vertex whose edges are being read
+    std::size_t entry = 0;   // the next entry of its incident list
+    int mark = 0;
+};
+
+enum class Probe { Going, Met, Exhausted };
+
+// Reads the side's next edge left other than `skip` and the known bridges: the other side's vertex met, a
+// new vertex found, or nothing left to read.
+Probe Advance(EdgesLeft& g, Side& side, int otherMark, int skip) {
+    while (side.at < side.queue.size()) {
+        const std::vector<Incidence>& list = g.incident[side.queue[side.at]];
+        while (side.entry < list.size()) {
+            const auto [e, w] = list[side.entry++];
+            if (e == skip || g.state[e] != kLeft) continue;
+            if (g.seen[w] == otherMark) return Probe::Met;
+            if (g.seen[w] != side.mark) {
+                g.seen[w] = side.mark;
+                side.queue.push_back(w);
+            }
+            return Probe::Going;
+        }
+        if (++side.at < side.queue.size()) side.entry = g.open[side.queue[side.at]];
+    }
+    return Probe::Exhausted;
+}
+
+Side StartSide(EdgesLeft& g, int v, std::vector<int>& queue) {
+    queue.assign(1, v);
+    Side side{queue, 0, NextLeft(g, v, g.open[v], false), ++g.mark};
+    g.seen[v] = side.mark;
+    return side;
+}
+
+// Whether the edges left other than `e` still join e's ends. Both ends are searched at once, an edge at a
+// time: they meet soon where the graph is well joined, and when `e` parts them the search stops as soon as
+// the smaller part is read. Known bridges are not crossed: a way between e's ends that crossed one would
+// close a cycle through it.
+bool StillJoined(EdgesLeft& g, int e) {
+    Side one = StartSide(g, g.edges[e].first, g.queues[0]);
+    Side other = StartSide(g, g.edges[e].second, g.queues[1]);
+    for (;;) {
+        for (Side* side : {&one, &other}) {
+            const Probe probe = Advance(g, *side, side == &one ? other.mark : one.mark, e);
+            if (probe != Probe::Going) return probe == Probe::Met;
+        }
+    }
+}
+
+bool IsBridge(EdgesLeft& g, int u, int e) {
+    if (g.state[e] == kBridge) return true;
+    const bool isBridge = g.nonLoops[u] == 1 || (g.copiesLeft[g.pairOf[e]] == 1 && !StillJoined(g, e));
+    if (isBridge) g.state[e] = kBridge;
+    return isBridge;
 }
 
 void Walk(EdgesLeft& g, int e) {
-    g.walked[e] = true;
+    g.state[e] = kWalked;
     const auto [a, b] = g.edges[e];
     if (a == b) return;
     --g.nonLoops[a];
     --g.nonLoops[b];
-}
-
-// Whether `target` can be reached from `from` over the edges left other than `skip`. Target's neighbours are
-// marked first, so the search from `from` stops on touching any of them: in a dense graph that is at once.
-bool Reaches(EdgesLeft& g, int from, int target, int skip) {
-    const int near = ++g.mark;
-    for (std::size_t i = FirstLeft(g, target); i < g.incident[target].size(); ++i) {
-        const int e = g.incident[target][i];
-        if (e != skip && !g.walked[e]) g.seen[OtherEnd(g.edges[e], target)] = near;
-    }
-    if (g.seen[from] == near) return true;
-    const int visited = ++g.mark;
-    g.queue.assign(1, from);
-    g.seen[from] = visited;
-    for (std::size_t q = 0; q < g.queue.size(); ++q) {
-        const int v = g.queue[q];
-        for (std::size_t i = FirstLeft(g, v); i < g.incident[v].size(); ++i) {
-            const int e = g.incident[v][i];
-            if (e == skip || g.walked[e]) continue;
-            const int w = OtherEnd(g.edges[e], v);
-            if (g.seen[w] == near) return true;
-            if (g.seen[w] == visited) continue;
-            g.seen[w] = visited;
-            g.queue.push_back(w);
-        }
-    }
-    return false;
+    --g.copiesLeft[g.pairOf[e]];
 }
 
 // The lowest-numbered non-bridge edge left at u, else the lowest bridge. Loops are never bridges and u's
-// only non-loop edge always is one, so those need no search. Otherwise the first candidate is checked by a
-// search that usually ends at once; if it is a bridge, one full bridge pass settles the remaining candidates.
+// only non-loop edge always is one, so those need no search; nor does a pair joined more than once.
 Choice Choose(EdgesLeft& g, int u) {
-    std::vector<bool> bridges;
-    bool haveBridges = false;
-    Choice fallback;
-    for (std::size_t i = FirstLeft(g, u); i < g.incident[u].size(); ++i) {
-        const int e = g.incident[u][i];
-        if (g.walked[e]) continue;
-        const Edge& edge = g.edges[e];
-        if (edge.first == edge.second) return {e, false};
-        bool isBridge;
-        if (g.nonLoops[u] == 1) {
-            isBridge = true;
-        } else if (haveBridges) {
-            isBridge = bridges[e];
-        } else if (Reaches(g, OtherEnd(edge, u), u, e)) {
-            isBridge = false;
-        } else {
-            bridges = BridgesOfRemaining(g.vertices, g.edges, g.walked);
-            haveBridges = true;
-            isBridge = true;
-        }
-        if (!isBridge) return {e, false};
-        if (fallback.edge < 0) fallback = {e, true};
+    const std::vector<Incidence>& list = g.incident[u];
+    for (std::size_t& i = g.open[u]; NextLeft(g, u, i, false) < list.size(); ++i) {
+        const Incidence& entry = list[i];
+        if (entry.to == u || !IsBridge(g, u, entry.edge)) return {entry.edge, false};
     }
-    return fallback;
+    const std::size_t lowest = NextLeft(g, u, g.head[u], true);
+    if (lowest == list.size()) return {};
+    return {list[lowest].edge, true};
 }
 
 }  // namespace
 
 int FleuryStart(int n, const std::vector<Edge>& edges) {
-    const int vertices = VertexCount(n, edges);
-    if (edges.empty()) return 0;
-    std::vector<int> degree(vertices + 1, 0);
-    for (const auto& [a, b] : edges) {
-        ++degree[a];
-        ++degree[b];
-    }
-    std::vector<int> odd;
-    for (int v = 1; v <= vertices; ++v)
-        if (degree[v] % 2 != 0) odd.push_back(v);
-    return odd.size() == 2 ? odd[0] : edges[0].first;
+    return FleuryStart(Graph(n, edges));
+}
+
+int FleuryStart(const Graph& graph) {
+    if (graph.Edges().empty()) return 0;
+    const std::vector<int>& odd = graph.OddVertices();
+    return odd.size() == 2 ? odd[0] : graph.Edges()[0].first;
 }
 
 FleuryRun RunFleury(int n, const std::vector<Edge>& edges) {
     FleuryRun run;
-    run.start = FleuryStart(n, edges);
+    const Graph graph(n, edges);
+    run.start = FleuryStart(graph);
     if (run.start == 0) return run;
-    EdgesLeft g(VertexCount(n, edges), edges);
+    EdgesLeft g(graph);
     run.walk.push_back(run.start);
     for (int u = run.start;;) {
         const Choice c = Choose(g, u);
         if (c.edge < 0) break;
-        const int v = OtherEnd(edges[c.edge], u);
+        const int v = graph.OtherEnd(c.edge, u);
         Walk(g, c.edge);
         run.steps.push_back({c.edge + 1, u, v, c.bridge});
         run.walk.push_back(v);

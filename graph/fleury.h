@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "graph/edge.h"
+#include "graph/graph.h"
 
 namespace grafokhod {
 
@@ -24,6 +24,7 @@ struct FleuryRun {
 // Start vertex: the smaller of two odd-degree vertices when there are exactly two (a loop adds 2),
 // else edges[0].first; 0 when there are no edges. Throws std::invalid_argument for an edge end below 1.
 int FleuryStart(int n, const std::vector<Edge>& edges);
+int FleuryStart(const Graph& graph);
 
 // Walks from FleuryStart. At each step, from the current vertex: the lowest-numbered edge not yet walked
 // that leaves it and is not a bridge of the edges left; when every such edge is a bridge, the lowest-numbered

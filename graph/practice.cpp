@@ -17,11 +17,6 @@ std::string str(int value)
     return std::to_string(value);
 }
 
-int otherEnd(const Edge& edge, int v)
-{
-    return edge.first == v ? edge.second : edge.first;
-}
-
 // "1, 2, 3": at most a dozen numbers, then "…" and how many in all.
 std::string listed(const std::vector<int>& values)
 {
@@ -52,26 +47,9 @@ const char* PracticeEndName(PracticeEnd end)
 }
 
 Practice::Practice(int n, std::vector<Edge> edges, bool warnings)
-    : vertices_(VertexCount(n, edges)),
-      edges_(std::move(edges)),
-      incident_(static_cast<std::size_t>(vertices_) + 1),
+    : graph_(n, std::move(edges)),
       warnings_(warnings)
 {
-    for (std::size_t i = 0; i < edges_.size(); ++i) {
-        const auto [a, b] = edges_[i];
-        incident_[static_cast<std::size_t>(a)].push_back(static_cast<int>(i));
-        if (a != b)
-            incident_[static_cast<std::size_t>(b)].push_back(static_cast<int>(i));
-    }
-    // The odd vertices, ascending; a loop adds 2 to its vertex's degree and so never changes parity.
-    for (int v = 1; v <= vertices_; ++v) {
-        const auto& around = incident_[static_cast<std::size_t>(v)];
-        const auto loops = std::count_if(around.begin(), around.end(), [&](int i) {
-            return edges_[static_cast<std::size_t>(i)].first == edges_[static_cast<std::size_t>(i)].second;
-        });
-        if ((around.size() - static_cast<std::size_t>(loops)) % 2 != 0)
-            odd_.push_back(v);
-    }
     resetWalk();
 }
 
@@ -79,7 +57,7 @@ Practice::Practice(int n, std::vector<Edge> edges, bool warnings)
 
 MoveOutcome Practice::Move(int vertex)
 {
-    if (edges_.empty() || end_ != PracticeEnd::None || vertex < 1 || vertex > vertices_)
+    if (graph_.Edges().empty() || end_ != PracticeEnd::None || vertex < 1 || vertex > graph_.Vertices())
         return MoveOutcome::Ignored;
     refused_.reset();
     return walk_.empty() ? pickStart(vertex) : walkTo(vertex);
@@ -88,10 +66,11 @@ MoveOutcome Practice::Move(int vertex)
 MoveOutcome Practice::pickStart(int vertex)
 {
     const std::string v = str(vertex);
-    if (incident_[static_cast<std::size_t>(vertex)].empty())
+    if (graph_.Incident(vertex).empty())
         return refuse({0, vertex, 0}, "Ход не принят: у вершины " + v + " нет рёбер — с неё обход не начать.");
-    if (warnings_ && odd_.size() == 2 && vertex != odd_[0] && vertex != odd_[1]) {
-        const std::string a = str(odd_[0]), b = str(odd_[1]);
+    const std::vector<int>& odd = graph_.OddVertices();
+    if (warnings_ && odd.size() == 2 && vertex != odd[0] && vertex != odd[1]) {
+        const std::string a = str(odd[0]), b = str(odd[1]);
         return refuse({0, vertex, 0}, "Ход не принят: нечётная степень только у вершин " + a + " и " + b +
                                           " — эйлеров путь идёт из одной из них в другую, поэтому начинать надо с " +
                                           a + " или " + b + ", а не с " + v + ".");
@@ -125,8 +104,8 @@ MoveOutcome Practice::walkTo(int vertex)
 std::string Practice::walkedAlready(int from, int to) const
 {
     std::vector<int> copies;
-    for (const int i : incident_[static_cast<std::size_t>(from)])
-        if (otherEnd(edges_[static_cast<std::size_t>(i)], from) == to)
+    for (const int i : graph_.Incident(from))
+        if (graph_.OtherEnd(i, from) == to)
             copies.push_back(i + 1);
     const bool loop = from == to;
     if (copies.size() == 1)
@@ -151,13 +130,13 @@ MoveOutcome Practice::walkEdge(int index, int to)
     used_.push_back(index + 1);
     walk_.push_back(to);
     hint_ = {};
-    bridges_ = BridgesOfRemaining(vertices_, edges_, walked_);
-    if (used_.size() == edges_.size()) {
+    bridges_ = BridgesOfRemaining(graph_.Vertices(), graph_.Edges(), walked_);
+    if (used_.size() == graph_.Edges().size()) {
         end_ = to == Start() ? PracticeEnd::Cycle : PracticeEnd::Path;
         message_ = finishedMessage();
         return MoveOutcome::Finished;
     }
-    const std::string left = str(static_cast<int>(edges_.size() - used_.size()));
+    const std::string left = str(static_cast<int>(graph_.Edges().size() - used_.size()));
     if (!hasEdgeLeftAt(to)) {
         end_ = PracticeEnd::Stuck;
         message_ = "Тупик: из вершины " + str(to) + " не выходит ни одного непройденного ребра, а всего их осталось " +
@@ -171,8 +150,8 @@ MoveOutcome Practice::walkEdge(int index, int to)
 
 int Practice::lowestJoining(int a, int b, bool walked) const
 {
-    for (const int i : incident_[static_cast<std::size_t>(a)])
-        if (walked_[static_cast<std::size_t>(i)] == walked && otherEnd(edges_[static_cast<std::size_t>(i)], a) == b)
+    for (const int i : graph_.Incident(a))
+        if (walked_[static_cast<std::size_t>(i)] == walked && graph_.OtherEnd(i, a) == b)
             return i;
     return -1;
 }
@@ -180,7 +159,7 @@ int Practice::lowestJoining(int a, int b, bool walked) const
 int Practice::fleuryChoice(int v) const
 {
     int lowest = -1;
-    for (const int i : incident_[static_cast<std::size_t>(v)]) {
+    for (const int i : graph_.Incident(v)) {
         if (walked_[static_cast<std::size_t>(i)])
             continue;
         if (!bridges_[static_cast<std::size_t>(i)])
@@ -199,14 +178,14 @@ bool Practice::hasEdgeLeftAt(int v) const
 // What crossing the bridge would leave behind for good: the part on this side and its edges.
 std::string Practice::bridgeRefusal(int index, int from) const
 {
-    const std::vector<int> cut = CutOffBy(vertices_, edges_, walked_, index + 1, from);
+    const std::vector<int> cut = CutOffBy(graph_.Vertices(), graph_.Edges(), walked_, index + 1, from);
     int edgesCut = 0;
-    std::vector<bool> inCut(static_cast<std::size_t>(vertices_) + 1, false);
+    std::vector<bool> inCut(static_cast<std::size_t>(graph_.Vertices()) + 1, false);
     for (const int v : cut)
         inCut[static_cast<std::size_t>(v)] = true;
-    for (std::size_t i = 0; i < edges_.size(); ++i)
-        edgesCut += !walked_[i] && static_cast<int>(i) != index && inCut[static_cast<std::size_t>(edges_[i].first)];
-    const Edge& edge = edges_[static_cast<std::size_t>(index)];
+    for (std::size_t i = 0; i < graph_.Edges().size(); ++i)
+        edgesCut += !walked_[i] && static_cast<int>(i) != index && inCut[static_cast<std::size_t>(graph_.Edges()[i].first)];
+    const Edge& edge = graph_.Edges()[static_cast<std::size_t>(index)];
     return "Ход не принят: ребро " + str(index + 1) + " (" + EdgeName(edge.first, edge.second) +
            ") — мост среди непройденных рёбер. Пройдя его, вы отрежете " +
            CountOf(edgesCut, "непройденное ребро", "непройденных ребра", "непройденных рёбер") +
@@ -229,7 +208,7 @@ std::string Practice::finishedMessage() const
 bool Practice::Undo()
 {
     if (walk_.empty()) {
-        if (!edges_.empty())
+        if (!graph_.Edges().empty())
             message_ = "Отменять нечего: обход ещё не начат.";
         return false;
     }
@@ -245,8 +224,8 @@ bool Practice::Undo()
     used_.pop_back();
     walk_.pop_back();
     walked_[static_cast<std::size_t>(index)] = false;
-    bridges_ = BridgesOfRemaining(vertices_, edges_, walked_);
-    const Edge& edge = edges_[static_cast<std::size_t>(index)];
+    bridges_ = BridgesOfRemaining(graph_.Vertices(), graph_.Edges(), walked_);
+    const Edge& edge = graph_.Edges()[static_cast<std::size_t>(index)];
     message_ = "Ход отменён: ребро " + str(index + 1) + " (" + EdgeName(edge.first, edge.second) +
                ") снова не пройдено, вы снова в вершине " + str(Current()) + ".";
     return true;
@@ -255,7 +234,7 @@ bool Practice::Undo()
 void Practice::Restart()
 {
     resetWalk();
-    if (!edges_.empty())
+    if (!graph_.Edges().empty())
         message_ = "Начато заново. " + message_;
 }
 
@@ -263,8 +242,8 @@ void Practice::resetWalk()
 {
     walk_.clear();
     used_.clear();
-    walked_.assign(edges_.size(), false);
-    bridges_ = BridgesOfRemaining(vertices_, edges_, walked_);
+    walked_.assign(graph_.Edges().size(), false);
+    bridges_ = BridgesOfRemaining(graph_.Vertices(), graph_.Edges(), walked_);
     hint_ = {};
     refused_.reset();
     mistakes_ = 0;
@@ -275,7 +254,7 @@ void Practice::resetWalk()
 
 std::string Practice::promptMessage() const
 {
-    if (edges_.empty())
+    if (graph_.Edges().empty())
         return "В графе нет рёбер: обходить нечего.";
     return "Щёлкните вершину, с которой начнёте обход, или введите её номер.";
 }
@@ -287,7 +266,7 @@ void Practice::SayGraphChanged()
 
 bool Practice::Hint()
 {
-    if (edges_.empty())
+    if (graph_.Edges().empty())
         return false;
     refused_.reset();
     if (end_ != PracticeEnd::None) {
@@ -297,15 +276,15 @@ bool Practice::Hint()
     }
     ++hints_;
     if (walk_.empty()) {
-        hint_ = {FleuryStart(vertices_, edges_), 0};
+        hint_ = {FleuryStart(graph_.Vertices(), graph_.Edges()), 0};
         message_ = "Подсказка: начните с вершины " + str(hint_.vertex) +
-                   (odd_.size() == 2 ? " — у неё нечётная степень." : ".");
+                   (graph_.OddVertices().size() == 2 ? " — у неё нечётная степень." : ".");
         return true;
     }
     const int from = Current();
     const int index = fleuryChoice(from);
     hint_ = {0, index + 1};
-    const int to = otherEnd(edges_[static_cast<std::size_t>(index)], from);
+    const int to = graph_.OtherEnd(index, from);
     message_ = "Подсказка: пройдите ребро " + str(index + 1) + " (" + EdgeName(from, to) + ") в вершину " + str(to) +
                (bridges_[static_cast<std::size_t>(index)]
                     ? " — это мост, но другого ребра из вершины " + str(from) + " нет."
@@ -327,7 +306,7 @@ void Practice::SetWarnings(bool on)
 std::vector<int> Practice::Remaining() const
 {
     std::vector<int> left;
-    for (std::size_t i = 0; i < edges_.size(); ++i)
+    for (std::size_t i = 0; i < graph_.Edges().size(); ++i)
         if (!walked_[i])
             left.push_back(static_cast<int>(i) + 1);
     return left;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "graph/edge.h"
+#include "graph/graph.h"
 
 namespace grafokhod {
 
@@ -63,8 +63,8 @@ public:
     // The message begins by saying the graph was replaced by this one.
     void SayGraphChanged();
 
-    int Vertices() const { return vertices_; }
-    const std::vector<Edge>& Edges() const { return edges_; }
+    int Vertices() const { return graph_.Vertices(); }
+    const std::vector<Edge>& Edges() const { return graph_.Edges(); }
     bool Warnings() const { return warnings_; }
     int Start() const { return walk_.empty() ? 0 : walk_.front(); }
     int Current() const { return walk_.empty() ? 0 : walk_.back(); }
@@ -99,10 +99,7 @@ private:
     std::string promptMessage() const;
     void resetWalk();
 
-    int vertices_;
-    std::vector<Edge> edges_;
-    std::vector<std::vector<int>> incident_;  // 0-based edge indices at each vertex, ascending; a loop once
-    std::vector<int> odd_;                    // vertices of odd degree, ascending
+    Graph graph_;
     bool warnings_;
     std::vector<int> walk_;
     std::vector<int> used_;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <stdexcept>
-#include <string>
+#include <utility>
 
+#include "graph/graph.h"
 #include "graph/min_cost_pairing.h"
 
 namespace grafokhod {
@@ -13,26 +13,11 @@ namespace {
 // Neighbour lists for breadth-first search: distinct neighbours in ascending order, no loops.
 using Adjacency = std::vector<std::vector<int>>;
 
-// The vertex count after widening n to the largest edge end; rejects ends below 1.
-int WidenedVertexCount(int n, const std::vector<Edge>& edges) {
-    int count = std::max(n, 0);
-    for (const Edge& e : edges) {
-        if (e.first < 1 || e.second < 1) {
-            throw std::invalid_argument("edge end below 1: (" + std::to_string(e.first) + ", " +
-                                        std::to_string(e.second) + ")");
-        }
-        count = std::max({count, e.first, e.second});
-    }
-    return count;
-}
-
-Adjacency SortedNeighbours(int n, const std::vector<Edge>& edges) {
-    Adjacency adj(static_cast<std::size_t>(n) + 1);
-    for (const Edge& e : edges) {
-        if (e.first == e.second) continue;  // a loop never shortens a path
-        adj[e.first].push_back(e.second);
-        adj[e.second].push_back(e.first);
-    }
+Adjacency SortedNeighbours(const Graph& graph) {
+    Adjacency adj(static_cast<std::size_t>(graph.Vertices()) + 1);
+    for (int v = 1; v <= graph.Vertices(); ++v)
+        for (const int e : graph.Incident(v))
+            if (graph.OtherEnd(e, v) != v) adj[v].push_back(graph.OtherEnd(e, v));  // a loop never shortens a path
     for (std::vector<int>& list : adj) {
         std::sort(list.begin(), list.end());
         list.erase(std::unique(list.begin(), list.end()), list.end());
@@ -65,21 +50,6 @@ bool EdgesConnected(const Adjacency& adj, const std::vector<Edge>& edges) {
     Bfs(adj, edges.front().first, dist, parent);
     return std::all_of(edges.begin(), edges.end(),
                        [&](const Edge& e) { return dist[e.first] >= 0 && dist[e.second] >= 0; });
-}
-
-// Vertices of odd degree in ascending order; a loop adds 2 and so never changes parity.
-std::vector<int> OddVertices(int n, const std::vector<Edge>& edges) {
-    std::vector<char> odd(static_cast<std::size_t>(n) + 1, 0);
-    for (const Edge& e : edges) {
-        if (e.first == e.second) continue;
-        odd[e.first] ^= 1;
-        odd[e.second] ^= 1;
-    }
-    std::vector<int> result;
-    for (int v = 1; v <= n; ++v) {
-        if (odd[v]) result.push_back(v);
-    }
-    return result;
 }
 
 // Breadth-first trees from every odd vertex: the distances between them
@@ -152,10 +122,10 @@ std::vector<Edge> EdgesOfPairs(const std::vector<int>& odd, const std::vector<st
 std::optional<std::pair<std::vector<Edge>, std::vector<Edge>>> EdgesToRepeatBothWays(int n,
                                                                                      const std::vector<Edge>& edges) {
     if (edges.empty()) return std::nullopt;
-    n = WidenedVertexCount(n, edges);
-    const Adjacency adj = SortedNeighbours(n, edges);
+    const Graph graph(n, edges);
+    const Adjacency adj = SortedNeighbours(graph);
     if (!EdgesConnected(adj, edges)) return std::nullopt;
-    const std::vector<int> odd = OddVertices(n, edges);
+    const std::vector<int>& odd = graph.OddVertices();
     if (odd.empty()) return std::make_pair(std::vector<Edge>(), std::vector<Edge>());
     // Pairs of neighbours cost one edge each, the least any pair can: when
     // they pair every odd vertex (all but two, for the open walk), no search is needed.
@@ -179,54 +149,16 @@ std::optional<std::vector<Edge>> EdgesToRepeat(int n, const std::vector<Edge>& e
     return closed ? std::move(both->first) : std::move(both->second);
 }
 
-namespace {
-
-// Hierholzer's algorithm, iteratively. incident[v] lists edge numbers in the order to try them;
-// a loop is listed once. Returns the vertices in the order they finish, i.e. the walk reversed.
-std::vector<int> HierholzerReversed(const std::vector<Edge>& all,
-                                    const std::vector<std::vector<int>>& incident, int start) {
-    std::vector<std::size_t> next(incident.size(), 0);
-    std::vector<char> used(all.size(), 0);
-    std::vector<int> stack{start};
-    std::vector<int> finished;
-    finished.reserve(all.size() + 1);
-    while (!stack.empty()) {
-        const int v = stack.back();
-        const std::vector<int>& list = incident[v];
-        std::size_t& pos = next[v];
-        while (pos < list.size() && used[list[pos]]) ++pos;
-        if (pos == list.size()) {
-            finished.push_back(v);
-            stack.pop_back();
-            continue;
-        }
-        const int e = list[pos++];
-        used[e] = 1;
-        stack.push_back(all[e].first == v ? all[e].second : all[e].first);
-    }
-    return finished;
-}
-
-}  // namespace
-
 std::vector<int> RouteOver(int n, const std::vector<Edge>& edges, const std::vector<Edge>& repeat,
                            bool closed) {
     if (edges.empty()) return {};
     std::vector<Edge> all = edges;
     all.insert(all.end(), repeat.begin(), repeat.end());
-    n = WidenedVertexCount(n, all);
-    std::vector<std::vector<int>> incident(static_cast<std::size_t>(n) + 1);
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const int e = static_cast<int>(i);
-        incident[all[i].first].push_back(e);
-        if (all[i].second != all[i].first) incident[all[i].second].push_back(e);
-    }
-    const std::vector<int> odd = OddVertices(n, all);
+    const Graph graph(n, std::move(all));
+    const std::vector<int>& odd = graph.OddVertices();
     if (odd.size() > (closed ? 0u : 2u)) return {};
-    const int start = odd.empty() ? edges.front().first : odd.front();
-    std::vector<int> walk = HierholzerReversed(all, incident, start);
-    if (walk.size() != all.size() + 1) return {};  // some edges lie in another piece
-    std::reverse(walk.begin(), walk.end());
+    std::vector<int> walk = EulerWalk(graph, odd.empty() ? edges.front().first : odd.front());
+    if (walk.size() != graph.Edges().size() + 1) return {};  // some edges lie in another piece
     return walk;
 }
 

@@ -60,7 +60,8 @@ inline constexpr const char* kTooManyVertices = "Число вершин не м
 inline constexpr const char* kBadGraphFile = "Неверный формат файла графа";
 inline constexpr const char* kSaveTooManyVertices = "В файл можно сохранить не больше 99 вершин";
 // The warning of the cycle search: some vertex has an odd degree, or some
-// edge is out of the walk's reach.
+// edge is out of the walk's reach. "Элеровым" is spelt so on purpose: the
+// text is described and tested as it stands; do not mend it.
 inline constexpr const char* kNotEulerian = "Данный граф не является Элеровым";
 
 // The text the error box shows for a message: a full stop is added when the

@@ -1,6 +1,7 @@
 // Why a graph is or is not Eulerian, and a student's sequence checked.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 
 #include "graph/analysis.h"
@@ -115,21 +116,57 @@ TEST(Analyze, RefusesEndsBelowOne)
     EXPECT_THROW(AnalyzeGraph(3, {{0, 1}}), std::invalid_argument);
 }
 
+// Up to nine edges on vertices 1..n, loops and repeated edges included.
+std::vector<Edge> randomEdges(std::mt19937& random, int n)
+{
+    std::vector<Edge> edges;
+    const int m = static_cast<int>(random() % 10);
+    for (int i = 0; i < m; ++i)
+        edges.emplace_back(1 + static_cast<int>(random() % static_cast<unsigned>(n)),
+                           1 + static_cast<int>(random() % static_cast<unsigned>(n)));
+    return edges;
+}
+
 TEST(Analyze, RandomGraphsVerdictAgreesWithTheExample)
 {
     std::mt19937 random(11);
     for (int round = 0; round < 500; ++round) {
         const int n = 1 + static_cast<int>(random() % 7);
-        std::vector<Edge> edges;
-        const int m = static_cast<int>(random() % 10);
-        for (int i = 0; i < m; ++i)
-            edges.emplace_back(1 + static_cast<int>(random() % static_cast<unsigned>(n)),
-                               1 + static_cast<int>(random() % static_cast<unsigned>(n)));
+        const std::vector<Edge> edges = randomEdges(random, n);
         const Analysis a = AnalyzeGraph(n, edges);
         if (a.verdict != Verdict::None) {
             ASSERT_TRUE(CheckSequence(n, edges, a.example).correct) << "round " << round;
         } else {
             ASSERT_TRUE(edges.empty() || a.components.size() > 1 || a.odd.size() > 2) << "round " << round;
+        }
+    }
+}
+
+// The parts, taken one by one, give what the whole analysis gives; the verdict alone computes neither
+// the example nor the covering walks.
+TEST(Analyze, PartsAddUpToTheWhole)
+{
+    std::mt19937 random(29);
+    for (int round = 0; round < 300; ++round) {
+        const int n = 1 + static_cast<int>(random() % 7);
+        const std::vector<Edge> edges = randomEdges(random, n);
+        const std::optional<bool> warns = round % 2 == 0 ? std::optional<bool>(round % 4 == 0) : std::nullopt;
+        const Analysis whole = AnalyzeGraph(n, edges, warns);
+        Analysis parts = EulerVerdict(n, edges, warns);
+        ASSERT_TRUE(parts.example.empty() && !parts.eulerize && !parts.semiEulerize) << "round " << round;
+        ASSERT_EQ(parts.verdict, whole.verdict) << "round " << round;
+        ASSERT_EQ(parts.reason, whole.reason) << "round " << round;
+        ASSERT_EQ(parts.degrees, whole.degrees) << "round " << round;
+        ASSERT_EQ(parts.components, whole.components) << "round " << round;
+        AddExample(parts, edges);
+        ASSERT_EQ(parts.example, whole.example) << "round " << round;
+        AddCoveringWalks(parts, edges);
+        ASSERT_EQ(parts.eulerize.has_value(), whole.eulerize.has_value()) << "round " << round;
+        if (whole.eulerize) {
+            ASSERT_EQ(parts.eulerize->repeat, whole.eulerize->repeat) << "round " << round;
+            ASSERT_EQ(parts.eulerize->route, whole.eulerize->route) << "round " << round;
+            ASSERT_EQ(parts.semiEulerize->repeat, whole.semiEulerize->repeat) << "round " << round;
+            ASSERT_EQ(parts.semiEulerize->route, whole.semiEulerize->route) << "round " << round;
         }
     }
 }

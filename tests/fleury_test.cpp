@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <random>
 #include <stdexcept>
 #include <string>
 
+#include "exchange/exchange.h"
 #include "graph/bridges.h"
 #include "walk_checks.h"
 
@@ -159,6 +161,79 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"ParallelPair", 2, {{1, 2}, {2, 1}}, {1, 2, 1}, {false, true}, false},
         RunCase{"PathStartsAtSmallerOddEnd", 0, {{3, 2}, {2, 1}}, {1, 2, 3}, {true, true}, false}),
     [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+// Shapes where most choices are settled without a search: repeated edges, pendants, known bridges met
+// again and again. Each run is replayed against brute force.
+struct ShapeCase {
+    const char* name;
+    std::vector<Edge> edges;
+    bool complete;   // every edge walked
+};
+
+std::vector<Edge> PendantBridgeThenRepeatedEdges(int copies) {
+    std::vector<Edge> edges{{2, 99}};
+    edges.insert(edges.end(), copies, Edge{1, 2});
+    return edges;
+}
+
+std::vector<Edge> ShapeOf(int pieces, const std::function<void(std::vector<Edge>&, int)>& piece) {
+    std::vector<Edge> edges;
+    for (int i = 0; i < pieces; ++i) piece(edges, i);
+    return edges;
+}
+
+class FleuryShapes : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(FleuryShapes, FollowTheRule) {
+    const ShapeCase& c = GetParam();
+    const FleuryRun run = RunFleury(0, c.edges);
+    ExpectFollowsRule(0, c.edges, run);
+    EXPECT_EQ(run.stoppedEarly, !c.complete);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Named, FleuryShapes,
+    ::testing::Values(
+        ShapeCase{"PendantBridgeThenRepeatedEdges", PendantBridgeThenRepeatedEdges(40), true},
+        ShapeCase{"PendantsBesideRepeatedEdges", ShapeOf(20, [](std::vector<Edge>& e, int i) {
+                      e.insert(e.begin(), Edge{2, 100 + i});
+                      e.push_back({1, 2});
+                  }), false},
+        ShapeCase{"ChainOfTriangles", ShapeOf(15, [](std::vector<Edge>& e, int t) {
+                      e.insert(e.end(), {{1 + 2 * t, 2 + 2 * t}, {2 + 2 * t, 3 + 2 * t}, {3 + 2 * t, 1 + 2 * t}});
+                  }), true},
+        ShapeCase{"TrianglesAtOneVertex", ShapeOf(12, [](std::vector<Edge>& e, int t) {
+                      e.insert(e.end(), {{1, 2 + 2 * t}, {2 + 2 * t, 3 + 2 * t}, {3 + 2 * t, 1}});
+                  }), true},
+        ShapeCase{"WheelOfTwelve", ShapeOf(12, [](std::vector<Edge>& e, int i) {
+                      e.insert(e.end(), {{1, 2 + i}, {2 + i, 2 + (i + 1) % 12}});
+                  }), false},
+        ShapeCase{"LadderOfTen", ShapeOf(10, [](std::vector<Edge>& e, int i) {
+                      e.push_back({2 * i + 1, 2 * i + 2});
+                      if (i < 9) e.insert(e.end(), {{2 * i + 1, 2 * i + 3}, {2 * i + 2, 2 * i + 4}});
+                  }), false}),
+    [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+
+// The pendant bridge 2-99 as edge 1, then repeated edges 1-2, at the most edges a file may hold: the walk
+// goes to and fro over the repeated edges, leaving the bridge, tested once, for the last step.
+TEST(FleuryLarge, PendantBridgeIsCrossedLast) {
+    const int copies = static_cast<int>(kMostEdges) - 1;
+    const FleuryRun run = RunFleury(0, PendantBridgeThenRepeatedEdges(copies));
+    ASSERT_EQ(run.steps.size(), kMostEdges);
+    EXPECT_FALSE(run.stoppedEarly);
+    EXPECT_EQ(run.start, 1);  // the odd vertices are 1 and 99
+    for (int k = 0; k < copies; ++k) {
+        const FleuryStep& step = run.steps[k];
+        ASSERT_EQ(step.edge, k + 2) << "step " << k + 1;
+        ASSERT_EQ(step.from, k % 2 == 0 ? 1 : 2) << "step " << k + 1;
+        ASSERT_EQ(step.bridge, k + 1 == copies) << "step " << k + 1;
+    }
+    const FleuryStep& last = run.steps.back();
+    EXPECT_EQ(last.edge, 1);
+    EXPECT_EQ(last.from, 2);
+    EXPECT_EQ(last.to, 99);
+    EXPECT_TRUE(last.bridge);
+}
 
 TEST(FleuryErrors, RejectBadInput) {
     EXPECT_THROW(RunFleury(3, {{1, 2}, {2, 0}}), std::invalid_argument);

@@ -650,6 +650,7 @@ TEST_F(Window, StartState)
     EXPECT_EQ(form->windowTitle().toStdString(), "Графоход");
     EXPECT_EQ(form->centralWidget()->size(), QSize(614, 587));
     EXPECT_EQ(form->Button4->text().toStdString(), "Удалить вершину ");
+    // "Графичесое" is spelt so on purpose: the tab's text is described as it stands.
     EXPECT_EQ(form->PageControl1->tabText(0).toStdString(), "Графичесое размещение");
     EXPECT_EQ(form->StringGrid3->geometry(), QRect(0, 0, 297, 185));
     EXPECT_EQ(form->TrackBar1->maximum(), 628);

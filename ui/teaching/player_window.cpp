@@ -13,7 +13,6 @@
 
 #include <algorithm>
 
-#include "graph/bridges.h"
 #include "graph/walk_trace.h"
 #include "ui/teaching/graph_view.h"
 #include "ui/teaching/palette.h"

@@ -1,0 +1,87 @@
+#include "graph/graph.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <utility>
+
+namespace grafokhod {
+
+int VertexCount(int n, const std::vector<Edge>& edges)
+{
+    int vertices = std::max(n, 0);
+    for (const auto& [a, b] : edges) {
+        if (a < 1 || b < 1)
+            throw std::invalid_argument("edge end below vertex 1");
+        vertices = std::max({vertices, a, b});
+    }
+    return vertices;
+}
+
+Graph::Graph(int n, std::vector<Edge> edges)
+    : vertices_(VertexCount(n, edges)),
+      edges_(std::move(edges)),
+      incident_(static_cast<std::size_t>(vertices_) + 1),
+      loops_(static_cast<std::size_t>(vertices_) + 1, 0)
+{
+    for (std::size_t i = 0; i < edges_.size(); ++i) {
+        const auto [a, b] = edges_[i];
+        incident_[static_cast<std::size_t>(a)].push_back(static_cast<int>(i));
+        if (a == b)
+            ++loops_[static_cast<std::size_t>(a)];
+        else
+            incident_[static_cast<std::size_t>(b)].push_back(static_cast<int>(i));
+    }
+    for (int v = 1; v <= vertices_; ++v)
+        if (Degree(v) % 2 != 0)
+            odd_.push_back(v);
+}
+
+int Graph::OtherEnd(int e, int v) const
+{
+    const Edge& edge = edges_[static_cast<std::size_t>(e)];
+    return edge.first == v ? edge.second : edge.first;
+}
+
+int Graph::Degree(int v) const
+{
+    const auto index = static_cast<std::size_t>(v);
+    return static_cast<int>(incident_[index].size()) + loops_[index];
+}
+
+std::vector<int> Graph::Degrees() const
+{
+    std::vector<int> degrees;
+    degrees.reserve(static_cast<std::size_t>(vertices_));
+    for (int v = 1; v <= vertices_; ++v)
+        degrees.push_back(Degree(v));
+    return degrees;
+}
+
+std::vector<int> EulerWalk(const Graph& graph, int start)
+{
+    std::vector<std::size_t> next(static_cast<std::size_t>(graph.Vertices()) + 1, 0);
+    std::vector<char> used(graph.Edges().size(), 0);
+    std::vector<int> stack{start};
+    std::vector<int> walk;
+    walk.reserve(graph.Edges().size() + 1);
+    while (!stack.empty()) {
+        const int v = stack.back();
+        const std::vector<int>& own = graph.Incident(v);
+        std::size_t& at = next[static_cast<std::size_t>(v)];
+        while (at < own.size() && used[static_cast<std::size_t>(own[at])])
+            ++at;
+        if (at == own.size()) {
+            walk.push_back(v);
+            stack.pop_back();
+            continue;
+        }
+        const int e = own[at++];
+        used[static_cast<std::size_t>(e)] = 1;
+        stack.push_back(graph.OtherEnd(e, v));
+    }
+    std::reverse(walk.begin(), walk.end());
+    return walk;
+}
+
+}  // namespace grafokhod
