@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exchange/exchange.h"
+#include "exchange/file_text.h"
 #include "graph/wording.h"
 #include "model/convert.h"
 #include "model/errors.h"
@@ -33,12 +34,6 @@ bool idChar(unsigned char ch)
     return idStart(ch) || (ch >= '0' && ch <= '9');
 }
 
-// The line of text that position lies on, from 1.
-int lineAt(std::string_view text, std::size_t position)
-{
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(position), '\n'));
-}
-
 class DotScanner {
 public:
     explicit DotScanner(std::string_view text) : text_(text) {}
@@ -58,7 +53,7 @@ private:
     void limit(std::size_t begin, std::size_t end) const
     {
         if (end - begin > kDotTokenLimit)
-            throw FormatError("строка " + IntToStr(lineAt(text_, begin)) + ": слово или комментарий длиннее " +
+            throw FormatError("строка " + IntToStr(LineAt(text_, begin)) + ": слово или комментарий длиннее " +
                               CountOf(static_cast<long long>(kDotTokenLimit), "знака", "знаков", "знаков"));
     }
 
@@ -341,7 +336,7 @@ private:
         const std::string most = CountOf(static_cast<long long>(kMostEdges), "ребра", "рёбер", "рёбер");
         if (!expanded)
             throw FormatError("в файле больше " + most);
-        throw FormatError("строка " + IntToStr(lineAt(text_, item.begin)) + ": в файле больше " + most +
+        throw FormatError("строка " + IntToStr(LineAt(text_, item.begin)) + ": в файле больше " + most +
                           ": ребро к подграфу в фигурных скобках — это ребро к каждой его вершине");
     }
 

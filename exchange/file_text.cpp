@@ -11,12 +11,6 @@ namespace grafokhod {
 
 namespace {
 
-// The line of text that position lies on, from 1.
-int lineAt(std::string_view text, std::size_t position)
-{
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(position), '\n'));
-}
-
 FormatError nulCharacter(int line)
 {
     return FormatError("строка " + IntToStr(line) +
@@ -91,10 +85,15 @@ FileText::FileText(const std::string& bytes) : view_(bytes)
     RefuseNulByte(view_);
 }
 
+int LineAt(std::string_view text, std::size_t position)
+{
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(position), '\n'));
+}
+
 void RefuseNulByte(std::string_view text)
 {
     if (const void* nul = std::memchr(text.data(), '\0', text.size()))
-        throw nulCharacter(lineAt(text, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data())));
+        throw nulCharacter(LineAt(text, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data())));
 }
 
 }  // namespace grafokhod

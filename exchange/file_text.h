@@ -26,6 +26,9 @@ private:
     std::string_view view_;
 };
 
+// The line of text that position lies on, from 1.
+int LineAt(std::string_view text, std::size_t position);
+
 // Refuses text that holds a NUL byte (FormatError naming its line).
 void RefuseNulByte(std::string_view text);
 

@@ -366,6 +366,24 @@ TEST_F(TeacherCommandLine, MessagesQuoteInputShortAndSafe)
     EXPECT_NE(script.err.find("nofile: не удалось прочитать сценарий"), std::string::npos) << script.err;
 }
 
+// A triangle saved by Windows Notepad as "Unicode" (UTF-16 with its mark,
+// CR LF) is the triangle; a file with a NUL byte is refused with its line.
+TEST_F(TeacherCommandLine, ExplainReadsNotepadsUnicodeAndRefusesANulByte)
+{
+    std::string unicode = "\xFF\xFE";
+    for (const char ch : std::string("1 2\r\n2 3\r\n3 1\r\n"))
+        unicode += std::string{ch, '\0'};
+    text("triangle.txt", unicode);
+    const Ran triangle = program({QStringLiteral("--explain"), QStringLiteral("triangle.txt")}, dir.path());
+    EXPECT_EQ(triangle.status, 0) << triangle.err;
+    EXPECT_EQ(triangle.out.substr(0, triangle.out.find('\n')), "triangle.txt: вершин 3, рёбер 3") << triangle.out;
+    text("nul.txt", std::string("1 2\n2 3\0\n", 9));
+    const Ran refused = program({QStringLiteral("--explain"), QStringLiteral("nul.txt")}, dir.path());
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "grafokhod: nul.txt: строка 2: нулевой байт — файл не текстовый или в UTF-16 без метки "
+                           "порядка байтов; сохраните его как текст в UTF-8\n");
+}
+
 // ---- --generate -----------------------------------------------------------------
 
 TEST_F(TeacherCommandLine, GenerateIsByteForByteTheSameForASeed)
