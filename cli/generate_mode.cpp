@@ -136,6 +136,8 @@ int RunGenerate(const CommandLine& line, unsigned seed, std::ostream& err, bool 
             << " вершин: --vertices " << fewest << "-" << std::max(line.maxVertices, fewest) << seedNote << std::endl;
         return 2;
     }
+    for (const std::string& note : StagingFolder::ClearLeftovers(LocalPath(line.output)))
+        err << "grafokhod: " << note << std::endl;
     try {
         writeExerciseSet(plan, LocalPath(line.output));
     } catch (const std::exception& e) {

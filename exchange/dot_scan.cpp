@@ -1,8 +1,13 @@
 #include "exchange/dot_scan.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <unordered_map>
 #include <vector>
 
 #include "exchange/exchange.h"
+#include "exchange/file_text.h"
 #include "graph/wording.h"
 #include "model/convert.h"
 #include "model/errors.h"
@@ -31,14 +36,15 @@ bool idChar(unsigned char ch)
 
 class DotScanner {
 public:
-    explicit DotScanner(const std::string& text) : text_(text) {}
+    explicit DotScanner(std::string_view text) : text_(text) {}
 
-    std::vector<Token> Tokens()
+    // The next token; false at the end of the text.
+    bool Next(Token& token)
     {
-        std::vector<Token> tokens;
-        while (skipBlanksAndComments())
-            tokens.push_back(next());
-        return tokens;
+        if (!skipBlanksAndComments())
+            return false;
+        token = next();
+        return true;
     }
 
 private:
@@ -47,16 +53,8 @@ private:
     void limit(std::size_t begin, std::size_t end) const
     {
         if (end - begin > kDotTokenLimit)
-            throw FormatError("строка " + IntToStr(line(begin)) + ": слово или комментарий длиннее " +
+            throw FormatError("строка " + IntToStr(LineAt(text_, begin)) + ": слово или комментарий длиннее " +
                               CountOf(static_cast<long long>(kDotTokenLimit), "знака", "знаков", "знаков"));
-    }
-
-    int line(std::size_t position) const
-    {
-        int count = 1;
-        for (std::size_t i = 0; i < position && i < text_.size(); ++i)
-            count += text_[i] == '\n';
-        return count;
     }
 
     // Skips blanks, comments and "#" lines; false at the end of the text.
@@ -84,8 +82,8 @@ private:
     void skipTo(const char* end, std::size_t from)
     {
         const std::size_t begin = at_;
-        const std::size_t found = text_.find(end, at_ + from);
-        at_ = found == std::string::npos ? text_.size() : found + std::char_traits<char>::length(end);
+        const std::size_t found = text_.find(end, std::min(at_ + from, text_.size()));
+        at_ = found == std::string_view::npos ? text_.size() : found + std::char_traits<char>::length(end);
         limit(begin, at_);
     }
 
@@ -137,60 +135,239 @@ private:
         return text_.size();
     }
 
-    const std::string& text_;
+    std::string_view text_;
     std::size_t at_ = 0;
 };
 
-// The last token of the vertex that starts at tokens[i]: a name, or a name
-// with a port and a compass point ("a:p:n").
-std::size_t vertexEnd(const std::vector<Token>& tokens, std::size_t i)
+// A token, or a vertex with its port and compass point ("a:p:n") as one.
+struct Item {
+    TokenKind kind;
+    std::size_t begin;
+    std::size_t end;
+};
+
+// The items of the text in order, with a few of them ahead in view.
+class Items {
+public:
+    explicit Items(std::string_view text) : scanner_(text) {}
+
+    // The item k ahead (0: the next), or nullptr past the end.
+    const Item* Peek(std::size_t k)
+    {
+        while (items_.size() <= k)
+            if (!fill())
+                return nullptr;
+        return &items_[k];
+    }
+    void Pop() { items_.pop_front(); }
+
+private:
+    const Token* token(std::size_t k)
+    {
+        for (Token next{}; tokens_.size() <= k; tokens_.push_back(next))
+            if (!scanner_.Next(next))
+                return nullptr;
+        return &tokens_[k];
+    }
+
+    bool fill()
+    {
+        const Token* first = token(0);
+        if (!first)
+            return false;
+        Item item{first->kind, first->begin, first->end};
+        std::size_t used = 1;
+        for (int part = 0; part < 2 && item.kind == TokenKind::Operand; ++part) {
+            const Token* colon = token(used);
+            const Token* port = colon ? token(used + 1) : nullptr;
+            if (!port || colon->kind != TokenKind::Colon || port->kind != TokenKind::Operand)
+                break;
+            item.end = port->end;
+            used += 2;
+        }
+        tokens_.erase(tokens_.begin(), tokens_.begin() + static_cast<std::ptrdiff_t>(used));
+        items_.push_back(item);
+        return true;
+    }
+
+    DotScanner scanner_;
+    std::deque<Token> tokens_;
+    std::deque<Item> items_;
+};
+
+// The cuts of long chains: a vertex between two edge operators, far enough
+// into its chain, ends one statement and starts the next.
+class ChainCuts {
+public:
+    explicit ChainCuts(std::string_view text) : text_(text) {}
+
+    void See(const Item& item, TokenKind previous, const Item* next)
+    {
+        if (item.kind == TokenKind::EdgeOp) {
+            ++chain_;
+            return;
+        }
+        if (item.kind != TokenKind::Operand) {
+            chain_ = 0;
+            return;
+        }
+        const bool inner = previous == TokenKind::EdgeOp && next && next->kind == TokenKind::EdgeOp;
+        if (chain_ >= kDotChainPiece && inner) {
+            cuts_.push_back({item.end, " ;" + std::string(text_.substr(item.begin, item.end - item.begin))});
+            chain_ = 0;
+        }
+    }
+    std::vector<DotCut> Take() { return std::move(cuts_); }
+
+private:
+    std::string_view text_;
+    std::size_t chain_ = 0;  // edges in the current chain since its last cut
+    std::vector<DotCut> cuts_;
+};
+
+// Whether word is the DOT keyword (unquoted, in any case).
+bool keyword(std::string_view word, std::string_view wanted)
 {
-    std::size_t end = i;
-    for (int part = 0; part < 2; ++part)
-        if (end + 2 < tokens.size() && tokens[end + 1].kind == TokenKind::Colon &&
-            tokens[end + 2].kind == TokenKind::Operand)
-            end += 2;
-    return end;
+    return word.size() == wanted.size() &&
+           std::equal(word.begin(), word.end(), wanted.begin(),
+                      [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
 }
+
+// The edges the statements make, counted as they are read: a statement's
+// edge operator joins every vertex on its left with every one on its right.
+class EdgeCount {
+public:
+    explicit EdgeCount(std::string_view text) : text_(text) {}
+
+    // Reads the next item (Peek(0)), the ones after it in view.
+    void See(Items& items)
+    {
+        const Item& item = *items.Peek(0);
+        const char ch = text_[item.begin];
+        if (item.kind == TokenKind::Operand)
+            return operand(item, items.Peek(1));
+        if (brackets_ > 0 || item.kind == TokenKind::Colon) {
+            brackets_ -= ch == ']';
+            return;
+        }
+        if (item.kind == TokenKind::EdgeOp && !groups_.empty())
+            groups_.back().afterEdge = true;
+        else if (ch == '=')
+            value_ = true;
+        else if (ch == '[')
+            ++brackets_, endStatement();
+        else if (ch == '{')
+            named_ = false, groups_.push_back({std::exchange(subgraph_, std::string())});
+        else if (ch == '}')
+            close(item);
+        else
+            endStatement();
+    }
+
+private:
+    struct Group {
+        std::string name;          // a named subgraph's name
+        std::uint64_t vertices = 0;  // named in it, repeats counted
+        std::uint64_t previous = 0;  // vertices of the statement's last operand
+        bool statement = false;      // a statement is under way
+        bool afterEdge = false;      // its last item is an edge operator
+    };
+
+    void operand(const Item& item, const Item* next)
+    {
+        const std::string_view word = text_.substr(item.begin, item.end - item.begin);
+        if (brackets_ > 0 || std::exchange(value_, false) || groups_.empty())
+            return;
+        if (next && next->kind == TokenKind::Other && text_[next->begin] == '=')
+            return endStatement();  // an attribute's name
+        if (keyword(word, "subgraph")) {
+            named_ = true;
+            return;
+        }
+        if (std::exchange(named_, false)) {
+            // "subgraph NAME {": the group to come; "subgraph NAME" alone: the one known.
+            if (next && next->kind == TokenKind::Other && text_[next->begin] == '{')
+                subgraph_ = word;
+            else
+                vertices(sizes_[std::string(word)], item);
+            return;
+        }
+        if (keyword(word, "node") || keyword(word, "edge") || keyword(word, "graph"))
+            return endStatement();
+        vertices(1, item);
+    }
+
+    void close(const Item& item)
+    {
+        if (groups_.empty())
+            return;
+        const Group group = std::move(groups_.back());
+        groups_.pop_back();
+        std::uint64_t count = group.vertices;
+        if (!group.name.empty())
+            count = sizes_[group.name] = std::min<std::uint64_t>(sizes_[group.name] + count, kCountCap);
+        if (!groups_.empty())
+            vertices(count, item);
+    }
+
+    // An operand of count vertices in the group open now.
+    void vertices(std::uint64_t count, const Item& item)
+    {
+        Group& group = groups_.back();
+        group.vertices = std::min(group.vertices + count, kCountCap);
+        if (group.statement && group.afterEdge)
+            add(group.previous * count, group.previous > 1 || count > 1, item);
+        group.previous = count;
+        group.statement = true;
+        group.afterEdge = false;
+    }
+
+    void endStatement()
+    {
+        if (!groups_.empty())
+            groups_.back().statement = groups_.back().afterEdge = false;
+    }
+
+    void add(std::uint64_t edges, bool expanded, const Item& item)
+    {
+        total_ += std::min(edges, kCountCap);
+        if (total_ <= kMostEdges)
+            return;
+        const std::string most = CountOf(static_cast<long long>(kMostEdges), "ребра", "рёбер", "рёбер");
+        if (!expanded)
+            throw FormatError("в файле больше " + most);
+        throw FormatError("строка " + IntToStr(LineAt(text_, item.begin)) + ": в файле больше " + most +
+                          ": ребро к подграфу в фигурных скобках — это ребро к каждой его вершине");
+    }
+
+    // Far above the edge limit, far below overflowing a product of two.
+    static constexpr std::uint64_t kCountCap = std::uint64_t{1} << 30;
+
+    std::string_view text_;
+    std::vector<Group> groups_;  // the graph's body and the subgraphs open in it
+    std::unordered_map<std::string, std::uint64_t> sizes_;  // named subgraphs' vertices
+    std::string subgraph_;       // the name of the subgraph whose "{" comes next
+    std::uint64_t total_ = 0;
+    int brackets_ = 0;           // inside an attribute list "[...]"
+    bool value_ = false;         // an attribute's value comes next
+    bool named_ = false;         // "subgraph" was the last word
+};
 
 }  // namespace
 
-std::string PrepareDot(const std::string& text)
+std::vector<DotCut> ScanDot(std::string_view text)
 {
-    const std::vector<Token> tokens = DotScanner(text).Tokens();
-    std::string prepared;
-    std::size_t copied = 0;
-    std::size_t chain = 0;  // edges in the current chain since its last cut
-    std::size_t edges = 0;
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (tokens[i].kind == TokenKind::EdgeOp && ++edges > kMostEdges)
-            throw FormatError("в файле больше " + CountOf(static_cast<long long>(kMostEdges), "ребра", "рёбер", "рёбер"));
-        if (tokens[i].kind == TokenKind::EdgeOp) {
-            ++chain;
-            continue;
-        }
-        if (tokens[i].kind != TokenKind::Operand) {
-            chain = 0;
-            continue;
-        }
-        // A vertex between two edge operators, far enough into its chain,
-        // ends one statement and starts the next.
-        const std::size_t end = vertexEnd(tokens, i);
-        const bool inner = i > 0 && tokens[i - 1].kind == TokenKind::EdgeOp && end + 1 < tokens.size() &&
-                           tokens[end + 1].kind == TokenKind::EdgeOp;
-        if (chain >= kDotChainPiece && inner) {
-            prepared.append(text, copied, tokens[end].end - copied);
-            prepared += " ;";
-            prepared.append(text, tokens[i].begin, tokens[end].end - tokens[i].begin);
-            copied = tokens[end].end;
-            chain = 0;
-        }
-        i = end;
+    Items items(text);
+    ChainCuts cuts(text);
+    EdgeCount count(text);
+    TokenKind previous = TokenKind::Other;
+    while (const Item* item = items.Peek(0)) {
+        cuts.See(*item, previous, items.Peek(1));
+        count.See(items);
+        previous = item->kind;
+        items.Pop();
     }
-    if (copied == 0)
-        return text;
-    prepared.append(text, copied, std::string::npos);
-    return prepared;
+    return cuts.Take();
 }
 
 }  // namespace grafokhod

@@ -5,7 +5,9 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
 
+#include "exchange/file_text.h"
 #include "graph/wording.h"
 #include "model/convert.h"
 
@@ -19,22 +21,26 @@ std::string lineText(int line)
 }
 
 // Splits text into lines without their line ends ("\n", "\r\n").
-std::vector<std::string> linesOf(const std::string& text)
+std::vector<std::string_view> linesOf(std::string_view text)
 {
-    std::vector<std::string> lines;
-    std::istringstream in(WithoutByteOrderMark(text));
-    for (std::string line; std::getline(in, line);) {
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+            line.remove_suffix(1);
         lines.push_back(line);
+        start = end + 1;
     }
     return lines;
 }
 
-std::string trimmed(const std::string& text)
+std::string_view trimmed(std::string_view text)
 {
     const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
+    if (first == std::string_view::npos)
         return {};
     const auto last = text.find_last_not_of(" \t");
     return text.substr(first, last - first + 1);
@@ -58,16 +64,11 @@ void NamedGraph::AddEdge(const std::string& a, const std::string& b)
     edges.emplace_back(first, Vertex(b));
 }
 
-std::string WithoutByteOrderMark(const std::string& text)
-{
-    static const std::string kMark = "\xEF\xBB\xBF";
-    return text.compare(0, kMark.size(), kMark) == 0 ? text.substr(kMark.size()) : text;
-}
-
-NamedGraph ReadEdgeList(const std::string& fileText)
+NamedGraph ReadEdgeList(const std::string& bytes)
 {
     NamedGraph graph;
-    const std::string text = WithoutByteOrderMark(fileText);
+    const FileText file(bytes);
+    const std::string_view text = file.View();
     std::vector<std::string> words;
     int lineNumber = 0;
     for (std::size_t start = 0; start < text.size();) {
@@ -84,7 +85,7 @@ NamedGraph ReadEdgeList(const std::string& fileText)
             std::size_t after = word;
             while (after < end && text[after] != ' ' && text[after] != '\t' && text[after] != '\r' && text[after] != '#')
                 ++after;
-            words.emplace_back(text, word, after - word);
+            words.emplace_back(text.substr(word, after - word));
             i = after;
         }
         if (words.size() == 1)
@@ -105,17 +106,20 @@ namespace {
 constexpr int kMostEdgesInCell = 1000;
 
 // One row of a CSV matrix: the edge count of each cell.
-std::vector<std::uint16_t> csvRow(const std::string& line, char separator, int lineNumber)
+std::vector<std::uint16_t> csvRow(std::string_view line, char separator, int lineNumber)
 {
     std::vector<std::uint16_t> row;
-    std::istringstream cells(line);
-    for (std::string cell; std::getline(cells, cell, separator);) {
-        cell = trimmed(cell);
+    for (std::size_t start = 0; start < line.size();) {
+        std::size_t end = line.find(separator, start);
+        if (end == std::string_view::npos)
+            end = line.size();
+        const std::string cell(trimmed(line.substr(start, end - start)));
         const int count = cell == "0" ? 0 : CanonicalNumber(cell);
         if ((count == 0 && cell != "0") || count > kMostEdgesInCell)
             throw FormatError(lineText(lineNumber) + "значение " + IntToStr(static_cast<int>(row.size()) + 1) + " «" +
                               QuotedInput(cell) + "» — не число рёбер от 0 до " + IntToStr(kMostEdgesInCell));
         row.push_back(static_cast<std::uint16_t>(count));
+        start = end + 1;
     }
     if (!line.empty() && line.back() == separator)
         throw FormatError(lineText(lineNumber) + "лишний разделитель в конце строки");
@@ -125,7 +129,7 @@ std::vector<std::uint16_t> csvRow(const std::string& line, char separator, int l
 }  // namespace
 
 // The lines of text that hold more than blanks, counted without copying them.
-static std::size_t filledLines(const std::string& text)
+static std::size_t filledLines(std::string_view text)
 {
     std::size_t count = 0;
     bool filled = false;
@@ -140,14 +144,16 @@ static std::size_t filledLines(const std::string& text)
     return count + filled;
 }
 
-NamedGraph ReadCsvMatrix(const std::string& text)
+NamedGraph ReadCsvMatrix(const std::string& bytes)
 {
+    const FileText file(bytes);
+    const std::string_view text = file.View();
     // A matrix larger than any graph file holds is refused before it is read:
     // its square could take gigabytes.
     if (const std::size_t rows = filledLines(text); rows > static_cast<std::size_t>(kFileMatrixSide))
         throw FormatError("в матрице " + CountOf(static_cast<long long>(rows), "строка", "строки", "строк") +
                           ", а вершин в графе может быть не больше " + IntToStr(kFileMatrixSide));
-    std::vector<std::string> lines = linesOf(text);
+    std::vector<std::string_view> lines = linesOf(text);
     while (!lines.empty() && trimmed(lines.back()).empty())
         lines.pop_back();
     if (lines.empty())

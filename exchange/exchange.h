@@ -52,11 +52,9 @@ private:
     std::unordered_map<std::string, std::size_t> index_;
 };
 
-// The text without a leading UTF-8 byte-order mark (Windows Notepad writes
-// one): every reader below reads from after it.
-std::string WithoutByteOrderMark(const std::string& text);
-
-// Readers. Each takes the whole text of a file and throws FormatError.
+// Readers. Each takes the whole content of a file and throws FormatError.
+// The text formats read it as FileText does (a byte-order mark, UTF-16, a
+// NUL byte); GraphML as XML does (expat reads UTF-16 itself).
 // Edge list: one "u v" a line, or a lone "v" for a vertex without edges;
 // blanks or tabs between; "#" starts a comment; empty lines are skipped.
 NamedGraph ReadEdgeList(const std::string& text);

@@ -5,9 +5,12 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "exchange/dot_scan.h"
 #include "exchange/exchange.h"
+#include "exchange/file_text.h"
 #include "graph/wording.h"
 
 // cgraph's lexer (flex) reset: exported by the library, not declared in its header.
@@ -73,18 +76,40 @@ Agraph_t* readGraphs(void* channel, Agdisc_t* disc, const CgraphMessageCapture& 
     return graph;
 }
 
-// The text being read and how far cgraph has read it.
+// The text being read, with the chains cut where the scan said, and how
+// far cgraph has read it.
 struct TextChannel {
-    const std::string* text;
-    std::size_t at;
+    std::string_view text;
+    const std::vector<DotCut>* cuts;
+    std::size_t at = 0;       // in text
+    std::size_t cut = 0;      // the next cut
+    std::size_t inserted = 0;  // of that cut's insert, when at is its place
 };
 
 int readChannel(void* chan, char* buffer, int size)
 {
     auto& channel = *static_cast<TextChannel*>(chan);
-    const std::size_t count = std::min(static_cast<std::size_t>(size), channel.text->size() - channel.at);
-    std::memcpy(buffer, channel.text->data() + channel.at, count);
-    channel.at += count;
+    std::size_t count = 0;
+    const auto room = static_cast<std::size_t>(size);
+    while (count < room) {
+        const DotCut* cut = channel.cut < channel.cuts->size() ? &(*channel.cuts)[channel.cut] : nullptr;
+        if (cut && channel.at == cut->at) {
+            const std::size_t n = std::min(room - count, cut->insert.size() - channel.inserted);
+            std::memcpy(buffer + count, cut->insert.data() + channel.inserted, n);
+            count += n;
+            channel.inserted += n;
+            if (channel.inserted == cut->insert.size())
+                ++channel.cut, channel.inserted = 0;
+            continue;
+        }
+        const std::size_t until = cut ? cut->at : channel.text.size();
+        const std::size_t n = std::min(room - count, until - channel.at);
+        if (n == 0)
+            break;
+        std::memcpy(buffer + count, channel.text.data() + channel.at, n);
+        count += n;
+        channel.at += n;
+    }
     return static_cast<int>(count);
 }
 
@@ -113,15 +138,14 @@ std::string dotError(const std::string& message)
 
 }  // namespace
 
-NamedGraph ReadDot(const std::string& fileText)
+NamedGraph ReadDot(const std::string& bytes)
 {
-    const std::string text = PrepareDot(WithoutByteOrderMark(fileText));
-    if (text.find('\0') != std::string::npos)
-        throw FormatError("в файле DOT нулевой байт");
+    const FileText file(bytes);
+    const std::vector<DotCut> cuts = ScanDot(file.View());
     // cgraph's own memory reader hands its lexer one line at a time and
     // leaves what follows the first graph for the next read; this channel
     // hands over the whole text, and every graph in it is read to its end.
-    TextChannel channel{&text, 0};
+    TextChannel channel{file.View(), &cuts};
     Agiodisc_t io = *AgDefaultDisc.io;
     io.afread = readChannel;
     Agdisc_t disc = {AgDefaultDisc.mem, AgDefaultDisc.id, &io};

@@ -1,10 +1,14 @@
 // GraphML, read with expat: the nodes and edges of the file's one graph.
 #include <expat.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <string_view>
 #include <exception>
 
 #include "exchange/exchange.h"
+#include "exchange/file_text.h"
 #include "model/convert.h"
 
 namespace grafokhod {
@@ -102,13 +106,29 @@ void XMLCALL endElement(void* data, const char* rawName)
 
 NamedGraph ReadGraphMl(const std::string& text)
 {
+    // Expat reads UTF-16 itself, with its byte-order mark or without ("<"
+    // beside a NUL); in any other text a NUL byte is no XML.
+    static const std::string_view kUtf16Starts[] = {"\xFF\xFE", "\xFE\xFF", {"<\0", 2}, {"\0<", 2}};
+    if (std::none_of(std::begin(kUtf16Starts), std::end(kUtf16Starts),
+                     [&](std::string_view start) { return std::string_view(text).substr(0, 2) == start; }))
+        RefuseNulByte(text);
     GraphMlReader reader;
     reader.parser = XML_ParserCreateNS(nullptr, '|');
     if (!reader.parser)
         throw FormatError("не хватило памяти для разбора XML");
     XML_SetUserData(reader.parser, &reader);
     XML_SetElementHandler(reader.parser, startElement, endElement);
-    const XML_Status status = XML_Parse(reader.parser, text.data(), static_cast<int>(text.size()), XML_TRUE);
+    // Expat copies what it is given into a buffer of its own: given in
+    // pieces, it holds one piece (or the longest token) rather than the file.
+    constexpr std::size_t kPiece = 1 << 16;
+    XML_Status status = XML_STATUS_OK;
+    for (std::size_t at = 0;;) {
+        const std::size_t size = std::min(kPiece, text.size() - at);
+        at += size;
+        status = XML_Parse(reader.parser, text.data() + at - size, static_cast<int>(size), at == text.size());
+        if (status != XML_STATUS_OK || at == text.size())
+            break;
+    }
     if (status == XML_STATUS_ERROR && reader.error.empty())
         reader.error = "строка " + IntToStr(static_cast<int>(XML_GetCurrentLineNumber(reader.parser))) +
                        ": ошибка XML: " + XML_ErrorString(XML_GetErrorCode(reader.parser));

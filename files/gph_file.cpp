@@ -119,7 +119,9 @@ InOutError shortFile()
 }
 
 // Up to most bytes from the start of the file at path, opened for reading
-// only and closed before it returns or throws.
+// only and closed before it returns or throws. The bytes are read straight
+// into a string the size of the file (one byte more, to see its end), so
+// that reading holds the file once.
 std::string readFile(const std::string& path, std::size_t most)
 {
     checkName(path);
@@ -127,12 +129,16 @@ std::string readFile(const std::string& path, std::size_t most)
     if (fd.get() < 0)
         throw ioError(errno, path);
     struct stat st {};
-    if (::fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode))
+    const bool known = ::fstat(fd.get(), &st) == 0;
+    if (known && S_ISDIR(st.st_mode))
         throw InOutError("File access denied", EISDIR);
-    std::string bytes;
-    char buffer[65536];
-    while (bytes.size() < most) {
-        const ssize_t n = ::read(fd.get(), buffer, std::min(sizeof buffer, most - bytes.size()));
+    const std::size_t size = known && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    std::string bytes(std::min(most, std::max<std::size_t>(size + 1, 65536)), '\0');
+    std::size_t filled = 0;
+    while (filled < most) {
+        if (filled == bytes.size())  // a file that grew, or one without a size (a pipe)
+            bytes.resize(std::min(most, bytes.size() * 2));
+        const ssize_t n = ::read(fd.get(), &bytes[filled], bytes.size() - filled);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -140,8 +146,9 @@ std::string readFile(const std::string& path, std::size_t most)
         }
         if (n == 0)
             break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        filled += static_cast<std::size_t>(n);
     }
+    bytes.resize(filled);
     if (const int err = fd.close())
         throw ioError(err, path);
     return bytes;

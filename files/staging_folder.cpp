@@ -1,89 +1,287 @@
 #include "files/staging_folder.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
-#include <vector>
+#include <cstring>
 #include <random>
 #include <stdexcept>
+#include <utility>
 
-#include "files/gph_file.h"
+#include "model/errors.h"
 
 namespace grafokhod {
 
 namespace {
 
-// Whether the folder at path holds anything.
-bool holdsEntries(const std::string& path)
+// The lock file inside a hidden folder: held (flock) while its run is alive.
+constexpr const char* kLockName = ".grafokhod.lock";
+// The hidden folder's name inside an existing empty destination, before its suffix.
+constexpr const char* kInsidePrefix = ".grafokhod.";
+constexpr std::size_t kSuffixLength = 6;
+
+// Why a file-system call failed, in Russian.
+std::string reasonOf(int err)
 {
-    DIR* dir = ::opendir(path.c_str());
-    if (!dir)
-        throw FileSystemError(errno, path);
-    bool any = false;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..") {
-            any = true;
-            break;
-        }
+    switch (err) {
+    case EACCES:
+    case EPERM:
+        return "нет прав на запись";
+    case EROFS:
+        return "диск открыт только для чтения";
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return "на диске нет места";
+    case ENOENT:
+        return "такой папки нет";
+    case ENOTDIR:
+        return "часть пути — не папка";
+    case ENAMETOOLONG:
+        return "слишком длинное имя";
+    case EXDEV:
+        return "папки на разных файловых системах";
+    case EMFILE:
+    case ENFILE:
+        return "открыто слишком много файлов";
+    case EEXIST:
+    case ENOTEMPTY:
+        return "там уже есть файл с таким именем";
+    case EIO:
+        return "ошибка чтения или записи на диске (не извлечён ли он?)";
+    default:
+        return "системная ошибка " + std::to_string(err);
     }
-    ::closedir(dir);
-    return any;
 }
 
-// Removes path and, for a folder, all it holds; errors are ignored.
-void removeAll(const std::string& path)
+InOutError failure(const std::string& what, int err)
 {
-    if (DIR* dir = ::opendir(path.c_str())) {
-        while (const dirent* entry = ::readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..")
-                removeAll(path + "/" + name);
-        }
-        ::closedir(dir);
-        ::rmdir(path.c_str());
+    return InOutError(what + ": " + reasonOf(err), err);
+}
+
+// Removes the entry name of the folder dirFd and, for a folder (never
+// followed through a link), all it holds; errors are ignored. Only calls a
+// signal handler may make: no memory is allocated.
+void removeTreeAt(int dirFd, const char* name, int depth)
+{
+    if (::unlinkat(dirFd, name, 0) == 0 || (errno != EISDIR && errno != EPERM) || depth > 8)
+        return;
+    const int fd = ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    alignas(dirent64) char buffer[4096];
+    for (int pass = 0; pass < 3 && ::unlinkat(dirFd, name, AT_REMOVEDIR) != 0; ++pass) {
+        ::lseek(fd, 0, SEEK_SET);
+        for (ssize_t n; (n = ::getdents64(fd, buffer, sizeof buffer)) > 0;)
+            for (ssize_t at = 0; at < n;) {
+                const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+                at += entry->d_reclen;
+                const char* entryName = entry->d_name;
+                if (std::strcmp(entryName, ".") != 0 && std::strcmp(entryName, "..") != 0)
+                    removeTreeAt(fd, entryName, depth + 1);
+            }
+    }
+    ::close(fd);
+}
+
+void removeTree(const std::string& path)
+{
+    removeTreeAt(AT_FDCWD, path.c_str(), 0);
+}
+
+// ---- Signals ---------------------------------------------------------------------
+
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// What a signal handler needs, set up before it is installed.
+struct SignalState {
+    char path[PATH_MAX];                   // the hidden folder to remove
+    volatile sig_atomic_t armed = 0;
+    pid_t builder = 0;                     // the thread that builds the set
+    struct sigaction previous[std::size(kSignals)];
+    bool installed[std::size(kSignals)] = {};
+};
+SignalState gSignals;
+
+void onSignal(int signal)
+{
+    // The thread that writes the set removes it, so that nothing is written
+    // after the removal; another thread hands the signal on to it.
+    if (::gettid() != gSignals.builder) {
+        ::tgkill(::getpid(), gSignals.builder, signal);
         return;
     }
-    ::unlink(path.c_str());
+    if (gSignals.armed)
+        removeTreeAt(AT_FDCWD, gSignals.path, 0);
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    ::sigaction(signal, &standard, nullptr);
+    sigset_t set;
+    ::sigemptyset(&set);
+    ::sigaddset(&set, signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+    ::raise(signal);
+}
+
+// Removes path at SIGINT, SIGTERM and SIGHUP, then ends as the signal would
+// have; a signal ignored when the run began (nohup, a background job) stays
+// ignored.
+void armSignals(const std::string& path)
+{
+    if (path.size() >= sizeof gSignals.path)
+        return;
+    std::memcpy(gSignals.path, path.c_str(), path.size() + 1);
+    gSignals.builder = ::gettid();
+    gSignals.armed = 1;
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    ::sigfillset(&action.sa_mask);
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+        ::sigaction(kSignals[i], nullptr, &gSignals.previous[i]);
+        gSignals.installed[i] = gSignals.previous[i].sa_handler != SIG_IGN;
+        if (gSignals.installed[i])
+            ::sigaction(kSignals[i], &action, nullptr);
+    }
+}
+
+void disarmSignals()
+{
+    gSignals.armed = 0;
+    for (std::size_t i = 0; i < std::size(kSignals); ++i)
+        if (std::exchange(gSignals.installed[i], false))
+            ::sigaction(kSignals[i], &gSignals.previous[i], nullptr);
+}
+
+// Holds the signals back while it lives; they arrive when it ends.
+class SignalsHeld {
+public:
+    SignalsHeld()
+    {
+        ::sigemptyset(&set_);
+        for (const int signal : kSignals)
+            ::sigaddset(&set_, signal);
+        ::pthread_sigmask(SIG_BLOCK, &set_, &old_);
+    }
+    ~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t set_;
+    sigset_t old_;
+};
+
+// ---- Paths and folders -------------------------------------------------------------
+
+std::string withoutTrailingSlashes(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+// The folder a path lies in and its own name.
+std::pair<std::string, std::string> splitPath(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// The names in folder but "." and ".."; an unreadable folder throws with what.
+std::vector<std::string> entriesOf(const std::string& folder, const std::string& what)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        throw failure(what, errno);
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace
 
-StagingFolder::StagingFolder(const std::string& destination) : destination_(destination)
+StagingFolder::StagingFolder(const std::string& destination) : destination_(withoutTrailingSlashes(destination))
 {
-    while (destination_.size() > 1 && destination_.back() == '/')
-        destination_.pop_back();
     struct stat st {};
     if (::stat(destination_.c_str(), &st) == 0) {
         if (!S_ISDIR(st.st_mode))
             throw std::invalid_argument("это не папка");
-        if (holdsEntries(destination_))
+        if (!entriesOf(destination_, "не удалось прочитать папку").empty())
             throw std::invalid_argument("папка не пуста: выберите новую или пустую папку");
+        // Built inside, the set never crosses from one file system to
+        // another (the folder may be a mount point: a USB stick).
+        inside_ = true;
+        makeHidden(destination_, kInsidePrefix);
+    } else {
+        const auto [parent, name] = splitPath(destination_);
+        makeHidden(parent, "." + name + ".");
     }
-    const std::size_t slash = destination_.find_last_of('/');
-    const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : destination_.substr(0, slash);
-    const std::string name = slash == std::string::npos ? destination_ : destination_.substr(slash + 1);
+    try {
+        lock();
+    } catch (...) {
+        if (lock_ >= 0)
+            ::close(lock_);
+        removeTree(staging_);
+        throw;
+    }
+    armSignals(staging_);
+}
+
+void StagingFolder::makeHidden(const std::string& folder, const std::string& prefix)
+{
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, "%06x", static_cast<unsigned>(random() & 0xFFFFFFu));
-        staging_ = parent + "/." + name + "." + suffix;
+        staging_ = folder + "/" + prefix + suffix;
         if (::mkdir(staging_.c_str(), 0777) == 0)
             return;
         if (errno != EEXIST)
-            throw FileSystemError(errno, staging_);
+            throw failure("не удалось создать скрытую папку для набора в папке «" + folder + "»", errno);
     }
-    throw FileSystemError(EEXIST, staging_);
+    throw failure("не удалось создать скрытую папку для набора в папке «" + folder + "»", EEXIST);
+}
+
+// The lock file takes its name only once it is held, so a later run never
+// finds it free while this one lives.
+void StagingFolder::lock()
+{
+    const std::string fresh = Path(std::string(kLockName) + ".new");
+    lock_ = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (lock_ < 0 || ::flock(lock_, LOCK_EX | LOCK_NB) != 0 || ::rename(fresh.c_str(), Path(kLockName).c_str()) != 0) {
+        const int err = errno;
+        throw failure("не удалось начать набор в скрытой папке «" + staging_ + "»", err);
+    }
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::write(lock_, pid.data(), pid.size()) < 0) {
+        // The number only informs a person; the lock itself is what counts.
+    }
 }
 
 StagingFolder::~StagingFolder()
 {
     if (!committed_)
-        removeAll(staging_);
+        removeTree(staging_);
+    disarmSignals();
+    if (lock_ >= 0)
+        ::close(lock_);
 }
 
 std::string StagingFolder::Path(const std::string& name) const
@@ -94,57 +292,106 @@ std::string StagingFolder::Path(const std::string& name) const
 void StagingFolder::MakeFolder(const std::string& name) const
 {
     if (::mkdir(Path(name).c_str(), 0777) != 0)
-        throw FileSystemError(errno, Path(name));
+        throw failure("не удалось создать папку «" + name + "» набора", errno);
+}
+
+void StagingFolder::Commit(const std::string& last)
+{
+    const SignalsHeld held;
+    if (!inside_) {
+        // The whole set takes the name at once.
+        ::unlink(Path(kLockName).c_str());
+        if (::rename(staging_.c_str(), destination_.c_str()) != 0)
+            throw failure("не удалось дать набору имя папки", errno);
+    } else {
+        // The folder stays itself and gets the entries, `last` after every other.
+        std::vector<std::string> names = entriesOf(staging_, "не удалось прочитать скрытую папку набора");
+        names.erase(std::remove(names.begin(), names.end(), kLockName), names.end());
+        const auto lastAt = std::find(names.begin(), names.end(), last);
+        if (lastAt != names.end())
+            std::rotate(lastAt, lastAt + 1, names.end());
+        std::vector<std::string> moved;
+        for (const std::string& name : names) {
+            if (::rename(Path(name).c_str(), (destination_ + "/" + name).c_str()) != 0) {
+                const int err = errno;
+                for (const std::string& back : moved)
+                    ::rename((destination_ + "/" + back).c_str(), Path(back).c_str());
+                throw failure("не удалось перенести «" + name + "» в папку", err);
+            }
+            moved.push_back(name);
+        }
+        removeTree(staging_);
+    }
+    committed_ = true;
+    disarmSignals();
 }
 
 namespace {
 
-// The names in folder, `last` (when there) at the end.
-std::vector<std::string> entriesLast(const std::string& folder, const std::string& last)
+// Whether name is prefix followed by the six hex digits of a hidden folder.
+bool hiddenName(const std::string& name, const std::string& prefix)
 {
-    std::vector<std::string> names;
-    bool hasLast = false;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (const dirent* entry = ::readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name == last)
-                hasLast = true;
-            else if (name != "." && name != "..")
-                names.push_back(name);
-        }
-        ::closedir(dir);
+    return name.size() == prefix.size() + kSuffixLength && name.compare(0, prefix.size(), prefix) == 0 &&
+           name.find_first_not_of("0123456789abcdef", prefix.size()) == std::string::npos;
+}
+
+enum class Leftover { Removed, InUse, Unknown };
+
+// Removes the hidden folder at path when it is provably a set of ours whose
+// run is gone: a real folder of this user holding a lock file nobody holds.
+Leftover clearLeftover(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return Leftover::Unknown;
+    const int fd = ::open((path + "/" + kLockName).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return Leftover::Unknown;
+    Leftover result = Leftover::InUse;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        removeTree(path);
+        result = Leftover::Removed;
     }
-    std::sort(names.begin(), names.end());
-    if (hasLast)
-        names.push_back(last);
-    return names;
+    ::close(fd);
+    return result;
+}
+
+// The hidden folders in folder whose names begin with prefix.
+std::vector<std::string> hiddenFolders(const std::string& folder, const std::string& prefix)
+{
+    std::vector<std::string> paths;
+    try {
+        for (const std::string& name : entriesOf(folder, std::string()))
+            if (hiddenName(name, prefix))
+                paths.push_back(folder == "." ? name : folder + "/" + name);
+    } catch (const InOutError&) {
+        // An unreadable folder holds no leftover we could clear.
+    }
+    return paths;
 }
 
 }  // namespace
 
-void StagingFolder::Commit(const std::string& last)
+std::vector<std::string> StagingFolder::ClearLeftovers(const std::string& destination)
 {
+    const std::string path = withoutTrailingSlashes(destination);
+    const auto [parent, name] = splitPath(path);
+    std::vector<std::string> found = hiddenFolders(parent, "." + name + ".");
     struct stat st {};
-    if (::stat(destination_.c_str(), &st) != 0) {
-        // No folder there: the whole set takes the name at once.
-        if (::rename(staging_.c_str(), destination_.c_str()) != 0)
-            throw FileSystemError(errno, destination_);
-        committed_ = true;
-        return;
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        const std::vector<std::string> inside = hiddenFolders(path, kInsidePrefix);
+        found.insert(found.end(), inside.begin(), inside.end());
     }
-    // An empty folder there (it may be the working folder, or a link): it
-    // stays itself and gets the entries, `last` after every other.
-    std::vector<std::string> moved;
-    for (const std::string& name : entriesLast(staging_, last)) {
-        const std::string target = destination_ + "/" + name;
-        if (::rename(Path(name).c_str(), target.c_str()) != 0) {
-            const int err = errno;
-            for (const std::string& back : moved)
-                ::rename((destination_ + "/" + back).c_str(), Path(back).c_str());
-            throw FileSystemError(err, target);
-        }
-        moved.push_back(name);
+    std::vector<std::string> notes;
+    for (const std::string& leftover : found) {
+        const Leftover state = clearLeftover(leftover);
+        if (state == Leftover::InUse)
+            notes.push_back(leftover + ": здесь собирает набор другой запуск grafokhod --generate, он ещё идёт");
+        else if (state == Leftover::Unknown)
+            notes.push_back(leftover + ": похоже, это остаток прерванного запуска grafokhod --generate; "
+                                       "удалите его, если такой запуск сейчас не идёт");
     }
+    return notes;
 }
 
 }  // namespace grafokhod

@@ -9,7 +9,7 @@ packages=(
   libgraphviz-dev libexpat1-dev liblemon-dev help2man
   libgtest-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
-  desktop-file-utils dpkg-dev file poppler-utils
+  desktop-file-utils dpkg-dev file poppler-utils binutils
   python3-networkx
   xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi
 )

@@ -12,6 +12,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <sys/mount.h>
+
+#include <csignal>
 
 #include <sstream>
 
@@ -613,6 +618,24 @@ TEST_F(TeacherCommandLine, ImportSubdividesALoopGivenTwice)
     }
 }
 
+// A triangle saved by Windows Notepad as "Unicode" (UTF-16 with its mark,
+// CR LF) is the triangle; a file with a NUL byte is refused with its line.
+TEST_F(TeacherCommandLine, ExplainReadsNotepadsUnicodeAndRefusesANulByte)
+{
+    std::string unicode = "\xFF\xFE";
+    for (const char ch : std::string("1 2\r\n2 3\r\n3 1\r\n"))
+        unicode += std::string{ch, '\0'};
+    text("triangle.txt", unicode);
+    const Ran triangle = program({QStringLiteral("--explain"), QStringLiteral("triangle.txt")}, dir.path());
+    EXPECT_EQ(triangle.status, 0) << triangle.err;
+    EXPECT_EQ(triangle.out.substr(0, triangle.out.find('\n')), "triangle.txt: вершин 3, рёбер 3") << triangle.out;
+    text("nul.txt", std::string("1 2\n2 3\0\n", 9));
+    const Ran refused = program({QStringLiteral("--explain"), QStringLiteral("nul.txt")}, dir.path());
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "grafokhod: nul.txt: строка 2: нулевой байт — файл не текстовый или в UTF-16 без метки "
+                           "порядка байтов; сохраните его как текст в UTF-8\n");
+}
+
 // ---- --generate -----------------------------------------------------------------
 
 TEST_F(TeacherCommandLine, GenerateIsByteForByteTheSameForASeed)
@@ -728,6 +751,94 @@ TEST_F(TeacherCommandLine, GenerateVariantsWithWorksheets)
               0);
     EXPECT_EQ(bytes(dir.filePath("one/02.gph")), bytes(dir.filePath("four/01/02.gph")));
 }
+
+// The empty root of a mounted file system (a USB stick) takes a set: it is
+// built on that file system. Where mounting is not allowed the staging
+// rule's own test stands in (StagingTest).
+TEST_F(TeacherCommandLine, GenerateOntoAnEmptyMountPoint)
+{
+    const QString stick = dir.filePath(QStringLiteral("stick"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("stick")));
+    if (::mount("tmpfs", QFile::encodeName(stick).constData(), "tmpfs", 0, "size=4m") != 0)
+        GTEST_SKIP() << "this user may not mount a file system";
+    const Ran ran = program({QStringLiteral("--generate"), QStringLiteral("3"), QStringLiteral("--seed"),
+                             QStringLiteral("7"), QStringLiteral("--out"), QStringLiteral("stick")},
+                            dir.path());
+    const QStringList onStick = QDir(stick).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    ::umount2(QFile::encodeName(stick).constData(), MNT_DETACH);
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_EQ(ran.err, "");
+    EXPECT_EQ(onStick.join(' ').toStdString(), "01.gph 01.png 02.gph 02.png 03.gph 03.png answers.csv");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' '), "stick");
+}
+
+TEST_F(TeacherCommandLine, GenerateOntoAReadOnlyStickSaysSoInRussian)
+{
+    const QString stick = dir.filePath(QStringLiteral("stick"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("stick")));
+    if (::mount("tmpfs", QFile::encodeName(stick).constData(), "tmpfs", MS_RDONLY, "size=1m") != 0)
+        GTEST_SKIP() << "this user may not mount a file system";
+    const Ran ran = program({QStringLiteral("--generate"), QStringLiteral("3"), QStringLiteral("--seed"),
+                             QStringLiteral("7"), QStringLiteral("--out"), QStringLiteral("stick")},
+                            dir.path());
+    ::umount2(QFile::encodeName(stick).constData(), MNT_DETACH);
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.err, "grafokhod: stick: не удалось создать скрытую папку для набора в папке «stick»: диск открыт "
+                       "только для чтения.\n");
+}
+
+// A run stopped by a signal removes what it made and ends as killed by it;
+// one killed outright (SIGKILL) leaves its hidden folder, which the next run
+// removes, since the lock in it is no longer held.
+class InterruptedGenerate : public TeacherCommandLine, public testing::WithParamInterface<int> {
+protected:
+    // A large run in the test folder, once its hidden folder holds a picture.
+    qint64 startLargeRun(QProcess& process)
+    {
+        process.setProcessEnvironment(ProgramEnvironment());
+        process.setWorkingDirectory(dir.path());
+        process.start(QStringLiteral(GRAFOKHOD_BINARY),
+                      {QStringLiteral("--generate"), QStringLiteral("30"), QStringLiteral("--variants"),
+                       QStringLiteral("40"), QStringLiteral("--pdf"), QStringLiteral("--seed"), QStringLiteral("5"),
+                       QStringLiteral("--out"), QStringLiteral("set")});
+        for (int wait = 0; wait < 1200; ++wait) {
+            const QStringList hidden = QDir(dir.path()).entryList({QStringLiteral(".set.*")}, QDir::Dirs | QDir::Hidden);
+            if (!hidden.isEmpty() && QFile::exists(dir.filePath(hidden.first() + QStringLiteral("/01/01.png"))))
+                return process.processId();
+            QThread::msleep(50);
+        }
+        return 0;
+    }
+    QString entries() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ');
+    }
+};
+
+TEST_P(InterruptedGenerate, RemovesWhatItMadeAndEndsAsKilled)
+{
+    QProcess process;
+    const qint64 pid = startLargeRun(process);
+    ASSERT_NE(pid, 0) << "the run never began its set";
+    ::kill(static_cast<pid_t>(pid), GetParam());
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(process.exitCode(), GetParam());
+    if (GetParam() != SIGKILL) {
+        EXPECT_EQ(entries(), QString());
+        return;
+    }
+    EXPECT_TRUE(entries().startsWith(QStringLiteral(".set."))) << entries().toStdString();
+    const Ran again = program({QStringLiteral("--generate"), QStringLiteral("3"), QStringLiteral("--seed"),
+                               QStringLiteral("7"), QStringLiteral("--out"), QStringLiteral("set")},
+                              dir.path());
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.err, "");
+    EXPECT_EQ(entries(), QStringLiteral("set"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, InterruptedGenerate, testing::Values(SIGINT, SIGTERM, SIGHUP, SIGKILL),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
 // ---- Help and manual ----------------------------------------------------------------
 
