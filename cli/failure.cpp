@@ -10,6 +10,7 @@
 #include "cli/outside_graph.h"
 #include "exchange/formats.h"
 #include "files/gph_file.h"
+#include "files/staging_folder.h"
 #include "model/errors.h"
 
 namespace grafokhod {
@@ -142,6 +143,9 @@ std::string FailureText(const std::exception& e, FileStep step)
     const auto* io = dynamic_cast<const InOutError*>(&e);
     if (dynamic_cast<const FormatError*>(&e))
         return e.what();
+    // Staging words its step and reason itself, closed by a full stop as before.
+    if (dynamic_cast<const StagingError*>(&e))
+        return ErrorBoxText(e.what());
     // A failure the program words itself (a picture or a PDF not written) has no system cause.
     if (!io || io->code() == 0)
         return ErrorBoxText(e.what());

@@ -63,9 +63,9 @@ std::string reasonOf(int err)
     }
 }
 
-InOutError failure(const std::string& what, int err)
+StagingError failure(const std::string& what, int err)
 {
-    return InOutError(what + ": " + reasonOf(err), err);
+    return StagingError(what + ": " + reasonOf(err), err);
 }
 
 // Removes the entry name of the folder dirFd and, for a folder (never

@@ -6,11 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "model/errors.h"
+
 namespace grafokhod {
+
+// A step of building or placing a set that failed; what() says the step and
+// the system's reason in Russian, whole, so it is shown as it stands.
+class StagingError : public InOutError {
+public:
+    using InOutError::InOutError;
+};
 
 class StagingFolder {
 public:
-    // Refuses (InOutError, or std::invalid_argument, with a Russian reason) a
+    // Refuses (StagingError, or std::invalid_argument, with a Russian reason) a
     // destination that exists and is not an empty folder, then makes the
     // hidden folder (0777 less the umask): ".grafokhod.XXXXXX" inside an
     // empty folder already there (a mount point, the working folder), else
@@ -31,7 +40,7 @@ public:
     // Puts the set in place: the hidden folder beside takes the
     // destination's name, or the entries of the one inside move up one by
     // one with the entry `last` after every other (the folder itself kept as
-    // it is: its mode, a link to it, a shell standing in it). InOutError on
+    // it is: its mode, a link to it, a shell standing in it). StagingError on
     // failure, and nothing is in place then. A signal during it waits until
     // it is done.
     void Commit(const std::string& last = std::string());
