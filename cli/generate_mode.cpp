@@ -54,13 +54,6 @@ std::string numbered(int number, int most)
            name;
 }
 
-// The seed of variant k: fixed by the seed and k alone, so variant k is the
-// same whatever the number of variants.
-unsigned variantSeed(unsigned seed, int k)
-{
-    return k == 1 ? seed : seed ^ (2654435761u * static_cast<unsigned>(k));
-}
-
 // The exercise's graph file and picture under name (without suffix, with
 // its folder) in the staging folder; its answers.csv row, and what the
 // worksheet shows of it.
@@ -81,6 +74,15 @@ std::string writeExercise(const StagingFolder& staging, const std::string& name,
         sheet.repeat = a.eulerize->repeat;
     return name + ".gph," + VerdictName(a.verdict) + "," + csvField(a.reason) + "," +
            csvField(JoinedNumbers(a.example)) + "\n";
+}
+
+// One line for each exercise whose graphs repeat: the options left too few.
+void sayRepeats(std::ostream& err, const std::vector<VariantShortfall>& shortfalls, int variants)
+{
+    for (const VariantShortfall& gap : shortfalls)
+        err << "grafokhod: задание " << gap.exercise << ": разных графов при этих параметрах только " << gap.distinct
+            << (variants > 1 ? ", а вариантов " + std::to_string(variants) : std::string()) << ", поэтому графы повторяются"
+            << std::endl;
 }
 
 struct SetPlan {
@@ -124,10 +126,10 @@ int RunGenerate(const CommandLine& line, unsigned seed, std::ostream& err, bool 
     SetPlan plan;
     plan.inFolders = line.variants > 0;
     plan.pdf = line.pdf;
+    ExerciseVariants drawn;
     try {
-        for (int k = 1; k <= std::max(line.variants, 1); ++k)
-            plan.variants.push_back(
-                GenerateExercises(line.count, variantSeed(seed, k), line.minVertices, line.maxVertices, wanted));
+        drawn = GenerateVariants(std::max(line.variants, 1), line.count, seed, line.minVertices, line.maxVertices, wanted);
+        plan.variants = drawn.variants;
     } catch (const std::invalid_argument&) {
         const int fewest = FewestVertices(wanted);
         err << "grafokhod: для вида «" << line.verdict.toStdString() << "» нужно не меньше " << fewest
@@ -139,6 +141,7 @@ int RunGenerate(const CommandLine& line, unsigned seed, std::ostream& err, bool 
     } catch (const std::exception& e) {
         return SayFailure(err, line.output, FailureText(e) + seedNote);
     }
+    sayRepeats(err, drawn.shortfalls, std::max(line.variants, 1));
     if (drawnSeed)
         err << "grafokhod: --seed " << seed << std::endl;
     return 0;
