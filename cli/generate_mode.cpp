@@ -14,6 +14,8 @@
 #include "graph/exercises.h"
 #include "model/convert.h"
 #include "model/errors.h"
+#include "layout/graph_layout.h"
+#include "render/graph_picture.h"
 #include "render/picture.h"
 
 namespace grafokhod {
@@ -66,7 +68,8 @@ std::string writeExercise(const StagingFolder& staging, const std::string& name,
     const FileEdgeList opened = EdgesFromFile(file);
     const CycleSearch search = SearchCycleInEdges(opened.vertexCount, opened.edges);
     const Analysis a = AnalyzeGraph(opened.vertexCount, search.edges, search.Warns());
-    WritePngFile(staging.Path(name + ".png"), RenderGraph(WorkspaceFromFile(file, 0)));
+    sheet.layout = LayOutGraph(opened.vertexCount, opened.edges);
+    WriteFileSafely(staging.Path(name + ".png"), PngBytes(LaidOutImage(sheet.layout, opened.edges)));
     sheet.n = opened.vertexCount;
     sheet.edges = opened.edges;
     sheet.analysis = a;

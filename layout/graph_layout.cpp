@@ -94,15 +94,13 @@ std::pair<double, double> closest(const std::vector<LayoutPoint>& at, const std:
 
 // The candidate spread: pushed apart, then scaled up where pushing left a
 // gap too small, so that the spacing and the clearance hold.
-// Pushing that would add a crossing is left out: the layout is only scaled.
-std::vector<LayoutPoint> spread(std::vector<LayoutPoint> at, const std::vector<Edge>& edges)
+// The candidate spread: pushed apart or not, then scaled up where a gap
+// is too small, so that the spacing and the clearance hold.
+std::vector<LayoutPoint> spread(std::vector<LayoutPoint> at, const std::vector<Edge>& edges, bool push)
 {
     normalise(at, edges);
-    std::vector<LayoutPoint> pushed = at;
-    for (int round = 0; round < kSpreadRounds && pushApart(pushed, edges); ++round) {
+    for (int round = 0; push && round < kSpreadRounds && pushApart(at, edges); ++round) {
     }
-    if (CountCrossings(pushed, edges) <= CountCrossings(at, edges))
-        at = std::move(pushed);
     const auto [vertex, edge] = closest(at, edges);
     const double scale = std::max({1.0, vertex > 1e-9 ? kVertexSpacing / vertex : 1.0,
                                    edge > 1e-9 ? kEdgeClearance / edge : 1.0});
@@ -115,40 +113,76 @@ std::vector<LayoutPoint> spread(std::vector<LayoutPoint> at, const std::vector<E
 struct Scored {
     std::vector<LayoutPoint> at;
     int crossings = 0;
+    double side = 0;
     double area = 0;
 };
 
-Scored scored(std::vector<LayoutPoint> at, const std::vector<Edge>& edges)
+// The candidate spread both ways.
+void addScored(std::vector<Scored>& candidates, const std::vector<LayoutPoint>& at, const std::vector<Edge>& edges)
 {
-    Scored candidate;
-    candidate.at = spread(std::move(at), edges);
-    candidate.crossings = CountCrossings(candidate.at, edges);
-    const GraphLayout box = LayoutOf(candidate.at);
-    candidate.area = box.width * box.height;
-    return candidate;
+    for (const bool push : {true, false}) {
+        Scored candidate;
+        candidate.at = spread(at, edges, push);
+        // A centre left on an edge cannot be scaled clear: such a candidate is not taken.
+        if (CountOverlaps(candidate.at) > 0 || CountEdgesThroughCircles(candidate.at, edges) > 0)
+            continue;
+        candidate.crossings = CountCrossings(candidate.at, edges);
+        const GraphLayout box = LayoutOf(candidate.at);
+        candidate.side = std::max(box.width, box.height);
+        candidate.area = box.width * box.height;
+        candidates.push_back(std::move(candidate));
+    }
+}
+
+// The widest frame worth taking, in radii, for n vertices: a circle of them has room.
+double widestFrame(int n)
+{
+    return 12 * std::sqrt(static_cast<double>(n)) + 10;
+}
+
+// Each pair of vertices once, loops left out: what the layout places by.
+std::vector<Edge> simplePairs(const std::vector<Edge>& edges)
+{
+    std::vector<Edge> pairs;
+    for (const auto& [a, b] : edges)
+        if (a != b)
+            pairs.emplace_back(std::min(a, b), std::max(a, b));
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    return pairs;
 }
 
 }  // namespace
 
-GraphLayout LayOutGraph(int n, const std::vector<Edge>& edges)
+GraphLayout LayOutGraph(int n, const std::vector<Edge>& allEdges)
 {
-    if (n < 1 || n > 99)
-        throw std::invalid_argument("vertex count outside 1..99");
-    for (const auto& [a, b] : edges)
+    if (n < 0 || n > 100)
+        throw std::invalid_argument("vertex count outside 0..100");
+    for (const auto& [a, b] : allEdges)
         if (std::min(a, b) < 1 || std::max(a, b) > n)
             throw std::invalid_argument("an edge end outside 1..n");
+    if (n == 0)
+        return {};
+    const std::vector<Edge> edges = simplePairs(allEdges);
     const std::vector<LayoutPoint> neato = NeatoLayout(n, edges);
-    std::vector<Scored> candidates{scored(neato, edges)};
-    if (candidates.front().crossings > 0)
-        if (const auto planar = PlanarLayout(n, edges))
-            candidates.push_back(scored(*planar, edges));
+    std::vector<Scored> candidates;
+    addScored(candidates, neato, edges);
+    if (const auto planar = PlanarLayout(n, edges))
+        addScored(candidates, *planar, edges);
     for (const std::vector<int>& order : CircularOrders(n, edges, neato))
-        candidates.push_back(scored(OnCircle(order), edges));
-    // Fewest crossings; among as few, the smallest frame, the first listed on a tie.
-    const auto best = std::min_element(candidates.begin(), candidates.end(), [](const Scored& a, const Scored& b) {
+        addScored(candidates, OnCircle(order), edges);
+    // Frames too wide only where every candidate is; then the fewest
+    // crossings, the smallest frame, the first listed.
+    // A drawing without crossings fits whatever its frame.
+    const auto fits = [&](const Scored& c) { return c.side <= widestFrame(n) || c.crossings == 0; };
+    const bool someFit = std::any_of(candidates.begin(), candidates.end(), fits);
+    const auto better = [&](const Scored& a, const Scored& b) {
+        const bool aFits = fits(a) || !someFit, bFits = fits(b) || !someFit;
+        if (aFits != bFits)
+            return aFits;
         return a.crossings != b.crossings ? a.crossings < b.crossings : a.area < b.area * 0.999;
-    });
-    return LayoutOf(best->at);
+    };
+    return LayoutOf(std::min_element(candidates.begin(), candidates.end(), better)->at);
 }
 
 GraphLayout LayoutOf(std::vector<LayoutPoint> centres)

@@ -29,8 +29,8 @@ struct GraphLayout {
 inline constexpr double kVertexSpacing = 3.0;
 inline constexpr double kEdgeClearance = 1.6;
 
-// The layout of the simple graph on 1..n (1 <= n <= 99) with the given edges
-// (ends in 1..n): a planar graph without crossings; any graph with no more
+// The layout of the graph on 1..n (0 <= n <= 100) with the given edges
+// (ends in 1..n; loops and repeated pairs are placed by as one pair): a planar graph without crossings; any graph with no more
 // crossings than the best circular order tried; the spacing and clearance
 // above kept. The same graph gives the same layout, number for number.
 // Throws std::invalid_argument for n or an edge end out of range.
