@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cli/graph_input.h"
+#include "cli/moodle_quiz.h"
 #include "cli/teaching_modes.h"
 #include "cli/worksheet.h"
 #include "editing/editing.h"
@@ -92,6 +93,7 @@ struct SetPlan {
     std::vector<std::vector<Exercise>> variants;  // one list when the set has no variants
     bool inFolders = false;                       // variants go to folders 01, 02, ...
     bool pdf = false;
+    bool moodle = false;
 };
 
 // The whole set in folder: built beside it and put in place at the end, so
@@ -117,6 +119,8 @@ void writeExerciseSet(const SetPlan& plan, const std::string& folder)
         WriteWorksheetPdf(staging.Path("worksheet.pdf"), sheets);
         WriteAnswerKeyPdf(staging.Path("key.pdf"), sheets);
     }
+    if (plan.moodle)
+        WriteFileSafely(staging.Path("quiz.xml"), MoodleQuiz(kTestTitle, sheets, plan.inFolders));
     staging.Commit("answers.csv");  // the answers last: they speak for the set
 }
 
@@ -129,6 +133,7 @@ int RunGenerate(const CommandLine& line, unsigned seed, std::ostream& err, bool 
     SetPlan plan;
     plan.inFolders = line.variants > 0;
     plan.pdf = line.pdf;
+    plan.moodle = line.moodle;
     ExerciseVariants drawn;
     try {
         drawn = GenerateVariants(std::max(line.variants, 1), line.count, seed, line.minVertices, line.maxVertices, wanted);

@@ -23,7 +23,10 @@ std::string fixed(double value)
 std::string TikzPicture(const GraphLayout& layout, const std::vector<Edge>& edges)
 {
     const double unit = layout.width > 0 ? std::min(kRadiusCm, kWidestCm / layout.width) : kRadiusCm;
-    std::string tex = "\\documentclass[tikz,border=2mm]{standalone}\n\\begin{document}\n"
+    // A page the picture's size, with a 2 mm border, on LaTeX's base classes and geometry alone.
+    std::string tex = "\\documentclass{article}\n\\usepackage[paperwidth=" + fixed(layout.width * unit + 0.5) +
+                      "cm,paperheight=" + fixed(layout.height * unit + 0.5) +
+                      "cm,margin=2mm]{geometry}\n\\usepackage{tikz}\n\\pagestyle{empty}\n\\begin{document}\n\\noindent\n"
                       "\\begin{tikzpicture}[vertex/.style={circle,draw,fill=white,inner sep=0pt,minimum size=" +
                       fixed(2 * unit) + "cm,font=\\small}]\n";
     for (std::size_t v = 0; v < layout.at.size(); ++v)

@@ -9,7 +9,9 @@
 
 namespace grafokhod {
 
-// A LaTeX document of class standalone holding one tikzpicture: the
+// A LaTeX document of one page the picture's size (class article, the page
+// set by geometry, so that no package beyond TeX Live's base and TikZ is
+// needed) holding one tikzpicture: the
 // vertices as numbered circles at the layout's places (a radius of 3 mm,
 // the picture at most 17 cm wide), the edges as straight lines between them
 // (a further copy of a pair bent, a loop turning above its vertex).
