@@ -16,6 +16,8 @@
 #include "model/convert.h"
 #include "model/errors.h"
 #include "layout/graph_layout.h"
+#include "drawing/font.h"
+#include "render/font.h"
 #include "render/graph_picture.h"
 #include "render/picture.h"
 
@@ -129,6 +131,11 @@ void writeExerciseSet(const SetPlan& plan, const std::string& folder)
 int RunGenerate(const CommandLine& line, unsigned seed, std::ostream& err, bool drawnSeed)
 {
     const std::string seedNote = drawnSeed ? " (--seed " + std::to_string(seed) + ")" : std::string();
+    if (!PrintFaceInstalled()) {
+        err << "grafokhod: не найден шрифт " << kFontFamilies[0]
+            << " (пакет fonts-liberation2): без него рисунки и листы не сделать" << seedNote << std::endl;
+        return 2;
+    }
     const std::optional<Verdict> wanted = wantedVerdict(line.verdict);
     SetPlan plan;
     plan.inFolders = line.variants > 0;

@@ -21,6 +21,8 @@ constexpr int kDotsPerMetre = 3780;  // 96 dots per inch, whatever the screen sa
 QFont numberFont(const QPainter& painter, double unit)
 {
     QFont font = PrintFont();
+    // Hinting follows the screen's scale: without it the glyphs are the same everywhere.
+    font.setHintingPreference(QFont::PreferNoHinting);
     font.setPixelSize(std::max(1, static_cast<int>(unit * 1.1)));
     const QFontMetricsF metrics(font, painter.device());
     const double widest = metrics.horizontalAdvance(QStringLiteral("99"));

@@ -40,10 +40,11 @@ struct Ran {
 };
 
 // The program as a process, in folder, with text on its standard input.
-Ran program(const QStringList& args, const QString& folder = QString(), const QByteArray& input = {})
+Ran program(const QStringList& args, const QString& folder = QString(), const QByteArray& input = {},
+            const QProcessEnvironment& env = ProgramEnvironment())
 {
     QProcess process;
-    process.setProcessEnvironment(ProgramEnvironment());
+    process.setProcessEnvironment(env);
     if (!folder.isEmpty())
         process.setWorkingDirectory(folder);
     process.start(QStringLiteral(GRAFOKHOD_BINARY), args);
@@ -600,6 +601,31 @@ TEST_F(TeacherCommandLine, GenerateMoodleQuizAgreesWithExplain)
     EXPECT_EQ(categories, 6);
     EXPECT_GT(numerical, 0);
     EXPECT_EQ(questions.size(), static_cast<std::size_t>(6 + 2 * 6 * 2 + numerical));
+}
+
+// The materials come out the same whatever the screen says, and without
+// their one face they are refused whole.
+TEST_F(TeacherCommandLine, GenerateIndependentOfTheDisplayAndRefusedWithoutItsFace)
+{
+    const QStringList args = {QStringLiteral("--generate"), QStringLiteral("2"), QStringLiteral("--seed"),
+                              QStringLiteral("7"), QStringLiteral("--pdf"), QStringLiteral("--out")};
+    ASSERT_EQ(program(args + QStringList{dir.filePath(QStringLiteral("plain"))}).status, 0);
+    for (const auto& [name, value] : {std::pair{"QT_FONT_DPI", "144"}, std::pair{"QT_SCALE_FACTOR", "2"}}) {
+        QProcessEnvironment env = ProgramEnvironment();
+        env.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+        const QString out = dir.filePath(QString::fromLatin1(name));
+        ASSERT_EQ(program(args + QStringList{out}, {}, {}, env).status, 0);
+        for (const char* file : {"01.png", "02.png", "worksheet.pdf", "key.pdf"})
+            EXPECT_EQ(bytes(out + "/" + file), bytes(dir.filePath(QStringLiteral("plain/")) + file)) << name << " " << file;
+    }
+    const QString config = text("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+    QProcessEnvironment noFaces = ProgramEnvironment();
+    noFaces.insert(QStringLiteral("FONTCONFIG_FILE"), config);
+    const Ran ran = program(args + QStringList{dir.filePath(QStringLiteral("none"))}, {}, {}, noFaces);
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.err, "grafokhod: не найден шрифт Liberation Sans (пакет fonts-liberation2): без него рисунки и листы "
+                       "не сделать\n");
+    EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("none"))).exists());
 }
 
 // ---- Help and manual ----------------------------------------------------------------
