@@ -10,7 +10,6 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   desktop-file-utils dpkg-dev file poppler-utils
-  texlive-latex-base texlive-pictures
   python3-networkx
 )
 
