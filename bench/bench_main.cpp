@@ -28,6 +28,7 @@
 #include "graph/route_inspection.h"
 #include "exchange/exchange.h"
 #include "graph/exercises.h"
+#include "layout/graph_layout.h"
 #include "files/gph_file.h"
 #include "editing/layout.h"
 #include "ui/help/form2.h"
@@ -310,7 +311,7 @@ void NetworkXThousandFiles(benchmark::State& state)
 }
 BENCHMARK(NetworkXThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Thirty variants of six exercises with their pictures, the worksheet and its key.
+// Thirty variants of six exercises with their laid-out pictures, the worksheet, its key and the quiz bank.
 void WorksheetsThirtyVariants(benchmark::State& state)
 {
     // Each run writes into a folder of its own: a set is never written over another.
@@ -319,9 +320,19 @@ void WorksheetsThirtyVariants(benchmark::State& state)
     const QString out = folder.filePath(QStringLiteral("set%1").arg(++run));
     runProcess(state, QStringLiteral(GRAFOKHOD_BINARY),
                {QStringLiteral("--generate"), QStringLiteral("6"), QStringLiteral("--seed"), QStringLiteral("1"),
-                QStringLiteral("--variants"), QStringLiteral("30"), QStringLiteral("--pdf"), QStringLiteral("--out"), out});
+                QStringLiteral("--variants"), QStringLiteral("30"), QStringLiteral("--pdf"), QStringLiteral("--moodle"),
+                QStringLiteral("--out"), out});
 }
 BENCHMARK(WorksheetsThirtyVariants)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Laying out one graph of 99 vertices: a cycle through all of them with chords, as an exercise would be.
+void LayOutNinetyNineVertices(benchmark::State& state)
+{
+    const std::vector<Exercise> one = GenerateExercises(1, 5, 99, 99, Verdict::Cycle);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LayOutGraph(one[0].n, one[0].edges));
+}
+BENCHMARK(LayOutNinetyNineVertices)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void ExplainK99Process(benchmark::State& state)
 {

@@ -68,6 +68,8 @@ const OptionSpec kVariants{{QStringLiteral("variants")}, "K",
                            "С --generate: K разных вариантов (1..99) в папках 01..K, ответы всех в одном answers.csv."};
 const OptionSpec kPdf{{QStringLiteral("pdf")}, nullptr,
                       "С --generate: ещё листы заданий worksheet.pdf (вариант на странице) и ответы key.pdf."};
+const OptionSpec kMoodle{{QStringLiteral("moodle")}, nullptr,
+                         "С --generate: ещё банк вопросов quiz.xml для Moodle (категория на задание, вариант в ней)."};
 const OptionSpec kUndirected{{QStringLiteral("undirected")}, nullptr,
                              "С --import, --explain, --check, --export и --fleury: ориентированный граф читается без "
                              "направлений рёбер."};
@@ -78,7 +80,7 @@ const OptionSpec kSubdivide{{QStringLiteral("subdivide")}, nullptr,
 const OptionSpec* const kAllOptions[] = {&kHelp,     &kVersion, &kScript,   &kCycle,   &kTrace,      &kFleury, &kRender,
                                          &kExplain,  &kCheck,   &kExport,   &kImport,  &kGenerate,   &kJson,
                                          &kRotation, &kOut,     &kSeed,     &kVertices, &kVerdict, &kUndirected,
-                                         &kSubdivide, &kVariants, &kPdf};
+                                         &kSubdivide, &kVariants, &kPdf, &kMoodle};
 
 // A mode: its option, the options that may go with it and its positional arguments.
 struct ModeSpec {
@@ -100,12 +102,12 @@ const ModeSpec kModes[] = {
     {&kCheck, Mode::Check, {&kJson, &kUndirected}, 0, -1, ""},
     {&kExport, Mode::Export, {&kRotation, &kUndirected}, 1, 1, "ВЫХОД"},
     {&kImport, Mode::Import, {&kUndirected, &kSubdivide}, 1, 1, "ВЫХОД.gph"},
-    {&kGenerate, Mode::Generate, {&kOut, &kSeed, &kVertices, &kVerdict, &kVariants, &kPdf}, 0, 0, ""},
+    {&kGenerate, Mode::Generate, {&kOut, &kSeed, &kVertices, &kVerdict, &kVariants, &kPdf, &kMoodle}, 0, 0, ""},
 };
 
 // The options that go with some mode only.
 const OptionSpec* const kModeExtras[] = {&kJson,     &kRotation,   &kOut,       &kSeed,     &kVertices,
-                                         &kVerdict,  &kUndirected, &kSubdivide, &kVariants, &kPdf};
+                                         &kVerdict,  &kUndirected, &kSubdivide, &kVariants, &kPdf, &kMoodle};
 
 QCommandLineOption qtOption(const OptionSpec& spec)
 {
@@ -189,6 +191,7 @@ bool readGenerateOptions(const QCommandLineParser& parser, CommandLine& line, QS
         line.variants = static_cast<int>(*variants);
     }
     line.pdf = parser.isSet(QStringLiteral("pdf"));
+    line.moodle = parser.isSet(QStringLiteral("moodle"));
     if (parser.isSet(QStringLiteral("verdict"))) {
         line.verdict = parser.value(QStringLiteral("verdict"));
         if (!QStringList{QStringLiteral("cycle"), QStringLiteral("path"), QStringLiteral("none"), QStringLiteral("mixed")}
@@ -443,7 +446,7 @@ QString HelpText()
         "  или:  grafokhod --export ФАЙЛ ВЫХОД [--rotation R]\n"
         "  или:  grafokhod --import ВХОД ВЫХОД.gph [--undirected] [--subdivide]\n"
         "  или:  grafokhod --generate ЧИСЛО --out ПАПКА [--seed S] [--vertices A-B] [--verdict ВИД]\n"
-        "                  [--variants K] [--pdf]\n"
+        "                  [--variants K] [--pdf] [--moodle]\n"
         "  или:  grafokhod --script ФАЙЛ\n"
         "Графоход: неориентированные графы и их эйлеровы циклы. Без параметров\n"
         "открывает окно программы; с ФАЙЛОМ открывает в нём файл графа (.gph).\n"

@@ -24,6 +24,7 @@ struct CommandLine {
     QString verdict = QStringLiteral("mixed");  // generate: cycle, path, none or mixed
     int variants = 0;         // generate: sets in folders 01..K; 0 for one set in the folder itself
     bool pdf = false;         // generate: worksheet.pdf and key.pdf
+    bool moodle = false;      // generate: quiz.xml
     bool undirected = false;  // outside files: a directed graph read without directions
     bool subdivide = false;   // import: repeated edges drawn through new vertices
 };

@@ -13,7 +13,9 @@
 #include "editing/editing.h"
 #include "files/gph_file.h"
 #include "model/convert.h"
+#include "layout/graph_layout.h"
 #include "render/picture.h"
+#include "render/tikz_picture.h"
 
 namespace grafokhod {
 
@@ -50,6 +52,8 @@ std::string exportedBytes(const QString& file, const InputGraph& input, FileForm
         DrawGraph(canvas, pictureWorkspace(file, input, rotation));
         return canvas.Document();
     }
+    case FileFormat::Tikz:
+        return TikzPicture(LayOutGraph(n, input.edges), input.edges);
     case FileFormat::Dot:
         return WriteDot(n, input.edges);
     case FileFormat::GraphMl:

@@ -6,6 +6,7 @@
 
 #include "cli/failure.h"
 #include "cli/graph_input.h"
+#include "cli/moodle_quiz.h"
 #include "cli/worksheet.h"
 #include "editing/editing.h"
 #include "exchange/exchange.h"
@@ -16,6 +17,10 @@
 #include "graph/exercises.h"
 #include "model/convert.h"
 #include "model/errors.h"
+#include "layout/graph_layout.h"
+#include "drawing/font.h"
+#include "render/font.h"
+#include "render/graph_picture.h"
 #include "render/picture.h"
 
 namespace grafokhod {
@@ -56,13 +61,6 @@ std::string numbered(int number, int most)
            name;
 }
 
-// The seed of variant k: fixed by the seed and k alone, so variant k is the
-// same whatever the number of variants.
-unsigned variantSeed(unsigned seed, int k)
-{
-    return k == 1 ? seed : seed ^ (2654435761u * static_cast<unsigned>(k));
-}
-
 // The exercise's graph file and picture under name (without suffix, with
 // its folder) in the staging folder; its answers.csv row, and what the
 // worksheet shows of it.
@@ -75,7 +73,8 @@ std::string writeExercise(const StagingFolder& staging, const std::string& name,
     const FileEdgeList opened = EdgesFromFile(file);
     const CycleSearch search = SearchCycleInEdges(opened.vertexCount, opened.edges);
     const Analysis a = AnalyzeGraph(opened.vertexCount, search.edges, search.Warns());
-    WritePngFile(staging.Path(name + ".png"), RenderGraph(WorkspaceFromFile(file, 0)));
+    sheet.layout = LayOutGraph(opened.vertexCount, opened.edges);
+    WriteFileSafely(staging.Path(name + ".png"), PngBytes(LaidOutImage(sheet.layout, opened.edges)));
     sheet.n = opened.vertexCount;
     sheet.edges = opened.edges;
     sheet.analysis = a;
@@ -85,10 +84,20 @@ std::string writeExercise(const StagingFolder& staging, const std::string& name,
            csvField(JoinedNumbers(a.example)) + "\n";
 }
 
+// One line for each exercise whose graphs repeat: the options left too few.
+void sayRepeats(std::ostream& err, const std::vector<VariantShortfall>& shortfalls, int variants)
+{
+    for (const VariantShortfall& gap : shortfalls)
+        err << "grafokhod: задание " << gap.exercise << ": разных графов при этих параметрах только " << gap.distinct
+            << (variants > 1 ? ", а вариантов " + std::to_string(variants) : std::string()) << ", поэтому графы повторяются"
+            << std::endl;
+}
+
 struct SetPlan {
     std::vector<std::vector<Exercise>> variants;  // one list when the set has no variants
     bool inFolders = false;                       // variants go to folders 01, 02, ...
     bool pdf = false;
+    bool moodle = false;
 };
 
 // The whole set in folder: built beside it and put in place at the end, so
@@ -114,6 +123,8 @@ void writeExerciseSet(const SetPlan& plan, const std::string& folder)
         WriteWorksheetPdf(staging.Path("worksheet.pdf"), sheets);
         WriteAnswerKeyPdf(staging.Path("key.pdf"), sheets);
     }
+    if (plan.moodle)
+        WriteFileSafely(staging.Path("quiz.xml"), MoodleQuiz(kTestTitle, sheets, plan.inFolders));
     staging.Commit("answers.csv");  // the answers last: they speak for the set
 }
 
@@ -122,14 +133,20 @@ void writeExerciseSet(const SetPlan& plan, const std::string& folder)
 int RunGenerate(const CommandLine& line, unsigned seed, std::ostream& err, bool drawnSeed)
 {
     const std::string seedNote = drawnSeed ? " (--seed " + std::to_string(seed) + ")" : std::string();
+    if (!PrintFaceInstalled()) {
+        err << "grafokhod: не найден шрифт " << kFontFamilies[0]
+            << " (пакет fonts-liberation2): без него рисунки и листы не сделать" << seedNote << std::endl;
+        return 2;
+    }
     const std::optional<Verdict> wanted = wantedVerdict(line.verdict);
     SetPlan plan;
     plan.inFolders = line.variants > 0;
     plan.pdf = line.pdf;
+    plan.moodle = line.moodle;
+    ExerciseVariants drawn;
     try {
-        for (int k = 1; k <= std::max(line.variants, 1); ++k)
-            plan.variants.push_back(
-                GenerateExercises(line.count, variantSeed(seed, k), line.minVertices, line.maxVertices, wanted));
+        drawn = GenerateVariants(std::max(line.variants, 1), line.count, seed, line.minVertices, line.maxVertices, wanted);
+        plan.variants = drawn.variants;
     } catch (const std::invalid_argument&) {
         const int fewest = FewestVertices(wanted);
         err << "grafokhod: для вида «" << line.verdict.toStdString() << "» нужно не меньше " << fewest
@@ -143,6 +160,7 @@ int RunGenerate(const CommandLine& line, unsigned seed, std::ostream& err, bool 
     } catch (const std::exception& e) {
         return SayFailure(err, line.output, FailureText(e, FileStep::MakeFolder) + seedNote);
     }
+    sayRepeats(err, drawn.shortfalls, std::max(line.variants, 1));
     if (drawnSeed)
         err << "grafokhod: --seed " << seed << std::endl;
     return 0;

@@ -19,6 +19,7 @@
 #include "files/gph_file.h"
 #include "model/convert.h"
 #include "model/errors.h"
+#include "render/graph_picture.h"
 #include "render/painter_canvas.h"
 
 namespace grafokhod {
@@ -176,40 +177,32 @@ void checkVariants(const std::vector<WorksheetVariant>& variants)
             checkExercise(exercise);
 }
 
-// The exercise's graph as DrawGraph reads it, its vertices moved so that
-// their box with kVertexRoom around it starts at the origin of a surface of
-// width × height.
-struct PlacedGraph {
-    GraphWorkspace ws;
-    int width = 0;
-    int height = 0;
-};
+// The room a vertex circle's radius stands for in positions given in surface pixels.
+constexpr double kPositionRadius = 10;
 
-PlacedGraph placedGraph(const WorksheetExercise& exercise)
+// Where the exercise's vertices stand: the positions given, the layout
+// given, or LayOutGraph's.
+GraphLayout exerciseLayout(const WorksheetExercise& exercise)
 {
-    const std::vector<TVertex> positions =
-        exercise.positions.empty() ? CircleLayout(exercise.n, 0) : exercise.positions;
-    const auto [left, right] = std::minmax_element(positions.begin(), positions.end(),
-                                                   [](const TVertex& a, const TVertex& b) { return a.X < b.X; });
-    const auto [top, bottom] = std::minmax_element(positions.begin(), positions.end(),
-                                                   [](const TVertex& a, const TVertex& b) { return a.Y < b.Y; });
-    PlacedGraph graph;
-    graph.width = right->X - left->X + 2 * kVertexRoom + 1;
-    graph.height = bottom->Y - top->Y + 2 * kVertexRoom + 1;
-    graph.ws.VertexCount = exercise.n;
-    for (int v = 1; v <= exercise.n; ++v) {
-        const TVertex& at = positions[static_cast<std::size_t>(v - 1)];
-        graph.ws.Vertices[v] = {at.X - left->X + kVertexRoom, at.Y - top->Y + kVertexRoom};
+    if (!exercise.positions.empty()) {
+        std::vector<LayoutPoint> centres;
+        for (const TVertex& at : exercise.positions)
+            centres.push_back({at.X / kPositionRadius, at.Y / kPositionRadius});
+        return LayoutOf(centres);
     }
-    graph.ws.EdgeCount = static_cast<int>(exercise.edges.size());
-    graph.ws.StringGrid1.SetColCount(graph.ws.EdgeCount + 1);
-    for (int i = 1; i <= graph.ws.EdgeCount; ++i) {
-        const Edge& edge = exercise.edges[static_cast<std::size_t>(i - 1)];
-        graph.ws.StringGrid1.SetCell(i, 0, IntToStr(edge.first));
-        graph.ws.StringGrid1.SetCell(i, 1, IntToStr(edge.second));
-    }
-    return graph;
+    if (!exercise.layout.at.empty())
+        return exercise.layout;
+    return LayOutGraph(exercise.n, exercise.edges);
 }
+
+// The frame of a graph's picture: wider with more vertices, up to most.
+double frameWidth(int vertices, double most)
+{
+    return std::min(most, mm(40 + 4.5 * vertices));
+}
+
+// The largest circle radius on paper.
+constexpr double kLargestRadiusMm = 4;
 
 // ---- The worksheet -----------------------------------------------------------
 
@@ -252,12 +245,10 @@ void drawExercise(QPainter& painter, QRectF band, int number, const WorksheetExe
     const double questionHeight = drawParagraph(painter, band.topLeft(), band.width(), question, kTextSize);
     const double graphTop = band.top() + questionHeight + mm(3);
     const double side = std::max(0.0, band.bottom() - mm(7) - graphTop);
-    PlacedGraph graph = placedGraph(exercise);
-    {
-        PainterCanvas canvas(painter, graph.width, graph.height, QRectF(band.left(), graphTop, side, side));
-        DrawGraph(canvas, graph.ws);
-    }
-    const double rulesLeft = band.left() + side + mm(8);
+    const double width = frameWidth(exercise.n, band.width() * 0.62);
+    DrawLaidOutGraph(painter, exerciseLayout(exercise), exercise.edges, QRectF(band.left(), graphTop, width, side),
+                     mm(kLargestRadiusMm));
+    const double rulesLeft = band.left() + width + mm(8);
     drawAnswerRules(painter, QRectF(rulesLeft, graphTop, band.right() - rulesLeft, side));
 }
 

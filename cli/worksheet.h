@@ -10,6 +10,7 @@
 
 #include "graph/analysis.h"
 #include "graph/edge.h"
+#include "layout/graph_layout.h"
 #include "model/workspace.h"
 
 namespace grafokhod {
@@ -18,7 +19,8 @@ namespace grafokhod {
 struct WorksheetExercise {
     int n = 0;                       // vertices 1..n, 1 <= n <= 100
     std::vector<Edge> edges;         // as the program opens the graph (EdgesFromFile), ends in 1..n
-    std::vector<TVertex> positions;  // vertex 1 first, n of them; empty: the circle layout at rotation 0
+    std::vector<TVertex> positions;  // vertex 1 first, n of them, in surface pixels; empty: layout below
+    GraphLayout layout;              // where the picture's vertices stand; empty: LayOutGraph of the graph
     Analysis analysis;               // AnalyzeGraph of the graph
     // The edges to walk again so that a closed walk covers every edge
     // (EdgesToRepeat(n, edges, true)); nullopt when not given or when the

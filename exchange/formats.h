@@ -8,7 +8,7 @@
 
 namespace grafokhod {
 
-enum class FileFormat { Gph, EdgeList, Csv, GraphMl, Dot, Svg, Png };
+enum class FileFormat { Gph, EdgeList, Csv, GraphMl, Dot, Svg, Png, Tikz };
 
 struct FormatSuffix {
     const char* suffix;  // lower case, without the dot
@@ -19,14 +19,15 @@ struct FormatSuffix {
 inline constexpr FormatSuffix kFormatSuffixes[] = {
     {"gph", FileFormat::Gph},     {"svg", FileFormat::Svg}, {"png", FileFormat::Png},
     {"dot", FileFormat::Dot},     {"gv", FileFormat::Dot},  {"graphml", FileFormat::GraphMl},
-    {"txt", FileFormat::EdgeList}, {"csv", FileFormat::Csv},
+    {"txt", FileFormat::EdgeList}, {"csv", FileFormat::Csv}, {"tex", FileFormat::Tikz},
 };
 
 // The formats of other tools a graph is read from, and those it is written to.
 inline const std::vector<FileFormat> kImportFormats = {FileFormat::Dot, FileFormat::GraphMl, FileFormat::EdgeList,
                                                        FileFormat::Csv};
 inline const std::vector<FileFormat> kExportFormats = {FileFormat::Svg, FileFormat::Png, FileFormat::Dot,
-                                                       FileFormat::GraphMl, FileFormat::EdgeList, FileFormat::Csv};
+                                                       FileFormat::GraphMl, FileFormat::EdgeList, FileFormat::Csv,
+                                                       FileFormat::Tikz};
 
 // The format named by the suffix of path's last component (after its last
 // dot, any case); none for another suffix or none at all.

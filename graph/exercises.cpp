@@ -1,9 +1,14 @@
 #include "graph/exercises.h"
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "graph/canonical_form.h"
 
 namespace grafokhod {
 
@@ -165,6 +170,151 @@ Verdict verdictOf(Shape shape)
     return Verdict::None;
 }
 
+// A graph of only cycles and paths (no vertex of degree 3 or more): its
+// answer is plain to see, so a variant holds at most one.
+bool isBare(int n, const std::vector<Edge>& edges)
+{
+    std::vector<int> degree(static_cast<std::size_t>(n) + 1, 0);
+    for (const auto& [a, b] : edges)
+        if (++degree[static_cast<std::size_t>(a)] > 2 || ++degree[static_cast<std::size_t>(b)] > 2)
+            return false;
+    return true;
+}
+
+// The window of counts within one of first inside low..high: first and the
+// next one up, or the one below where first is the highest.
+std::pair<int, int> windowAround(int first, int low, int high)
+{
+    if (first < high)
+        return {first, first + 1};
+    return {std::max(low, first - 1), first};
+}
+
+// An exercise's place in every variant: its shape and, once variant 1 has
+// drawn it, the vertex and edge counts the others keep to.
+struct Column {
+    bool Fits(const Exercise& exercise) const
+    {
+        const int m = static_cast<int>(exercise.edges.size());
+        return !counted || (exercise.n >= vertices.first && exercise.n <= vertices.second && m >= edges.first &&
+                            m <= edges.second);
+    }
+    // The graphs it could hold: those met that fit its windows, less those
+    // other exercises took.
+    int Distinct(const std::set<std::string>& takenElsewhere) const
+    {
+        return static_cast<int>(std::count_if(found.begin(), found.end(), [&](const auto& entry) {
+            return Fits(entry.second) && takenElsewhere.count(entry.first) == 0;
+        }));
+    }
+
+    Shape shape = Shape::Cycle;
+    std::pair<int, int> vertices;
+    std::pair<int, int> edges;
+    bool counted = false;         // the windows are set (variant 1 is drawn)
+    std::map<std::string, Exercise> found;  // the distinct graphs of its verdict met so far, by canonical form
+    std::set<std::string> taken;            // the graphs it holds in the variants so far
+    bool repeated = false;                  // a graph was taken again for want of new ones
+};
+
+// The relaxations, after so many tries each: a graph seen in another
+// variant, a second bare graph, one seen in this variant, any edge count.
+constexpr int kTriesPerLevel = 200;
+enum Level { kStrict, kRepeatAcross, kSecondBare, kRepeatWithin, kAnyEdges, kGiveUp };
+
+struct VariantState {
+    std::set<std::string> forms;  // the variant's graphs so far
+    bool hasBare = false;
+};
+
+class VariantDrawer {
+public:
+    VariantDrawer(int minVertices, int maxVertices, std::vector<Column> columns)
+        : minVertices_(minVertices), maxVertices_(maxVertices), columns_(std::move(columns))
+    {
+    }
+
+    std::vector<Exercise> Variant(SeededRandom& draw)
+    {
+        VariantState state;
+        std::vector<Exercise> exercises;
+        for (Column& column : columns_) {
+            const int low = std::max(minVertices_, leastVertices(column.shape));
+            const int n = column.counted ? draw.Between(column.vertices.first, column.vertices.second)
+                                         : draw.Between(low, maxVertices_);
+            exercises.push_back(Pick(column, n, draw, state));
+            if (!column.counted) {
+                column.vertices = windowAround(n, low, maxVertices_);
+                const int m = static_cast<int>(exercises.back().edges.size());
+                column.edges = {m, m + 1};
+                column.counted = true;
+            }
+        }
+        return exercises;
+    }
+
+    const std::vector<Column>& Columns() const { return columns_; }
+
+private:
+    Exercise Pick(Column& column, int n, SeededRandom& draw, VariantState& state)
+    {
+        // A column that had to repeat once has shown how few graphs it has: it gives up sooner.
+        const int perLevel = column.repeated ? kTriesPerLevel / 10 : kTriesPerLevel;
+        for (int tries = 0; tries / perLevel < kGiveUp; ++tries) {
+            const int level = tries / perLevel;
+            const SimpleGraph graph = build(column.shape, n, draw);
+            const int m = static_cast<int>(graph.edges.size());
+            if (m < 3 || (column.counted && level < kAnyEdges && (m < column.edges.first || m > column.edges.second)))
+                continue;
+            std::string form = CanonicalForm(n, graph.edges);
+            // Held to the analysis once per distinct graph: a shape that missed its verdict is drawn again.
+            if (column.found.count(form) == 0) {
+                if (EulerVerdict(n, graph.edges).verdict != verdictOf(column.shape))
+                    continue;
+                column.found.emplace(form, Exercise{n, graph.edges, verdictOf(column.shape)});
+            }
+            if (level >= kRepeatAcross)
+                if (const std::optional<Exercise> unused = Unused(column, state))
+                    return Take(column, *unused, state);
+            const bool bare = isBare(n, graph.edges);
+            if ((bare && level < (state.hasBare ? kSecondBare : kRepeatAcross)) ||
+                (state.forms.count(form) > 0 && level < kRepeatWithin) ||
+                (seen_.count(form) > 0 && level < kRepeatAcross))
+                continue;
+            column.repeated = column.repeated || seen_.count(form) > 0 || state.forms.count(form) > 0;
+            return Take(column, {n, graph.edges, verdictOf(column.shape)}, state);
+        }
+        throw std::logic_error("no exercise of the shape could be drawn");
+    }
+
+    // A graph met earlier in the column that fits its windows and is new to
+    // every variant and not bare, the first by canonical form; none when
+    // there is none.
+    std::optional<Exercise> Unused(const Column& column, const VariantState& state) const
+    {
+        for (const auto& [form, exercise] : column.found)
+            if (column.Fits(exercise) && seen_.count(form) == 0 && state.forms.count(form) == 0 &&
+                !isBare(exercise.n, exercise.edges))
+                return exercise;
+        return std::nullopt;
+    }
+
+    Exercise Take(Column& column, const Exercise& exercise, VariantState& state)
+    {
+        std::string form = CanonicalForm(exercise.n, exercise.edges);
+        column.taken.insert(form);
+        state.hasBare = state.hasBare || isBare(exercise.n, exercise.edges);
+        state.forms.insert(form);
+        seen_.insert(std::move(form));
+        return exercise;
+    }
+
+    int minVertices_;
+    int maxVertices_;
+    std::vector<Column> columns_;
+    std::set<std::string> seen_;  // every graph of every variant so far
+};
+
 }  // namespace
 
 int FewestVertices(std::optional<Verdict> verdict)
@@ -175,36 +325,53 @@ int FewestVertices(std::optional<Verdict> verdict)
     return fewest;
 }
 
-std::vector<Exercise> GenerateExercises(int count, unsigned seed, int minVertices, int maxVertices,
-                                        std::optional<Verdict> verdict)
+unsigned VariantSeed(unsigned seed, int k)
+{
+    return k == 1 ? seed : seed ^ (2654435761u * static_cast<unsigned>(k));
+}
+
+ExerciseVariants GenerateVariants(int variants, int count, unsigned seed, int minVertices, int maxVertices,
+                                  std::optional<Verdict> verdict)
 {
     if (minVertices < kExerciseVerticesMin || minVertices > maxVertices || maxVertices > kExerciseVerticesMax)
         throw std::invalid_argument("vertex range");
-    SeededRandom draw(seed);
     if (maxVertices < FewestVertices(verdict))
         throw std::invalid_argument("too few vertices for the verdict");
-    const std::vector<Shape> cycleOrder = shapesInTurn(verdict, maxVertices >= leastVertices(Shape::Pieces));
-
+    // The shapes come from the seed alone: exercise k has one verdict in every variant.
+    SeededRandom first(seed);
+    const std::vector<Shape> order = shapesInTurn(verdict, maxVertices >= leastVertices(Shape::Pieces));
+    std::vector<Column> columns(static_cast<std::size_t>(count));
     std::vector<Shape> shapes;
     for (int i = 0; i < count; ++i)
-        shapes.push_back(cycleOrder[static_cast<std::size_t>(i) % cycleOrder.size()]);
-    draw.Shuffle(shapes);
+        shapes.push_back(order[static_cast<std::size_t>(i) % order.size()]);
+    first.Shuffle(shapes);
+    for (int i = 0; i < count; ++i)
+        columns[static_cast<std::size_t>(i)].shape = shapes[static_cast<std::size_t>(i)];
 
-    std::vector<Exercise> exercises;
-    for (const Shape shape : shapes) {
-        const int n = draw.Between(std::max(minVertices, leastVertices(shape)), maxVertices);
-        for (int tries = 0;; ++tries) {
-            const SimpleGraph graph = build(shape, n, draw);
-            // Held to the analysis: a shape that missed its verdict is drawn again.
-            if (graph.edges.size() >= 3 && EulerVerdict(n, graph.edges).verdict == verdictOf(shape)) {
-                exercises.push_back({n, graph.edges, verdictOf(shape)});
-                break;
-            }
-            if (tries > 1000)
-                throw std::logic_error("no exercise of the shape could be drawn");
-        }
+    VariantDrawer drawer(minVertices, maxVertices, std::move(columns));
+    ExerciseVariants set;
+    set.variants.push_back(drawer.Variant(first));
+    for (int k = 2; k <= variants; ++k) {
+        SeededRandom draw(VariantSeed(seed, k));
+        set.variants.push_back(drawer.Variant(draw));
     }
-    return exercises;
+    const std::vector<Column>& drawn = drawer.Columns();
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (!drawn[i].repeated)
+            continue;
+        std::set<std::string> takenElsewhere;
+        for (std::size_t j = 0; j < drawn.size(); ++j)
+            if (j != i)
+                takenElsewhere.insert(drawn[j].taken.begin(), drawn[j].taken.end());
+        set.shortfalls.push_back({static_cast<int>(i) + 1, drawn[i].Distinct(takenElsewhere)});
+    }
+    return set;
+}
+
+std::vector<Exercise> GenerateExercises(int count, unsigned seed, int minVertices, int maxVertices,
+                                        std::optional<Verdict> verdict)
+{
+    return GenerateVariants(1, count, seed, minVertices, maxVertices, verdict).variants.front();
 }
 
 }  // namespace grafokhod

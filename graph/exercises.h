@@ -19,7 +19,7 @@ struct Exercise {
     Verdict verdict = Verdict::None;
 };
 
-// count exercises with minVertices..maxVertices vertices (3 <= min <= max
+// count exercises (one variant of GenerateVariants) with minVertices..maxVertices vertices (3 <= min <= max
 // <= 99), all of the given verdict or, with nullopt, a mix: once count is 3
 // or more every verdict occurs. Graphs of verdict none alternate between odd
 // vertices (all edges connected) and pieces (every degree even), where the
@@ -34,5 +34,33 @@ int FewestVertices(std::optional<Verdict> verdict);
 
 std::vector<Exercise> GenerateExercises(int count, unsigned seed, int minVertices, int maxVertices,
                                         std::optional<Verdict> verdict);
+
+// An exercise whose variants had to repeat a graph (up to isomorphism) for
+// want of new ones: its number (from 1) and how many distinct graphs of its
+// verdict and counts turned up.
+struct VariantShortfall {
+    int exercise = 0;
+    int distinct = 0;
+};
+
+struct ExerciseVariants {
+    std::vector<std::vector<Exercise>> variants;  // variant 1 first
+    std::vector<VariantShortfall> shortfalls;     // empty when no graph repeats
+};
+
+// The seed variant k draws from; variant 1 draws from seed itself.
+unsigned VariantSeed(unsigned seed, int k);
+
+// variants sets of count exercises, fair to each other: exercise k has the
+// same verdict in every variant and vertex and edge counts within one of
+// variant 1's; no two graphs of all the variants are isomorphic and a
+// variant holds no graph of only cycles and paths, while the options leave
+// room (then first a graph of another variant repeats, then one such bare
+// graph more, then a graph of the same variant, then any edge count; the
+// exercises that repeated are listed). Variant k depends on the seed and k
+// alone, never on how many follow; variant 1 is GenerateExercises(count,
+// seed, ...). Throws as GenerateExercises does.
+ExerciseVariants GenerateVariants(int variants, int count, unsigned seed, int minVertices, int maxVertices,
+                                  std::optional<Verdict> verdict);
 
 }  // namespace grafokhod

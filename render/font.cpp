@@ -1,5 +1,6 @@
 #include "render/font.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -30,6 +31,11 @@ QFont PrintFont()
     font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     return font;
+}
+
+bool PrintFaceInstalled()
+{
+    return QFontDatabase::families().contains(QString::fromLatin1(kFontFamilies[0]));
 }
 
 FontGlyphs::FontGlyphs(const QFont& font) : font_(font)

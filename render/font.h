@@ -21,6 +21,11 @@ QFont ProgramFont();
 // and the one face of printed pages.
 QFont PrintFont();
 
+// Whether the print face, the first of drawing/font.h's faces, is
+// installed: the teaching materials are drawn in it alone, so that the same
+// seed gives the same bytes on every machine.
+bool PrintFaceInstalled();
+
 // Text shapes in a font, without antialiasing, cached by text.
 class FontGlyphs : public GlyphSource {
 public:

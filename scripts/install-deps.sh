@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-dev pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgraphviz-dev libexpat1-dev liblemon-dev help2man
+  libgraphviz-dev libexpat1-dev liblemon-dev libnauty2-dev libboost-graph-dev help2man
   libgtest-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   desktop-file-utils dpkg-dev file poppler-utils binutils

@@ -13,6 +13,7 @@
 #include "exchange/exchange.h"
 #include "files/file_edges.h"
 #include "graph/analysis.h"
+#include "graph/canonical_form.h"
 #include "graph/exercises.h"
 #include "row_name.h"
 
@@ -487,6 +488,65 @@ TEST(Read, EveryReaderStopsPastTheEdgeLimit)
             EXPECT_NE(std::string(e.what()).find("больше 100000 рёбер"), std::string::npos) << e.what();
         }
     }
+}
+
+}  // namespace
+}  // namespace grafokhod
+
+namespace grafokhod {
+namespace {
+
+// Fair variants: exercise k keeps its verdict and its counts within one,
+// no graph repeats up to isomorphism where the options leave room, at most
+// one graph of only cycles and paths per variant, and variant k does not
+// depend on how many follow.
+TEST(ExerciseVariants, FairToEachOtherAndStableInTheirNumber)
+{
+    const ExerciseVariants eight = GenerateVariants(8, 6, 7, 8, 14, std::nullopt);
+    ASSERT_EQ(eight.variants.size(), 8u);
+    EXPECT_TRUE(eight.shortfalls.empty());
+    std::set<std::string> forms;
+    for (const auto& variant : eight.variants) {
+        int bare = 0;
+        for (std::size_t k = 0; k < variant.size(); ++k) {
+            const Exercise& first = eight.variants[0][k];
+            EXPECT_EQ(variant[k].verdict, first.verdict);
+            EXPECT_LE(std::abs(variant[k].n - first.n), 1);
+            EXPECT_LE(std::abs(static_cast<int>(variant[k].edges.size()) - static_cast<int>(first.edges.size())), 1);
+            EXPECT_TRUE(forms.insert(CanonicalForm(variant[k].n, variant[k].edges)).second);
+            std::vector<int> degree(static_cast<std::size_t>(variant[k].n) + 1);
+            for (const auto& [a, b] : variant[k].edges)
+                ++degree[static_cast<std::size_t>(a)], ++degree[static_cast<std::size_t>(b)];
+            bare += *std::max_element(degree.begin(), degree.end()) <= 2;
+        }
+        EXPECT_LE(bare, 1);
+    }
+    const ExerciseVariants three = GenerateVariants(3, 6, 7, 8, 14, std::nullopt);
+    for (std::size_t v = 0; v < 3; ++v)
+        for (std::size_t k = 0; k < 6; ++k)
+            EXPECT_EQ(three.variants[v][k].edges, eight.variants[v][k].edges);
+    EXPECT_EQ(GenerateExercises(6, 7, 8, 14, std::nullopt)[2].edges, eight.variants[0][2].edges);
+}
+
+// Options that allow one graph only: every variant holds it, and the
+// shortfall names the exercise and the one graph.
+TEST(ExerciseVariants, TooFewGraphsAreSaid)
+{
+    const ExerciseVariants set = GenerateVariants(12, 1, 1, 3, 3, Verdict::Cycle);
+    ASSERT_EQ(set.shortfalls.size(), 1u);
+    EXPECT_EQ(set.shortfalls[0].exercise, 1);
+    EXPECT_EQ(set.shortfalls[0].distinct, 1);
+    EXPECT_EQ(set.variants[11][0].edges.size(), 3u);
+}
+
+// Isomorphic graphs share a form whatever their numbering; others do not.
+TEST(CanonicalForm, EqualExactlyForIsomorphicGraphs)
+{
+    const std::string path = CanonicalForm(4, {{1, 2}, {2, 3}, {3, 4}});
+    EXPECT_EQ(CanonicalForm(4, {{3, 1}, {1, 4}, {4, 2}}), path);
+    EXPECT_NE(CanonicalForm(4, {{1, 2}, {1, 3}, {1, 4}}), path);
+    EXPECT_NE(CanonicalForm(5, {{1, 2}, {2, 3}, {3, 4}}), path);
+    EXPECT_THROW(CanonicalForm(4, {{1, 5}}), std::invalid_argument);
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -17,6 +19,7 @@
 #include <sys/mount.h>
 
 #include <csignal>
+#include <QXmlStreamReader>
 
 #include <sstream>
 
@@ -43,10 +46,11 @@ struct Ran {
 };
 
 // The program as a process, in folder, with text on its standard input.
-Ran program(const QStringList& args, const QString& folder = QString(), const QByteArray& input = {})
+Ran program(const QStringList& args, const QString& folder = QString(), const QByteArray& input = {},
+            const QProcessEnvironment& env = ProgramEnvironment())
 {
     QProcess process;
-    process.setProcessEnvironment(ProgramEnvironment());
+    process.setProcessEnvironment(env);
     if (!folder.isEmpty())
         process.setWorkingDirectory(folder);
     process.start(QStringLiteral(GRAFOKHOD_BINARY), args);
@@ -205,6 +209,32 @@ TEST_F(TeacherCommandLine, ExportPictures)
     EXPECT_TRUE(doc.startsWith("<?xml"));
     EXPECT_EQ(doc.count("<ellipse"), 5);
     EXPECT_EQ(doc.count("<line"), 6);
+}
+
+// A TikZ picture for LaTeX handouts: every vertex a numbered circle, every
+// edge a line, the same bytes twice; pdflatex compiles it where installed.
+TEST_F(TeacherCommandLine, ExportTikzPicture)
+{
+    const QString source = text("bridges.txt", "1 2\n1 2\n2 3\n3 3\n3 1\n");
+    const QString tex = dir.filePath(QStringLiteral("g.tex"));
+    ASSERT_EQ(program({QStringLiteral("--export"), source, tex}).status, 0);
+    const QByteArray doc = bytes(tex);
+    EXPECT_TRUE(doc.startsWith("\\documentclass{article}\n\\usepackage[paperwidth=")) << doc.toStdString();
+    EXPECT_EQ(doc.count("\\node[vertex]"), 3);
+    EXPECT_TRUE(doc.contains(") {3};\n"));
+    EXPECT_TRUE(doc.contains("\\draw (v1) -- (v2);\n"));
+    EXPECT_TRUE(doc.contains("\\draw (v1) to[bend left=15] (v2);\n"));
+    EXPECT_TRUE(doc.contains("\\draw (v3) to[out=60,in=120,looseness=6] (v3);\n"));
+    ASSERT_EQ(program({QStringLiteral("--export"), source, dir.filePath(QStringLiteral("again.tex"))}).status, 0);
+    EXPECT_EQ(bytes(dir.filePath(QStringLiteral("again.tex"))), doc);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdflatex")).isEmpty())
+        GTEST_SKIP() << "pdflatex is not installed";
+    QProcess latex;
+    latex.setWorkingDirectory(dir.path());
+    latex.start(QStringLiteral("pdflatex"), {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"), tex});
+    ASSERT_TRUE(latex.waitForFinished(120000));
+    EXPECT_EQ(latex.exitCode(), 0) << latex.readAllStandardOutput().toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("g.pdf"))));
 }
 
 TEST_F(TeacherCommandLine, ImportNumbersNamesAndSaysSo)
@@ -839,6 +869,127 @@ TEST_P(InterruptedGenerate, RemovesWhatItMadeAndEndsAsKilled)
 
 INSTANTIATE_TEST_SUITE_P(Signals, InterruptedGenerate, testing::Values(SIGINT, SIGTERM, SIGHUP, SIGKILL),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+// One question of quiz.xml as read back.
+struct QuizQuestion {
+    QString type;
+    QString name;
+    QString category;
+    QList<QPair<double, QString>> answers;  // fraction, text (HTML unescaped once by the reader)
+    QList<QByteArray> pictures;             // decoded from base64
+};
+
+std::vector<QuizQuestion> readQuiz(const QByteArray& xml, QString& error)
+{
+    std::vector<QuizQuestion> questions;
+    QXmlStreamReader reader(xml);
+    QStringList path;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            path << reader.name().toString();
+            if (reader.name() == QStringLiteral("question"))
+                questions.push_back({reader.attributes().value(QStringLiteral("type")).toString(), {}, {}, {}, {}});
+            else if (reader.name() == QStringLiteral("answer"))
+                questions.back().answers.append(qMakePair(reader.attributes().value(QStringLiteral("fraction")).toDouble(), QString()));
+            else if (reader.name() == QStringLiteral("file"))
+                questions.back().pictures << QByteArray::fromBase64(reader.readElementText().toLatin1()), path.removeLast();
+        } else if (reader.isEndElement()) {
+            path.removeLast();
+        } else if (reader.isCharacters() && !reader.isWhitespace() && !questions.empty()) {
+            const QString text = reader.text().toString();
+            if (path.join('/').endsWith(QStringLiteral("name/text")))
+                questions.back().name = text;
+            else if (path.join('/').endsWith(QStringLiteral("category/text")))
+                questions.back().category = text;
+            else if (path.join('/').endsWith(QStringLiteral("answer/text")))
+                questions.back().answers.back().second = text;
+        }
+    }
+    if (reader.hasError())
+        error = reader.errorString();
+    return questions;
+}
+
+// The quiz bank read back: well-formed, a category per exercise, every
+// picture a PNG, and every answer what --explain --json says of its graph.
+TEST_F(TeacherCommandLine, GenerateMoodleQuizAgreesWithExplain)
+{
+    const QStringList args = {QStringLiteral("--generate"), QStringLiteral("6"), QStringLiteral("--seed"),
+                              QStringLiteral("7"),          QStringLiteral("--variants"), QStringLiteral("2"),
+                              QStringLiteral("--moodle"),   QStringLiteral("--out")};
+    ASSERT_EQ(program(args + QStringList{dir.filePath(QStringLiteral("q"))}).status, 0);
+    ASSERT_EQ(program(args + QStringList{dir.filePath(QStringLiteral("again"))}).status, 0);
+    const QByteArray xml = bytes(dir.filePath(QStringLiteral("q/quiz.xml")));
+    EXPECT_EQ(bytes(dir.filePath(QStringLiteral("again/quiz.xml"))), xml);
+    QString error;
+    const std::vector<QuizQuestion> questions = readQuiz(xml, error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    int categories = 0, numerical = 0;
+    static const QRegularExpression file(QStringLiteral("\\((\\d\\d/\\d\\d\\.gph)\\)"));
+    for (const QuizQuestion& q : questions) {
+        if (q.type == QStringLiteral("category")) {
+            EXPECT_EQ(q.category, QStringLiteral("$course$/top/Эйлеровы циклы и пути/Задание %1").arg(++categories));
+            continue;
+        }
+        ASSERT_EQ(q.pictures.size(), 1) << q.name.toStdString();
+        EXPECT_FALSE(QImage::fromData(q.pictures[0], "PNG").isNull());
+        const QString graphFile = file.match(q.name).captured(1);
+        const Ran explained = program({QStringLiteral("--explain"), QStringLiteral("--json"), dir.filePath("q/" + graphFile)});
+        const QJsonObject facts = QJsonDocument::fromJson(QByteArray::fromStdString(explained.out)).object();
+        QStringList right;
+        for (const auto& [fraction, text] : q.answers)
+            if (fraction > 0)
+                right << text;
+        if (q.type == QStringLiteral("numerical")) {
+            ++numerical;
+            EXPECT_EQ(right, QStringList{QString::number(facts.value("eulerize").toObject().value("repeat").toArray().size())});
+        } else if (q.name.endsWith(QStringLiteral("эйлеров цикл или путь"))) {
+            static const QMap<QString, QString> said{{"cycle", "Есть эйлеров цикл"},
+                                                     {"path", "Эйлерова цикла нет, но есть эйлеров путь"},
+                                                     {"none", "Нет ни эйлерова цикла, ни эйлерова пути"}};
+            EXPECT_EQ(right, QStringList{said.value(facts.value("verdict").toString())}) << q.name.toStdString();
+            EXPECT_EQ(q.answers.size(), 3);
+        } else {
+            QStringList odd;
+            for (const QJsonValue v : facts.value("odd").toArray())
+                odd << QString::number(v.toInt());
+            EXPECT_EQ(right, odd.isEmpty() ? QStringList{QStringLiteral("Таких вершин нет")} : odd) << q.name.toStdString();
+            double sum = 0;
+            for (const auto& answer : q.answers)
+                sum += std::max(0.0, answer.first);
+            EXPECT_NEAR(sum, 100, 0.01);
+        }
+    }
+    EXPECT_EQ(categories, 6);
+    EXPECT_GT(numerical, 0);
+    EXPECT_EQ(questions.size(), static_cast<std::size_t>(6 + 2 * 6 * 2 + numerical));
+}
+
+// The materials come out the same whatever the screen says, and without
+// their one face they are refused whole.
+TEST_F(TeacherCommandLine, GenerateIndependentOfTheDisplayAndRefusedWithoutItsFace)
+{
+    const QStringList args = {QStringLiteral("--generate"), QStringLiteral("2"), QStringLiteral("--seed"),
+                              QStringLiteral("7"), QStringLiteral("--pdf"), QStringLiteral("--out")};
+    ASSERT_EQ(program(args + QStringList{dir.filePath(QStringLiteral("plain"))}).status, 0);
+    for (const auto& [name, value] : {std::pair{"QT_FONT_DPI", "144"}, std::pair{"QT_SCALE_FACTOR", "2"}}) {
+        QProcessEnvironment env = ProgramEnvironment();
+        env.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+        const QString out = dir.filePath(QString::fromLatin1(name));
+        ASSERT_EQ(program(args + QStringList{out}, {}, {}, env).status, 0);
+        for (const char* file : {"01.png", "02.png", "worksheet.pdf", "key.pdf"})
+            EXPECT_EQ(bytes(out + "/" + file), bytes(dir.filePath(QStringLiteral("plain/")) + file)) << name << " " << file;
+    }
+    const QString config = text("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+    QProcessEnvironment noFaces = ProgramEnvironment();
+    noFaces.insert(QStringLiteral("FONTCONFIG_FILE"), config);
+    const Ran ran = program(args + QStringList{dir.filePath(QStringLiteral("none"))}, {}, {}, noFaces);
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.err, "grafokhod: не найден шрифт Liberation Sans (пакет fonts-liberation2): без него рисунки и листы "
+                       "не сделать\n");
+    EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("none"))).exists());
+}
 
 // ---- Help and manual ----------------------------------------------------------------
 

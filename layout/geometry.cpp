@@ -1,0 +1,38 @@
+#include "layout/geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace grafokhod {
+
+namespace {
+
+double cross(LayoutPoint o, LayoutPoint a, LayoutPoint b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+}  // namespace
+
+double Distance(LayoutPoint a, LayoutPoint b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+double DistanceToSegment(LayoutPoint p, LayoutPoint a, LayoutPoint b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    if (length2 == 0)
+        return Distance(p, a);
+    const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
+    return Distance(p, {a.x + t * dx, a.y + t * dy});
+}
+
+bool SegmentsCross(LayoutPoint a, LayoutPoint b, LayoutPoint c, LayoutPoint d)
+{
+    const double d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
+    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+}  // namespace grafokhod

@@ -1,0 +1,28 @@
+// Pictures of a laid-out graph (LayOutGraph) for teaching materials:
+// numbered circles joined by straight edges, antialiased, drawn with a
+// painter on any device or as a PNG image, in the one print face.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+
+#include <vector>
+
+#include "graph/edge.h"
+#include "layout/graph_layout.h"
+
+namespace grafokhod {
+
+// Draws the graph into target, scaled alike on both axes as large as fits
+// (never more than maxUnit painter units per circle radius) and centred;
+// vertex numbers stand in their circles, two digits included.
+void DrawLaidOutGraph(QPainter& painter, const GraphLayout& layout, const std::vector<Edge>& edges,
+                      const QRectF& target, double maxUnit);
+
+// The picture as an image: 20 pixels per circle radius (twice the window's
+// circles), at least 1202 × 594 (twice the window's surface), white behind,
+// its dots per metre fixed so that nothing depends on the screen.
+QImage LaidOutImage(const GraphLayout& layout, const std::vector<Edge>& edges);
+
+}  // namespace grafokhod
