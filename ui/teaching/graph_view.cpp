@@ -78,11 +78,14 @@ QTransform GraphView::placement() const
     // The surface's coordinates, zoomed to the graph (at most 2.5 times) and centred.
     QRectF shown(0, 0, kSurfaceWidth, kSurfaceHeight);
     if (!scene_.vertices.empty()) {
-        shown = QRectF(scene_.vertices.front().at, QSizeF(0, 0));
-        for (const ViewVertex& v : scene_.vertices)
-            shown |= QRectF(v.at, QSizeF(0, 0)).normalized();
-        for (const ViewEdge& e : scene_.edges)
-            shown |= QRectF(e.from, e.to).normalized();
+        // Every vertex counts, with or without edges: a union of rectangles
+        // would drop a vertex's empty one, so the corners are taken point by point.
+        QPointF low = scene_.vertices.front().at, high = low;
+        for (const ViewVertex& v : scene_.vertices) {
+            low = QPointF(std::min(low.x(), v.at.x()), std::min(low.y(), v.at.y()));
+            high = QPointF(std::max(high.x(), v.at.x()), std::max(high.y(), v.at.y()));
+        }
+        shown = QRectF(low, high);
         shown.adjust(-28, -34, 28, 28);  // room for the circles, rings and loops
     }
     const qreal scale = std::min({width() / shown.width(), height() / shown.height(), 2.5});
