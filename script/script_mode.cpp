@@ -23,6 +23,8 @@
 #include "ui/teaching/teaching_windows.h"
 #include "ui/teaching/analysis_window.h"
 #include "ui/teaching/check_window.h"
+#include "ui/teaching/graph_view.h"
+#include "ui/teaching/picture_state.h"
 #include "ui/teaching/player_window.h"
 #include "ui/teaching/practice_window.h"
 #include "ui/help/form2.h"
@@ -455,6 +457,8 @@ private:
                            : name == "practice" ? practiceState()
                                                 : checkState();
         object.insert(QStringLiteral("shown"), window->isVisible());
+        if (const auto* view = window->findChild<GraphView*>())
+            object.insert(QStringLiteral("picture"), PictureState(*view));
         writeJson(object, path);
     }
 

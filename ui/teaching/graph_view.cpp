@@ -5,14 +5,11 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 #include "drawing/draw.h"
 
 namespace grafokhod {
-
-namespace {
-constexpr qreal kRadius = 10.5;
-}
 
 GraphView::GraphView(QWidget* parent) : QWidget(parent)
 {
@@ -36,6 +33,7 @@ void GraphView::SetScene(ViewScene scene)
         layers_.resize(std::min(layers_.size(), same / kTrailStep + 1));
     }
     scene_ = std::move(scene);
+    geometry_ = LayOutScene(scene_, font());
     update();
 }
 
@@ -61,33 +59,22 @@ const QPixmap& GraphView::layer(std::size_t i, const QTransform& transform)
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.setTransform(transform);
-        if (next == 0) {
-            drawEdges(painter, scene_.edges);
-        } else {
-            const auto from = scene_.trail.begin() + static_cast<std::ptrdiff_t>((next - 1) * kTrailStep);
-            drawEdges(painter, std::vector<ViewEdge>(from, from + static_cast<std::ptrdiff_t>(kTrailStep)));
-        }
+        if (next == 0)
+            drawEdges(painter, scene_.edges, geometry_.edges, 0, scene_.edges.size());
+        else
+            drawEdges(painter, scene_.trail, geometry_.trail, (next - 1) * kTrailStep, next * kTrailStep);
         painter.end();
         layers_.push_back(picture);
     }
     return layers_[i];
 }
 
-QTransform GraphView::placement() const
+QTransform GraphView::Placement() const
 {
     // The surface's coordinates, zoomed to the graph (at most 2.5 times) and centred.
     QRectF shown(0, 0, kSurfaceWidth, kSurfaceHeight);
-    if (!scene_.vertices.empty()) {
-        // Every vertex counts, with or without edges: a union of rectangles
-        // would drop a vertex's empty one, so the corners are taken point by point.
-        QPointF low = scene_.vertices.front().at, high = low;
-        for (const ViewVertex& v : scene_.vertices) {
-            low = QPointF(std::min(low.x(), v.at.x()), std::min(low.y(), v.at.y()));
-            high = QPointF(std::max(high.x(), v.at.x()), std::max(high.y(), v.at.y()));
-        }
-        shown = QRectF(low, high);
-        shown.adjust(-28, -34, 28, 28);  // room for the circles, rings and loops
-    }
+    if (!scene_.vertices.empty())
+        shown = geometry_.bounds;
     const qreal scale = std::min({width() / shown.width(), height() / shown.height(), 2.5});
     QTransform transform;
     transform.translate(width() / 2.0, height() / 2.0);
@@ -99,9 +86,9 @@ QTransform GraphView::placement() const
 int GraphView::VertexAt(const QPointF& point) const
 {
     // The nearest circle that holds the point, with a little room around it.
-    const QPointF at = placement().inverted().map(point);
+    const QPointF at = Placement().inverted().map(point);
     int nearest = 0;
-    qreal best = (kRadius + 2) * (kRadius + 2);
+    qreal best = (geometry_.radius + 2) * (geometry_.radius + 2);
     for (std::size_t i = 0; i < scene_.vertices.size(); ++i) {
         const QPointF d = scene_.vertices[i].at - at;
         const qreal distance = QPointF::dotProduct(d, d);
@@ -115,7 +102,7 @@ int GraphView::VertexAt(const QPointF& point) const
 
 QPointF GraphView::VertexPoint(int vertex) const
 {
-    return placement().map(scene_.vertices.at(static_cast<std::size_t>(vertex) - 1).at);
+    return Placement().map(scene_.vertices.at(static_cast<std::size_t>(vertex) - 1).at);
 }
 
 void GraphView::mouseReleaseEvent(QMouseEvent* event)
@@ -125,44 +112,72 @@ void GraphView::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
-void GraphView::drawEdges(QPainter& painter, const std::vector<ViewEdge>& edges) const
+void GraphView::drawEdges(QPainter& painter, const std::vector<ViewEdge>& edges,
+                          const std::vector<StrokeShape>& shapes, std::size_t first, std::size_t last) const
 {
-    // Edges in runs of the same pen, each run in one call: a complete graph
-    // of 99 vertices has 4,851 of them.
+    // Straight edges in runs of the same pen, each run in one call: a
+    // complete graph of 99 vertices has 4,851 of them. Curves and loops one by one.
     painter.setBrush(Qt::NoBrush);
+    last = std::min(last, edges.size());
     QVector<QLineF> run;
-    for (std::size_t i = 0; i < edges.size(); ++i) {
+    for (std::size_t i = first; i < last; ++i) {
         const ViewEdge& edge = edges[i];
-        if (edge.from == edge.to) {  // a loop: a small circle above the vertex
-            painter.setPen(QPen(edge.colour, edge.width, edge.style, Qt::FlatCap));
-            painter.drawEllipse(QPointF(edge.from.x(), edge.from.y() - kRadius * 1.4), kRadius * 0.9, kRadius * 0.9);
+        const QPen pen(edge.colour, edge.width, edge.style, Qt::FlatCap);
+        if (!shapes[i].straight()) {
+            painter.setPen(pen);
+            painter.drawPath(shapes[i].Path());
             continue;
         }
         run.append(QLineF(edge.from, edge.to));
-        const bool last = i + 1 == edges.size();
-        const ViewEdge* next = last ? nullptr : &edges[i + 1];
-        if (last || next->colour != edge.colour || next->width != edge.width || next->style != edge.style ||
-            next->from == next->to) {
-            painter.setPen(QPen(edge.colour, edge.width, edge.style, Qt::FlatCap));
+        const ViewEdge* next = i + 1 == last ? nullptr : &edges[i + 1];
+        if (!next || next->colour != edge.colour || next->width != edge.width || next->style != edge.style ||
+            !shapes[i + 1].straight()) {
+            painter.setPen(pen);
             painter.drawLines(run);
             run.clear();
         }
     }
-    QFont labelFont = font();
-    labelFont.setPixelSize(9);
-    painter.setFont(labelFont);
-    for (const ViewEdge& edge : edges) {
-        if (edge.label.isEmpty())
-            continue;
-        const QPointF middle = edge.from == edge.to ? QPointF(edge.from.x(), edge.from.y() - kRadius * 2.6)
-                                                    : (edge.from + edge.to) / 2;
-        const QRectF box = painter.fontMetrics().boundingRect(edge.label).adjusted(-2, -1, 2, 1);
-        const QRectF at(middle.x() - box.width() / 2, middle.y() - box.height() / 2, box.width(), box.height());
-        painter.setPen(QPen(edge.colour, 0.8));
+}
+
+void GraphView::drawLabels(QPainter& painter) const
+{
+    // The moves' arrowheads, then their numbers on a white ground.
+    painter.setPen(Qt::NoPen);
+    for (const Arrowhead& arrow : geometry_.arrows) {
+        const QPointF side(-arrow.along.y(), arrow.along.x());
+        const QPointF base = arrow.tip - arrow.along * 7;
+        painter.setBrush(arrow.colour);
+        painter.drawPolygon(QPolygonF({arrow.tip, base + side * 3.5, base - side * 3.5}));
+    }
+    painter.setFont(LabelFont(font(), geometry_));
+    for (const PlacedLabel& label : geometry_.labels) {
+        painter.setPen(QPen(label.colour, 0.8));
         painter.setBrush(Qt::white);
-        painter.drawRoundedRect(at, 3, 3);
-        painter.setPen(edge.colour.darker(130));
-        painter.drawText(at, Qt::AlignCenter, edge.label);
+        painter.drawRoundedRect(label.box, 3, 3);
+        painter.setPen(label.colour.darker(130));
+        painter.drawText(label.box, Qt::AlignCenter, label.text);
+    }
+}
+
+void GraphView::drawVertices(QPainter& painter) const
+{
+    QFont numberFont = font();
+    numberFont.setPixelSize(static_cast<int>(std::lround(geometry_.numberSize)));
+    numberFont.setBold(true);
+    painter.setFont(numberFont);
+    const qreal r = geometry_.radius;
+    for (const ViewVertex& vertex : scene_.vertices) {
+        if (vertex.ring) {
+            painter.setPen(QPen(vertex.outline, 1.6));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(vertex.at, r + 3.5, r + 3.5);
+        }
+        painter.setPen(QPen(vertex.outline, vertex.outlineWidth));
+        painter.setBrush(vertex.fill);
+        painter.drawEllipse(vertex.at, r, r);
+        painter.setPen(vertex.text);
+        const QRectF box(vertex.at.x() - r * 1.5, vertex.at.y() - r, r * 3, r * 2);
+        painter.drawText(box, Qt::AlignCenter, vertex.label);
     }
 }
 
@@ -170,7 +185,7 @@ void GraphView::paintEvent(QPaintEvent*)
 {
     // What stays put from frame to frame comes from pictures: the edges, and
     // the trail in steps of kTrailStep, so a jump draws less than a step of it.
-    const QTransform transform = placement();
+    const QTransform transform = Placement();
     const std::size_t shown = std::min(scene_.trailShown, scene_.trail.size());
     const std::size_t whole = shown / kTrailStep;
     QPainter painter(this);
@@ -178,27 +193,10 @@ void GraphView::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setTransform(transform);
-    drawEdges(painter, std::vector<ViewEdge>(scene_.trail.begin() + static_cast<std::ptrdiff_t>(whole * kTrailStep),
-                                             scene_.trail.begin() + static_cast<std::ptrdiff_t>(shown)));
-    drawEdges(painter, scene_.marks);
-
-    QFont numberFont = font();
-    numberFont.setPixelSize(11);
-    numberFont.setBold(true);
-    painter.setFont(numberFont);
-    for (const ViewVertex& vertex : scene_.vertices) {
-        if (vertex.ring) {
-            painter.setPen(QPen(vertex.outline, 1.6));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(vertex.at, kRadius + 3.5, kRadius + 3.5);
-        }
-        painter.setPen(QPen(vertex.outline, vertex.outlineWidth));
-        painter.setBrush(vertex.fill);
-        painter.drawEllipse(vertex.at, kRadius, kRadius);
-        painter.setPen(vertex.text);
-        const QRectF box(vertex.at.x() - kRadius * 1.5, vertex.at.y() - kRadius, kRadius * 3, kRadius * 2);
-        painter.drawText(box, Qt::AlignCenter, vertex.label);
-    }
+    drawEdges(painter, scene_.trail, geometry_.trail, whole * kTrailStep, shown);
+    drawEdges(painter, scene_.marks, geometry_.marks, 0, scene_.marks.size());
+    drawLabels(painter);
+    drawVertices(painter);
 }
 
 }  // namespace grafokhod
