@@ -86,6 +86,44 @@ INSTANTIATE_TEST_SUITE_P(Table, EveryVertexShown,
                     FitCase{"OneVertex", byNumbers(1, {}), 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// At K30 every window at its first size shows the circles apart.
+TEST_F(PictureAtTheWindow, K30CirclesNeverOverlap)
+{
+    std::vector<std::pair<int, int>> edges;
+    for (int a = 1; a <= 30; ++a)
+        for (int b = a + 1; b <= 30; ++b)
+            edges.emplace_back(a, b);
+    run(byNumbers(30, edges) + "menu N8\nmenu N9\nmenu N10\nmenu N12\n");
+    for (const char* window : kWindows) {
+        const QJsonArray vertices = picture(window).value("vertices").toArray();
+        ASSERT_EQ(vertices.size(), 30);
+        for (qsizetype i = 0; i < vertices.size(); ++i)
+            for (qsizetype j = i + 1; j < vertices.size(); ++j) {
+                const QJsonObject a = vertices[i].toObject(), b = vertices[j].toObject();
+                const qreal apart = std::hypot(a.value("x").toDouble() - b.value("x").toDouble(),
+                                               a.value("y").toDouble() - b.value("y").toDouble());
+                EXPECT_GT(apart, a.value("r").toDouble() + b.value("r").toDouble())
+                    << window << ": " << a.value("n").toInt() << " and " << b.value("n").toInt();
+            }
+    }
+}
+
+// The picture zooms about a point, which stays where it was, and Ctrl+0's fit brings it back.
+TEST_F(PictureAtTheWindow, ZoomKeepsThePointAndFitReturns)
+{
+    run(byNumbers(3, {{1, 2}, {2, 3}, {3, 1}}) + "menu N8\n");
+    GraphView* shown = view("analysis");
+    const QJsonObject fitted = picture("analysis").value("vertices").toArray()[0].toObject();
+    const QPointF vertex(fitted.value("x").toDouble(), fitted.value("y").toDouble());
+    shown->ZoomAt(vertex, 2);
+    const QJsonObject zoomed = picture("analysis").value("vertices").toArray()[0].toObject();
+    EXPECT_NEAR(zoomed.value("x").toDouble(), vertex.x(), 0.01);
+    EXPECT_NEAR(zoomed.value("y").toDouble(), vertex.y(), 0.01);
+    EXPECT_NEAR(zoomed.value("r").toDouble(), 2 * fitted.value("r").toDouble(), 0.01);
+    shown->ZoomToFit();
+    EXPECT_EQ(picture("analysis").value("vertices").toArray()[0].toObject(), fitted);
+}
+
 // A graph and what is done on it, with the window whose picture is checked.
 struct LabelCase {
     const char* name;

@@ -1,6 +1,8 @@
 #include "ui/teaching/graph_view.h"
 
+#include <QAction>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -15,6 +17,72 @@ GraphView::GraphView(QWidget* parent) : QWidget(parent)
 {
     setMinimumSize(kSurfaceWidth, kSurfaceHeight);
     setAutoFillBackground(false);
+    // The zoom keys act wherever the focus is in the window, but for a field
+    // being typed in, which keeps its characters.
+    const auto addKeys = [this](const QList<QKeySequence>& keys, auto action) {
+        auto* item = new QAction(this);
+        item->setShortcuts(keys);
+        item->setShortcutContext(Qt::WindowShortcut);
+        connect(item, &QAction::triggered, this, action);
+        addAction(item);
+    };
+    addKeys({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal), QKeySequence::ZoomIn},
+            [this] { ZoomAt(QPointF(width() / 2.0, height() / 2.0), 1.25); });
+    addKeys({QKeySequence(Qt::Key_Minus), QKeySequence::ZoomOut},
+            [this] { ZoomAt(QPointF(width() / 2.0, height() / 2.0), 0.8); });
+    addKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { ZoomToFit(); });
+}
+
+void GraphView::ZoomAt(const QPointF& at, qreal factor)
+{
+    // The point under `at` stays there.
+    const qreal zoom = std::clamp(zoom_ * factor, 0.5, 12.0);
+    const QPointF centre(width() / 2.0, height() / 2.0);
+    pan_ = at - centre - (at - pan_ - centre) * (zoom / zoom_);
+    zoom_ = zoom;
+    layers_.clear();
+    update();
+}
+
+void GraphView::ZoomToFit()
+{
+    zoom_ = 1;
+    pan_ = QPointF();
+    layers_.clear();
+    update();
+}
+
+void GraphView::wheelEvent(QWheelEvent* event)
+{
+    const int turn = event->angleDelta().y();
+    if (turn != 0)
+        ZoomAt(event->position(), std::pow(1.25, turn / 120.0));
+    event->accept();
+}
+
+void GraphView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        pressedAt_ = event->position();
+        panAtPress_ = pan_;
+        dragging_ = false;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void GraphView::mouseMoveEvent(QMouseEvent* event)
+{
+    // A drag past a few pixels moves the picture and is no click.
+    if (event->buttons() & Qt::LeftButton) {
+        const QPointF moved = event->position() - pressedAt_;
+        if (dragging_ || moved.manhattanLength() > 4) {
+            dragging_ = true;
+            pan_ = panAtPress_ + moved;
+            layers_.clear();
+            update();
+        }
+    }
+    QWidget::mouseMoveEvent(event);
 }
 
 void GraphView::SetScene(ViewScene scene)
@@ -24,6 +92,10 @@ void GraphView::SetScene(ViewScene scene)
                        !std::equal(scene.vertices.begin(), scene.vertices.end(), scene_.vertices.begin(),
                                    [](const ViewVertex& a, const ViewVertex& b) { return a.at == b.at; });
     if (moved || scene.edges != scene_.edges) {
+        if (moved) {  // another graph, or its vertices moved: fitted anew
+            zoom_ = 1;
+            pan_ = QPointF();
+        }
         layers_.clear();
     } else if (scene.trail != scene_.trail) {
         // Layer i holds the first i steps of the trail: those whose steps stay
@@ -77,8 +149,8 @@ QTransform GraphView::Placement() const
         shown = geometry_.bounds;
     const qreal scale = std::min({width() / shown.width(), height() / shown.height(), 2.5});
     QTransform transform;
-    transform.translate(width() / 2.0, height() / 2.0);
-    transform.scale(scale, scale);
+    transform.translate(width() / 2.0 + pan_.x(), height() / 2.0 + pan_.y());
+    transform.scale(scale * zoom_, scale * zoom_);
     transform.translate(-shown.center().x(), -shown.center().y());
     return transform;
 }
@@ -107,8 +179,9 @@ QPointF GraphView::VertexPoint(int vertex) const
 
 void GraphView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton && !dragging_)
         emit vertexClicked(VertexAt(event->position()));
+    dragging_ = false;
     QWidget::mouseReleaseEvent(event);
 }
 

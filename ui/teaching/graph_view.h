@@ -24,8 +24,14 @@ public:
     const ViewScene& Scene() const { return scene_; }
     // Where each part of the picture lies, in the surface's coordinates.
     const SceneGeometry& Geometry() const { return geometry_; }
-    // Where the surface's coordinates land in the widget.
+    // Where the surface's coordinates land in the widget: fitted to the
+    // graph, then zoomed and moved as the student asked.
     QTransform Placement() const;
+    // The zoom about the widget's point `at` multiplied by factor (kept
+    // within 1/2 .. 12 times the fitted picture); back to the fitted picture.
+    void ZoomAt(const QPointF& at, qreal factor);
+    void ZoomToFit();
+    qreal Zoom() const { return zoom_; }
     QSize sizeHint() const override { return {721, 357}; }
     // The vertex drawn at the widget's point: its place in the scene, from 1; 0 beside every vertex.
     int VertexAt(const QPointF& point) const;
@@ -38,7 +44,10 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -55,6 +64,11 @@ private:
 
     ViewScene scene_;
     SceneGeometry geometry_;
+    qreal zoom_ = 1;
+    QPointF pan_;                 // in the widget's pixels
+    QPointF pressedAt_;           // where the left button went down
+    QPointF panAtPress_;
+    bool dragging_ = false;       // the button held down has moved the picture
     std::vector<QPixmap> layers_;
 };
 

@@ -192,7 +192,8 @@ std::vector<StrokeShape> shapesOf(const std::vector<ViewEdge>& lines, bool marks
 }
 
 // The circles' radius: 10.5 where the vertices lie far apart, less where the
-// closest two lie closer, never below a legible floor.
+// closest two lie closer (a gap of a quarter of their distance between the
+// circles), never below a legible floor.
 qreal radiusFor(const std::vector<ViewVertex>& vertices)
 {
     qreal closest = 1e9;
@@ -200,7 +201,7 @@ qreal radiusFor(const std::vector<ViewVertex>& vertices)
         for (std::size_t j = i + 1; j < vertices.size(); ++j)
             if (vertices[i].at != vertices[j].at)
                 closest = std::min(closest, length(vertices[i].at - vertices[j].at));
-    return std::clamp(closest * 0.42, 6.0, 10.5);
+    return std::clamp(closest * 0.38, 6.0, 10.5);
 }
 
 QRectF boundsOf(const ViewScene& scene, const std::vector<StrokeShape>& edges)

@@ -39,9 +39,11 @@ QString NumberList(const std::vector<int>& values, std::size_t limit)
 
 ViewScene PlainScene(const TeachingGraph& graph)
 {
+    // Many edges turn thin, so the marks over them stay readable.
+    const qreal width = graph.search.edges.size() > 60 ? 0.6 : 1.2;
     ViewScene scene;
     for (const auto& [from, to] : graph.search.edges)
-        scene.edges.push_back({at(graph, from), at(graph, to), QColor(0x70, 0x70, 0x70), 1.2, Qt::SolidLine, {},
+        scene.edges.push_back({at(graph, from), at(graph, to), QColor(0x70, 0x70, 0x70), width, Qt::SolidLine, {},
                                EdgeMark::Edge});
     for (int v = 1; v <= graph.shownVertices; ++v) {
         ViewVertex vertex;
@@ -290,7 +292,7 @@ ViewScene CheckScene(const TeachingGraph& graph, const std::vector<int>& sequenc
     for (const int number : check.unwalked) {  // never walked: dotted
         ViewEdge edge = scene.edges.at(static_cast<std::size_t>(number) - 1);
         edge.colour = palette::kOrange;
-        edge.width = 2.2;
+        edge.width = check.unwalked.size() > 30 ? 1.0 : 2.2;
         edge.style = Qt::DotLine;
         edge.mark = EdgeMark::Unwalked;
         scene.marks.push_back(edge);
