@@ -281,7 +281,17 @@ private:
     void menu(const std::optional<std::string>& rest)
     {
         const std::vector<std::string> args = argsOf(rest);
-        expectArgs(args, 1, 1);
+        expectArgs(args, 1, 2);
+        if (args.size() == 2) {  // an item of a teaching window: "menu SavePicture check"
+            QWidget* window = teachingWindow(args[1]);
+            if (!window)
+                throw Malformed("unknown window '" + args[1] + "'");
+            if (auto* item = window->findChild<QAction*>(QString::fromStdString(args[0]))) {
+                item->trigger();
+                return;
+            }
+            throw Malformed("unknown control '" + args[0] + "'");
+        }
         QAction* const items[] = {form1_.N2, form1_.N3, form1_.N4, form1_.N5, form1_.N6, form1_.N7->menuAction(),
                                   form1_.N8, form1_.N9, form1_.N10, form1_.N11, form1_.N12};
         for (QAction* item : items)

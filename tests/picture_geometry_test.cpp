@@ -2,7 +2,11 @@
 // the geometry the state reports and the scene the painter draws from: every
 // vertex inside the picture, the move numbers hiding no other number, no
 // crossing and no circle, each mark named.
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QJsonArray>
+#include <QTemporaryDir>
 #include <QLineF>
 #include <QRectF>
 
@@ -25,6 +29,7 @@ namespace {
 using row_name::operator<<;
 
 const char* const kWindows[] = {"analysis", "player", "check", "practice"};
+const std::string kTwoTrianglesGraph = byNumbers(5, {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {4, 5}, {5, 1}});
 
 QRectF boxOf(const QJsonObject& label)
 {
@@ -122,6 +127,31 @@ TEST_F(PictureAtTheWindow, ZoomKeepsThePointAndFitReturns)
     EXPECT_NEAR(zoomed.value("r").toDouble(), 2 * fitted.value("r").toDouble(), 0.01);
     shown->ZoomToFit();
     EXPECT_EQ(picture("analysis").value("vertices").toArray()[0].toObject(), fitted);
+}
+
+// Each window's "Сохранить рисунок…" writes its picture as drawn: PNG or SVG by the name's suffix, a
+// name of neither gets ".png"; a cancelled dialog writes nothing.
+TEST_F(PictureAtTheWindow, EachWindowSavesItsPicture)
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("check.png")), svg = dir.filePath(QStringLiteral("check.svg"));
+    run(kTwoTrianglesGraph + "menu N10\nset Answer 1 2 3 1 4\nclick Check\nanswer " + png.toStdString() +
+        "\nmenu SavePicture check\nanswer " + svg.toStdString() + "\nmenu SavePicture check\nanswer " +
+        dir.filePath(QStringLiteral("practice")).toStdString() + "\nmenu SavePicture practice\nanswer\nmenu SavePicture analysis\n");
+    const QJsonObject p = picture("check");
+    const QImage saved(png);
+    EXPECT_EQ(saved, view("check")->grab().toImage().convertToFormat(saved.format()));
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString doc = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(doc.startsWith(QStringLiteral("<?xml")));
+    EXPECT_TRUE(doc.contains(QStringLiteral("width=\"%1\" height=\"%2\"").arg(p.value("width").toInt()).arg(p.value("height").toInt())));
+    // The five circles and the moves' numbers 1..4 in their boxes.
+    EXPECT_EQ(doc.count(QStringLiteral("<circle")), 5);
+    for (const char* move : {">1</text>", ">2</text>", ">3</text>", ">4</text>"})
+        EXPECT_TRUE(doc.contains(QString::fromLatin1(move))) << move;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).join(' ').toStdString(), "check.png check.svg practice.png");
+    EXPECT_EQ(messages(state()), "");
 }
 
 // A graph and what is done on it, with the window whose picture is checked.

@@ -1,6 +1,7 @@
 #include "ui/teaching/graph_view.h"
 
 #include <QAction>
+#include <QToolButton>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QPainter>
@@ -31,6 +32,19 @@ GraphView::GraphView(QWidget* parent) : QWidget(parent)
     addKeys({QKeySequence(Qt::Key_Minus), QKeySequence::ZoomOut},
             [this] { ZoomAt(QPointF(width() / 2.0, height() / 2.0), 0.8); });
     addKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { ZoomToFit(); });
+    // "Сохранить рисунок…": a button in the picture's corner, the picture's menu, Ctrl+S.
+    auto* save = new QAction(QStringLiteral("Сохранить рисунок…"), this);
+    save->setObjectName(QStringLiteral("SavePicture"));
+    save->setShortcut(QKeySequence::Save);
+    save->setShortcutContext(Qt::WindowShortcut);
+    connect(save, &QAction::triggered, this, &GraphView::saveRequested);
+    addAction(save);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* button = new QToolButton(this);
+    button->setDefaultAction(save);
+    button->setObjectName(QStringLiteral("SavePictureButton"));
+    button->adjustSize();
+    saveButton_ = button;
 }
 
 void GraphView::ZoomAt(const QPointF& at, qreal factor)
@@ -111,6 +125,7 @@ void GraphView::SetScene(ViewScene scene)
 
 void GraphView::resizeEvent(QResizeEvent* event)
 {
+    saveButton_->move(width() - saveButton_->width() - 4, 4);
     layers_.clear();
     QWidget::resizeEvent(event);
 }

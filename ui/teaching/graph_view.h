@@ -39,6 +39,8 @@ public:
     QPointF VertexPoint(int vertex) const;
 
 signals:
+    // "Сохранить рисунок…" was chosen (its button, the picture's menu, Ctrl+S).
+    void saveRequested();
     // A left click on the picture: the vertex under it as VertexAt gives it.
     void vertexClicked(int vertex);
 
@@ -69,6 +71,7 @@ private:
     QPointF pressedAt_;           // where the left button went down
     QPointF panAtPress_;
     bool dragging_ = false;       // the button held down has moved the picture
+    QWidget* saveButton_ = nullptr;
     std::vector<QPixmap> layers_;
 };
 
