@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QLineF>
+#include <QTextDocument>
 #include <QRectF>
 
 #include <cmath>
@@ -152,6 +154,22 @@ TEST_F(PictureAtTheWindow, EachWindowSavesItsPicture)
         EXPECT_TRUE(doc.contains(QString::fromLatin1(move))) << move;
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).join(' ').toStdString(), "check.png check.svg practice.png");
     EXPECT_EQ(messages(state()), "");
+}
+
+// The stack player has its legend too, and says what its events mean.
+TEST_F(PictureAtTheWindow, TheStackPlayersLegendSaysWhatItsEventsMean)
+{
+    run(kTwoTrianglesGraph + "menu N9\n");
+    const auto* legend = form->Teaching().Player().findChild<QLabel*>(QStringLiteral("Legend"));
+    ASSERT_NE(legend, nullptr);
+    EXPECT_TRUE(legend->isVisible());
+    QTextDocument text;
+    text.setHtml(legend->text());
+    EXPECT_EQ(text.toPlainText().toStdString(),
+              "● пройденные рёбра (номер хода, стрелка — куда)   ● текущая вершина   ● начало цепочки (кольцо)\n"
+              "«в стек» — по ребру перешли в новую вершину и положили её на стек; «замыкание» — ребро ведёт в "
+              "начало цепочки: цепочка замкнута, её начало записано в результат, новая начинается с текущей "
+              "вершины; «из стека» — у вершины не осталось рёбер, её сняли со стека в результат.");
 }
 
 // A graph and what is done on it, with the window whose picture is checked.

@@ -160,11 +160,7 @@ PlayerWindow::PlayerWindow()
     algorithmBox_->addItems({QStringLiteral("поиск со стеком"), QStringLiteral("алгоритм Флёри")});
     algorithmBox_->setFocusPolicy(Qt::NoFocus);
     algorithmBox_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    legend_->setText(swatch(palette::kBlue, QStringLiteral("пройденные рёбра (с номерами)")) +
-                     QStringLiteral("&nbsp;&nbsp; ") + swatch(palette::kVermillion, QStringLiteral("текущая вершина")) +
-                     QStringLiteral("&nbsp;&nbsp; ") +
-                     swatch(palette::kReddishPurple, QStringLiteral("мосты среди непройденных рёбер (пунктир)")));
-    legend_->hide();
+    showLegend();
     setUpSpeed();
     setUpTable();
     layOut(createControls());
@@ -309,6 +305,24 @@ void PlayerWindow::SetGraph(const TeachingGraph& graph)
     GoToStep(0);
 }
 
+void PlayerWindow::showLegend()
+{
+    const QString gap = QStringLiteral("&nbsp;&nbsp; ");
+    const QString walked = swatch(palette::kBlue, QStringLiteral("пройденные рёбра (номер хода, стрелка — куда)")) +
+                           gap + swatch(palette::kVermillion, QStringLiteral("текущая вершина"));
+    if (algorithm_ == Algorithm::Fleury) {
+        legend_->setText(walked + gap + swatch(palette::kBlue, QStringLiteral("начало (кольцо)")) + gap +
+                         swatch(palette::kReddishPurple, QStringLiteral("мосты среди непройденных рёбер (пунктир)")));
+        return;
+    }
+    // The stack's events, as the table names them.
+    legend_->setText(walked + gap + swatch(palette::kBlue, QStringLiteral("начало цепочки (кольцо)")) +
+                     QStringLiteral("<br>«в стек» — по ребру перешли в новую вершину и положили её на стек; "
+                                    "«замыкание» — ребро ведёт в начало цепочки: цепочка замкнута, её начало записано в результат, "
+                                    "новая начинается с текущей вершины; "
+                                    "«из стека» — у вершины не осталось рёбер, её сняли со стека в результат."));
+}
+
 void PlayerWindow::SetAlgorithm(Algorithm algorithm)
 {
     if (algorithm == algorithm_)
@@ -316,7 +330,7 @@ void PlayerWindow::SetAlgorithm(Algorithm algorithm)
     SetPlaying(false);
     algorithm_ = algorithm;
     algorithmBox_->setCurrentIndex(algorithm == Algorithm::Fleury ? 1 : 0);
-    legend_->setVisible(algorithm == Algorithm::Fleury);
+    showLegend();
     runFleury();
     setUpColumns();
     showWhy();
