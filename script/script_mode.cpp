@@ -23,6 +23,8 @@
 #include "ui/teaching/teaching_windows.h"
 #include "ui/teaching/analysis_window.h"
 #include "ui/teaching/check_window.h"
+#include "ui/teaching/graph_view.h"
+#include "ui/teaching/picture_state.h"
 #include "ui/teaching/player_window.h"
 #include "ui/teaching/practice_window.h"
 #include "ui/help/form2.h"
@@ -279,7 +281,17 @@ private:
     void menu(const std::optional<std::string>& rest)
     {
         const std::vector<std::string> args = argsOf(rest);
-        expectArgs(args, 1, 1);
+        expectArgs(args, 1, 2);
+        if (args.size() == 2) {  // an item of a teaching window: "menu SavePicture check"
+            QWidget* window = teachingWindow(args[1]);
+            if (!window)
+                throw Malformed("unknown window '" + args[1] + "'");
+            if (auto* item = window->findChild<QAction*>(QString::fromStdString(args[0]))) {
+                item->trigger();
+                return;
+            }
+            throw Malformed("unknown control '" + args[0] + "'");
+        }
         // "Разбор" is a menu of its own: its name is on the menu, not on the action that opens it.
         if (args[0] == form1_.N7->objectName().toStdString()) {
             form1_.N7->menuAction()->trigger();
@@ -460,6 +472,8 @@ private:
                            : name == "practice" ? practiceState()
                                                 : checkState();
         object.insert(QStringLiteral("shown"), window->isVisible());
+        if (const auto* view = window->findChild<GraphView*>())
+            object.insert(QStringLiteral("picture"), PictureState(*view));
         writeJson(object, path);
     }
 

@@ -98,7 +98,7 @@ TEST_F(PracticeAtTheWindow, TheMenuItemSitsBeforeSavingThePicture)
     const QJsonObject s = stateOf("practice");
     EXPECT_TRUE(s.value("shown").toBool());
     EXPECT_EQ(s.keys().join(' ').toStdString(),
-              "bridges current finished hint hints message mistakes remaining shown start used walk warnings");
+              "bridges current finished hint hints message mistakes picture remaining shown start used walk warnings");
     EXPECT_EQ(practice().windowTitle().toStdString(), "Тренировка");
 }
 
@@ -451,7 +451,7 @@ TEST_F(PracticeAtTheWindow, BackToTheStackSearchAsBefore)
     QJsonObject s = stateOf("player");
     EXPECT_EQ(text(s, "algorithm"), "stack");
     EXPECT_EQ(s.value("step").toInt(), 0);
-    EXPECT_EQ(s.keys().join(' ').toStdString(), "algorithm current event result shown stack step steps trail_start used");
+    EXPECT_EQ(s.keys().join(' ').toStdString(), "algorithm current event picture result shown stack step steps trail_start used");
     run("step 1\n");
     EXPECT_EQ(text(stateOf("player"), "event"), "start");
     // A change of the graph keeps the algorithm and goes back to step 0.

@@ -164,7 +164,7 @@ TEST_F(TeachingAtTheWindow, AHalfMadeEdgeIsSaidInALineNeverInABox)
 {
     run(byNumbers(3, {{1, 2}, {2, 3}}) + "menu N8\nmenu N9\ntab 1\nclick Button1\nup 251 236\n");
     const QJsonObject s = stateOf("analysis");
-    EXPECT_EQ(s.keys().join(' ').toStdString(), "error shown");
+    EXPECT_EQ(s.keys().join(' ').toStdString(), "error picture shown");
     EXPECT_EQ(s.value("error").toString().toStdString(),
               "Ребро 3 ещё не достроено: укажите мышью его вторую вершину или удалите его.");
     EXPECT_EQ(stateOf("player").value("steps").toInt(), 0);

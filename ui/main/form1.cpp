@@ -22,6 +22,8 @@
 #include "ui/teaching/teaching_windows.h"
 #include "ui/teaching/analysis_window.h"
 #include "ui/teaching/check_window.h"
+#include "ui/teaching/graph_view.h"
+#include "ui/teaching/picture_svg.h"
 #include "ui/teaching/player_window.h"
 #include "ui/teaching/practice_window.h"
 
@@ -534,8 +536,10 @@ void TForm1::N3Click()
 
 TeachingWindows& TForm1::Teaching()
 {
-    if (!teaching_)
+    if (!teaching_) {
         teaching_ = std::make_unique<TeachingWindows>(ws_);
+        teaching_->SetPictureSaver([this](GraphView& view) { app_.Guard([this, &view] { saveTeachingPicture(view); }); });
+    }
     return *teaching_;
 }
 
@@ -567,6 +571,15 @@ void TForm1::N11Click()
     path = QFile::encodeName(PictureFileName(QFile::decodeName(path.c_str()))).toStdString();
     const bool svg = QFileInfo(QString::fromStdString(path)).suffix().toLower() == QStringLiteral("svg");
     WriteFileSafely(path, svg ? surfaceSvg(*Image1, ws_) : PngBytes(Image1->Picture()));
+}
+
+void TForm1::saveTeachingPicture(GraphView& view)
+{
+    if (!SaveDialog2.Execute())
+        return;
+    const QString name = PictureFileName(QFile::decodeName(SaveDialog2.FileName().c_str()));
+    const bool svg = QFileInfo(name).suffix().toLower() == QStringLiteral("svg");
+    WriteFileSafely(QFile::encodeName(name).toStdString(), svg ? PictureSvg(view) : PngBytes(view.grab().toImage()));
 }
 
 }  // namespace grafokhod

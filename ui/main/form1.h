@@ -24,6 +24,7 @@ namespace grafokhod {
 // as it is, any other name with ".png" added.
 QString PictureFileName(const QString& chosen);
 
+class GraphView;
 class TForm2;
 class TeachingWindows;
 
@@ -106,6 +107,8 @@ public:
     void N9Click();
     void N10Click();
     void N11Click();
+    // A teaching window's picture saved through the same dialog, as PNG or SVG.
+    void saveTeachingPicture(GraphView& view);
     void N12Click();
 
     // The teaching windows, created at first use.

@@ -1,19 +1,19 @@
 #include "ui/teaching/graph_view.h"
 
+#include <QAction>
+#include <QToolButton>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 #include "drawing/draw.h"
 #include "ui/access/accessibility.h"
 
 namespace grafokhod {
-
-namespace {
-constexpr qreal kRadius = 10.5;
-}
 
 GraphView::GraphView(QWidget* parent) : QWidget(parent)
 {
@@ -21,6 +21,85 @@ GraphView::GraphView(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(false);
     SetAccessibleRole(this, QAccessible::Graphic);
     setAccessibleName(QStringLiteral("Рисунок графа"));
+    // The zoom keys act wherever the focus is in the window, but for a field
+    // being typed in, which keeps its characters.
+    const auto addKeys = [this](const QList<QKeySequence>& keys, auto action) {
+        auto* item = new QAction(this);
+        item->setShortcuts(keys);
+        item->setShortcutContext(Qt::WindowShortcut);
+        connect(item, &QAction::triggered, this, action);
+        addAction(item);
+    };
+    addKeys({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal), QKeySequence::ZoomIn},
+            [this] { ZoomAt(QPointF(width() / 2.0, height() / 2.0), 1.25); });
+    addKeys({QKeySequence(Qt::Key_Minus), QKeySequence::ZoomOut},
+            [this] { ZoomAt(QPointF(width() / 2.0, height() / 2.0), 0.8); });
+    addKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { ZoomToFit(); });
+    // "Сохранить рисунок…": a button in the picture's corner, the picture's menu, Ctrl+S.
+    auto* save = new QAction(QStringLiteral("Сохранить рисунок…"), this);
+    save->setObjectName(QStringLiteral("SavePicture"));
+    save->setShortcut(QKeySequence::Save);
+    save->setShortcutContext(Qt::WindowShortcut);
+    connect(save, &QAction::triggered, this, &GraphView::saveRequested);
+    addAction(save);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* button = new QToolButton(this);
+    button->setDefaultAction(save);
+    button->setObjectName(QStringLiteral("SavePictureButton"));
+    button->adjustSize();
+    saveButton_ = button;
+}
+
+void GraphView::ZoomAt(const QPointF& at, qreal factor)
+{
+    // The point under `at` stays there.
+    const qreal zoom = std::clamp(zoom_ * factor, 0.5, 12.0);
+    const QPointF centre(width() / 2.0, height() / 2.0);
+    pan_ = at - centre - (at - pan_ - centre) * (zoom / zoom_);
+    zoom_ = zoom;
+    layers_.clear();
+    update();
+}
+
+void GraphView::ZoomToFit()
+{
+    zoom_ = 1;
+    pan_ = QPointF();
+    layers_.clear();
+    update();
+}
+
+void GraphView::wheelEvent(QWheelEvent* event)
+{
+    const int turn = event->angleDelta().y();
+    if (turn != 0)
+        ZoomAt(event->position(), std::pow(1.25, turn / 120.0));
+    event->accept();
+}
+
+void GraphView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        pressedAt_ = event->position();
+        panAtPress_ = pan_;
+        dragging_ = false;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void GraphView::mouseMoveEvent(QMouseEvent* event)
+{
+    // A drag past a few pixels moves the picture and is no click.
+    if (event->buttons() & Qt::LeftButton) {
+        const QPointF moved = event->position() - pressedAt_;
+        if (dragging_ || moved.manhattanLength() > 4) {
+            dragging_ = true;
+            pan_ = panAtPress_ + moved;
+            layers_.clear();
+            update();
+        }
+    }
+    QWidget::mouseMoveEvent(event);
 }
 
 void GraphView::SetScene(ViewScene scene)
@@ -30,6 +109,10 @@ void GraphView::SetScene(ViewScene scene)
                        !std::equal(scene.vertices.begin(), scene.vertices.end(), scene_.vertices.begin(),
                                    [](const ViewVertex& a, const ViewVertex& b) { return a.at == b.at; });
     if (moved || scene.edges != scene_.edges) {
+        if (moved) {  // another graph, or its vertices moved: fitted anew
+            zoom_ = 1;
+            pan_ = QPointF();
+        }
         layers_.clear();
     } else if (scene.trail != scene_.trail) {
         // Layer i holds the first i steps of the trail: those whose steps stay
@@ -41,11 +124,13 @@ void GraphView::SetScene(ViewScene scene)
     if (scene.description != accessibleDescription())
         setAccessibleDescription(scene.description);
     scene_ = std::move(scene);
+    geometry_ = LayOutScene(scene_, font());
     update();
 }
 
 void GraphView::resizeEvent(QResizeEvent* event)
 {
+    saveButton_->move(width() - saveButton_->width() - 4, 4);
     layers_.clear();
     QWidget::resizeEvent(event);
 }
@@ -66,34 +151,26 @@ const QPixmap& GraphView::layer(std::size_t i, const QTransform& transform)
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.setTransform(transform);
-        if (next == 0) {
-            drawEdges(painter, scene_.edges);
-        } else {
-            const auto from = scene_.trail.begin() + static_cast<std::ptrdiff_t>((next - 1) * kTrailStep);
-            drawEdges(painter, std::vector<ViewEdge>(from, from + static_cast<std::ptrdiff_t>(kTrailStep)));
-        }
+        if (next == 0)
+            drawEdges(painter, scene_.edges, geometry_.edges, 0, scene_.edges.size());
+        else
+            drawEdges(painter, scene_.trail, geometry_.trail, (next - 1) * kTrailStep, next * kTrailStep);
         painter.end();
         layers_.push_back(picture);
     }
     return layers_[i];
 }
 
-QTransform GraphView::placement() const
+QTransform GraphView::Placement() const
 {
     // The surface's coordinates, zoomed to the graph (at most 2.5 times) and centred.
     QRectF shown(0, 0, kSurfaceWidth, kSurfaceHeight);
-    if (!scene_.vertices.empty()) {
-        shown = QRectF(scene_.vertices.front().at, QSizeF(0, 0));
-        for (const ViewVertex& v : scene_.vertices)
-            shown |= QRectF(v.at, QSizeF(0, 0)).normalized();
-        for (const ViewEdge& e : scene_.edges)
-            shown |= QRectF(e.from, e.to).normalized();
-        shown.adjust(-28, -34, 28, 28);  // room for the circles, rings and loops
-    }
+    if (!scene_.vertices.empty())
+        shown = geometry_.bounds;
     const qreal scale = std::min({width() / shown.width(), height() / shown.height(), 2.5});
     QTransform transform;
-    transform.translate(width() / 2.0, height() / 2.0);
-    transform.scale(scale, scale);
+    transform.translate(width() / 2.0 + pan_.x(), height() / 2.0 + pan_.y());
+    transform.scale(scale * zoom_, scale * zoom_);
     transform.translate(-shown.center().x(), -shown.center().y());
     return transform;
 }
@@ -101,9 +178,9 @@ QTransform GraphView::placement() const
 int GraphView::VertexAt(const QPointF& point) const
 {
     // The nearest circle that holds the point, with a little room around it.
-    const QPointF at = placement().inverted().map(point);
+    const QPointF at = Placement().inverted().map(point);
     int nearest = 0;
-    qreal best = (kRadius + 2) * (kRadius + 2);
+    qreal best = (geometry_.radius + 2) * (geometry_.radius + 2);
     for (std::size_t i = 0; i < scene_.vertices.size(); ++i) {
         const QPointF d = scene_.vertices[i].at - at;
         const qreal distance = QPointF::dotProduct(d, d);
@@ -117,54 +194,83 @@ int GraphView::VertexAt(const QPointF& point) const
 
 QPointF GraphView::VertexPoint(int vertex) const
 {
-    return placement().map(scene_.vertices.at(static_cast<std::size_t>(vertex) - 1).at);
+    return Placement().map(scene_.vertices.at(static_cast<std::size_t>(vertex) - 1).at);
 }
 
 void GraphView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton && !dragging_)
         emit vertexClicked(VertexAt(event->position()));
+    dragging_ = false;
     QWidget::mouseReleaseEvent(event);
 }
 
-void GraphView::drawEdges(QPainter& painter, const std::vector<ViewEdge>& edges) const
+void GraphView::drawEdges(QPainter& painter, const std::vector<ViewEdge>& edges,
+                          const std::vector<StrokeShape>& shapes, std::size_t first, std::size_t last) const
 {
-    // Edges in runs of the same pen, each run in one call: a complete graph
-    // of 99 vertices has 4,851 of them.
+    // Straight edges in runs of the same pen, each run in one call: a
+    // complete graph of 99 vertices has 4,851 of them. Curves and loops one by one.
     painter.setBrush(Qt::NoBrush);
+    last = std::min(last, edges.size());
     QVector<QLineF> run;
-    for (std::size_t i = 0; i < edges.size(); ++i) {
+    for (std::size_t i = first; i < last; ++i) {
         const ViewEdge& edge = edges[i];
-        if (edge.from == edge.to) {  // a loop: a small circle above the vertex
-            painter.setPen(QPen(edge.colour, edge.width, edge.style, Qt::FlatCap));
-            painter.drawEllipse(QPointF(edge.from.x(), edge.from.y() - kRadius * 1.4), kRadius * 0.9, kRadius * 0.9);
+        const QPen pen(edge.colour, edge.width, edge.style, Qt::FlatCap);
+        if (!shapes[i].straight()) {
+            painter.setPen(pen);
+            painter.drawPath(shapes[i].Path());
             continue;
         }
         run.append(QLineF(edge.from, edge.to));
-        const bool last = i + 1 == edges.size();
-        const ViewEdge* next = last ? nullptr : &edges[i + 1];
-        if (last || next->colour != edge.colour || next->width != edge.width || next->style != edge.style ||
-            next->from == next->to) {
-            painter.setPen(QPen(edge.colour, edge.width, edge.style, Qt::FlatCap));
+        const ViewEdge* next = i + 1 == last ? nullptr : &edges[i + 1];
+        if (!next || next->colour != edge.colour || next->width != edge.width || next->style != edge.style ||
+            !shapes[i + 1].straight()) {
+            painter.setPen(pen);
             painter.drawLines(run);
             run.clear();
         }
     }
-    QFont labelFont = font();
-    labelFont.setPixelSize(9);
-    painter.setFont(labelFont);
-    for (const ViewEdge& edge : edges) {
-        if (edge.label.isEmpty())
-            continue;
-        const QPointF middle = edge.from == edge.to ? QPointF(edge.from.x(), edge.from.y() - kRadius * 2.6)
-                                                    : (edge.from + edge.to) / 2;
-        const QRectF box = painter.fontMetrics().boundingRect(edge.label).adjusted(-2, -1, 2, 1);
-        const QRectF at(middle.x() - box.width() / 2, middle.y() - box.height() / 2, box.width(), box.height());
-        painter.setPen(QPen(edge.colour, 0.8));
+}
+
+void GraphView::drawLabels(QPainter& painter) const
+{
+    // The moves' arrowheads, then their numbers on a white ground.
+    painter.setPen(Qt::NoPen);
+    for (const Arrowhead& arrow : geometry_.arrows) {
+        const QPointF side(-arrow.along.y(), arrow.along.x());
+        const QPointF base = arrow.tip - arrow.along * 7;
+        painter.setBrush(arrow.colour);
+        painter.drawPolygon(QPolygonF({arrow.tip, base + side * 3.5, base - side * 3.5}));
+    }
+    painter.setFont(LabelFont(font(), geometry_));
+    for (const PlacedLabel& label : geometry_.labels) {
+        painter.setPen(QPen(label.colour, 0.8));
         painter.setBrush(Qt::white);
-        painter.drawRoundedRect(at, 3, 3);
-        painter.setPen(edge.colour.darker(130));
-        painter.drawText(at, Qt::AlignCenter, edge.label);
+        painter.drawRoundedRect(label.box, 3, 3);
+        painter.setPen(label.colour.darker(130));
+        painter.drawText(label.box, Qt::AlignCenter, label.text);
+    }
+}
+
+void GraphView::drawVertices(QPainter& painter) const
+{
+    QFont numberFont = font();
+    numberFont.setPixelSize(static_cast<int>(std::lround(geometry_.numberSize)));
+    numberFont.setBold(true);
+    painter.setFont(numberFont);
+    const qreal r = geometry_.radius;
+    for (const ViewVertex& vertex : scene_.vertices) {
+        if (vertex.ring) {
+            painter.setPen(QPen(vertex.outline, 1.6));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(vertex.at, r + 3.5, r + 3.5);
+        }
+        painter.setPen(QPen(vertex.outline, vertex.outlineWidth));
+        painter.setBrush(vertex.fill);
+        painter.drawEllipse(vertex.at, r, r);
+        painter.setPen(vertex.text);
+        const QRectF box(vertex.at.x() - r * 1.5, vertex.at.y() - r, r * 3, r * 2);
+        painter.drawText(box, Qt::AlignCenter, vertex.label);
     }
 }
 
@@ -172,7 +278,7 @@ void GraphView::paintEvent(QPaintEvent*)
 {
     // What stays put from frame to frame comes from pictures: the edges, and
     // the trail in steps of kTrailStep, so a jump draws less than a step of it.
-    const QTransform transform = placement();
+    const QTransform transform = Placement();
     const std::size_t shown = std::min(scene_.trailShown, scene_.trail.size());
     const std::size_t whole = shown / kTrailStep;
     QPainter painter(this);
@@ -180,27 +286,10 @@ void GraphView::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setTransform(transform);
-    drawEdges(painter, std::vector<ViewEdge>(scene_.trail.begin() + static_cast<std::ptrdiff_t>(whole * kTrailStep),
-                                             scene_.trail.begin() + static_cast<std::ptrdiff_t>(shown)));
-    drawEdges(painter, scene_.marks);
-
-    QFont numberFont = font();
-    numberFont.setPixelSize(11);
-    numberFont.setBold(true);
-    painter.setFont(numberFont);
-    for (const ViewVertex& vertex : scene_.vertices) {
-        if (vertex.ring) {
-            painter.setPen(QPen(vertex.outline, 1.6));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(vertex.at, kRadius + 3.5, kRadius + 3.5);
-        }
-        painter.setPen(QPen(vertex.outline, vertex.outlineWidth));
-        painter.setBrush(vertex.fill);
-        painter.drawEllipse(vertex.at, kRadius, kRadius);
-        painter.setPen(vertex.text);
-        const QRectF box(vertex.at.x() - kRadius * 1.5, vertex.at.y() - kRadius, kRadius * 3, kRadius * 2);
-        painter.drawText(box, Qt::AlignCenter, vertex.label);
-    }
+    drawEdges(painter, scene_.trail, geometry_.trail, whole * kTrailStep, shown);
+    drawEdges(painter, scene_.marks, geometry_.marks, 0, scene_.marks.size());
+    drawLabels(painter);
+    drawVertices(painter);
 }
 
 }  // namespace grafokhod

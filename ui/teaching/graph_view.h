@@ -11,40 +11,10 @@
 
 #include <vector>
 
+#include "ui/teaching/scene_geometry.h"
+#include "ui/teaching/view_scene.h"
+
 namespace grafokhod {
-
-struct ViewEdge {
-    QPointF from;
-    QPointF to;
-    QColor colour;
-    qreal width = 1.2;
-    Qt::PenStyle style = Qt::SolidLine;
-    QString label;  // shown at the middle, on a white ground
-    bool operator==(const ViewEdge& other) const
-    {
-        return from == other.from && to == other.to && colour == other.colour && width == other.width &&
-               style == other.style && label == other.label;
-    }
-};
-
-struct ViewVertex {
-    QPointF at;
-    QString label;
-    QColor fill{Qt::white};
-    QColor outline{Qt::black};
-    QColor text{Qt::black};
-    qreal outlineWidth = 1.2;
-    bool ring = false;  // a second ring around the circle
-};
-
-struct ViewScene {
-    std::vector<ViewEdge> edges;        // drawn first, in order; kept as a picture while they stay the same
-    std::vector<ViewEdge> trail;        // then the first trailShown of these, its prefixes kept as pictures
-    std::size_t trailShown = 0;
-    std::vector<ViewEdge> marks;        // then these, over them
-    std::vector<ViewVertex> vertices;   // then these, in order
-    QString description;                // the same facts in words, for a screen reader
-};
 
 class GraphView : public QWidget {
     Q_OBJECT
@@ -53,6 +23,16 @@ public:
     // Shows the scene; its description becomes the picture's accessible description.
     void SetScene(ViewScene scene);
     const ViewScene& Scene() const { return scene_; }
+    // Where each part of the picture lies, in the surface's coordinates.
+    const SceneGeometry& Geometry() const { return geometry_; }
+    // Where the surface's coordinates land in the widget: fitted to the
+    // graph, then zoomed and moved as the student asked.
+    QTransform Placement() const;
+    // The zoom about the widget's point `at` multiplied by factor (kept
+    // within 1/2 .. 12 times the fitted picture); back to the fitted picture.
+    void ZoomAt(const QPointF& at, qreal factor);
+    void ZoomToFit();
+    qreal Zoom() const { return zoom_; }
     QSize sizeHint() const override { return {721, 357}; }
     // The vertex drawn at the widget's point: its place in the scene, from 1; 0 beside every vertex.
     int VertexAt(const QPointF& point) const;
@@ -60,18 +40,25 @@ public:
     QPointF VertexPoint(int vertex) const;
 
 signals:
+    // "Сохранить рисунок…" was chosen (its button, the picture's menu, Ctrl+S).
+    void saveRequested();
     // A left click on the picture: the vertex under it as VertexAt gives it.
     void vertexClicked(int vertex);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Where the surface's coordinates land in the widget.
-    QTransform placement() const;
-    void drawEdges(QPainter& painter, const std::vector<ViewEdge>& edges) const;
+    // The lines from `first` of edges (shapes beside them) up to `last`.
+    void drawEdges(QPainter& painter, const std::vector<ViewEdge>& edges, const std::vector<StrokeShape>& shapes,
+                   std::size_t first, std::size_t last) const;
+    void drawLabels(QPainter& painter) const;
+    void drawVertices(QPainter& painter) const;
 
     // The picture of the background, the edges and the first i × kTrailStep
     // edges of the trail, made as far as asked for; empty when to be drawn anew.
@@ -79,6 +66,13 @@ private:
     const QPixmap& layer(std::size_t i, const QTransform& transform);
 
     ViewScene scene_;
+    SceneGeometry geometry_;
+    qreal zoom_ = 1;
+    QPointF pan_;                 // in the widget's pixels
+    QPointF pressedAt_;           // where the left button went down
+    QPointF panAtPress_;
+    bool dragging_ = false;       // the button held down has moved the picture
+    QWidget* saveButton_ = nullptr;
     std::vector<QPixmap> layers_;
 };
 

@@ -160,14 +160,7 @@ PlayerWindow::PlayerWindow()
     // Reached by Tab or Alt+А; the step keys work the window whatever has the focus.
     algorithmBox_->setFocusPolicy(Qt::TabFocus);
     algorithmBox_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    legend_->setText(swatch(palette::kBlue, QStringLiteral("пройденные рёбра (с номерами)")) +
-                     QStringLiteral("&nbsp;&nbsp; ") + swatch(palette::kVermillion, QStringLiteral("текущая вершина")) +
-                     QStringLiteral("&nbsp;&nbsp; ") +
-                     swatch(palette::kReddishPurple, QStringLiteral("мосты среди непройденных рёбер (пунктир)")));
-    legend_->setAccessibleName(QStringLiteral(
-        "Обозначения: пройденные рёбра: синие сплошные, с номерами ходов; текущая вершина: залита "
-        "оранжево-красным; мосты среди непройденных рёбер: красно-лиловый пунктир"));
-    legend_->hide();
+    showLegend();
     speakThrough(view_, stepText_);
     setUpSpeed();
     setUpTable();
@@ -318,6 +311,33 @@ void PlayerWindow::SetGraph(const TeachingGraph& graph)
     GoToStep(0);
 }
 
+void PlayerWindow::showLegend()
+{
+    const QString gap = QStringLiteral("&nbsp;&nbsp; ");
+    const QString walked = swatch(palette::kBlue, QStringLiteral("пройденные рёбра (номер хода, стрелка — куда)")) +
+                           gap + swatch(palette::kVermillion, QStringLiteral("текущая вершина"));
+    if (algorithm_ == Algorithm::Fleury) {
+        legend_->setText(walked + gap + swatch(palette::kBlue, QStringLiteral("начало (кольцо)")) + gap +
+                         swatch(palette::kReddishPurple, QStringLiteral("мосты среди непройденных рёбер (пунктир)")));
+        legend_->setAccessibleName(QStringLiteral(
+            "Обозначения: пройденные рёбра: синие сплошные, с номерами ходов и стрелками в сторону хода; текущая "
+            "вершина: залита оранжево-красным; начало: синее кольцо; мосты среди непройденных рёбер: "
+            "красно-лиловый пунктир"));
+        return;
+    }
+    // The stack's events, as the table names them.
+    legend_->setText(walked + gap + swatch(palette::kBlue, QStringLiteral("начало цепочки (кольцо)")) +
+                     QStringLiteral("<br>«в стек» — по ребру перешли в новую вершину и положили её на стек; "
+                                    "«замыкание» — ребро ведёт в начало цепочки: цепочка замкнута, её начало записано в результат, "
+                                    "новая начинается с текущей вершины; "
+                                    "«из стека» — у вершины не осталось рёбер, её сняли со стека в результат."));
+    legend_->setAccessibleName(QStringLiteral(
+        "Обозначения: пройденные рёбра: синие сплошные, с номерами ходов и стрелками в сторону хода; текущая "
+        "вершина: залита оранжево-красным; начало цепочки: синее кольцо. «В стек» — по ребру перешли в новую "
+        "вершину и положили её на стек; «замыкание» — цепочка замкнута; «из стека» — у вершины не осталось "
+        "рёбер, её сняли со стека в результат."));
+}
+
 void PlayerWindow::SetAlgorithm(Algorithm algorithm)
 {
     if (algorithm == algorithm_)
@@ -325,7 +345,7 @@ void PlayerWindow::SetAlgorithm(Algorithm algorithm)
     SetPlaying(false);
     algorithm_ = algorithm;
     algorithmBox_->setCurrentIndex(algorithm == Algorithm::Fleury ? 1 : 0);
-    legend_->setVisible(algorithm == Algorithm::Fleury);
+    showLegend();
     runFleury();
     setUpColumns();
     showWhy();

@@ -114,6 +114,8 @@ private:
     // The model of the algorithm played in the table, with its column widths.
     void setUpColumns();
     void runFleury();
+    // The legend of the picture for the algorithm shown; for the stack, what its events mean.
+    void showLegend();
     void connectSignals();
     void layOut(QHBoxLayout* controls);
     // Stops playing and goes to step k: what the step buttons and keys do.

@@ -40,9 +40,12 @@ QString NumberList(const std::vector<int>& values, std::size_t limit)
 
 ViewScene PlainScene(const TeachingGraph& graph)
 {
+    // Many edges turn thin, so the marks over them stay readable.
+    const qreal width = graph.search.edges.size() > 60 ? 0.6 : 1.2;
     ViewScene scene;
     for (const auto& [from, to] : graph.search.edges)
-        scene.edges.push_back({at(graph, from), at(graph, to), QColor(0x70, 0x70, 0x70), 1.2, Qt::SolidLine, {}});
+        scene.edges.push_back({at(graph, from), at(graph, to), QColor(0x70, 0x70, 0x70), width, Qt::SolidLine, {},
+                               EdgeMark::Edge});
     for (int v = 1; v <= graph.shownVertices; ++v) {
         ViewVertex vertex;
         vertex.at = at(graph, v);
@@ -67,12 +70,14 @@ ViewScene AnalysisScene(const TeachingGraph& graph)
         for (std::size_t i = 0; i < graph.search.edges.size(); ++i) {
             scene.edges[i].colour = tint[graph.search.edges[i].first];
             scene.edges[i].width = 2.2;
+            scene.edges[i].mark = EdgeMark::Piece;
         }
         for (const auto& [v, colour] : tint) {
             if (v > graph.shownVertices)
                 continue;
             vertexOf(scene, v).outline = colour;
             vertexOf(scene, v).outlineWidth = 2.2;
+            vertexOf(scene, v).mark = VertexMark::Piece;
         }
     }
     for (const int v : a.odd) {
@@ -82,6 +87,7 @@ ViewScene AnalysisScene(const TeachingGraph& graph)
         vertex.fill = palette::kOrange;
         vertex.outlineWidth = 3.0;
         vertex.ring = true;
+        vertex.mark = VertexMark::Odd;
     }
     for (const int v : a.isolated) {
         if (v > graph.shownVertices)
@@ -89,6 +95,7 @@ ViewScene AnalysisScene(const TeachingGraph& graph)
         ViewVertex& vertex = vertexOf(scene, v);
         vertex.outline = palette::kFaded;
         vertex.text = palette::kFaded;
+        vertex.mark = VertexMark::Isolated;
     }
     scene.description += AnalysisMarksInWords(a);
     return scene;
@@ -96,21 +103,12 @@ ViewScene AnalysisScene(const TeachingGraph& graph)
 
 void AddRepeatedEdges(ViewScene& scene, const TeachingGraph& graph, const std::vector<Edge>& repeat)
 {
-    const auto at = [&](int v) {
-        const TVertex& p = graph.positions[static_cast<std::size_t>(v) - 1];
-        return QPointF(p.X, p.Y);
-    };
+    // Each a curve beside its edge (the picture's geometry bends it aside).
     for (const auto& [a, b] : repeat) {
-        if (a > graph.shownVertices || b > graph.shownVertices || a == b)
+        if (a > graph.shownVertices || b > graph.shownVertices)
             continue;
-        const QPointF from = at(a), to = at(b);
-        const QPointF along = to - from;
-        const qreal length = std::hypot(along.x(), along.y());
-        if (length < 1)
-            continue;
-        // A second line 5 pixels beside the edge, on its left going from the smaller end.
-        const QPointF aside(-along.y() / length * 5, along.x() / length * 5);
-        scene.marks.push_back({from + aside, to + aside, palette::kReddishPurple, 2.4, Qt::DashLine, {}});
+        scene.marks.push_back(
+            {at(graph, a), at(graph, b), palette::kReddishPurple, 2.4, Qt::DashLine, {}, EdgeMark::Twice});
     }
     scene.description += RepeatedEdgesInWords(repeat);
 }
@@ -121,25 +119,43 @@ namespace {
 // latest keep their numbers, in the darker blue; the earlier ones are a light
 // blue trail, so the picture stays legible. walkOrder is every edge the whole
 // walk uses, in order, and its first `count` are walked: the picture keeps
-// its prefixes.
-void addWalkedEdges(ViewScene& scene, const std::vector<int>& walkOrder, std::size_t count)
+// its prefixes. Move k goes to arrivals[k] (its edge's other end when
+// arrivals is short); the edges not walked are marked so.
+void addWalkedEdges(ViewScene& scene, const TeachingGraph& graph, const std::vector<int>& walkOrder,
+                    std::size_t count, const std::vector<int>& arrivals)
 {
     constexpr std::size_t kNumbered = 15;
     const std::size_t firstNumbered = count > 2 * kNumbered ? count - kNumbered : 0;
-    for (const int number : walkOrder) {
-        ViewEdge edge = scene.edges.at(static_cast<std::size_t>(number) - 1);
+    for (ViewEdge& edge : scene.edges)
+        edge.mark = EdgeMark::Unwalked;
+    const auto walked = [&](std::size_t k) {
+        ViewEdge edge = scene.edges.at(static_cast<std::size_t>(walkOrder[k]) - 1);
+        const Edge& ends = graph.search.edges.at(static_cast<std::size_t>(walkOrder[k]) - 1);
+        if (k < arrivals.size() && arrivals[k] == ends.first)
+            std::swap(edge.from, edge.to);
+        edge.mark = EdgeMark::Walked;
+        return edge;
+    };
+    for (std::size_t k = 0; k < walkOrder.size(); ++k) {
+        ViewEdge edge = walked(k);
         edge.colour = palette::kSkyBlue;
         edge.width = 2.0;
         scene.trail.push_back(edge);
     }
     scene.trailShown = firstNumbered;
     for (std::size_t k = firstNumbered; k < count; ++k) {
-        ViewEdge edge = scene.edges.at(static_cast<std::size_t>(walkOrder[k]) - 1);
+        ViewEdge edge = walked(k);
         edge.colour = palette::kBlue;
         edge.width = 2.6;
         edge.label = QString::number(k + 1);
         scene.marks.push_back(edge);
     }
+}
+
+// Where each move of a walk through `walk` (its vertices in turn) ends.
+std::vector<int> arrivalsOf(const std::vector<int>& walk)
+{
+    return walk.empty() ? std::vector<int>{} : std::vector<int>(walk.begin() + 1, walk.end());
 }
 
 // The start ringed in blue; the current vertex filled with its number in white.
@@ -150,12 +166,14 @@ void markWalker(ViewScene& scene, const TeachingGraph& graph, int start, int cur
         vertex.ring = true;
         vertex.outline = palette::kBlue;
         vertex.outlineWidth = 2.4;
+        vertex.mark = VertexMark::Start;
     }
     if (current >= 1 && current <= graph.shownVertices) {
         ViewVertex& vertex = vertexOf(scene, current);
         vertex.fill = fill;
         vertex.text = Qt::white;
         vertex.outlineWidth = 2.4;
+        vertex.mark = VertexMark::Current;
     }
 }
 
@@ -169,6 +187,7 @@ void markBridges(ViewScene& scene, const std::vector<bool>& bridges)
             edge.colour = palette::kReddishPurple;
             edge.width = 2.4;
             edge.style = Qt::DashLine;
+            edge.mark = EdgeMark::Bridge;
             dashed.push_back(edge);
         }
     scene.marks.insert(scene.marks.begin(), dashed.begin(), dashed.end());
@@ -183,6 +202,7 @@ void ringAsHint(ViewScene& scene, const TeachingGraph& graph, int vertex)
     shown.ring = true;
     shown.outline = palette::kBluishGreen;
     shown.outlineWidth = 3.0;
+    shown.mark = VertexMark::Hint;
 }
 
 // The hinted start ringed, or the hinted edge drawn heavy in bluish green and
@@ -197,6 +217,7 @@ void markHint(ViewScene& scene, const TeachingGraph& graph, const Practice& prac
     ViewEdge edge = scene.edges[static_cast<std::size_t>(hint.edge) - 1];
     edge.colour = palette::kBluishGreen;
     edge.width = 4.5;
+    edge.mark = EdgeMark::Hint;
     scene.marks.push_back(edge);
     const Edge& ends = practice.Edges().at(static_cast<std::size_t>(hint.edge) - 1);
     if (ends.first != ends.second)
@@ -212,17 +233,16 @@ void markRefused(ViewScene& scene, const TeachingGraph& graph, const RefusedMove
     ViewVertex& target = vertexOf(scene, move.to);
     target.outline = palette::kVermillion;
     target.outlineWidth = 3.0;
+    target.mark = VertexMark::Wrong;
     if (move.from == 0) {
         target.ring = true;
         return;
     }
-    ViewEdge edge = move.edge > 0 ? scene.edges.at(static_cast<std::size_t>(move.edge) - 1)
-                                  : ViewEdge{at(graph, move.from), at(graph, move.to), {}, 1.2, Qt::SolidLine, {}};
-    edge.colour = palette::kVermillion;
-    edge.width = 3.5;
-    edge.style = Qt::DashLine;
-    edge.label.clear();
-    scene.marks.push_back(edge);
+    if (move.from < 1 || move.from > graph.shownVertices)
+        return;
+    // Beside whatever already lies on those two vertices, going the way it was tried.
+    scene.marks.push_back(
+        {at(graph, move.from), at(graph, move.to), palette::kVermillion, 3.5, Qt::DashLine, {}, EdgeMark::Wrong});
 }
 
 }  // namespace
@@ -230,7 +250,11 @@ void markRefused(ViewScene& scene, const TeachingGraph& graph, const RefusedMove
 ViewScene WalkScene(const TeachingGraph& graph, const std::vector<int>& walkOrder, const WalkState& state)
 {
     ViewScene scene = PlainScene(graph);
-    addWalkedEdges(scene, walkOrder, state.used.size());
+    std::vector<int> arrivals;
+    for (const WalkStep& step : graph.search.steps)
+        if (step.kind != WalkStep::Kind::Pop)
+            arrivals.push_back(step.vertex);
+    addWalkedEdges(scene, graph, walkOrder, state.used.size(), arrivals);
     if (!state.stack.empty())
         markWalker(scene, graph, state.trailStart, state.current, palette::kVermillion);
     scene.description += WalkMarksInWords(graph, state);
@@ -241,7 +265,7 @@ ViewScene FleuryScene(const TeachingGraph& graph, const std::vector<int>& walkOr
                       const FleuryRun& run, const std::vector<bool>& bridges)
 {
     ViewScene scene = PlainScene(graph);
-    addWalkedEdges(scene, walkOrder, step);
+    addWalkedEdges(scene, graph, walkOrder, step, arrivalsOf(run.walk));
     markBridges(scene, bridges);
     if (step < run.walk.size())
         markWalker(scene, graph, run.start, run.walk[step], palette::kVermillion);
@@ -252,7 +276,7 @@ ViewScene FleuryScene(const TeachingGraph& graph, const std::vector<int>& walkOr
 ViewScene PracticeScene(const TeachingGraph& graph, const Practice& practice, bool flashRefused)
 {
     ViewScene scene = PlainScene(graph);
-    addWalkedEdges(scene, practice.Used(), practice.Used().size());
+    addWalkedEdges(scene, graph, practice.Used(), practice.Used().size(), arrivalsOf(practice.Walk()));
     if (practice.Warnings()) {
         std::vector<bool> bridges(practice.Edges().size(), false);
         for (const int number : practice.Bridges())
@@ -270,11 +294,14 @@ ViewScene PracticeScene(const TeachingGraph& graph, const Practice& practice, bo
 ViewScene CheckScene(const TeachingGraph& graph, const std::vector<int>& sequence, const SequenceCheck& check)
 {
     ViewScene scene = PlainScene(graph);
+    for (ViewEdge& edge : scene.edges)
+        edge.mark = EdgeMark::Unwalked;
     for (const int number : check.unwalked) {  // never walked: dotted
         ViewEdge edge = scene.edges.at(static_cast<std::size_t>(number) - 1);
         edge.colour = palette::kOrange;
-        edge.width = 2.2;
+        edge.width = check.unwalked.size() > 30 ? 1.0 : 2.2;
         edge.style = Qt::DotLine;
+        edge.mark = EdgeMark::Unwalked;
         scene.marks.push_back(edge);
     }
     scene.description += CheckMarksInWords(graph, sequence, check);
@@ -282,7 +309,7 @@ ViewScene CheckScene(const TeachingGraph& graph, const std::vector<int>& sequenc
         check.step > 0 ? static_cast<std::size_t>(check.step) - 1 : (sequence.empty() ? 0 : sequence.size() - 1);
     for (std::size_t k = 0; k < goodMoves; ++k)
         scene.marks.push_back({at(graph, sequence[k]), at(graph, sequence[k + 1]), palette::kBluishGreen, 3.0,
-                               Qt::SolidLine, QString::number(k + 1)});
+                               Qt::SolidLine, QString::number(k + 1), EdgeMark::Walked});
     if (check.step > 0) {
         const int from = sequence[static_cast<std::size_t>(check.step) - 1];
         const int to = sequence[static_cast<std::size_t>(check.step)];
@@ -290,11 +317,12 @@ ViewScene CheckScene(const TeachingGraph& graph, const std::vector<int>& sequenc
         const bool placed = from >= 1 && from <= graph.shownVertices && to >= 1 && to <= graph.shownVertices;
         if (placed)
             scene.marks.push_back({at(graph, from), at(graph, to), palette::kVermillion, 3.0, Qt::DashLine,
-                                   QString::number(check.step)});
+                                   QString::number(check.step), EdgeMark::Wrong});
         for (const int v : {from, to})
             if (v >= 1 && v <= graph.shownVertices) {
                 vertexOf(scene, v).outline = palette::kVermillion;
                 vertexOf(scene, v).outlineWidth = 2.6;
+                vertexOf(scene, v).mark = VertexMark::Wrong;
             }
     }
     return scene;

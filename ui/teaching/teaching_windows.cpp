@@ -4,6 +4,7 @@
 
 #include "ui/teaching/analysis_window.h"
 #include "ui/teaching/check_window.h"
+#include "ui/teaching/graph_view.h"
 #include "ui/teaching/player_window.h"
 #include "ui/teaching/practice_window.h"
 
@@ -58,6 +59,11 @@ Window& TeachingWindows::window(std::unique_ptr<Window>& slot)
         Sync();
         slot = std::make_unique<Window>();
         slot->SetGraph(graph_);
+        if (auto* view = slot->template findChild<GraphView*>())
+            QObject::connect(view, &GraphView::saveRequested, view, [this, view] {
+                if (saver_)
+                    saver_(*view);
+            });
     }
     return *slot;
 }

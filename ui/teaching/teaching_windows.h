@@ -3,6 +3,7 @@
 // step with the main window's graph.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace grafokhod {
 
 class AnalysisWindow;
+class GraphView;
 class CheckWindow;
 class PlayerWindow;
 class PracticeWindow;
@@ -32,6 +34,9 @@ public:
     CheckWindow& Check();
     PracticeWindow& Practice();
 
+    // What saves a window's picture when its "Сохранить рисунок…" is chosen.
+    void SetPictureSaver(std::function<void(GraphView&)> saver) { saver_ = std::move(saver); }
+
     // The graph as last read.
     const TeachingGraph& Graph() const { return graph_; }
 
@@ -50,6 +55,7 @@ private:
     std::unique_ptr<PlayerWindow> player_;
     std::unique_ptr<CheckWindow> check_;
     std::unique_ptr<PracticeWindow> practice_;
+    std::function<void(GraphView&)> saver_;
 };
 
 }  // namespace grafokhod

@@ -1,0 +1,57 @@
+// What a teaching picture holds: lines and circles in the drawing surface's
+// coordinates, each with its colour, pen and the mark it stands for.
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace grafokhod {
+
+// What a line means, named as the script's state names it.
+enum class EdgeMark : std::uint8_t { Edge, Piece, Unwalked, Walked, Bridge, Hint, Wrong, Twice };
+const char* MarkName(EdgeMark mark);
+
+// What a circle's colours mean.
+enum class VertexMark : std::uint8_t { Plain, Odd, Isolated, Piece, Start, Current, Hint, Wrong };
+const char* MarkName(VertexMark mark);
+
+struct ViewEdge {
+    QPointF from;
+    QPointF to;  // a move goes from `from` to `to`
+    QColor colour;
+    qreal width = 1.2;
+    Qt::PenStyle style = Qt::SolidLine;
+    QString label;  // the move's number, placed where it hides nothing
+    EdgeMark mark = EdgeMark::Edge;
+    bool operator==(const ViewEdge& other) const
+    {
+        return from == other.from && to == other.to && colour == other.colour && width == other.width &&
+               style == other.style && label == other.label && mark == other.mark;
+    }
+};
+
+struct ViewVertex {
+    QPointF at;
+    QString label;
+    QColor fill{Qt::white};
+    QColor outline{Qt::black};
+    QColor text{Qt::black};
+    qreal outlineWidth = 1.2;
+    bool ring = false;  // a second ring around the circle
+    VertexMark mark = VertexMark::Plain;
+};
+
+struct ViewScene {
+    std::vector<ViewEdge> edges;        // drawn first, in order; kept as a picture while they stay the same
+    std::vector<ViewEdge> trail;        // then the first trailShown of these, its prefixes kept as pictures
+    std::size_t trailShown = 0;
+    std::vector<ViewEdge> marks;        // then these, over them
+    std::vector<ViewVertex> vertices;   // then these, in order
+    QString description;                // the same facts in words, for a screen reader
+};
+
+}  // namespace grafokhod
