@@ -605,7 +605,7 @@ TEST_F(TeacherCommandLine, FleuryInTheFilesNamesSaysWhereItStopped)
               "1    4 (d,e)  d   e  да\n"
               "d e\n"
               "Алгоритм Флёри остановился в вершине e: из неё не выходит ни одного непройденного ребра, а осталось "
-              "3 ребра: 1 (a,b), 2 (b,c), 3 (c,a).\n");
+              "3 ребра: a–b (№ 1), b–c (№ 2), c–a (№ 3).\n");
     text("pieces.txt", "1 2\n2 3\n3 1\n4 5\n5 6\n6 4\n");
     const Ran numbered = program({QStringLiteral("--fleury"), QStringLiteral("pieces.txt")}, dir.path());
     EXPECT_EQ(numbered.status, 1);
@@ -616,7 +616,17 @@ TEST_F(TeacherCommandLine, FleuryInTheFilesNamesSaysWhereItStopped)
               "3    3 (3,1)  3   1  да\n"
               "1 2 3 1\n"
               "Алгоритм Флёри остановился в вершине 1: из неё не выходит ни одного непройденного ребра, а осталось "
-              "3 ребра: 4 (4,5), 5 (5,6), 6 (6,4).\n");
+              "3 ребра: 4–5 (№ 4), 5–6 (№ 5), 6–4 (№ 6).\n");
+    // Every edge at the star's centre is a bridge: the row says so, not that no other edge was left.
+    text("star.txt", "1 2\n1 3\n1 4\n");
+    const Ran star = program({QStringLiteral("--fleury"), QStringLiteral("star.txt")}, dir.path());
+    EXPECT_EQ(star.status, 1);
+    EXPECT_EQ(star.out,
+              "Шаг  Ребро    Из  В  Мост\n"
+              "1    1 (1,2)  1   2  да, все рёбра из 1 — мосты\n"
+              "1 2\n"
+              "Алгоритм Флёри остановился в вершине 2: из неё не выходит ни одного непройденного ребра, а осталось "
+              "2 ребра: 1–3 (№ 2), 1–4 (№ 3).\n");
 }
 
 // A loop given twice: refused with what --subdivide does, which draws each
