@@ -428,7 +428,7 @@ TEST_F(PracticeAtTheWindow, FleuryStepByStep)
     QStringList row;
     for (int column = 0; column < table->columnCount(); ++column)
         row << table->index(1, column).data().toString();
-    EXPECT_EQ(row.join('|').toStdString(), "2|1 (1–2)|2|1|да");
+    EXPECT_EQ(row.join('|').toStdString(), "2|1–2 (№ 1)|2|1|да");
     QTest::keyClick(&player, Qt::Key_End);
     EXPECT_EQ(player.Step(), 7u);
 }
@@ -444,6 +444,48 @@ TEST_F(PracticeAtTheWindow, FleuryStopsEarlyOnAGraphInTwoPieces)
     EXPECT_TRUE(why->text().startsWith(QStringLiteral(
         "Алгоритм Флёри остановился в вершине 1: из неё не выходит ни одного непройденного ребра, а всего их осталось 3.")));
 }
+
+// The player's lines name an edge by its ends, its number beside them, and
+// say what is true where the edge taken is a bridge: the only edge left, or
+// one of several that all are.
+struct PlayerLinesCase {
+    const char* name;
+    std::string graph;
+    const char* actions;
+    const char* stepText;
+    const char* stack;    // the line under the picture: the bridges left, or the stack
+    const char* tableRow; // the row of the step shown
+};
+
+class PlayerLines : public PracticeAtTheWindow, public testing::WithParamInterface<PlayerLinesCase> {};
+
+TEST_P(PlayerLines, NameEdgesByTheirEndsAndSayWhyTheyAreTaken)
+{
+    const PlayerLinesCase& c = GetParam();
+    run(c.graph + c.actions);
+    const PlayerWindow& player = form->Teaching().Player();
+    EXPECT_EQ(player.findChild<QLabel*>(QStringLiteral("StepText"))->text().toStdString(), c.stepText);
+    EXPECT_EQ(player.findChild<QLabel*>(QStringLiteral("Stack"))->text().toStdString(), c.stack);
+    const QAbstractItemModel* table = player.findChild<QTableView*>(QStringLiteral("Steps"))->model();
+    QStringList row;
+    for (int column = 0; column < table->columnCount(); ++column)
+        row << table->index(static_cast<int>(player.Step()) - 1, column).data().toString();
+    EXPECT_EQ(row.join('|').toStdString(), c.tableRow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlayerLines,
+    testing::Values(
+        PlayerLinesCase{"StarByFleury", byNumbers(4, {{1, 2}, {1, 3}, {1, 4}}), "set Algorithm fleury\nstep 1\n",
+                        "Шаг 1 из 1: ребро 1–2 (№ 1) из 1 в 2 — мост, но и все рёбра из вершины 1 — мосты.",
+                        "Мосты среди непройденных рёбер: 1–3 (№ 2), 1–4 (№ 3)",
+                        "1|1–2 (№ 1)|1|2|да, все рёбра из 1 — мосты"},
+        PlayerLinesCase{"BridgeLeftAloneByFleury", kBridged, "set Algorithm fleury\nstep 2\n",
+                        "Шаг 2 из 7: ребро 1–2 (№ 1) из 2 в 1 — мост, но другого ребра из вершины 2 нет.",
+                        "Мосты среди непройденных рёбер: 1–3 (№ 3), 3–4 (№ 4)",
+                        "2|1–2 (№ 1)|2|1|да"},
+        PlayerLinesCase{"StackSearch", kTriangle, "step 2\n", "Шаг 2 из 6 (проход 1): в стек, ребро 2–3 (№ 2)",
+                        "Стек (снизу вверх): 1 2 3", "1|в стек|2–3 (№ 2)|3|1|1 2 3|"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PracticeAtTheWindow, BackToTheStackSearchAsBefore)
 {
