@@ -121,7 +121,7 @@ MoveOutcome Practice::walkEdge(int index, int to)
     used_.push_back(index + 1);
     walk_.push_back(to);
     hint_ = {};
-    bridges_ = BridgesOfRemaining(graph_.Vertices(), graph_.Edges(), walked_);
+    bridges_ = BridgesOfRemaining(graph_, walked_);
     note_ = {};
     note_.from = from;
     note_.to = note_.vertex = to;
@@ -167,7 +167,7 @@ int Practice::edgesLeftAt(int v) const
 // What crossing the bridge would leave behind for good: the part on this side and its edges.
 PracticeNote Practice::bridgeRefusal(int index, int from) const
 {
-    const std::vector<int> cut = CutOffBy(graph_.Vertices(), graph_.Edges(), walked_, index + 1, from);
+    const std::vector<int> cut = CutOffBy(graph_, walked_, index + 1, from);
     int edgesCut = 0;
     std::vector<bool> inCut(static_cast<std::size_t>(graph_.Vertices()) + 1, false);
     for (const int v : cut)
@@ -205,7 +205,7 @@ bool Practice::Undo()
     used_.pop_back();
     walk_.pop_back();
     walked_[static_cast<std::size_t>(index)] = false;
-    bridges_ = BridgesOfRemaining(graph_.Vertices(), graph_.Edges(), walked_);
+    bridges_ = BridgesOfRemaining(graph_, walked_);
     note_ = saying(PracticeSaid::Undone);
     note_.vertex = Current();
     note_.from = graph_.Edges()[static_cast<std::size_t>(index)].first;
@@ -225,7 +225,7 @@ void Practice::resetWalk()
     walk_.clear();
     used_.clear();
     walked_.assign(graph_.Edges().size(), false);
-    bridges_ = BridgesOfRemaining(graph_.Vertices(), graph_.Edges(), walked_);
+    bridges_ = BridgesOfRemaining(graph_, walked_);
     hint_ = {};
     refused_.reset();
     mistakes_ = 0;
