@@ -179,6 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "В графе нет рёбер: обходить нечего."},
         PracticeCase{"WarningsOff", 3, kTriangle, "1 off", "walk [1] used [] mistakes 0 hints 0 end -",
                      "Предупреждения выключены: принимается любой ход по непройденному ребру."},
+        PracticeCase{"WarningsOnAgain", 3, kTriangle, "off on", "walk [] used [] mistakes 0 hints 0 end -",
+                     "Предупреждения включены: будут отклонены ход по мосту, когда из вершины выходит ребро, которое "
+                     "не мост, и начало не в нечётной вершине, когда в графе есть эйлеров путь."},
         PracticeCase{"StartIsFreeWhenPiecesHaveTwoOddVertices", 5, {{1, 2}, {2, 3}, {3, 1}, {4, 5}}, "1",
                      "walk [1] used [] mistakes 0 hints 0 end -",
                      "Начало — вершина 1. Теперь щёлкайте вершины по очереди: каждый щелчок проходит ребро из "
