@@ -11,10 +11,10 @@
 #include "editing/editing.h"
 #include "exchange/formats.h"
 #include "files/gph_file.h"
-#include "graph/walk_trace.h"
 #include "model/convert.h"
 #include "model/errors.h"
 #include "render/picture.h"
+#include "wording/walk_trace.h"
 
 namespace grafokhod {
 

@@ -12,10 +12,11 @@
 #include "drawing/svg_canvas.h"
 #include "editing/editing.h"
 #include "files/gph_file.h"
-#include "model/convert.h"
 #include "layout/graph_layout.h"
+#include "model/convert.h"
 #include "render/picture.h"
 #include "render/tikz_picture.h"
+#include "wording/phrases.h"
 
 namespace grafokhod {
 

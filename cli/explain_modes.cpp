@@ -12,8 +12,11 @@
 #include "graph/analysis.h"
 #include "graph/fleury.h"
 #include "graph/sequence_check.h"
-#include "graph/wording.h"
 #include "model/convert.h"
+#include "wording/analysis_text.h"
+#include "wording/fleury_text.h"
+#include "wording/phrases.h"
+#include "wording/sequence_text.h"
 
 namespace grafokhod {
 
@@ -50,7 +53,7 @@ std::string explainText(const QString& file, const InputGraph& input, const Anal
                        "  Нечётные вершины: " + orNone(JoinedNumbers(a.odd, ", ")) + "\n" +
                        "  Изолированные вершины: " + orNone(JoinedNumbers(a.isolated, ", ")) + "\n" +
                        "  Части с рёбрами: " + orNone(components) + "\n" + "  Ответ: " + VerdictPhrase(a) + "\n" +
-                       "  Почему: " + a.reason + "\n" +
+                       "  Почему: " + ReasonText(a) + "\n" +
                        (a.example.empty() ? std::string() : "  Пример: " + JoinedNumbers(a.example) + "\n") +
                        coveringLines(a);
     if (input.search)
@@ -110,14 +113,15 @@ int checkOne(const InputGraph& input, const std::string& text, std::size_t index
 {
     const ParsedSequence parsed = ParseSequence(text);
     if (parsed.error) {
-        err << "grafokhod: последовательность " << index << ": " << *parsed.error << std::endl;
-        SequenceCheck unread;
-        unread.message = "не прочитано: " + *parsed.error;
-        out << (json ? CheckJson(nullptr, unread) : unread.message) << std::endl;
+        const std::string error = ParseErrorText(*parsed.error);
+        err << "grafokhod: последовательность " << index << ": " << error << std::endl;
+        const std::string message = "не прочитано: " + error;
+        out << (json ? CheckJson(nullptr, SequenceCheck{}, message) : message) << std::endl;
         return 2;
     }
     const SequenceCheck check = CheckSequence(input.vertexCount, input.edges, parsed.numbers);
-    out << (json ? CheckJson(&parsed.numbers, check) : check.message) << std::endl;
+    const std::string message = CheckMessage(check, input.edges);
+    out << (json ? CheckJson(&parsed.numbers, check, message) : message) << std::endl;
     return check.correct ? 0 : 1;
 }
 
@@ -164,6 +168,13 @@ std::string edgeCell(const InputGraph& input, int number)
     return IntToStr(number) + " (" + vertexName(input, edge.first) + "," + vertexName(input, edge.second) + ")";
 }
 
+// "c–a (№ 3)": an edge by its ends, its number beside them, as a sentence names it.
+std::string edgeByEnds(const InputGraph& input, int number)
+{
+    const Edge& edge = input.edges[static_cast<std::size_t>(number) - 1];
+    return EdgeName(vertexName(input, edge.first), vertexName(input, edge.second)) + " (№ " + IntToStr(number) + ")";
+}
+
 // Where a walk that stopped with edges left stopped, and every edge left.
 std::string stoppedLine(const InputGraph& input, const FleuryRun& run)
 {
@@ -173,7 +184,7 @@ std::string stoppedLine(const InputGraph& input, const FleuryRun& run)
     std::string left;
     for (std::size_t e = 1; e < walked.size(); ++e)
         if (!walked[e])
-            left += (left.empty() ? "" : ", ") + edgeCell(input, static_cast<int>(e));
+            left += (left.empty() ? "" : ", ") + edgeByEnds(input, static_cast<int>(e));
     const long long count = static_cast<long long>(input.edges.size() - run.steps.size());
     return "Алгоритм Флёри остановился в вершине " + vertexName(input, run.walk.back()) +
            ": из неё не выходит ни одного непройденного ребра, а осталось " +
@@ -196,7 +207,7 @@ int RunFleury(const CommandLine& line, std::ostream& out, std::ostream& err)
     for (std::size_t k = 0; k < run.steps.size(); ++k) {
         const FleuryStep& step = run.steps[k];
         rows.push_back({IntToStr(static_cast<int>(k) + 1), edgeCell(*input, step.edge), vertexName(*input, step.from),
-                        vertexName(*input, step.to), step.bridge ? "да" : "нет"});
+                        vertexName(*input, step.to), FleuryBridgeCell(step, vertexName(*input, step.from))});
     }
     PrintColumns(rows, out);
     std::string walk;

@@ -8,6 +8,7 @@
 #include "cli/graph_input.h"
 #include "cli/moodle_quiz.h"
 #include "cli/worksheet.h"
+#include "drawing/font.h"
 #include "editing/editing.h"
 #include "exchange/exchange.h"
 #include "files/file_edges.h"
@@ -15,13 +16,13 @@
 #include "files/staging_folder.h"
 #include "graph/analysis.h"
 #include "graph/exercises.h"
+#include "layout/graph_layout.h"
 #include "model/convert.h"
 #include "model/errors.h"
-#include "layout/graph_layout.h"
-#include "drawing/font.h"
 #include "render/font.h"
 #include "render/graph_picture.h"
 #include "render/picture.h"
+#include "wording/analysis_text.h"
 
 namespace grafokhod {
 
@@ -80,7 +81,7 @@ std::string writeExercise(const StagingFolder& staging, const std::string& name,
     sheet.analysis = a;
     if (a.eulerize)
         sheet.repeat = a.eulerize->repeat;
-    return name + ".gph," + VerdictName(a.verdict) + "," + csvField(a.reason) + "," +
+    return name + ".gph," + VerdictName(a.verdict) + "," + csvField(ReasonText(a)) + "," +
            csvField(JoinedNumbers(a.example)) + "\n";
 }
 

@@ -6,10 +6,11 @@
 #include <array>
 #include <cstdio>
 
-#include "graph/wording.h"
 #include "model/convert.h"
 #include "render/graph_picture.h"
 #include "render/picture.h"
+#include "wording/analysis_text.h"
+#include "wording/phrases.h"
 
 namespace grafokhod {
 
@@ -111,7 +112,7 @@ std::string walkedAgain(const Analysis& a)
 std::string verdictQuestion(const QuizItem& item)
 {
     const Analysis& a = item.exercise->analysis;
-    std::string feedback = paragraph(a.reason);
+    std::string feedback = paragraph(ReasonText(a));
     if (!a.example.empty())
         feedback += paragraph("Пример: " + JoinedNumbers(a.example, " – "));
     const auto grade = [&](Verdict v) { return a.verdict == v ? 100.0 : 0.0; };

@@ -1,8 +1,8 @@
 #include "cli/outside_graph.h"
 
 #include "files/gph_file.h"
-#include "graph/wording.h"
 #include "model/convert.h"
+#include "wording/phrases.h"
 
 namespace grafokhod {
 

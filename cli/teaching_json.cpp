@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 
 #include "cli/json_writer.h"
+#include "wording/analysis_text.h"
 
 namespace grafokhod {
 
@@ -81,7 +82,7 @@ std::string AnalysisJson(int vertices, const std::vector<Edge>& edges, const Cyc
     search ? json.Numbers(search->sequence) : json.Null();
     json.Key("program_warns");
     search ? json.Bool(search->Warns()) : json.Null();
-    json.Key("reason").String(a.reason);
+    json.Key("reason").String(ReasonText(a));
     json.Key("semi_eulerize");
     writeCoveringWalk(json, a.semiEulerize);
     json.Key("verdict").String(VerdictName(a.verdict));
@@ -89,7 +90,7 @@ std::string AnalysisJson(int vertices, const std::vector<Edge>& edges, const Cyc
     return json.EndObject().Text();
 }
 
-std::string CheckJson(const std::vector<int>* sequence, const SequenceCheck& check)
+std::string CheckJson(const std::vector<int>* sequence, const SequenceCheck& check, const std::string& message)
 {
     JsonWriter json;
     json.BeginObject();
@@ -99,7 +100,7 @@ std::string CheckJson(const std::vector<int>* sequence, const SequenceCheck& che
         json.String(VerdictName(*check.kind));
     else
         json.Null();
-    json.Key("message").String(check.message);
+    json.Key("message").String(message);
     json.Key("sequence");
     if (sequence)
         json.Numbers(*sequence);

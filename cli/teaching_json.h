@@ -32,7 +32,7 @@ std::string AnalysisJson(int vertices, const std::vector<Edge>& edges, const Cyc
 
 // A --check --json row: correct, kind, message, sequence (null when the text
 // did not read), step.
-std::string CheckJson(const std::vector<int>* sequence, const SequenceCheck& check);
+std::string CheckJson(const std::vector<int>* sequence, const SequenceCheck& check, const std::string& message);
 
 // A JSON line as a Qt object, for script mode's state lines.
 QJsonObject JsonObject(const std::string& json);

@@ -21,6 +21,7 @@
 #include "model/errors.h"
 #include "render/graph_picture.h"
 #include "render/painter_canvas.h"
+#include "wording/analysis_text.h"
 
 namespace grafokhod {
 
@@ -300,7 +301,7 @@ QStringList answerParagraphs(int number, const WorksheetExercise& exercise)
     if (!verdict.isEmpty())
         verdict[0] = verdict[0].toUpper();
     QStringList paragraphs{QStringLiteral("Задание %1. ").arg(number) + verdict + QStringLiteral(".")};
-    paragraphs << QStringLiteral("Почему: ") + toQString(a.reason);
+    paragraphs << QStringLiteral("Почему: ") + toQString(ReasonText(a));
     if (!a.example.empty())
         paragraphs << QStringLiteral("Пример: ") + toQString(JoinedNumbers(a.example, " – "));
     if (a.verdict != Verdict::Cycle && exercise.repeat && !exercise.repeat->empty())

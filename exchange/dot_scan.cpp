@@ -8,9 +8,9 @@
 
 #include "exchange/exchange.h"
 #include "exchange/file_text.h"
-#include "graph/wording.h"
 #include "model/convert.h"
 #include "model/errors.h"
+#include "wording/phrases.h"
 
 namespace grafokhod {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "exchange/file_text.h"
-#include "graph/wording.h"
 #include "model/convert.h"
+#include "wording/phrases.h"
 
 namespace grafokhod {
 
@@ -277,11 +277,6 @@ std::string VertexLabel(const std::vector<std::string>* names, int v)
     if (names && v >= 0 && static_cast<std::size_t>(v) < names->size() && !(*names)[static_cast<std::size_t>(v)].empty())
         return QuotedInput((*names)[static_cast<std::size_t>(v)]);
     return IntToStr(v);
-}
-
-std::string VerticesText(long long n)
-{
-    return CountOf(n, "вершина", "вершины", "вершин");
 }
 
 void CheckVertexCount(int n)

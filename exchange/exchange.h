@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "graph/edge.h"
 #include "files/gph_file.h"
+#include "graph/edge.h"
 #include "model/errors.h"
 
 namespace grafokhod {
@@ -85,9 +85,6 @@ NumberedGraph NumberVertices(const NamedGraph& graph);
 // The name a message gives vertex v: the file's own (names[v], quoted
 // safely), or its number when it has none.
 std::string VertexLabel(const std::vector<std::string>* names, int v);
-
-// "1 вершина", "2 вершины", "5 вершин".
-std::string VerticesText(long long n);
 
 // Refuses (FormatError) a vertex count a graph file cannot hold: below 1 or above 99.
 void CheckVertexCount(int n);

@@ -11,7 +11,7 @@
 #include "exchange/dot_scan.h"
 #include "exchange/exchange.h"
 #include "exchange/file_text.h"
-#include "graph/wording.h"
+#include "wording/phrases.h"
 
 // cgraph's lexer (flex) reset: exported by the library, not declared in its header.
 extern "C" int aaglex_destroy(void);

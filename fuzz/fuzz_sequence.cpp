@@ -7,6 +7,7 @@
 #include <string>
 
 #include "graph/sequence_check.h"
+#include "wording/sequence_text.h"
 
 using namespace grafokhod;
 
@@ -14,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const ParsedSequence parsed = ParseSequence(std::string(reinterpret_cast<const char*>(data), size));
     if (parsed.error) {
-        if (parsed.error->empty() || !parsed.numbers.empty())
+        if (ParseErrorText(*parsed.error).empty() || parsed.error->text.empty() || !parsed.numbers.empty())
             std::abort();
         return 0;
     }
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     static const std::vector<Edge> edges = {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {4, 5}, {5, 1}, {2, 2}, {3, 2}};
     const SequenceCheck check = CheckSequence(5, edges, parsed.numbers);
-    if (check.message.empty() || check.step < 0 || check.step >= static_cast<int>(std::max<std::size_t>(parsed.numbers.size(), 1)) ||
+    if (CheckMessage(check, edges).empty() || check.step < 0 || check.step >= static_cast<int>(std::max<std::size_t>(parsed.numbers.size(), 1)) ||
         check.correct != (check.fault == SequenceFault::None) || check.unwalked.size() > edges.size())
         std::abort();
     return 0;

@@ -1,10 +1,9 @@
 // Why a graph is or is not Eulerian, as a textbook says it: degrees, odd and
-// isolated vertices, the pieces the edges fall into, the verdict with its
-// reason, and an example cycle or path.
+// isolated vertices, the pieces the edges fall into, the verdict with the
+// facts its reason names, and an example cycle or path.
 #pragma once
 
 #include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -37,7 +36,11 @@ struct Analysis {
     std::vector<std::vector<int>> components;  // those holding edges, each ascending, by smallest vertex
     Verdict verdict = Verdict::None;
     std::optional<std::pair<int, int>> pathEnds;  // for Path: the two odd vertices, ascending
-    std::string reason;                           // one to three sentences, in Russian
+    // Whether the program's own search warns for this graph, when the caller
+    // said; then also the vertices with an odd number of loops, whose parity
+    // that search (counting a loop once) sees otherwise, ascending.
+    std::optional<bool> programWarns;
+    std::vector<int> oddLoops;
     std::vector<int> example;                     // an Euler cycle or path; empty for None
     // The shortest closed walk over every edge (eulerizing) and the shortest
     // walk that may end elsewhere: with nothing repeated, the Euler cycle or
@@ -61,22 +64,11 @@ void AddCoveringWalks(Analysis& analysis, const std::vector<Edge>& edges);
 // ends outside 1..n widen the vertex set to the largest end; ends below 1
 // throw std::invalid_argument. When programWarns is given (whether the
 // program's own search shows its warning for this graph) and it disagrees
-// with the verdict, the reason says why: that search counts a loop once. The
+// with the verdict, the reason can say why: that search counts a loop once. The
 // example cycle starts at edge 1's from-vertex, the example path at the
 // smaller odd vertex. The covering walks pair odd vertices along shortest
 // paths by a minimum-weight perfect matching. Cost O(n + m) for a graph with
 // an Euler cycle or path; with k odd vertices, O(k (n + m) + k³ log k).
 Analysis AnalyzeGraph(int n, const std::vector<Edge>& edges, std::optional<bool> programWarns = std::nullopt);
-
-// The covering walk in a sentence: "Чтобы обойти все рёбра и вернуться,
-// придётся пройти ещё раз по рёбрам 2–3 и 3–4: 1 2 3 …" (closed) or "Чтобы
-// обойти все рёбра, не возвращаясь, …" (open); with nothing repeated, that
-// no edge needs walking twice.
-std::string CoveringSentence(const CoveringWalk& walk, bool closed);
-
-// The verdict as a phrase, lower case and without a full stop: "эйлеров цикл
-// есть", "эйлерова цикла нет, есть эйлеров путь из 1 в 4", "нет ни эйлерова
-// цикла, ни эйлерова пути".
-std::string VerdictPhrase(const Analysis& analysis);
 
 }  // namespace grafokhod

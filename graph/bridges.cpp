@@ -8,14 +8,6 @@
 namespace grafokhod {
 namespace {
 
-// Remaining non-loop edges in compact form: vertex v owns slots start[v] .. start[v+1]-1,
-// each slot holding the neighbour and the 0-based edge index, in ascending edge order.
-struct Adjacency {
-    std::vector<int> start;
-    std::vector<int> to;
-    std::vector<int> edge;
-};
-
 bool IsWalked(const std::vector<bool>& walked, std::size_t i) {
     return i < walked.size() && walked[i];
 }
@@ -25,37 +17,15 @@ void CheckMask(const std::vector<Edge>& edges, const std::vector<bool>& walked) 
         throw std::invalid_argument("walked mask is longer than the edge list");
 }
 
-Adjacency BuildAdjacency(int vertices, const std::vector<Edge>& edges, const std::vector<bool>& walked) {
-    Adjacency adj;
-    adj.start.assign(vertices + 2, 0);
-    for (std::size_t i = 0; i < edges.size(); ++i) {
-        const auto [a, b] = edges[i];
-        if (a == b || IsWalked(walked, i)) continue;
-        ++adj.start[a + 1];
-        ++adj.start[b + 1];
-    }
-    for (int v = 1; v <= vertices + 1; ++v) adj.start[v] += adj.start[v - 1];
-    adj.to.resize(adj.start[vertices + 1]);
-    adj.edge.resize(adj.to.size());
-    std::vector<int> fill(adj.start.begin(), adj.start.end() - 1);
-    for (std::size_t i = 0; i < edges.size(); ++i) {
-        const auto [a, b] = edges[i];
-        if (a == b || IsWalked(walked, i)) continue;
-        adj.to[fill[a]] = b;
-        adj.edge[fill[a]++] = static_cast<int>(i);
-        adj.to[fill[b]] = a;
-        adj.edge[fill[b]++] = static_cast<int>(i);
-    }
-    return adj;
-}
-
-// Low-link numbering state shared by all roots so a pass stays O(n + m).
+// Low-link numbering state shared by all roots so a pass stays O(n + m). Walked edges and loops are
+// skipped as they are met in the graph's incidence lists.
 struct LowLink {
-    LowLink(const Adjacency& a, int vertices, std::size_t edgeCount)
-        : adj(a), next(a.start), disc(vertices + 1, 0), low(vertices + 1, 0), entry(vertices + 1, -1),
-          bridge(edgeCount, false) {}
-    const Adjacency& adj;
-    std::vector<int> next;    // next slot to look at, per vertex
+    LowLink(const Graph& g, const std::vector<bool>& w)
+        : graph(g), walked(w), next(g.Vertices() + 1, 0), disc(g.Vertices() + 1, 0), low(g.Vertices() + 1, 0),
+          entry(g.Vertices() + 1, -1), bridge(g.Edges().size(), false) {}
+    const Graph& graph;
+    const std::vector<bool>& walked;
+    std::vector<std::size_t> next;  // next entry of the incidence list to look at, per vertex
     std::vector<int> disc, low;
     std::vector<int> entry;   // edge index a vertex was first reached by
     std::vector<int> stack;
@@ -70,10 +40,11 @@ void MarkBridgesFrom(int root, LowLink& s) {
     s.stack.assign(1, root);
     while (!s.stack.empty()) {
         const int v = s.stack.back();
-        if (s.next[v] < s.adj.start[v + 1]) {
-            const int slot = s.next[v]++;
-            const int w = s.adj.to[slot], e = s.adj.edge[slot];
-            if (e == s.entry[v]) continue;
+        const std::vector<int>& incident = s.graph.Incident(v);
+        if (s.next[v] < incident.size()) {
+            const int e = incident[s.next[v]++];
+            const int w = s.graph.OtherEnd(e, v);
+            if (w == v || IsWalked(s.walked, e) || e == s.entry[v]) continue;
             if (s.disc[w] != 0) {
                 s.low[v] = std::min(s.low[v], s.disc[w]);
                 continue;
@@ -95,41 +66,47 @@ void MarkBridgesFrom(int root, LowLink& s) {
 
 std::vector<bool> BridgesOfRemaining(int n, const std::vector<Edge>& edges, const std::vector<bool>& walked) {
     CheckMask(edges, walked);
-    const int vertices = VertexCount(n, edges);
-    const Adjacency adj = BuildAdjacency(vertices, edges, walked);
-    LowLink state(adj, vertices, edges.size());
-    for (int root = 1; root <= vertices; ++root)
-        if (state.disc[root] == 0 && adj.start[root] < adj.start[root + 1]) MarkBridgesFrom(root, state);
+    return BridgesOfRemaining(Graph(n, edges), walked);
+}
+
+std::vector<bool> BridgesOfRemaining(const Graph& graph, const std::vector<bool>& walked) {
+    CheckMask(graph.Edges(), walked);
+    LowLink state(graph, walked);
+    for (int root = 1; root <= graph.Vertices(); ++root)
+        if (state.disc[root] == 0 && !graph.Incident(root).empty()) MarkBridgesFrom(root, state);
     return std::move(state.bridge);
 }
 
 std::vector<int> CutOffBy(int n, const std::vector<Edge>& edges, const std::vector<bool>& walked,
                           int edge, int from) {
     CheckMask(edges, walked);
-    const int vertices = VertexCount(n, edges);
-    if (edge < 1 || edge > static_cast<int>(edges.size()))
+    return CutOffBy(Graph(n, edges), walked, edge, from);
+}
+
+std::vector<int> CutOffBy(const Graph& graph, const std::vector<bool>& walked, int edge, int from) {
+    CheckMask(graph.Edges(), walked);
+    if (edge < 1 || edge > static_cast<int>(graph.Edges().size()))
         throw std::invalid_argument("edge number out of range");
     const int e = edge - 1;
     if (IsWalked(walked, e)) throw std::invalid_argument("edge already walked");
-    const auto [a, b] = edges[e];
+    const auto [a, b] = graph.Edges()[e];
     if (from != a && from != b) throw std::invalid_argument("vertex is not an end of the edge");
 
-    const Adjacency adj = BuildAdjacency(vertices, edges, walked);
-    std::vector<bool> seen(vertices + 1, false);
+    std::vector<bool> seen(graph.Vertices() + 1, false);
     std::vector<int> queue{from};
     seen[from] = true;
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const int v = queue[head];
-        for (int slot = adj.start[v]; slot < adj.start[v + 1]; ++slot) {
-            const int w = adj.to[slot];
-            if (adj.edge[slot] == e || seen[w]) continue;
+        for (const int other : graph.Incident(v)) {
+            const int w = graph.OtherEnd(other, v);
+            if (other == e || IsWalked(walked, other) || seen[w]) continue;
             seen[w] = true;
             queue.push_back(w);
         }
     }
     if (seen[from == a ? b : a]) return {};
     std::vector<int> cut;
-    for (int v = 1; v <= vertices; ++v)
+    for (int v = 1; v <= graph.Vertices(); ++v)
         if (seen[v]) cut.push_back(v);
     return cut;
 }

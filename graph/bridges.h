@@ -16,6 +16,8 @@ namespace grafokhod {
 // Returns a vector<bool> indexed by edge number - 1 (false for walked edges). O(n + m), no recursion.
 // Throws std::invalid_argument for a bad edge end or a mask longer than the edge list.
 std::vector<bool> BridgesOfRemaining(int n, const std::vector<Edge>& edges, const std::vector<bool>& walked);
+// The same over a graph already built (the practice keeps one).
+std::vector<bool> BridgesOfRemaining(const Graph& graph, const std::vector<bool>& walked);
 
 // The vertices that walking remaining edge `edge` away from its end `from` would leave behind for good:
 // those reachable from `from` over the remaining edges other than `edge` (`from` included), ascending.
@@ -23,5 +25,6 @@ std::vector<bool> BridgesOfRemaining(int n, const std::vector<Edge>& edges, cons
 // Throws std::invalid_argument when `edge` is out of range or walked, or `from` is not one of its ends.
 std::vector<int> CutOffBy(int n, const std::vector<Edge>& edges, const std::vector<bool>& walked,
                           int edge, int from);
+std::vector<int> CutOffBy(const Graph& graph, const std::vector<bool>& walked, int edge, int from);
 
 }  // namespace grafokhod

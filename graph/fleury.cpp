@@ -13,27 +13,17 @@ namespace {
 // What is known of an edge during a run.
 enum EdgeState : unsigned char { kLeft, kBridge, kWalked };
 
-// An entry of a vertex's list of incident edges: the edge (0-based) and the vertex it leads to.
-struct Incidence {
-    int edge;
-    int to;
-};
-
 // The edges left during a run, with what is needed to pick the next edge cheaply. Two facts make most
 // choices free: a pair joined by two or more edges left is never parted by one of them, and an edge once
 // a bridge of the edges left stays one (walking edges only takes ways away). Each list of incident edges
 // is read from a point that moves past what is walked or known to be a bridge, so a choice costs no more
 // than the search it needs.
 struct EdgesLeft {
-    explicit EdgesLeft(const Graph& graph)
-        : edges(graph.Edges()), incident(graph.Vertices() + 1), head(graph.Vertices() + 1, 0),
-          open(graph.Vertices() + 1, 0), nonLoops(graph.Vertices() + 1, 0), pairOf(edges.size(), -1),
-          state(edges.size(), kLeft), seen(graph.Vertices() + 1, 0) {
-        for (int v = 1; v <= graph.Vertices(); ++v)
-            for (const int e : graph.Incident(v)) {
-                incident[v].push_back({e, graph.OtherEnd(e, v)});
-                nonLoops[v] += incident[v].back().to != v;
-            }
+    explicit EdgesLeft(const Graph& g)
+        : graph(g), edges(g.Edges()), head(g.Vertices() + 1, 0), nonLoops(g.Vertices() + 1, 0),
+          pairOf(edges.size(), -1), state(edges.size(), kLeft), seen(g.Vertices() + 1, 0) {
+        for (int v = 1; v <= g.Vertices(); ++v)
+            for (const int e : g.Incident(v)) nonLoops[v] += g.OtherEnd(e, v) != v;
         std::map<Edge, int> pairs;
         for (std::size_t i = 0; i < edges.size(); ++i) {
             const auto [a, b] = edges[i];
@@ -45,10 +35,9 @@ struct EdgesLeft {
         }
     }
 
+    const Graph& graph;
     const std::vector<Edge>& edges;
-    std::vector<std::vector<Incidence>> incident;  // per vertex, by ascending edge; a loop once
-    std::vector<std::size_t> head;           // entries of incident[v] before head[v] are all walked
-    std::vector<std::size_t> open;           // ... before open[v] are all walked or known bridges
+    std::vector<std::size_t> head;           // entries of graph.Incident(v) before head[v] are all walked
     std::vector<int> nonLoops;               // non-loop edges left at each vertex
     std::vector<int> pairOf;                 // each non-loop edge's pair of ends, numbered
     std::vector<int> copiesLeft;             // edges left between each pair of ends
@@ -58,17 +47,11 @@ struct EdgesLeft {
     int mark = 0;
 };
 
-struct Choice {
-    int edge = -1;   // 0-based, -1 when nothing leaves the vertex
-    bool bridge = false;
-};
-
-// The first entry of incident[v] at `position` or after it that is left and, unless `withBridges`, not
-// known to be a bridge; `position` moves there, since nothing before it will be wanted again.
-std::size_t NextLeft(const EdgesLeft& g, int v, std::size_t& position, bool withBridges) {
-    const std::vector<Incidence>& list = g.incident[v];
-    const EdgeState past = withBridges ? kWalked : kBridge;
-    while (position < list.size() && g.state[list[position].edge] >= past) ++position;
+// The first entry of v's incident edges at `position` or after it that is left; `position` moves there,
+// since nothing before it will be wanted again.
+std::size_t NextLeft(const EdgesLeft& g, int v, std::size_t& position) {
+    const std::vector<int>& list = g.graph.Incident(v);
+    while (position < list.size() && g.state[list[position]] == kWalked) ++position;
     return position;
 }
 
@@ -86,10 +69,12 @@ enum class Probe { Going, Met, Exhausted };
 // new vertex found, or nothing left to read.
 Probe Advance(EdgesLeft& g, Side& side, int otherMark, int skip) {
     while (side.at < side.queue.size()) {
-        const std::vector<Incidence>& list = g.incident[side.queue[side.at]];
+        const int v = side.queue[side.at];
+        const std::vector<int>& list = g.graph.Incident(v);
         while (side.entry < list.size()) {
-            const auto [e, w] = list[side.entry++];
+            const int e = list[side.entry++];
             if (e == skip || g.state[e] != kLeft) continue;
+            const int w = g.graph.OtherEnd(e, v);
             if (g.seen[w] == otherMark) return Probe::Met;
             if (g.seen[w] != side.mark) {
                 g.seen[w] = side.mark;
@@ -97,14 +82,14 @@ Probe Advance(EdgesLeft& g, Side& side, int otherMark, int skip) {
             }
             return Probe::Going;
         }
-        if (++side.at < side.queue.size()) side.entry = g.open[side.queue[side.at]];
+        if (++side.at < side.queue.size()) side.entry = g.head[side.queue[side.at]];
     }
     return Probe::Exhausted;
 }
 
 Side StartSide(EdgesLeft& g, int v, std::vector<int>& queue) {
     queue.assign(1, v);
-    Side side{queue, 0, NextLeft(g, v, g.open[v], false), ++g.mark};
+    Side side{queue, 0, NextLeft(g, v, g.head[v]), ++g.mark};
     g.seen[v] = side.mark;
     return side;
 }
@@ -140,17 +125,21 @@ void Walk(EdgesLeft& g, int e) {
     --g.copiesLeft[g.pairOf[e]];
 }
 
-// The lowest-numbered non-bridge edge left at u, else the lowest bridge. Loops are never bridges and u's
-// only non-loop edge always is one, so those need no search; nor does a pair joined more than once.
-Choice Choose(EdgesLeft& g, int u) {
-    const std::vector<Incidence>& list = g.incident[u];
-    for (std::size_t& i = g.open[u]; NextLeft(g, u, i, false) < list.size(); ++i) {
-        const Incidence& entry = list[i];
-        if (entry.to == u || !IsBridge(g, u, entry.edge)) return {entry.edge, false};
-    }
-    const std::size_t lowest = NextLeft(g, u, g.head[u], true);
-    if (lowest == list.size()) return {};
-    return {list[lowest].edge, true};
+// Fleury's choice at u. Loops are never bridges and u's only non-loop edge always is one, so those need no
+// search; nor does a pair joined more than once.
+FleuryChoice Choose(EdgesLeft& g, int u) {
+    const std::vector<int>& list = g.graph.Incident(u);
+    const auto first = list.begin() + static_cast<std::ptrdiff_t>(NextLeft(g, u, g.head[u]));
+    return ChooseFleuryEdge(
+        first, list.end(), [&g](int e) { return g.state[e] != kWalked; },
+        [&g, u](int e) { return g.graph.OtherEnd(e, u) != u && IsBridge(g, u, e); });
+}
+
+// Whether e is the only edge left at u.
+bool OnlyEdgeLeft(EdgesLeft& g, int u, int e) {
+    for (const int other : g.graph.Incident(u))
+        if (other != e && g.state[other] != kWalked) return false;
+    return true;
 }
 
 }  // namespace
@@ -162,7 +151,7 @@ int FleuryStart(int n, const std::vector<Edge>& edges) {
 int FleuryStart(const Graph& graph) {
     if (graph.Edges().empty()) return 0;
     const std::vector<int>& odd = graph.OddVertices();
-    return odd.size() == 2 ? odd[0] : graph.Edges()[0].first;
+    return odd.empty() ? graph.Edges()[0].first : odd[0];
 }
 
 FleuryRun RunFleury(int n, const std::vector<Edge>& edges) {
@@ -173,11 +162,12 @@ FleuryRun RunFleury(int n, const std::vector<Edge>& edges) {
     EdgesLeft g(graph);
     run.walk.push_back(run.start);
     for (int u = run.start;;) {
-        const Choice c = Choose(g, u);
+        const FleuryChoice c = Choose(g, u);
         if (c.edge < 0) break;
         const int v = graph.OtherEnd(c.edge, u);
+        const bool only = c.bridge && OnlyEdgeLeft(g, u, c.edge);
         Walk(g, c.edge);
-        run.steps.push_back({c.edge + 1, u, v, c.bridge});
+        run.steps.push_back({c.edge + 1, u, v, c.bridge, only});
         run.walk.push_back(v);
         u = v;
     }

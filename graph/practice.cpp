@@ -1,32 +1,19 @@
 #include "graph/practice.h"
 
-#include <algorithm>
-
 #include <utility>
 
+#include "graph/analysis.h"
 #include "graph/bridges.h"
-#include "graph/fleury.h"
-#include "graph/wording.h"
 
 namespace grafokhod {
 
 namespace {
 
-std::string str(int value)
+PracticeNote saying(PracticeSaid said)
 {
-    return std::to_string(value);
-}
-
-// "1, 2, 3": at most a dozen numbers, then "…" and how many in all.
-std::string listed(const std::vector<int>& values)
-{
-    constexpr std::size_t kShown = 12;
-    std::string text;
-    for (std::size_t i = 0; i < values.size() && i < kShown; ++i)
-        text += (i == 0 ? "" : ", ") + str(values[i]);
-    if (values.size() > kShown)
-        text += ", … (всего " + str(static_cast<int>(values.size())) + ")";
-    return text;
+    PracticeNote note;
+    note.said = said;
+    return note;
 }
 
 }  // namespace
@@ -48,6 +35,7 @@ const char* PracticeEndName(PracticeEnd end)
 
 Practice::Practice(int n, std::vector<Edge> edges, bool warnings)
     : graph_(n, std::move(edges)),
+      eulerPath_(EulerVerdict(graph_.Vertices(), graph_.Edges()).verdict == Verdict::Path),
       warnings_(warnings)
 {
     resetWalk();
@@ -65,20 +53,22 @@ MoveOutcome Practice::Move(int vertex)
 
 MoveOutcome Practice::pickStart(int vertex)
 {
-    const std::string v = str(vertex);
-    if (graph_.Incident(vertex).empty())
-        return refuse({0, vertex, 0}, "Ход не принят: у вершины " + v + " нет рёбер — с неё обход не начать.");
+    PracticeNote note;
+    note.vertex = vertex;
+    if (graph_.Incident(vertex).empty()) {
+        note.said = PracticeSaid::NoEdgeAtStart;
+        return refuse({0, vertex, 0}, note);
+    }
+    // Only an Euler path fixes where a walk over every edge can start.
     const std::vector<int>& odd = graph_.OddVertices();
-    if (warnings_ && odd.size() == 2 && vertex != odd[0] && vertex != odd[1]) {
-        const std::string a = str(odd[0]), b = str(odd[1]);
-        return refuse({0, vertex, 0}, "Ход не принят: нечётная степень только у вершин " + a + " и " + b +
-                                          " — эйлеров путь идёт из одной из них в другую, поэтому начинать надо с " +
-                                          a + " или " + b + ", а не с " + v + ".");
+    if (warnings_ && eulerPath_ && vertex != odd[0] && vertex != odd[1]) {
+        note.said = PracticeSaid::StartNotAnEnd;
+        return refuse({0, vertex, 0}, note);
     }
     walk_.push_back(vertex);
     hint_ = {};
-    message_ = "Начало — вершина " + v + ". Теперь щёлкайте вершины по очереди: каждый щелчок проходит ребро "
-               "из текущей вершины в выбранную.";
+    note.said = PracticeSaid::Started;
+    note_ = note;
     return MoveOutcome::Started;
 }
 
@@ -88,38 +78,39 @@ MoveOutcome Practice::walkTo(int vertex)
     const int index = lowestJoining(from, vertex, false);
     if (index < 0) {
         const int walked = lowestJoining(from, vertex, true);
-        const std::string what = from == vertex ? "петли при вершине " + str(from) : "ребра " + EdgeName(from, vertex);
-        if (walked < 0)
-            return refuse({from, vertex, 0}, "Ход не принят: в графе нет " + what + ".");
-        return refuse({from, vertex, walked + 1}, "Ход не принят: " + walkedAlready(from, vertex) +
-                                                      " — по каждому ребру проходят один раз.");
+        if (walked < 0) {
+            PracticeNote note;
+            note.said = PracticeSaid::NoSuchEdge;
+            note.from = from;
+            note.to = vertex;
+            return refuse({from, vertex, 0}, note);
+        }
+        return refuse({from, vertex, walked + 1}, walkedAlready(from, vertex));
     }
     // Fleury's rule: a bridge only when every edge left at the vertex is one.
-    if (warnings_ && bridges_[static_cast<std::size_t>(index)] && !bridges_[static_cast<std::size_t>(fleuryChoice(from))])
+    if (warnings_ && bridges_[static_cast<std::size_t>(index)] && !fleuryChoice(from).bridge)
         return refuse({from, vertex, index + 1}, bridgeRefusal(index, from));
     return walkEdge(index, vertex);
 }
 
-// "ребро 4 (2–3) уже пройдено", "все рёбра 2–3 (4, 7) уже пройдены", "петля 5 при вершине 2 уже пройдена".
-std::string Practice::walkedAlready(int from, int to) const
+// Every copy of the edge from-to, each walked already.
+PracticeNote Practice::walkedAlready(int from, int to) const
 {
-    std::vector<int> copies;
+    PracticeNote note;
+    note.said = PracticeSaid::WalkedAlready;
+    note.from = from;
+    note.to = to;
     for (const int i : graph_.Incident(from))
         if (graph_.OtherEnd(i, from) == to)
-            copies.push_back(i + 1);
-    const bool loop = from == to;
-    if (copies.size() == 1)
-        return (loop ? "петля " + str(copies[0]) + " при вершине " + str(from) + " уже пройдена"
-                     : "ребро " + str(copies[0]) + " (" + EdgeName(from, to) + ") уже пройдено");
-    return (loop ? "все петли при вершине " + str(from) : "все рёбра " + EdgeName(from, to)) + " (" + listed(copies) +
-           ") уже пройдены";
+            note.edges.push_back(i + 1);
+    return note;
 }
 
-MoveOutcome Practice::refuse(const RefusedMove& move, std::string why)
+MoveOutcome Practice::refuse(const RefusedMove& move, PracticeNote why)
 {
     refused_ = move;
     ++mistakes_;
-    message_ = std::move(why);
+    note_ = std::move(why);
     return MoveOutcome::Refused;
 }
 
@@ -130,21 +121,22 @@ MoveOutcome Practice::walkEdge(int index, int to)
     used_.push_back(index + 1);
     walk_.push_back(to);
     hint_ = {};
-    bridges_ = BridgesOfRemaining(graph_.Vertices(), graph_.Edges(), walked_);
+    bridges_ = BridgesOfRemaining(graph_, walked_);
+    note_ = {};
+    note_.from = from;
+    note_.to = note_.vertex = to;
+    note_.edge = index + 1;
     if (used_.size() == graph_.Edges().size()) {
         end_ = to == Start() ? PracticeEnd::Cycle : PracticeEnd::Path;
-        message_ = finishedMessage();
+        note_.said = PracticeSaid::Finished;
         return MoveOutcome::Finished;
     }
-    const std::string left = str(static_cast<int>(graph_.Edges().size() - used_.size()));
-    if (!hasEdgeLeftAt(to)) {
+    if (edgesLeftAt(to) == 0) {
         end_ = PracticeEnd::Stuck;
-        message_ = "Тупик: из вершины " + str(to) + " не выходит ни одного непройденного ребра, а всего их осталось " +
-                   left + ". Отмените ход (Ctrl+Z) или начните заново.";
+        note_.said = PracticeSaid::Stuck;
         return MoveOutcome::Stuck;
     }
-    message_ = "Ход " + str(static_cast<int>(used_.size())) + ": пройдено ребро " + str(index + 1) + " (" +
-               EdgeName(from, to) + "), теперь вы в вершине " + str(to) + ". Осталось рёбер: " + left + ".";
+    note_.said = PracticeSaid::Walked;
     return MoveOutcome::Walked;
 }
 
@@ -156,51 +148,40 @@ int Practice::lowestJoining(int a, int b, bool walked) const
     return -1;
 }
 
-int Practice::fleuryChoice(int v) const
+FleuryChoice Practice::fleuryChoice(int v) const
 {
-    int lowest = -1;
-    for (const int i : graph_.Incident(v)) {
-        if (walked_[static_cast<std::size_t>(i)])
-            continue;
-        if (!bridges_[static_cast<std::size_t>(i)])
-            return i;
-        if (lowest < 0)
-            lowest = i;
-    }
-    return lowest;
+    const std::vector<int>& incident = graph_.Incident(v);
+    return ChooseFleuryEdge(
+        incident.begin(), incident.end(), [this](int e) { return !walked_[static_cast<std::size_t>(e)]; },
+        [this](int e) { return bridges_[static_cast<std::size_t>(e)]; });
 }
 
-bool Practice::hasEdgeLeftAt(int v) const
+int Practice::edgesLeftAt(int v) const
 {
-    return fleuryChoice(v) >= 0;
+    int left = 0;
+    for (const int i : graph_.Incident(v))
+        left += !walked_[static_cast<std::size_t>(i)];
+    return left;
 }
 
 // What crossing the bridge would leave behind for good: the part on this side and its edges.
-std::string Practice::bridgeRefusal(int index, int from) const
+PracticeNote Practice::bridgeRefusal(int index, int from) const
 {
-    const std::vector<int> cut = CutOffBy(graph_.Vertices(), graph_.Edges(), walked_, index + 1, from);
+    const std::vector<int> cut = CutOffBy(graph_, walked_, index + 1, from);
     int edgesCut = 0;
     std::vector<bool> inCut(static_cast<std::size_t>(graph_.Vertices()) + 1, false);
     for (const int v : cut)
         inCut[static_cast<std::size_t>(v)] = true;
     for (std::size_t i = 0; i < graph_.Edges().size(); ++i)
         edgesCut += !walked_[i] && static_cast<int>(i) != index && inCut[static_cast<std::size_t>(graph_.Edges()[i].first)];
-    const Edge& edge = graph_.Edges()[static_cast<std::size_t>(index)];
-    return "Ход не принят: ребро " + str(index + 1) + " (" + EdgeName(edge.first, edge.second) +
-           ") — мост среди непройденных рёбер. Пройдя его, вы отрежете " +
-           CountOf(edgesCut, "непройденное ребро", "непройденных ребра", "непройденных рёбер") +
-           (cut.size() == 1 ? " при вершине " : " при вершинах ") + listed(cut) +
-           ": вернуться туда будет нельзя. Сначала пройдите из вершины " + str(from) + " ребро, которое не мост.";
-}
-
-std::string Practice::finishedMessage() const
-{
-    const std::string counts = " Ходов: " + str(static_cast<int>(used_.size())) + ", ошибок: " + str(mistakes_) +
-                               ", подсказок: " + str(hints_) + ".";
-    if (end_ == PracticeEnd::Cycle)
-        return "Готово: все рёбра пройдены, и обход вернулся в вершину " + str(Start()) + " — это эйлеров цикл." +
-               counts;
-    return "Готово: все рёбра пройдены — это эйлеров путь из " + str(Start()) + " в " + str(Current()) + "." + counts;
+    PracticeNote note;
+    note.said = PracticeSaid::Bridge;
+    note.from = from;
+    note.to = graph_.OtherEnd(index, from);
+    note.edge = index + 1;
+    note.cut = cut;
+    note.cutEdges = edgesCut;
+    return note;
 }
 
 // ---- undo, restart, hints, warnings --------------------------------------------------------------
@@ -209,7 +190,7 @@ bool Practice::Undo()
 {
     if (walk_.empty()) {
         if (!graph_.Edges().empty())
-            message_ = "Отменять нечего: обход ещё не начат.";
+            note_ = saying(PracticeSaid::NothingToUndo);
         return false;
     }
     refused_.reset();
@@ -217,25 +198,26 @@ bool Practice::Undo()
     end_ = PracticeEnd::None;
     if (used_.empty()) {
         walk_.clear();
-        message_ = "Начало отменено. " + promptMessage();
+        note_ = saying(PracticeSaid::StartUndone);
         return true;
     }
     const int index = used_.back() - 1;
     used_.pop_back();
     walk_.pop_back();
     walked_[static_cast<std::size_t>(index)] = false;
-    bridges_ = BridgesOfRemaining(graph_.Vertices(), graph_.Edges(), walked_);
-    const Edge& edge = graph_.Edges()[static_cast<std::size_t>(index)];
-    message_ = "Ход отменён: ребро " + str(index + 1) + " (" + EdgeName(edge.first, edge.second) +
-               ") снова не пройдено, вы снова в вершине " + str(Current()) + ".";
+    bridges_ = BridgesOfRemaining(graph_, walked_);
+    note_ = saying(PracticeSaid::Undone);
+    note_.vertex = Current();
+    note_.from = graph_.Edges()[static_cast<std::size_t>(index)].first;
+    note_.to = graph_.Edges()[static_cast<std::size_t>(index)].second;
+    note_.edge = index + 1;
     return true;
 }
 
 void Practice::Restart()
 {
     resetWalk();
-    if (!graph_.Edges().empty())
-        message_ = "Начато заново. " + message_;
+    note_.restarted = !graph_.Edges().empty();
 }
 
 void Practice::resetWalk()
@@ -243,25 +225,23 @@ void Practice::resetWalk()
     walk_.clear();
     used_.clear();
     walked_.assign(graph_.Edges().size(), false);
-    bridges_ = BridgesOfRemaining(graph_.Vertices(), graph_.Edges(), walked_);
+    bridges_ = BridgesOfRemaining(graph_, walked_);
     hint_ = {};
     refused_.reset();
     mistakes_ = 0;
     hints_ = 0;
     end_ = PracticeEnd::None;
-    message_ = promptMessage();
+    note_ = prompt();
 }
 
-std::string Practice::promptMessage() const
+PracticeNote Practice::prompt() const
 {
-    if (graph_.Edges().empty())
-        return "В графе нет рёбер: обходить нечего.";
-    return "Щёлкните вершину, с которой начнёте обход, или введите её номер.";
+    return saying(graph_.Edges().empty() ? PracticeSaid::NoEdges : PracticeSaid::Prompt);
 }
 
 void Practice::SayGraphChanged()
 {
-    message_ = "Граф в главном окне изменился — тренировка начата заново. " + message_;
+    note_.graphChanged = true;
 }
 
 bool Practice::Hint()
@@ -270,25 +250,26 @@ bool Practice::Hint()
         return false;
     refused_.reset();
     if (end_ != PracticeEnd::None) {
-        message_ = end_ == PracticeEnd::Stuck ? "Подсказки нет: это тупик. Отмените ход (Ctrl+Z) или начните заново."
-                                              : "Подсказки нет: все рёбра уже пройдены.";
+        note_ = saying(end_ == PracticeEnd::Stuck ? PracticeSaid::NoHintStuck : PracticeSaid::NoHintDone);
         return false;
     }
     ++hints_;
+    note_ = {};
     if (walk_.empty()) {
-        hint_ = {FleuryStart(graph_.Vertices(), graph_.Edges()), 0};
-        message_ = "Подсказка: начните с вершины " + str(hint_.vertex) +
-                   (graph_.OddVertices().size() == 2 ? " — у неё нечётная степень." : ".");
+        hint_ = {FleuryStart(graph_), 0};
+        note_.said = PracticeSaid::HintStart;
+        note_.vertex = hint_.vertex;
         return true;
     }
     const int from = Current();
-    const int index = fleuryChoice(from);
-    hint_ = {0, index + 1};
-    const int to = graph_.OtherEnd(index, from);
-    message_ = "Подсказка: пройдите ребро " + str(index + 1) + " (" + EdgeName(from, to) + ") в вершину " + str(to) +
-               (bridges_[static_cast<std::size_t>(index)]
-                    ? " — это мост, но другого ребра из вершины " + str(from) + " нет."
-                    : " — это не мост.");
+    const FleuryChoice choice = fleuryChoice(from);
+    hint_ = {0, choice.edge + 1};
+    note_.said = PracticeSaid::HintEdge;
+    note_.from = from;
+    note_.to = graph_.OtherEnd(choice.edge, from);
+    note_.edge = choice.edge + 1;
+    note_.bridge = choice.bridge;
+    note_.edgesLeftAt = edgesLeftAt(from);
     return true;
 }
 
@@ -296,9 +277,7 @@ void Practice::SetWarnings(bool on)
 {
     warnings_ = on;
     refused_.reset();
-    message_ = on ? "Предупреждения включены: ход по мосту, когда из вершины есть другое ребро, и начало не в "
-                    "нечётной вершине будут отклонены."
-                  : "Предупреждения выключены: принимается любой ход по непройденному ребру.";
+    note_ = saying(on ? PracticeSaid::WarningsOn : PracticeSaid::WarningsOff);
 }
 
 // ---- what the walk leaves ------------------------------------------------------------------------

@@ -1,13 +1,14 @@
 // A student's own walk over the edges, move by move: each move taken or
-// refused with its reason in Russian, undo, starting over and hints. Keeps
-// Fleury's rule (no bridge of the edges left while another edge leaves the
-// vertex) while warnings are on.
+// refused with the facts of its reason, undo, starting over and hints. Keeps
+// Fleury's rule (no bridge of the edges left while an edge that is not one
+// leaves the vertex) and, on a graph with an Euler path, a start at one of
+// its ends, while warnings are on.
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
+#include "graph/fleury.h"
 #include "graph/graph.h"
 
 namespace grafokhod {
@@ -42,6 +43,44 @@ struct PracticeHint {
     int edge = 0;
 };
 
+// What the practice said last, as facts; the line itself is worded above
+// this library. Vertices and edge numbers (from 1) as the kind needs them.
+enum class PracticeSaid {
+    Prompt,         // pick a start
+    NoEdges,        // the graph has no edges
+    Started,        // vertex: the start
+    StartUndone,    // the start taken back, then the prompt
+    NoEdgeAtStart,  // vertex: a start without edges, refused
+    StartNotAnEnd,  // vertex: a start that is no end of the Euler path, refused; ends: the graph's odd vertices
+    NoSuchEdge,     // from, to: no edge joins them (a loop when equal), refused
+    WalkedAlready,  // from, to: every edge joining them is walked, refused; edges: their numbers
+    Bridge,         // from, to, edge: a bridge while another edge is none, refused; cut: the vertices left behind, cutEdges
+    Walked,         // from, to, edge: walked, more to go
+    Finished,       // the last edge walked
+    Stuck,          // vertex: reached with no edge left there, though edges are left
+    NothingToUndo,  // undo before the start
+    Undone,         // from, to, edge: taken back (from the vertex now current)
+    HintStart,      // vertex: the start hinted
+    HintEdge,       // from, to, edge: the edge hinted; bridge, edgesLeftAt: how many edges are left at from
+    NoHintStuck,    // no hint: stuck
+    NoHintDone,     // no hint: every edge walked
+    WarningsOn,
+    WarningsOff,
+};
+
+struct PracticeNote {
+    PracticeSaid said = PracticeSaid::Prompt;
+    bool restarted = false;     // said after starting over
+    bool graphChanged = false;  // said after the graph was replaced
+    int vertex = 0;
+    int from = 0, to = 0, edge = 0;
+    bool bridge = false;
+    int edgesLeftAt = 0;
+    std::vector<int> edges;   // WalkedAlready: the copies joining from and to
+    std::vector<int> cut;     // Bridge: the vertices crossing it leaves behind, ascending
+    int cutEdges = 0;         // Bridge: the edges left at them, the bridge not counted
+};
+
 class Practice {
 public:
     // The graph on vertices 1..n (widened to the largest edge end) with its
@@ -60,10 +99,14 @@ public:
     // walk has ended or the graph has no edges.
     bool Hint();
     void SetWarnings(bool on);
-    // The message begins by saying the graph was replaced by this one.
+    // The note says first that the graph was replaced by this one.
     void SayGraphChanged();
 
     int Vertices() const { return graph_.Vertices(); }
+    // The graph's odd vertices, ascending; whether its edges make an Euler
+    // path (connected, exactly two odd vertices).
+    const std::vector<int>& OddVertices() const { return graph_.OddVertices(); }
+    bool HasEulerPath() const { return eulerPath_; }
     const std::vector<Edge>& Edges() const { return graph_.Edges(); }
     bool Warnings() const { return warnings_; }
     int Start() const { return walk_.empty() ? 0 : walk_.front(); }
@@ -80,26 +123,26 @@ public:
     int Mistakes() const { return mistakes_; }
     int Hints() const { return hints_; }
     PracticeEnd End() const { return end_; }
-    const std::string& Message() const { return message_; }
+    const PracticeNote& Note() const { return note_; }
 
 private:
     MoveOutcome pickStart(int vertex);
     MoveOutcome walkTo(int vertex);
-    MoveOutcome refuse(const RefusedMove& move, std::string why);
+    MoveOutcome refuse(const RefusedMove& move, PracticeNote why);
     MoveOutcome walkEdge(int index, int to);
     // The 0-based index of the lowest-numbered edge joining a and b, walked
     // or not as asked; -1 when there is none.
     int lowestJoining(int a, int b, bool walked) const;
-    // Fleury's choice at v: the lowest non-bridge edge left, else the lowest one; -1 when none is left.
-    int fleuryChoice(int v) const;
-    bool hasEdgeLeftAt(int v) const;
-    std::string walkedAlready(int from, int to) const;
-    std::string bridgeRefusal(int index, int from) const;
-    std::string finishedMessage() const;
-    std::string promptMessage() const;
+    // Fleury's choice at v (edge -1 when none is left there).
+    FleuryChoice fleuryChoice(int v) const;
+    int edgesLeftAt(int v) const;
+    PracticeNote walkedAlready(int from, int to) const;
+    PracticeNote bridgeRefusal(int index, int from) const;
+    PracticeNote prompt() const;
     void resetWalk();
 
     Graph graph_;
+    bool eulerPath_;
     bool warnings_;
     std::vector<int> walk_;
     std::vector<int> used_;
@@ -110,7 +153,7 @@ private:
     int mistakes_ = 0;
     int hints_ = 0;
     PracticeEnd end_ = PracticeEnd::None;
-    std::string message_;
+    PracticeNote note_;
 };
 
 }  // namespace grafokhod

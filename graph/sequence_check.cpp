@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "graph/wording.h"
-#include "model/convert.h"
 
 namespace grafokhod {
 
@@ -53,11 +51,6 @@ std::string characterAt(const std::string& text, std::size_t i)
     return text.substr(i, end - i);
 }
 
-std::string moveName(int step, int from, int to)
-{
-    return "ход " + IntToStr(step) + " (" + IntToStr(from) + " → " + IntToStr(to) + ")";
-}
-
 std::uint64_t pairKey(int a, int b)
 {
     const auto low = static_cast<std::uint32_t>(std::min(a, b));
@@ -78,7 +71,7 @@ ParsedSequence ParseSequence(const std::string& text)
         }
         if (text[i] < '0' || text[i] > '9') {
             parsed.numbers.clear();
-            parsed.error = "«" + QuotedInput(characterAt(text, i)) + "» — не номер вершины и не разделитель";
+            parsed.error = SequenceParseError{SequenceParseError::Kind::NotNumber, characterAt(text, i)};
             return parsed;
         }
         std::int64_t value = 0;
@@ -89,7 +82,7 @@ ParsedSequence ParseSequence(const std::string& text)
                 while (i < text.size() && text[i] >= '0' && text[i] <= '9')
                     ++i;
                 parsed.numbers.clear();
-                parsed.error = "«" + QuotedInput(text.substr(start, i - start)) + "» — слишком большое число";
+                parsed.error = SequenceParseError{SequenceParseError::Kind::TooLarge, text.substr(start, i - start)};
                 return parsed;
             }
         }
@@ -103,31 +96,31 @@ namespace {
 // Every pair's copies, earliest first, and how many of them are walked.
 using EdgeCopies = std::unordered_map<std::uint64_t, std::pair<std::vector<int>, std::size_t>>;
 
-// Marks the move's fault, its number and its message.
-void refuseMove(SequenceCheck& check, SequenceFault fault, int step, const std::string& why)
+// Marks the move's fault and which move it is.
+void refuseMove(SequenceCheck& check, SequenceFault fault, int step, int from, int to)
 {
     check.fault = fault;
     check.step = step;
-    check.message = "неверно: " + why;
+    check.from = from;
+    check.to = to;
 }
 
 // Walks move step (from -> to); false, with check saying why, when it cannot be made.
 bool walkMove(SequenceCheck& check, EdgeCopies& copies, int n, int step, int from, int to)
 {
-    const std::string move = moveName(step, from, to);
     if (from < 1 || from > n || to < 1 || to > n) {
-        const int outside = from < 1 || from > n ? from : to;
-        refuseMove(check, SequenceFault::NotInGraph, step, move + ": вершины " + IntToStr(outside) + " в графе нет");
+        refuseMove(check, SequenceFault::NotInGraph, step, from, to);
+        check.outside = from < 1 || from > n ? from : to;
         return false;
     }
     const auto found = copies.find(pairKey(from, to));
     if (found == copies.end()) {
-        refuseMove(check, SequenceFault::NoSuchEdge, step, move + ": ребра " + EdgeName(from, to) + " в графе нет");
+        refuseMove(check, SequenceFault::NoSuchEdge, step, from, to);
         return false;
     }
     auto& [numbers, walked] = found->second;
     if (walked == numbers.size()) {
-        refuseMove(check, SequenceFault::AlreadyWalked, step, move + ": ребро " + EdgeName(from, to) + " уже пройдено");
+        refuseMove(check, SequenceFault::AlreadyWalked, step, from, to);
         return false;
     }
     ++walked;
@@ -135,7 +128,7 @@ bool walkMove(SequenceCheck& check, EdgeCopies& copies, int n, int step, int fro
 }
 
 // The edges no move walked, ascending, into check; false when there are some.
-bool allWalked(SequenceCheck& check, const EdgeCopies& copies, const std::vector<Edge>& edges)
+bool allWalked(SequenceCheck& check, const EdgeCopies& copies)
 {
     for (const auto& [key, entry] : copies)
         check.unwalked.insert(check.unwalked.end(), entry.first.begin() + static_cast<std::ptrdiff_t>(entry.second),
@@ -144,12 +137,6 @@ bool allWalked(SequenceCheck& check, const EdgeCopies& copies, const std::vector
         return true;
     std::sort(check.unwalked.begin(), check.unwalked.end());
     check.fault = SequenceFault::EdgesLeft;
-    std::string names;
-    for (const int number : check.unwalked) {
-        const Edge& e = edges[static_cast<std::size_t>(number) - 1];
-        names += (names.empty() ? "" : ", ") + EdgeName(e.first, e.second);
-    }
-    check.message = (check.unwalked.size() == 1 ? "неверно: не пройдено ребро " : "неверно: не пройдены рёбра ") + names;
     return false;
 }
 
@@ -160,7 +147,6 @@ SequenceCheck CheckSequence(int n, const std::vector<Edge>& edges, const std::ve
     SequenceCheck check;
     if (sequence.size() < 2) {
         check.fault = SequenceFault::TooShort;
-        check.message = "неверно: в последовательности меньше двух вершин";
         return check;
     }
     EdgeCopies copies;
@@ -170,11 +156,10 @@ SequenceCheck CheckSequence(int n, const std::vector<Edge>& edges, const std::ve
     for (std::size_t k = 0; k + 1 < sequence.size(); ++k)
         if (!walkMove(check, copies, n, static_cast<int>(k) + 1, sequence[k], sequence[k + 1]))
             return check;
-    if (!allWalked(check, copies, edges))
+    if (!allWalked(check, copies))
         return check;
     check.correct = true;
     check.kind = sequence.front() == sequence.back() ? Verdict::Cycle : Verdict::Path;
-    check.message = check.kind == Verdict::Cycle ? "верно: эйлеров цикл" : "верно: эйлеров путь";
     return check;
 }
 

@@ -14,9 +14,17 @@ namespace grafokhod {
 // The vertex numbers of text, separated by blanks, commas, hyphens, dashes
 // or arrows ("1 2 3 1", "1-2-3-1", "1 → 2 → 3 → 1"). Anything else, or a
 // number above 2147483647, leaves numbers empty and error naming it.
+struct SequenceParseError {
+    enum class Kind {
+        NotNumber,  // a character that is neither a digit nor a separator
+        TooLarge,   // a number above 2147483647
+    };
+    Kind kind = Kind::NotNumber;
+    std::string text;  // the character or the number, as written
+};
 struct ParsedSequence {
     std::vector<int> numbers;
-    std::optional<std::string> error;  // in Russian
+    std::optional<SequenceParseError> error;
 };
 ParsedSequence ParseSequence(const std::string& text);
 
@@ -34,8 +42,9 @@ struct SequenceCheck {
     std::optional<Verdict> kind;  // Cycle (first vertex equals the last) or Path, when correct
     SequenceFault fault = SequenceFault::None;
     int step = 0;                 // the first wrong move, from 1 (move k goes from vertex k to k + 1); 0 for none
+    int from = 0, to = 0;         // that move's vertices
+    int outside = 0;              // for NotInGraph, the one of them outside 1..n
     std::vector<int> unwalked;    // edge numbers (from 1) never walked, ascending
-    std::string message;          // one line, in Russian
 };
 
 // Checks sequence against the graph on vertices 1..n with edges (a repeated

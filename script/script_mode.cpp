@@ -20,15 +20,15 @@
 
 #include "cli/teaching_json.h"
 #include "editing/layout.h"
-#include "ui/teaching/teaching_windows.h"
+#include "ui/help/form2.h"
+#include "ui/main/form1.h"
 #include "ui/teaching/analysis_window.h"
 #include "ui/teaching/check_window.h"
 #include "ui/teaching/graph_view.h"
 #include "ui/teaching/picture_state.h"
 #include "ui/teaching/player_window.h"
 #include "ui/teaching/practice_window.h"
-#include "ui/help/form2.h"
-#include "ui/main/form1.h"
+#include "ui/teaching/teaching_windows.h"
 
 namespace grafokhod {
 
@@ -559,7 +559,7 @@ private:
             return QJsonObject{{QStringLiteral("sequence"), QJsonValue::Null}, {QStringLiteral("correct"), QJsonValue::Null},
                                {QStringLiteral("kind"), QJsonValue::Null},     {QStringLiteral("step"), QJsonValue::Null},
                                {QStringLiteral("message"), QJsonValue::Null}};
-        return JsonObject(CheckJson(last->sequence ? &*last->sequence : nullptr, last->check));
+        return JsonObject(CheckJson(last->sequence ? &*last->sequence : nullptr, last->check, last->message));
     }
 
     static void savePng(const QImage& picture, const std::string& path)

@@ -8,6 +8,9 @@
 #include "graph/sequence_check.h"
 #include "model/convert.h"
 #include "row_name.h"
+#include "wording/analysis_text.h"
+#include "wording/phrases.h"
+#include "wording/sequence_text.h"
 
 namespace grafokhod {
 namespace {
@@ -45,14 +48,14 @@ TEST_P(Analyze, VerdictDegreesComponentsAndReason)
     EXPECT_EQ(JoinedNumbers(a.odd), c.odd);
     EXPECT_EQ(JoinedNumbers(a.isolated), c.isolated);
     EXPECT_EQ(components(a), c.components);
-    EXPECT_NE(a.reason.find(c.reasonHas), std::string::npos) << a.reason;
+    EXPECT_NE(ReasonText(a).find(c.reasonHas), std::string::npos) << ReasonText(a);
     // The example walks every edge once, as the checker sees it.
     if (a.verdict == Verdict::None) {
         EXPECT_TRUE(a.example.empty());
         EXPECT_FALSE(a.pathEnds);
     } else {
         const SequenceCheck check = CheckSequence(a.vertexCount, c.edges, a.example);
-        EXPECT_TRUE(check.correct) << check.message << " for " << JoinedNumbers(a.example);
+        EXPECT_TRUE(check.correct) << CheckMessage(check, c.edges) << " for " << JoinedNumbers(a.example);
         EXPECT_EQ(check.kind, a.verdict);
     }
     if (a.verdict == Verdict::Path) {
@@ -99,16 +102,16 @@ TEST(Analyze, SaysWhereTheProgramsOwnSearchDisagrees)
 {
     // A loop counts once in the program's parity test: it warns on an Eulerian graph ...
     const Analysis loop = AnalyzeGraph(3, {{1, 2}, {2, 3}, {3, 1}, {1, 1}}, true);
-    EXPECT_NE(loop.reason.find("всё же предупреждает"), std::string::npos) << loop.reason;
-    EXPECT_NE(loop.reason.find("у вершины 1"), std::string::npos) << loop.reason;
+    EXPECT_NE(ReasonText(loop).find("всё же предупреждает"), std::string::npos) << ReasonText(loop);
+    EXPECT_NE(ReasonText(loop).find("у вершины 1"), std::string::npos) << ReasonText(loop);
     // ... and keeps quiet where a loop makes a degree odd.
     const Analysis quiet = AnalyzeGraph(2, {{1, 2}, {2, 2}}, false);
     EXPECT_EQ(quiet.verdict, Verdict::Path);
-    EXPECT_NE(quiet.reason.find("не предупреждает"), std::string::npos) << quiet.reason;
+    EXPECT_NE(ReasonText(quiet).find("не предупреждает"), std::string::npos) << ReasonText(quiet);
     // Agreement adds nothing.
-    EXPECT_EQ(AnalyzeGraph(3, {{1, 2}, {2, 3}, {3, 1}}, false).reason,
-              AnalyzeGraph(3, {{1, 2}, {2, 3}, {3, 1}}).reason);
-    EXPECT_NE(AnalyzeGraph(2, {}, false).reason.find("без рёбер ничего не выводит"), std::string::npos);
+    EXPECT_EQ(ReasonText(AnalyzeGraph(3, {{1, 2}, {2, 3}, {3, 1}}, false)),
+              ReasonText(AnalyzeGraph(3, {{1, 2}, {2, 3}, {3, 1}})));
+    EXPECT_NE(ReasonText(AnalyzeGraph(2, {}, false)).find("без рёбер ничего не выводит"), std::string::npos);
 }
 
 TEST(Analyze, RefusesEndsBelowOne)
@@ -155,7 +158,7 @@ TEST(Analyze, PartsAddUpToTheWhole)
         Analysis parts = EulerVerdict(n, edges, warns);
         ASSERT_TRUE(parts.example.empty() && !parts.eulerize && !parts.semiEulerize) << "round " << round;
         ASSERT_EQ(parts.verdict, whole.verdict) << "round " << round;
-        ASSERT_EQ(parts.reason, whole.reason) << "round " << round;
+        ASSERT_EQ(ReasonText(parts), ReasonText(whole)) << "round " << round;
         ASSERT_EQ(parts.degrees, whole.degrees) << "round " << round;
         ASSERT_EQ(parts.components, whole.components) << "round " << round;
         AddExample(parts, edges);
@@ -173,6 +176,61 @@ TEST(Analyze, PartsAddUpToTheWhole)
 
 // ---- Sequences -------------------------------------------------------------
 
+// The reason in whole, over the graphs whose sentences can go wrong: pieces,
+// a star, loops (which keep a vertex's parity), four odd vertices, a
+// repeated edge, and the window's search that counts a loop once.
+struct ReasonCase {
+    const char* name;
+    int n;
+    std::vector<Edge> edges;
+    std::optional<bool> programWarns;
+    const char* reason;
+};
+
+class Reason : public testing::TestWithParam<ReasonCase> {};
+
+TEST_P(Reason, SaysWhatIsTrueOfTheGraph)
+{
+    const ReasonCase& c = GetParam();
+    EXPECT_EQ(ReasonText(EulerVerdict(c.n, c.edges, c.programWarns)), c.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Reason,
+    testing::Values(
+        ReasonCase{"PiecesWithTwoOddVertices", 5, {{1, 2}, {2, 3}, {3, 1}, {4, 5}}, std::nullopt,
+                   "Рёбра лежат в 2 несвязанных частях: {1, 2, 3} и {4, 5}. Один маршрут не может пройти по рёбрам "
+                   "разных частей. Кроме того, нечётная степень у вершин 4 и 5."},
+        ReasonCase{"Star", 4, {{1, 2}, {1, 3}, {1, 4}}, std::nullopt,
+                   "Все рёбра связаны, но нечётная степень у вершин 1, 2, 3 и 4 (их 4). В эйлеровом цикле нечётных "
+                   "вершин нет, а в эйлеровом пути их ровно две."},
+        ReasonCase{"TwoLoopsKeepTheParity", 3, {{1, 1}, {1, 1}, {1, 2}, {2, 3}}, std::nullopt,
+                   "Все рёбра связаны, но нечётная степень у вершин 1 и 3: эйлерова цикла нет, а эйлеров путь есть — "
+                   "из 1 в 3."},
+        ReasonCase{"TwoLoopsDoNotChangeTheSearchsParity", 3, {{1, 2}, {2, 3}, {3, 1}, {1, 1}, {1, 1}, {2, 2}}, true,
+                   "Все рёбра связаны между собой, и степень каждой вершины чётна: эйлеров цикл есть. «Найти эйлеров "
+                   "цикл» всё же предупреждает, что граф не эйлеров. Петлю он считает за одно ребро, и чётность "
+                   "степени у вершины 2 у него другая."},
+        ReasonCase{"FourOddVertices", 5, {{1, 2}, {1, 3}, {1, 4}, {1, 5}}, std::nullopt,
+                   "Все рёбра связаны, но нечётная степень у вершин 2, 3, 4 и 5 (их 4). В эйлеровом цикле нечётных "
+                   "вершин нет, а в эйлеровом пути их ровно две."},
+        ReasonCase{"RepeatedEdge", 2, {{1, 2}, {2, 1}}, false,
+                   "Все рёбра связаны между собой, и степень каждой вершины чётна: эйлеров цикл есть."},
+        ReasonCase{"NoEdges", 3, {}, false,
+                   "В графе нет рёбер, обходить нечего: эйлерова цикла нет. «Найти эйлеров цикл» на графе без рёбер "
+                   "ничего не выводит и не предупреждает."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Reason, ContinuesInLowerCaseAfterAColon)
+{
+    EXPECT_EQ(ReasonAfterColon(EulerVerdict(4, {{1, 2}, {1, 3}, {1, 4}})),
+              "все рёбра связаны, но нечётная степень у вершин 1, 2, 3 и 4 (их 4). В эйлеровом цикле нечётных "
+              "вершин нет, а в эйлеровом пути их ровно две.");
+    EXPECT_EQ(LowerFirst("Рёбра"), "рёбра");
+    EXPECT_EQ(LowerFirst("Ёж"), "ёж");
+    EXPECT_EQ(LowerFirst("Я"), "я");
+    EXPECT_EQ(LowerFirst("Abc"), "abc");
+}
+
 struct ParseCase {
     const char* name;
     const char* text;
@@ -184,7 +242,7 @@ class Parse : public testing::TestWithParam<ParseCase> {};
 TEST_P(Parse, NumbersOrWhatIsWrong)
 {
     const ParsedSequence parsed = ParseSequence(GetParam().text);
-    EXPECT_EQ(parsed.error ? *parsed.error : JoinedNumbers(parsed.numbers), GetParam().numbers);
+    EXPECT_EQ(parsed.error ? ParseErrorText(*parsed.error) : JoinedNumbers(parsed.numbers), GetParam().numbers);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Parse,
@@ -211,6 +269,7 @@ struct CheckCase {
     SequenceFault fault;
     int step;
     const char* message;
+    std::vector<int> unwalked;  // the edges never walked: of repeated ones, the latest copies
 };
 
 class Check : public testing::TestWithParam<CheckCase> {};
@@ -225,28 +284,29 @@ TEST_P(Check, FirstWrongMoveOrEdgesLeft)
     EXPECT_EQ(check.correct, c.correct);
     EXPECT_EQ(check.fault, c.fault);
     EXPECT_EQ(check.step, c.step);
-    EXPECT_EQ(check.message, c.message);
+    EXPECT_EQ(CheckMessage(check, kGraph), c.message);
+    EXPECT_EQ(check.unwalked, c.unwalked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Check,
     testing::Values(
         CheckCase{"EdgeWalkedAgain", {2, 1, 3, 2, 3, 1}, false, SequenceFault::AlreadyWalked, 5,
-                  "неверно: ход 5 (3 → 1): ребро 1–3 уже пройдено"},
+                  "неверно: ход 5 (3 → 1): ребро 1–3 уже пройдено", {}},
         CheckCase{"RepeatedEdgeWalkedTwice", {2, 3, 2, 1, 3}, false, SequenceFault::EdgesLeft, 0,
-                  "неверно: не пройдены рёбра 1–4, 4–5, 1–5"},
+                  "неверно: не пройдены рёбра 1–4, 4–5, 1–5", {4, 5, 6}},
         CheckCase{"NoSuchEdge", {2, 3, 2, 1, 3, 4}, false, SequenceFault::NoSuchEdge, 5,
-                  "неверно: ход 5 (3 → 4): ребра 3–4 в графе нет"},
+                  "неверно: ход 5 (3 → 4): ребра 3–4 в графе нет", {}},
         CheckCase{"ThirdCopyWalked", {2, 3, 2, 3}, false, SequenceFault::AlreadyWalked, 3,
-                  "неверно: ход 3 (2 → 3): ребро 2–3 уже пройдено"},
+                  "неверно: ход 3 (2 → 3): ребро 2–3 уже пройдено", {}},
         CheckCase{"VertexOutside", {1, 2, 9}, false, SequenceFault::NotInGraph, 2,
-                  "неверно: ход 2 (2 → 9): вершины 9 в графе нет"},
+                  "неверно: ход 2 (2 → 9): вершины 9 в графе нет", {}},
         CheckCase{"ZeroAtTheStart", {0, 1}, false, SequenceFault::NotInGraph, 1,
-                  "неверно: ход 1 (0 → 1): вершины 0 в графе нет"},
+                  "неверно: ход 1 (0 → 1): вершины 0 в графе нет", {}},
         CheckCase{"OneVertex", {1}, false, SequenceFault::TooShort, 0,
-                  "неверно: в последовательности меньше двух вершин"},
+                  "неверно: в последовательности меньше двух вершин", {}},
         CheckCase{"OneCopyLeft", {1, 2, 3, 1, 4, 5, 1}, false, SequenceFault::EdgesLeft, 0,
-                  "неверно: не пройдено ребро 2–3"},
-        CheckCase{"EulerPath", {2, 3, 2, 1, 4, 5, 1, 3}, true, SequenceFault::None, 0, "верно: эйлеров путь"}),
+                  "неверно: не пройдено ребро 2–3", {7}},
+        CheckCase{"EulerPath", {2, 3, 2, 1, 4, 5, 1, 3}, true, SequenceFault::None, 0, "верно: эйлеров путь", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Check, CycleAndPathKinds)
@@ -254,11 +314,11 @@ TEST(Check, CycleAndPathKinds)
     const SequenceCheck cycle = CheckSequence(3, {{1, 2}, {2, 3}, {3, 1}}, {2, 1, 3, 2});
     EXPECT_TRUE(cycle.correct);
     EXPECT_EQ(cycle.kind, Verdict::Cycle);
-    EXPECT_EQ(cycle.message, "верно: эйлеров цикл");
+    EXPECT_EQ(CheckMessage(cycle, {{1, 2}, {2, 3}, {3, 1}}), "верно: эйлеров цикл");
     const SequenceCheck path = CheckSequence(4, {{1, 2}, {2, 3}, {3, 4}}, {4, 3, 2, 1});
     EXPECT_TRUE(path.correct);
     EXPECT_EQ(path.kind, Verdict::Path);
-    EXPECT_EQ(path.message, "верно: эйлеров путь");
+    EXPECT_EQ(CheckMessage(path, {{1, 2}, {2, 3}, {3, 4}}), "верно: эйлеров путь");
     const SequenceCheck loop = CheckSequence(1, {{1, 1}}, {1, 1});
     EXPECT_TRUE(loop.correct);
 }

@@ -4,9 +4,9 @@
 
 #include "graph/cycle_search.h"
 #include "graph/parity.h"
-#include "graph/walk_trace.h"
 #include "model/convert.h"
 #include "row_name.h"
+#include "wording/walk_trace.h"
 
 namespace grafokhod {
 namespace {

@@ -148,6 +148,46 @@ TEST(StoreGraph, TheSearchReadsEdgesInAscendingOrder)
     EXPECT_EQ(searchOrder(StoreGraph(5, {{5, 1}, {3, 2}, {2, 2}, {1, 4}, {2, 1}})), "5: 1-2 1-4 1-5 2-2 2-3");
 }
 
+// A file of another tool read, numbered and stored as --import does: what
+// the graph file holds ("stored N") or why it cannot.
+std::string imported(const std::string& text)
+{
+    try {
+        const NumberedGraph graph = NumberVertices(ReadEdgeList(text));
+        return "stored " + std::to_string(StoreGraph(graph.n, graph.edges).count);
+    } catch (const FormatError& e) {
+        return e.what();
+    }
+}
+
+std::string hundredNames()
+{
+    std::string text;
+    for (int v = 1; v < 99; ++v)
+        text += std::to_string(v) + " " + std::to_string(v + 1) + "\n";
+    return text + "99 x\n";
+}
+
+struct ImportCase {
+    const char* name;
+    std::string text;
+    const char* expected;
+};
+
+class Import : public testing::TestWithParam<ImportCase> {};
+
+TEST_P(Import, FitsTheFileOrSaysHowManyVertices)
+{
+    EXPECT_EQ(imported(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Import,
+    testing::Values(ImportCase{"VertexNamed99KeepsItsNumber", "1 99\n", "stored 99"},
+                    ImportCase{"VertexNamed100ComesAfterTheLargest", "1 100\n", "stored 2"},
+                    ImportCase{"ANameAfter99MakesAHundred", hundredNames(),
+                               "в графе 100 вершин, а файл графа вмещает не больше 99"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(StoreGraph, RefusesWhatTheFileCannotHold)
 {
     const auto refusal = [](int n, const std::vector<Edge>& edges) -> std::string {

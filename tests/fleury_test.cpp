@@ -24,7 +24,7 @@ int ExpectedStart(int vertices, const std::vector<Edge>& edges) {
     for (const auto& [a, b] : edges) ++degree[a], ++degree[b];
     for (int v = 1; v <= vertices; ++v)
         if (degree[v] % 2) odd.push_back(v);
-    return odd.size() == 2 ? odd[0] : edges[0].first;
+    return odd.empty() ? edges[0].first : odd[0];
 }
 
 // Replays `run` against brute force. Before each step: the bridges a player would show match, the step leaves

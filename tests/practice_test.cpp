@@ -11,6 +11,8 @@
 #include "graph/sequence_check.h"
 #include "row_name.h"
 #include "walk_checks.h"
+#include "wording/practice_text.h"
+#include "wording/sequence_text.h"
 
 namespace grafokhod {
 namespace {
@@ -83,7 +85,7 @@ TEST_P(PracticeCases, StateAndMessage)
     Practice practice(c.n, c.edges);
     apply(practice, c.actions);
     EXPECT_EQ(summary(practice), c.state);
-    EXPECT_EQ(practice.Message(), c.message);
+    EXPECT_EQ(PracticeMessage(practice), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Начало — вершина 2. Теперь щёлкайте вершины по очереди: каждый щелчок проходит ребро из "
                      "текущей вершины в выбранную."},
         PracticeCase{"OneMove", 3, kTriangle, "1 3", "walk [1 3] used [3] mistakes 0 hints 0 end -",
-                     "Ход 1: пройдено ребро 3 (1–3), теперь вы в вершине 3. Осталось рёбер: 2."},
+                     "Ход 1: пройдено ребро 1–3 (№ 3), теперь вы в вершине 3. Осталось рёбер: 2."},
         PracticeCase{"CycleCompleted", 3, kTriangle, "1 2 3 1", "walk [1 2 3 1] used [1 2 3] mistakes 0 hints 0 end cycle",
                      "Готово: все рёбра пройдены, и обход вернулся в вершину 1 — это эйлеров цикл. Ходов: 3, "
                      "ошибок: 0, подсказок: 0."},
@@ -112,19 +114,19 @@ INSTANTIATE_TEST_SUITE_P(
         PracticeCase{"NoLoop", 3, kTriangle, "1 1", "walk [1] used [] mistakes 1 hints 0 end - refused 1>1 e0",
                      "Ход не принят: в графе нет петли при вершине 1."},
         PracticeCase{"EdgeWalkedAlready", 3, kTriangle, "1 2 1", "walk [1 2] used [1] mistakes 1 hints 0 end - refused 2>1 e1",
-                     "Ход не принят: ребро 1 (1–2) уже пройдено — по каждому ребру проходят один раз."},
+                     "Ход не принят: ребро 1–2 (№ 1) уже пройдено — по каждому ребру проходят один раз."},
         PracticeCase{"BothCopiesWalked", 3, {{1, 2}, {2, 1}, {1, 3}, {3, 1}}, "1 2 1 2",
                      "walk [1 2 1] used [1 2] mistakes 1 hints 0 end - refused 1>2 e1",
-                     "Ход не принят: все рёбра 1–2 (1, 2) уже пройдены — по каждому ребру проходят один раз."},
+                     "Ход не принят: все рёбра 1–2 (№ 1, 2) уже пройдены — по каждому ребру проходят один раз."},
         PracticeCase{"BridgeWhileAnotherEdgeLeaves", 6, kBridged, "3 4",
                      "walk [3] used [] mistakes 1 hints 0 end - refused 3>4 e1",
-                     "Ход не принят: ребро 1 (3–4) — мост среди непройденных рёбер. Пройдя его, вы отрежете "
+                     "Ход не принят: ребро 3–4 (№ 1) — мост среди непройденных рёбер. Пройдя его, вы отрежете "
                      "3 непройденных ребра при вершинах 1, 2, 3: вернуться туда будет нельзя. Сначала пройдите из "
                      "вершины 3 ребро, которое не мост."},
         // A loop is never a bridge: the edge 1-2 must wait for it.
         PracticeCase{"BridgeWhileALoopIsLeft", 2, {{1, 2}, {1, 1}, {2, 2}}, "1 2",
                      "walk [1] used [] mistakes 1 hints 0 end - refused 1>2 e1",
-                     "Ход не принят: ребро 1 (1–2) — мост среди непройденных рёбер. Пройдя его, вы отрежете "
+                     "Ход не принят: ребро 1–2 (№ 1) — мост среди непройденных рёбер. Пройдя его, вы отрежете "
                      "1 непройденное ребро при вершине 1: вернуться туда будет нельзя. Сначала пройдите из вершины 1 "
                      "ребро, которое не мост."},
         PracticeCase{"BridgeWhenNoOtherEdgeIsLeft", 6, kBridged, "3 2 1 3 4 5 6 4",
@@ -145,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         PracticeCase{"ClickBesideEveryVertex", 3, kTriangle, "0 4 -1", "walk [] used [] mistakes 0 hints 0 end -",
                      "Щёлкните вершину, с которой начнёте обход, или введите её номер."},
         PracticeCase{"UndoAMove", 3, kTriangle, "1 2 undo", "walk [1] used [] mistakes 0 hints 0 end -",
-                     "Ход отменён: ребро 1 (1–2) снова не пройдено, вы снова в вершине 1."},
+                     "Ход отменён: ребро 1–2 (№ 1) снова не пройдено, вы снова в вершине 1."},
         PracticeCase{"UndoTheStart", 3, kTriangle, "1 undo", "walk [] used [] mistakes 0 hints 0 end -",
                      "Начало отменено. Щёлкните вершину, с которой начнёте обход, или введите её номер."},
         PracticeCase{"UndoNothing", 3, kTriangle, "undo", "walk [] used [] mistakes 0 hints 0 end -",
@@ -162,11 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
         PracticeCase{"HintTheStartOfACycle", 3, {{2, 3}, {3, 1}, {1, 2}}, "hint", "walk [] used [] mistakes 0 hints 1 end - hint v2",
                      "Подсказка: начните с вершины 2."},
         PracticeCase{"HintPassesTheBridge", 6, kBridged, "3 hint", "walk [3] used [] mistakes 0 hints 1 end - hint e3",
-                     "Подсказка: пройдите ребро 3 (2–3) в вершину 2 — это не мост."},
+                     "Подсказка: пройдите ребро 2–3 (№ 3) в вершину 2 — это не мост."},
         PracticeCase{"HintTheOnlyBridge", 4, kPath, "1 2 hint", "walk [1 2] used [1] mistakes 0 hints 1 end - hint e2",
-                     "Подсказка: пройдите ребро 2 (2–3) в вершину 3 — это мост, но другого ребра из вершины 2 нет."},
+                     "Подсказка: пройдите ребро 2–3 (№ 2) в вершину 3 — это мост, но другого ребра из вершины 2 нет."},
         PracticeCase{"HintGoneAfterAMove", 4, kPath, "1 hint 2", "walk [1 2] used [1] mistakes 0 hints 1 end -",
-                     "Ход 1: пройдено ребро 1 (1–2), теперь вы в вершине 2. Осталось рёбер: 2."},
+                     "Ход 1: пройдено ребро 1–2 (№ 1), теперь вы в вершине 2. Осталось рёбер: 2."},
         PracticeCase{"HintStaysAfterARefusal", 4, kPath, "1 hint 4", "walk [1] used [] mistakes 1 hints 1 end - hint e1 refused 1>4 e0",
                      "Ход не принят: в графе нет ребра 1–4."},
         PracticeCase{"NoHintWhenStuck", 4, kPath, "off 2 3 4 hint", "walk [2 3 4] used [2 3] mistakes 0 hints 0 end stuck",
@@ -176,14 +178,39 @@ INSTANTIATE_TEST_SUITE_P(
         PracticeCase{"NoEdgesIgnoresEverything", 3, {}, "1 hint undo restart 2", "walk [] used [] mistakes 0 hints 0 end -",
                      "В графе нет рёбер: обходить нечего."},
         PracticeCase{"WarningsOff", 3, kTriangle, "1 off", "walk [1] used [] mistakes 0 hints 0 end -",
-                     "Предупреждения выключены: принимается любой ход по непройденному ребру."}),
+                     "Предупреждения выключены: принимается любой ход по непройденному ребру."},
+        PracticeCase{"WarningsOnAgain", 3, kTriangle, "off on", "walk [] used [] mistakes 0 hints 0 end -",
+                     "Предупреждения включены: будут отклонены ход по мосту, когда из вершины выходит ребро, которое "
+                     "не мост, и начало не в нечётной вершине, когда в графе есть эйлеров путь."},
+        PracticeCase{"StartIsFreeWhenPiecesHaveTwoOddVertices", 5, {{1, 2}, {2, 3}, {3, 1}, {4, 5}}, "1",
+                     "walk [1] used [] mistakes 0 hints 0 end -",
+                     "Начало — вершина 1. Теперь щёлкайте вершины по очереди: каждый щелчок проходит ребро из "
+                     "текущей вершины в выбранную."},
+        PracticeCase{"StartHintOnFourOddVerticesIsOdd", 5, {{1, 2}, {1, 3}, {1, 4}, {1, 5}}, "hint",
+                     "walk [] used [] mistakes 0 hints 1 end - hint v2",
+                     "Подсказка: начните с вершины 2 — у неё нечётная степень."},
+        PracticeCase{"StartHintWithoutOddVertices", 3, kTriangle, "hint", "walk [] used [] mistakes 0 hints 1 end - hint v1",
+                     "Подсказка: начните с вершины 1."},
+        PracticeCase{"HintWhereEveryEdgeIsABridge", 4, {{1, 2}, {1, 3}, {1, 4}}, "1 hint",
+                     "walk [1] used [] mistakes 0 hints 1 end - hint e1",
+                     "Подсказка: пройдите ребро 1–2 (№ 1) в вершину 2 — это мост, но и все рёбра из вершины 1 — мосты."},
+        PracticeCase{"BridgeTakenWhereEveryEdgeIsOne", 4, {{1, 2}, {1, 3}, {1, 4}}, "1 3",
+                     "walk [1 3] used [2] mistakes 0 hints 0 end stuck",
+                     "Тупик: из вершины 3 не выходит ни одного непройденного ребра, а всего их осталось 2. Отмените "
+                     "ход (Ctrl+Z) или начните заново."},
+        PracticeCase{"TwoLoopsOnOneVertex", 2, {{1, 1}, {1, 1}, {1, 2}}, "2 hint",
+                     "walk [2] used [] mistakes 0 hints 1 end - hint e3",
+                     "Подсказка: пройдите ребро 1–2 (№ 3) в вершину 1 — это мост, но другого ребра из вершины 2 нет."},
+        PracticeCase{"LoopWalkedAlready", 2, {{1, 1}, {1, 2}}, "1 1 1",
+                     "walk [1 1] used [1] mistakes 1 hints 0 end - refused 1>1 e1",
+                     "Ход не принят: петля при вершине 1 (№ 1) уже пройдена — по каждому ребру проходят один раз."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Practice, GraphChangedIsSaid)
 {
     Practice practice(3, kTriangle);
     practice.SayGraphChanged();
-    EXPECT_EQ(practice.Message(), "Граф в главном окне изменился — тренировка начата заново. Щёлкните вершину, с "
+    EXPECT_EQ(PracticeMessage(practice), "Граф в главном окне изменился — тренировка начата заново. Щёлкните вершину, с "
                                   "которой начнёте обход, или введите её номер.");
 }
 
@@ -212,6 +239,7 @@ public:
         for (int v = 1; v <= n; ++v)
             if (degree_[v] % 2)
                 odd_.push_back(v);
+        eulerPath_ = odd_.size() == 2 && edgesConnected();
     }
 
     MoveOutcome Move(int v)
@@ -219,7 +247,7 @@ public:
         if (edges_.empty() || ended_ || v < 1 || v > n_)
             return MoveOutcome::Ignored;
         if (walk_.empty()) {
-            const bool oddRule = warnings_ && odd_.size() == 2 && v != odd_[0] && v != odd_[1];
+            const bool oddRule = warnings_ && eulerPath_ && v != odd_[0] && v != odd_[1];
             if (degree_[v] == 0 || oddRule)
                 return refused();
             walk_.push_back(v);
@@ -271,6 +299,22 @@ public:
     const std::vector<int>& Used() const { return used_; }
 
 private:
+    // Whether every vertex with an edge is reached from the first edge's end over the edges.
+    bool edgesConnected() const
+    {
+        std::vector<bool> seen(static_cast<std::size_t>(n_) + 1, false);
+        seen[static_cast<std::size_t>(edges_[0].first)] = true;
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const auto& [a, b] : edges_)
+                if (seen[static_cast<std::size_t>(a)] != seen[static_cast<std::size_t>(b)])
+                    seen[static_cast<std::size_t>(a)] = seen[static_cast<std::size_t>(b)] = grew = true;
+        }
+        for (int v = 1; v <= n_; ++v)
+            if (degree_[v] > 0 && !seen[static_cast<std::size_t>(v)])
+                return false;
+        return true;
+    }
     MoveOutcome refused()
     {
         ++mistakes_;
@@ -294,6 +338,7 @@ private:
     bool warnings_;
     std::vector<bool> walked_;
     std::vector<int> degree_, odd_, walk_, used_;
+    bool eulerPath_ = false;
     int mistakes_ = 0;
     bool ended_ = false;
 };
@@ -349,7 +394,7 @@ TEST(PracticeRandom, HintsWalkFleurysRunAndTheSequenceCheckAgrees)
             const int to = hint.vertex ? hint.vertex
                                        : (edges[hint.edge - 1].first == practice.Current() ? edges[hint.edge - 1].second
                                                                                            : edges[hint.edge - 1].first);
-            ASSERT_NE(practice.Move(to), MoveOutcome::Refused) << practice.Message();
+            ASSERT_NE(practice.Move(to), MoveOutcome::Refused) << PracticeMessage(practice);
             if (hint.edge) {
                 ASSERT_EQ(practice.Used().back(), hint.edge);
             }
@@ -358,7 +403,7 @@ TEST(PracticeRandom, HintsWalkFleurysRunAndTheSequenceCheckAgrees)
         EXPECT_EQ(practice.Walk(), run.walk);
         ASSERT_NE(practice.End(), PracticeEnd::Stuck);
         const SequenceCheck check = CheckSequence(n, edges, run.walk);
-        EXPECT_TRUE(check.correct) << check.message;
+        EXPECT_TRUE(check.correct) << CheckMessage(check, edges);
         EXPECT_EQ(check.kind == Verdict::Cycle, practice.End() == PracticeEnd::Cycle);
         EXPECT_EQ(practice.Hints(), static_cast<int>(edges.size()) + 1);
     }

@@ -110,7 +110,7 @@ TEST_F(PracticeAtTheWindow, ACycleCompleted)
     run(clicks("1 2"));
     EXPECT_EQ(practiceLine(), "1 | 2 | 1 2 | 1 | 2 3 | 0 | 0 | null");
     EXPECT_EQ(text(stateOf("practice"), "message"),
-              "Ход 1: пройдено ребро 1 (1–2), теперь вы в вершине 2. Осталось рёбер: 2.");
+              "Ход 1: пройдено ребро 1–2 (№ 1), теперь вы в вершине 2. Осталось рёбер: 2.");
     run(clicks("3 1"));
     const QJsonObject s = stateOf("practice");
     EXPECT_EQ(practiceLine(), "1 | 1 | 1 2 3 1 | 1 2 3 |  | 0 | 0 | cycle");
@@ -170,11 +170,11 @@ INSTANTIATE_TEST_SUITE_P(Table, PracticeRefusal,
         RefusalCase{"NoSuchEdge", kPath, "1 3", "1", "Ход не принят: в графе нет ребра 1–3.", "1 3", "null", 1},
         RefusalCase{"NoLoop", kTriangle, "1 1", "1", "Ход не принят: в графе нет петли при вершине 1.", "1 1", "null", 1},
         RefusalCase{"EdgeWalkedAlready", kTriangle, "1 2 1", "1 2",
-                    "Ход не принят: ребро 1 (1–2) уже пройдено — по каждому ребру проходят один раз.", "1 2 1", "null", 1},
+                    "Ход не принят: ребро 1–2 (№ 1) уже пройдено — по каждому ребру проходят один раз.", "1 2 1", "null", 1},
         RefusalCase{"StartWithoutEdges", byNumbers(4, {{1, 2}, {2, 3}, {3, 1}}), "4", "",
                     "Ход не принят: у вершины 4 нет рёбер — с неё обход не начать.", "4", "null", 1},
         RefusalCase{"BridgeWhileAnotherEdgeLeaves", kBridged, "3 4", "3",
-                    "Ход не принят: ребро 4 (3–4) — мост среди непройденных рёбер. Пройдя его, вы отрежете 3 "
+                    "Ход не принят: ребро 3–4 (№ 4) — мост среди непройденных рёбер. Пройдя его, вы отрежете 3 "
                     "непройденных ребра при вершинах 1, 2, 3: вернуться туда будет нельзя. Сначала пройдите из "
                     "вершины 3 ребро, которое не мост.",
                     "3 4 5 6 4", "stuck", 0},
@@ -215,7 +215,7 @@ TEST_F(PracticeAtTheWindow, UndoByButtonAndKeys)
     run("practice undo\n");
     EXPECT_EQ(practiceLine(), "1 | 2 | 1 2 | 1 | 2 3 | 0 | 0 | null");
     EXPECT_EQ(text(stateOf("practice"), "message"),
-              "Ход отменён: ребро 2 (2–3) снова не пройдено, вы снова в вершине 2.");
+              "Ход отменён: ребро 2–3 (№ 2) снова не пройдено, вы снова в вершине 2.");
     QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(text(stateOf("practice"), "walk"), "1");
     QTest::keyClick(&window, Qt::Key_Backspace);  // the start taken back
@@ -250,13 +250,13 @@ TEST_F(PracticeAtTheWindow, HintsMarkOneAllowedStepAndAreCounted)
     run(clicks("3") + "practice hint\n");
     s = stateOf("practice");
     EXPECT_EQ(text(s, "hint"), "2");  // edge 2 (2–3): the lowest at 3 that is no bridge
-    EXPECT_EQ(text(s, "message"), "Подсказка: пройдите ребро 2 (2–3) в вершину 2 — это не мост.");
+    EXPECT_EQ(text(s, "message"), "Подсказка: пройдите ребро 2–3 (№ 2) в вершину 2 — это не мост.");
     EXPECT_TRUE(marked(palette::kBluishGreen));
     run(clicks("2") + "practice hint\n");
     s = stateOf("practice");
     EXPECT_EQ(text(s, "hint"), "1");
     EXPECT_EQ(text(s, "message"),
-              "Подсказка: пройдите ребро 1 (1–2) в вершину 1 — это мост, но другого ребра из вершины 2 нет.");
+              "Подсказка: пройдите ребро 1–2 (№ 1) в вершину 1 — это мост, но другого ребра из вершины 2 нет.");
     run(clicks("1 3 4 5 6 4"));
     s = stateOf("practice");
     EXPECT_EQ(text(s, "hint"), "null");
@@ -419,16 +419,16 @@ TEST_F(PracticeAtTheWindow, FleuryStepByStep)
     }
     const auto* stepText = player.findChild<QLabel*>(QStringLiteral("StepText"));
     run("step 2\n");
-    EXPECT_EQ(stepText->text().toStdString(), "Шаг 2 из 7: ребро 1 (1–2) из 2 в 1 — мост, но другого ребра из 2 нет.");
+    EXPECT_EQ(stepText->text().toStdString(), "Шаг 2 из 7: ребро 1–2 (№ 1) из 2 в 1 — мост, но другого ребра из вершины 2 нет.");
     run("step 1\n");
-    EXPECT_EQ(stepText->text().toStdString(), "Шаг 1 из 7: ребро 2 (2–3) из 3 в 2 — не мост.");
+    EXPECT_EQ(stepText->text().toStdString(), "Шаг 1 из 7: ребро 2–3 (№ 2) из 3 в 2 — не мост.");
     // The table: step, edge, from, to, bridge or not; the row of the step shown selected.
     const QAbstractItemModel* table = player.findChild<QTableView*>(QStringLiteral("Steps"))->model();
     ASSERT_EQ(table->rowCount(), 7);
     QStringList row;
     for (int column = 0; column < table->columnCount(); ++column)
         row << table->index(1, column).data().toString();
-    EXPECT_EQ(row.join('|').toStdString(), "2|1 (1–2)|2|1|да");
+    EXPECT_EQ(row.join('|').toStdString(), "2|1–2 (№ 1)|2|1|да");
     QTest::keyClick(&player, Qt::Key_End);
     EXPECT_EQ(player.Step(), 7u);
 }
@@ -444,6 +444,48 @@ TEST_F(PracticeAtTheWindow, FleuryStopsEarlyOnAGraphInTwoPieces)
     EXPECT_TRUE(why->text().startsWith(QStringLiteral(
         "Алгоритм Флёри остановился в вершине 1: из неё не выходит ни одного непройденного ребра, а всего их осталось 3.")));
 }
+
+// The player's lines name an edge by its ends, its number beside them, and
+// say what is true where the edge taken is a bridge: the only edge left, or
+// one of several that all are.
+struct PlayerLinesCase {
+    const char* name;
+    std::string graph;
+    const char* actions;
+    const char* stepText;
+    const char* stack;    // the line under the picture: the bridges left, or the stack
+    const char* tableRow; // the row of the step shown
+};
+
+class PlayerLines : public PracticeAtTheWindow, public testing::WithParamInterface<PlayerLinesCase> {};
+
+TEST_P(PlayerLines, NameEdgesByTheirEndsAndSayWhyTheyAreTaken)
+{
+    const PlayerLinesCase& c = GetParam();
+    run(c.graph + c.actions);
+    const PlayerWindow& player = form->Teaching().Player();
+    EXPECT_EQ(player.findChild<QLabel*>(QStringLiteral("StepText"))->text().toStdString(), c.stepText);
+    EXPECT_EQ(player.findChild<QLabel*>(QStringLiteral("Stack"))->text().toStdString(), c.stack);
+    const QAbstractItemModel* table = player.findChild<QTableView*>(QStringLiteral("Steps"))->model();
+    QStringList row;
+    for (int column = 0; column < table->columnCount(); ++column)
+        row << table->index(static_cast<int>(player.Step()) - 1, column).data().toString();
+    EXPECT_EQ(row.join('|').toStdString(), c.tableRow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlayerLines,
+    testing::Values(
+        PlayerLinesCase{"StarByFleury", byNumbers(4, {{1, 2}, {1, 3}, {1, 4}}), "set Algorithm fleury\nstep 1\n",
+                        "Шаг 1 из 1: ребро 1–2 (№ 1) из 1 в 2 — мост, но и все рёбра из вершины 1 — мосты.",
+                        "Мосты среди непройденных рёбер: 1–3 (№ 2), 1–4 (№ 3)",
+                        "1|1–2 (№ 1)|1|2|да, все рёбра из 1 — мосты"},
+        PlayerLinesCase{"BridgeLeftAloneByFleury", kBridged, "set Algorithm fleury\nstep 2\n",
+                        "Шаг 2 из 7: ребро 1–2 (№ 1) из 2 в 1 — мост, но другого ребра из вершины 2 нет.",
+                        "Мосты среди непройденных рёбер: 1–3 (№ 3), 3–4 (№ 4)",
+                        "2|1–2 (№ 1)|2|1|да"},
+        PlayerLinesCase{"StackSearch", kTriangle, "step 2\n", "Шаг 2 из 6 (проход 1): в стек, ребро 2–3 (№ 2)",
+                        "Стек (снизу вверх): 1 2 3", "1|в стек|2–3 (№ 2)|3|1|1 2 3|"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PracticeAtTheWindow, BackToTheStackSearchAsBefore)
 {

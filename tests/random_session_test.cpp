@@ -27,6 +27,8 @@
 #include "ui/teaching/check_window.h"
 #include "ui/teaching/player_window.h"
 #include "ui/teaching/teaching_windows.h"
+#include "wording/analysis_text.h"
+#include "wording/sequence_text.h"
 
 namespace grafokhod {
 namespace {
@@ -313,10 +315,11 @@ protected:
         const QString verdict = QTextDocumentFragment::fromHtml(verdictLine->text()).toPlainText();
         ASSERT_LE(verdict.size(), 250) << verdict.toStdString();
         if (now.problem) {
-            ASSERT_EQ(last->check.message, *now.problem);
+            ASSERT_EQ(last->message, *now.problem);
         } else if (last->sequence) {
             const SequenceCheck expected = CheckSequence(now.vertexCount, now.search.edges, *last->sequence);
-            ASSERT_EQ(CheckJson(&*last->sequence, last->check), CheckJson(&*last->sequence, expected));
+            ASSERT_EQ(CheckJson(&*last->sequence, last->check, last->message),
+                      CheckJson(&*last->sequence, expected, CheckMessage(expected, now.search.edges)));
         }
     }
 

@@ -593,31 +593,49 @@ TEST_F(TeacherCommandLine, NumberedVerticesNeedNoNamesFile)
     EXPECT_FALSE(QFile::exists(dir.filePath("gap.names.csv")));
 }
 
-// Fleury's walk names the file's vertices as the file does, and a walk that
-// stops says where and which edges are left.
-TEST_F(TeacherCommandLine, FleuryInTheFilesNamesSaysWhereItStopped)
+// Fleury's walk over a file of another tool: the vertices named as the file
+// names them, each row saying whether its edge was a bridge (the only edge
+// left, or one of several that all are), and a walk that stops saying where
+// and which edges are left, by their ends.
+struct FleuryFileCase {
+    const char* name;
+    const char* content;
+    const char* out;
+};
+
+class FleuryFile : public TeacherCommandLine, public testing::WithParamInterface<FleuryFileCase> {};
+
+TEST_P(FleuryFile, SaysEachStepAndWhereTheWalkStopped)
 {
-    text("stuck.txt", "a b\nb c\nc a\nd e\n");
-    const Ran ran = program({QStringLiteral("--fleury"), QStringLiteral("stuck.txt")}, dir.path());
+    text("graph.txt", GetParam().content);
+    const Ran ran = program({QStringLiteral("--fleury"), QStringLiteral("graph.txt")}, dir.path());
     EXPECT_EQ(ran.status, 1);
-    EXPECT_EQ(ran.out,
-              "Шаг  Ребро    Из  В  Мост\n"
-              "1    4 (d,e)  d   e  да\n"
-              "d e\n"
-              "Алгоритм Флёри остановился в вершине e: из неё не выходит ни одного непройденного ребра, а осталось "
-              "3 ребра: 1 (a,b), 2 (b,c), 3 (c,a).\n");
-    text("pieces.txt", "1 2\n2 3\n3 1\n4 5\n5 6\n6 4\n");
-    const Ran numbered = program({QStringLiteral("--fleury"), QStringLiteral("pieces.txt")}, dir.path());
-    EXPECT_EQ(numbered.status, 1);
-    EXPECT_EQ(numbered.out,
-              "Шаг  Ребро    Из  В  Мост\n"
-              "1    1 (1,2)  1   2  нет\n"
-              "2    2 (2,3)  2   3  да\n"
-              "3    3 (3,1)  3   1  да\n"
-              "1 2 3 1\n"
-              "Алгоритм Флёри остановился в вершине 1: из неё не выходит ни одного непройденного ребра, а осталось "
-              "3 ребра: 4 (4,5), 5 (5,6), 6 (6,4).\n");
+    EXPECT_EQ(ran.out, GetParam().out);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, FleuryFile,
+    testing::Values(
+        FleuryFileCase{"NamedVertices", "a b\nb c\nc a\nd e\n",
+                       "Шаг  Ребро    Из  В  Мост\n"
+                       "1    4 (d,e)  d   e  да\n"
+                       "d e\n"
+                       "Алгоритм Флёри остановился в вершине e: из неё не выходит ни одного непройденного ребра, а "
+                       "осталось 3 ребра: a–b (№ 1), b–c (№ 2), c–a (№ 3).\n"},
+        FleuryFileCase{"TwoPieces", "1 2\n2 3\n3 1\n4 5\n5 6\n6 4\n",
+                       "Шаг  Ребро    Из  В  Мост\n"
+                       "1    1 (1,2)  1   2  нет\n"
+                       "2    2 (2,3)  2   3  да\n"
+                       "3    3 (3,1)  3   1  да\n"
+                       "1 2 3 1\n"
+                       "Алгоритм Флёри остановился в вершине 1: из неё не выходит ни одного непройденного ребра, а "
+                       "осталось 3 ребра: 4–5 (№ 4), 5–6 (№ 5), 6–4 (№ 6).\n"},
+        FleuryFileCase{"StarWhoseEdgesAreAllBridges", "1 2\n1 3\n1 4\n",
+                       "Шаг  Ребро    Из  В  Мост\n"
+                       "1    1 (1,2)  1   2  да, все рёбра из 1 — мосты\n"
+                       "1 2\n"
+                       "Алгоритм Флёри остановился в вершине 2: из неё не выходит ни одного непройденного ребра, а "
+                       "осталось 2 ребра: 1–3 (№ 2), 1–4 (№ 3).\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A loop given twice: refused with what --subdivide does, which draws each
 // further copy through two new vertices and keeps the Euler answer.

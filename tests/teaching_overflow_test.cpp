@@ -17,9 +17,10 @@
 #include "ui/teaching/analysis_window.h"
 #include "ui/teaching/check_window.h"
 #include "ui/teaching/graph_view.h"
-#include "ui/teaching/teaching_window.h"
 #include "ui/teaching/player_window.h"
+#include "ui/teaching/teaching_window.h"
 #include "ui/teaching/teaching_windows.h"
+#include "wording/analysis_text.h"
 
 namespace grafokhod {
 namespace {
@@ -128,9 +129,9 @@ TEST_F(TeachingOverflow, CheckOfK30KeepsTheVerdictShortAndListsEveryEdgeLeft)
     EXPECT_EQ(cutLabels(window), "");
 
     const QString unwalked = label(window, "Unwalked")->text();
-    EXPECT_TRUE(unwalked.startsWith(QStringLiteral("Не пройдены (432): 1–4 (ребро 3), 1–5 (ребро 4),")));
-    EXPECT_EQ(unwalked.count(QStringLiteral("(ребро ")), 432);
-    EXPECT_TRUE(unwalked.endsWith(QStringLiteral("28–30 (ребро 434), 29–30 (ребро 435)")));
+    EXPECT_TRUE(unwalked.startsWith(QStringLiteral("Не пройдены (432): 1–4 (№ 3), 1–5 (№ 4),")));
+    EXPECT_EQ(unwalked.count(QStringLiteral("(№ ")), 432);
+    EXPECT_TRUE(unwalked.endsWith(QStringLiteral("28–30 (№ 434), 29–30 (№ 435)")));
     // The list scrolls in a few lines and leaves the picture most of the window.
     const auto* scroller = window.findChild<ScrolledText*>();
     ASSERT_NE(scroller, nullptr);
@@ -138,7 +139,7 @@ TEST_F(TeachingOverflow, CheckOfK30KeepsTheVerdictShortAndListsEveryEdgeLeft)
     EXPECT_GT(scroller->Label()->height(), scroller->height());
 
     // The state keeps the check's whole message.
-    const std::string message = window.Last()->check.message;
+    const std::string message = window.Last()->message;
     EXPECT_EQ(std::count(message.begin(), message.end(), ','), 431);
 }
 
@@ -154,7 +155,7 @@ TEST_F(TeachingOverflow, TheCheckSaysFirstWhenTheGraphHasNoEulerCycleOrPath)
     ASSERT_TRUE(graphVerdict->isVisible());
     EXPECT_EQ(plain(graphVerdict).toStdString(),
               "В этом графе нет ни эйлерова цикла, ни эйлерова пути — верного ответа нет. " +
-                  form->Teaching().Graph().analysis.reason);
+                  ReasonText(form->Teaching().Graph().analysis));
     const QLabel* verdict = label(window, "Verdict");
     EXPECT_EQ(plain(verdict).toStdString(), "✘ неверно: не пройдены рёбра 1–3, 2–4");
     EXPECT_LT(graphVerdict->geometry().bottom(), window.Answer()->geometry().top());
@@ -185,7 +186,7 @@ TEST_P(VerdictFirst, OnlyWhereNoAnswerCanBeRight)
               c.said);
     // A long reason is short in the notice and whole in its tooltip.
     if (c.said && !graphVerdict->toolTip().isEmpty()) {
-        EXPECT_EQ(graphVerdict->toolTip().toStdString(), form->Teaching().Graph().analysis.reason);
+        EXPECT_EQ(graphVerdict->toolTip().toStdString(), ReasonText(form->Teaching().Graph().analysis));
     }
     EXPECT_EQ(cutLabels(window), "");
 }
@@ -221,7 +222,7 @@ TEST_F(TeachingOverflow, AnalysisOfK30FitsItsDegreesAndShortensItsLists)
     const TeachingGraph& graph = form->Teaching().Graph();
     const QStringList wholes = label(window, "Whole")->text().split(QStringLiteral("\n\n"));
     ASSERT_EQ(wholes.size(), 3);  // the reason, the program's output, the walk over every edge
-    EXPECT_EQ(wholes[0].toStdString(), "Почему: " + graph.analysis.reason);
+    EXPECT_EQ(wholes[0].toStdString(), "Почему: " + ReasonText(graph.analysis));
     EXPECT_EQ(wholes[2].toStdString(), CoveringSentence(*graph.analysis.eulerize, true) + ". " +
                                            CoveringSentence(*graph.analysis.semiEulerize, false) + ".");
     QString sequence;
@@ -269,7 +270,7 @@ TEST_F(TeachingOverflow, PlayerOfK30KeepsItsTopLineShort)
     present(player);
     const QLabel* why = nullptr;
     for (const QLabel* l : player.findChildren<QLabel*>())
-        if (l->text().startsWith(QStringLiteral("Этот граф не даёт эйлерова цикла")))
+        if (l->text().startsWith(QStringLiteral("Эйлерова цикла в этом графе нет")))
             why = l;
     ASSERT_NE(why, nullptr);
     EXPECT_TRUE(why->isVisibleTo(&player));

@@ -29,6 +29,7 @@
 #include "model/errors.h"
 #include "render/painter_canvas.h"
 #include "row_name.h"
+#include "wording/analysis_text.h"
 
 namespace grafokhod {
 namespace {
@@ -281,7 +282,7 @@ TEST_F(WorksheetPdf, AnswerKeyHoldsEveryVerdictReasonExampleAndRepeat)
             QString verdict = QString::fromStdString(VerdictPhrase(e.analysis));
             verdict[0] = verdict[0].toUpper();
             EXPECT_TRUE(answers.contains(QStringLiteral("Задание %1. %2.").arg(i + 1).arg(verdict))) << verdict.toStdString();
-            EXPECT_TRUE(answers.contains(QString::fromStdString(e.analysis.reason).simplified()));
+            EXPECT_TRUE(answers.contains(QString::fromStdString(ReasonText(e.analysis)).simplified()));
             if (!e.analysis.example.empty()) {
                 EXPECT_TRUE(answers.contains(QString::fromStdString(JoinedNumbers(e.analysis.example, " – "))));
             }

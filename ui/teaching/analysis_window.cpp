@@ -15,6 +15,7 @@
 #include "ui/teaching/graph_view.h"
 #include "ui/teaching/palette.h"
 #include "ui/teaching/scenes.h"
+#include "wording/analysis_text.h"
 
 namespace grafokhod {
 
@@ -192,7 +193,7 @@ void AnalysisWindow::showTexts(const TeachingGraph& graph)
     const Analysis& a = graph.analysis;
     verdict_->setText(verdictText(a));
     QStringList wholes;
-    const QString reason = toQString(a.reason);
+    const QString reason = toQString(ReasonText(a));
     showLine(reason_, ShortenLists(reason, kShownVertices), reason, QStringLiteral("Почему: "), wholes);
     const QString example =
         a.verdict == Verdict::Cycle ? QStringLiteral("Пример цикла: ") : QStringLiteral("Пример пути: ");

@@ -10,6 +10,9 @@
 #include "ui/teaching/graph_view.h"
 #include "ui/teaching/palette.h"
 #include "ui/teaching/scenes.h"
+#include "wording/analysis_text.h"
+#include "wording/phrases.h"
+#include "wording/sequence_text.h"
 
 namespace grafokhod {
 
@@ -117,12 +120,13 @@ void CheckWindow::checkText(const std::string& text)
     Outcome outcome;
     const ParsedSequence parsed = ParseSequence(lastText_);
     if (graph_.problem) {
-        outcome.check.message = *graph_.problem;
+        outcome.message = *graph_.problem;
     } else if (parsed.error) {
-        outcome.check.message = "не прочитано: " + *parsed.error;
+        outcome.message = "не прочитано: " + ParseErrorText(*parsed.error);
     } else {
         outcome.sequence = parsed.numbers;
         outcome.check = CheckSequence(graph_.vertexCount, graph_.search.edges, parsed.numbers);
+        outcome.message = CheckMessage(outcome.check, graph_.search.edges);
     }
     last_ = outcome;
     showOutcome();
@@ -139,7 +143,7 @@ void CheckWindow::showGraphVerdict()
         graphVerdict_->clear();
         return;
     }
-    const QString reason = toQString(a.reason);
+    const QString reason = toQString(ReasonText(a));
     const QString shortReason = ShortenLists(reason, kShownItems);
     graphVerdict_->setText(QStringLiteral("<b>В этом графе %1</b> — верного ответа нет. %2")
                                .arg(toQString(VerdictPhrase(a)), shortReason.toHtmlEscaped()));
@@ -172,7 +176,7 @@ void CheckWindow::showOutcome()
 void CheckWindow::showVerdict(const SequenceCheck& check)
 {
     const QColor colour = check.correct ? palette::kBluishGreen : palette::kVermillion;
-    const QString message = toQString(check.message);
+    const QString message = toQString(last_->message);
     const QString shown = Elided(ShortenLists(message, kShownItems), kLongestLine);
     verdict_->setText(QStringLiteral("<span style=\"color:%1\">%2</span> %3")
                           .arg(colour.name(), check.correct ? QStringLiteral("✔") : QStringLiteral("✘"),
@@ -188,7 +192,7 @@ void CheckWindow::showUnwalked(const SequenceCheck& check)
     QStringList names;
     for (const int number : check.unwalked) {
         const Edge& e = graph_.search.edges[static_cast<std::size_t>(number) - 1];
-        names << toQString(EdgeName(e.first, e.second)) + QStringLiteral(" (ребро %1)").arg(number);
+        names << toQString(NumberedEdgeName(e.first, e.second, number));
     }
     unwalked_->SetText(names.isEmpty() ? QString()
                                        : QStringLiteral("Не пройдены (%1): ").arg(names.size()) +

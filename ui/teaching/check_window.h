@@ -35,6 +35,7 @@ public:
     struct Outcome {
         std::optional<std::vector<int>> sequence;
         SequenceCheck check;
+        std::string message;  // the check's line, or why there is none
     };
     const std::optional<Outcome>& Last() const { return last_; }
 

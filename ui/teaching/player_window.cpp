@@ -13,10 +13,13 @@
 
 #include <algorithm>
 
-#include "graph/walk_trace.h"
 #include "ui/teaching/graph_view.h"
 #include "ui/teaching/palette.h"
 #include "ui/teaching/scenes.h"
+#include "wording/analysis_text.h"
+#include "wording/fleury_text.h"
+#include "wording/phrases.h"
+#include "wording/walk_trace.h"
 
 namespace grafokhod {
 
@@ -62,7 +65,7 @@ void WalkStepsModel::buildRow(int row) const
         ++cachedRow_;
         ApplyWalkStep(cachedState_, steps_[static_cast<std::size_t>(cachedRow_)], edges_);
     }
-    const std::vector<std::string> event = WalkTraceEvent(steps_[static_cast<std::size_t>(row)], edges_);
+    const std::vector<std::string> event = WalkTraceEvent(steps_[static_cast<std::size_t>(row)], edges_, EdgeCell::EndsFirst);
     const bool empty = cachedState_.stack.empty();
     cachedCells_ = {toQString(event[0]), toQString(event[1]), toQString(event[2]),
                     empty ? QString() : QString::number(cachedState_.current),
@@ -113,13 +116,13 @@ QVariant FleuryStepsModel::data(const QModelIndex& index, int role) const
     case 0:
         return index.row() + 1;
     case 1:
-        return QStringLiteral("%1 (%2)").arg(step.edge).arg(toQString(EdgeName(edge.first, edge.second)));
+        return toQString(NumberedEdgeName(edge.first, edge.second, step.edge));
     case 2:
         return step.from;
     case 3:
         return step.to;
     default:
-        return step.bridge ? QStringLiteral("да") : QStringLiteral("нет");
+        return toQString(FleuryBridgeCell(step, std::to_string(step.from)));
     }
 }
 
@@ -378,19 +381,22 @@ void PlayerWindow::showWhy()
                                          "непройденного ребра, а всего их осталось %2. %3")
                               .arg(fleury_.walk.back())
                               .arg(graph_.search.edges.size() - fleury_.steps.size())
-                              .arg(ShortenLists(toQString(graph_.analysis.reason), 12)));
+                              .arg(ShortenLists(toQString(ReasonText(graph_.analysis)), 12)));
     } else {
         // The walk is shown as the window's own search takes it, also where
         // that makes no Euler cycle; the line on top says why.
         const bool eulerian = graph_.analysis.verdict == Verdict::Cycle && !graph_.search.Warns();
         explain = readable && !eulerian;
-        if (explain)
-            why_->setText(QStringLiteral("Этот граф не даёт эйлерова цикла: %1 Поиск всё равно идёт по своим "
+        // With an Euler cycle the reason itself says why the search warns.
+        if (explain && graph_.analysis.verdict == Verdict::Cycle)
+            why_->setText(ShortenLists(toQString(ReasonText(graph_.analysis)), 12));
+        else if (explain)
+            why_->setText(QStringLiteral("Эйлерова цикла в этом графе нет: %1 Поиск всё равно идёт по своим "
                                          "правилам, и его последовательность — не эйлеров цикл.")
-                              .arg(ShortenLists(toQString(graph_.analysis.reason), 12)));
+                              .arg(ShortenLists(toQString(ReasonAfterColon(graph_.analysis)), 12)));
     }
     // The shortened lists are read in full in the line's tooltip.
-    why_->setToolTip(explain ? toQString(graph_.analysis.reason) : QString());
+    why_->setToolTip(explain ? toQString(ReasonText(graph_.analysis)) : QString());
     why_->setVisible(explain);
 }
 
@@ -429,6 +435,22 @@ std::vector<int> PlayerWindow::FleuryBridges() const
         if (fleuryBridges_[i])
             numbers.push_back(static_cast<int>(i) + 1);
     return numbers;
+}
+
+// The bridges of the edges left by their ends, "—" when there are none; a
+// long list ends with "… и ещё N".
+QString PlayerWindow::bridgeNames() const
+{
+    constexpr std::size_t kShown = 30;
+    const std::vector<int> bridges = FleuryBridges();
+    QStringList names;
+    for (std::size_t i = 0; i < bridges.size() && i < kShown; ++i) {
+        const Edge& edge = graph_.search.edges[static_cast<std::size_t>(bridges[i]) - 1];
+        names << toQString(NumberedEdgeName(edge.first, edge.second, bridges[i]));
+    }
+    if (bridges.size() > kShown)
+        names << QStringLiteral("… и ещё %1").arg(bridges.size() - kShown);
+    return names.isEmpty() ? QStringLiteral("—") : names.join(QStringLiteral(", "));
 }
 
 bool PlayerWindow::Playing() const
@@ -485,8 +507,7 @@ void PlayerWindow::showState()
     if (algorithm_ == Algorithm::Fleury) {
         view_->SetScene(readable ? FleuryScene(graph_, fleuryOrder_, fleuryStep_, fleury_, fleuryBridges_) : ViewScene{});
         showFleuryStepText();
-        stack_->setText(readable ? QStringLiteral("Мосты среди непройденных рёбер: ") + NumberList(FleuryBridges())
-                                 : QString());
+        stack_->setText(readable ? QStringLiteral("Мосты среди непройденных рёбер: ") + bridgeNames() : QString());
         result_->setText(readable ? QStringLiteral("Обход: ") + NumberList(FleuryWalk()) : QString());
     } else {
         view_->SetScene(readable ? WalkScene(graph_, walkOrder_, state_) : ViewScene{});
@@ -506,12 +527,12 @@ void PlayerWindow::showStepText()
     } else if (graph_.search.edges.empty()) {
         stepText_->setText(QStringLiteral("В графе нет рёбер: искать нечего."));
     } else if (!step) {
-        stepText_->setText(QStringLiteral("Шаг 0 из %1: поиск ещё не начат. Он начнётся с ребра 1 (%2, %3).")
+        const Edge& first = graph_.search.edges[0];
+        stepText_->setText(QStringLiteral("Шаг 0 из %1: поиск ещё не начат. Он начнётся с ребра %2.")
                                .arg(Steps())
-                               .arg(graph_.search.edges[0].first)
-                               .arg(graph_.search.edges[0].second));
+                               .arg(toQString(NumberedEdgeName(first.first, first.second, 1))));
     } else {
-        const std::vector<std::string> row = WalkTraceEvent(*step, graph_.search.edges);
+        const std::vector<std::string> row = WalkTraceEvent(*step, graph_.search.edges, EdgeCell::EndsFirst);
         stepText_->setText(QStringLiteral("Шаг %1 из %2 (проход %3): %4%5")
                                .arg(state_.steps)
                                .arg(Steps())
@@ -529,21 +550,20 @@ void PlayerWindow::showFleuryStepText()
         stepText_->setText(QStringLiteral("В графе нет рёбер: искать нечего."));
     } else if (fleuryStep_ == 0) {
         stepText_->setText(QStringLiteral("Шаг 0 из %1: обход ещё не начат. Алгоритм Флёри начнёт с вершины %2 и "
-                                          "пойдёт по мосту среди непройденных рёбер, только когда другого ребра нет.")
+                                          "пойдёт по мосту среди непройденных рёбер, только когда все непройденные рёбра "
+                                          "из вершины — мосты.")
                                .arg(Steps())
                                .arg(fleury_.start));
     } else {
         const FleuryStep& step = fleury_.steps[fleuryStep_ - 1];
         const Edge& edge = graph_.search.edges[static_cast<std::size_t>(step.edge) - 1];
-        stepText_->setText(QStringLiteral("Шаг %1 из %2: ребро %3 (%4) из %5 в %6 — %7.")
+        stepText_->setText(QStringLiteral("Шаг %1 из %2: ребро %3 из %4 в %5 — %6.")
                                .arg(fleuryStep_)
                                .arg(Steps())
-                               .arg(step.edge)
-                               .arg(toQString(EdgeName(edge.first, edge.second)))
+                               .arg(toQString(NumberedEdgeName(edge.first, edge.second, step.edge)))
                                .arg(step.from)
                                .arg(step.to)
-                               .arg(step.bridge ? QStringLiteral("мост, но другого ребра из %1 нет").arg(step.from)
-                                                : QStringLiteral("не мост")));
+                               .arg(toQString(FleuryStepReason(step, std::to_string(step.from)))));
     }
 }
 

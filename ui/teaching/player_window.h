@@ -125,6 +125,7 @@ private:
     void showWhy();
     void showStepText();
     void showFleuryStepText();
+    QString bridgeNames() const;
     void showTableRow();
 
     TeachingGraph graph_;

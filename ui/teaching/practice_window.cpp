@@ -15,6 +15,9 @@
 #include "ui/teaching/graph_view.h"
 #include "ui/teaching/palette.h"
 #include "ui/teaching/scenes.h"
+#include "wording/analysis_text.h"
+#include "wording/practice_text.h"
+#include "wording/sequence_text.h"
 
 namespace grafokhod {
 
@@ -56,8 +59,8 @@ PracticeWindow::PracticeWindow()
     warnings_->setObjectName(QStringLiteral("Warnings"));
     warnings_->setChecked(true);
     warnings_->setFocusPolicy(Qt::NoFocus);
-    warnings_->setToolTip(QStringLiteral("Отклонять ход по мосту, когда из вершины есть другое ребро, и начало не в "
-                                         "нечётной вершине (Alt+Д)"));
+    warnings_->setToolTip(QStringLiteral("Отклонять ход по мосту, когда из вершины выходит ребро, которое не мост, "
+                                         "и начало не в нечётной вершине, когда в графе есть эйлеров путь (Alt+Д)"));
     view_->setCursor(Qt::PointingHandCursor);
     flash_->setSingleShot(true);
     flash_->setInterval(kFlashMilliseconds);
@@ -179,7 +182,7 @@ void PracticeWindow::TypeVertices(const QString& text)
         return;
     typedProblem_.clear();
     if (parsed.error)
-        typedProblem_ = QStringLiteral("Не прочитано: ") + toQString(*parsed.error) + QLatin1Char('.');
+        typedProblem_ = QStringLiteral("Не прочитано: ") + toQString(ParseErrorText(*parsed.error)) + QLatin1Char('.');
     for (const int vertex : parsed.numbers) {
         if (vertex < 1 || vertex > practice_.Vertices()) {
             typedProblem_ = QStringLiteral("Вершины %1 в графе нет.").arg(vertex);
@@ -229,7 +232,7 @@ QString PracticeWindow::Message() const
 {
     if (graph_.problem)
         return toQString(*graph_.problem);
-    return typedProblem_.isEmpty() ? toQString(practice_.Message()) : typedProblem_;
+    return typedProblem_.isEmpty() ? toQString(PracticeMessage(practice_)) : typedProblem_;
 }
 
 void PracticeWindow::showAction()
@@ -278,7 +281,7 @@ void PracticeWindow::showWhy()
     why_->setVisible(explain);
     why_->setText(explain ? QStringLiteral("В этом графе нет ни эйлерова цикла, ни эйлерова пути: %1 Попробовать всё "
                                            "равно можно — станет видно, где обход застревает.")
-                                .arg(toQString(graph_.analysis.reason))
+                                .arg(toQString(ReasonAfterColon(graph_.analysis)))
                           : QString());
 }
 

@@ -8,14 +8,20 @@
 
 namespace grafokhod {
 
+// How a row names the edge used: "3 (2,3)", its number first, as --trace
+// lists it; or "2–3 (№ 3)", its ends first, as the teaching windows name edges.
+enum class EdgeCell { NumberFirst, EndsFirst };
+
 // One row of the step-by-step listing (--trace and the step player): the
 // pass ("старт" for the start), the event, the edge used with its ends, then,
 // as the state after the step shows them, the current vertex and the trail
 // start (empty once the stack is), the stack ("—" when empty) and the result.
-std::vector<std::string> WalkTraceRow(const WalkStep& step, const WalkState& after, const std::vector<Edge>& edges);
+std::vector<std::string> WalkTraceRow(const WalkStep& step, const WalkState& after, const std::vector<Edge>& edges,
+                                      EdgeCell cell = EdgeCell::NumberFirst);
 
 // The first three cells of that row: the pass, the event and the edge.
-std::vector<std::string> WalkTraceEvent(const WalkStep& step, const std::vector<Edge>& edges);
+std::vector<std::string> WalkTraceEvent(const WalkStep& step, const std::vector<Edge>& edges,
+                                        EdgeCell cell = EdgeCell::NumberFirst);
 
 // The headers of those columns.
 const std::vector<std::string>& WalkTraceHeaders();

@@ -1,5 +1,6 @@
 // Russian wording shared by the messages: a number with its noun in the
-// right form, and a piece of someone's input quoted safely.
+// right form, lists as a sentence gives them, and a piece of someone's input
+// quoted safely.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,17 @@ namespace grafokhod {
 // after n in the form Russian asks for (one: 1, 21, ...; few: 2-4, 22-24, ...;
 // many: the rest, 11-14 included).
 std::string CountOf(long long n, const char* one, const char* few, const char* many);
+
+// "1 вершина", "2 вершины", "5 вершин".
+std::string VerticesText(long long n);
+
+// Text with its first letter in lower case (Latin or Cyrillic), as a
+// sentence continues after a colon.
+std::string LowerFirst(const std::string& text);
+
+// "2–3 (№ 4)": an edge by its ends, as every teaching line names it, and
+// beside them its number in the edge list.
+std::string NumberedEdgeName(int from, int to, int number);
 
 // "a", "a и b", "a, b и c": items joined as a sentence lists them.
 std::string JoinedList(const std::vector<std::string>& items);

@@ -1,6 +1,8 @@
-#include "graph/wording.h"
+#include "wording/phrases.h"
 
 #include <cstdio>
+
+#include "graph/edge.h"
 
 namespace grafokhod {
 
@@ -10,6 +12,41 @@ std::string CountOf(long long n, const char* one, const char* few, const char* m
     const long long last = last2 % 10;
     const char* noun = (last2 >= 11 && last2 <= 14) ? many : last == 1 ? one : (last >= 2 && last <= 4) ? few : many;
     return std::to_string(n) + " " + noun;
+}
+
+std::string VerticesText(long long n)
+{
+    return CountOf(n, "вершина", "вершины", "вершин");
+}
+
+std::string LowerFirst(const std::string& text)
+{
+    std::string lower = text;
+    if (lower.empty())
+        return lower;
+    const auto first = static_cast<unsigned char>(lower[0]);
+    if (first >= 'A' && first <= 'Z')
+        lower[0] = static_cast<char>(first - 'A' + 'a');
+    if (lower.size() < 2 || (first != 0xD0))
+        return lower;
+    // UTF-8 of А..П is D0 90..D0 9F (а..п D0 B0..D0 BF), of Р..Я D0 A0..D0 AF
+    // (р..я D1 80..D1 8F), of Ё D0 81 (ё D1 91).
+    const auto second = static_cast<unsigned char>(lower[1]);
+    if (second >= 0x90 && second <= 0x9F) {
+        lower[1] = static_cast<char>(second + 0x20);
+    } else if (second >= 0xA0 && second <= 0xAF) {
+        lower[0] = static_cast<char>(0xD1);
+        lower[1] = static_cast<char>(second - 0x20);
+    } else if (second == 0x81) {
+        lower[0] = static_cast<char>(0xD1);
+        lower[1] = static_cast<char>(0x91);
+    }
+    return lower;
+}
+
+std::string NumberedEdgeName(int from, int to, int number)
+{
+    return EdgeName(from, to) + " (№ " + std::to_string(number) + ")";
 }
 
 std::string JoinedList(const std::vector<std::string>& items)

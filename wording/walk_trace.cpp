@@ -1,6 +1,7 @@
-#include "graph/walk_trace.h"
+#include "wording/walk_trace.h"
 
 #include "model/convert.h"
+#include "wording/phrases.h"
 
 namespace grafokhod {
 
@@ -23,19 +24,22 @@ const char* eventName(WalkStep::Kind kind)
 
 }  // namespace
 
-std::vector<std::string> WalkTraceEvent(const WalkStep& step, const std::vector<Edge>& edges)
+std::vector<std::string> WalkTraceEvent(const WalkStep& step, const std::vector<Edge>& edges, EdgeCell cell)
 {
     std::string edge = "—";
     if (step.edge > 0) {
         const Edge& used = edges.at(static_cast<std::size_t>(step.edge) - 1);
-        edge = IntToStr(step.edge) + " (" + IntToStr(used.first) + "," + IntToStr(used.second) + ")";
+        edge = cell == EdgeCell::EndsFirst
+                   ? NumberedEdgeName(used.first, used.second, step.edge)
+                   : IntToStr(step.edge) + " (" + IntToStr(used.first) + "," + IntToStr(used.second) + ")";
     }
     return {step.kind == WalkStep::Kind::Start ? std::string("старт") : IntToStr(step.pass), eventName(step.kind), edge};
 }
 
-std::vector<std::string> WalkTraceRow(const WalkStep& step, const WalkState& after, const std::vector<Edge>& edges)
+std::vector<std::string> WalkTraceRow(const WalkStep& step, const WalkState& after, const std::vector<Edge>& edges,
+                                      EdgeCell cell)
 {
-    std::vector<std::string> row = WalkTraceEvent(step, edges);
+    std::vector<std::string> row = WalkTraceEvent(step, edges, cell);
     const bool empty = after.stack.empty();
     row.push_back(empty ? std::string() : IntToStr(after.current));
     row.push_back(empty ? std::string() : IntToStr(after.trailStart));

@@ -1,0 +1,120 @@
+#include "wording/analysis_text.h"
+
+#include "model/convert.h"
+#include "wording/phrases.h"
+
+namespace grafokhod {
+
+namespace {
+
+// "1", "1 и 3", "1, 3 и 4".
+std::string listed(const std::vector<int>& vertices)
+{
+    std::vector<std::string> items;
+    for (const int v : vertices)
+        items.push_back(IntToStr(v));
+    return JoinedList(items);
+}
+
+// "вершины 1" or "вершин 1 и 3", in the genitive after "у".
+std::string atVertices(const std::vector<int>& vertices)
+{
+    return (vertices.size() == 1 ? "у вершины " : "у вершин ") + listed(vertices);
+}
+
+std::string braced(const std::vector<int>& vertices)
+{
+    return "{" + JoinedNumbers(vertices, ", ") + "}";
+}
+
+std::string verdictReason(const Analysis& a)
+{
+    if (a.components.empty())
+        return "В графе нет рёбер, обходить нечего: эйлерова цикла нет.";
+    std::string oddPart;
+    if (!a.odd.empty())
+        oddPart = "нечётная степень " + atVertices(a.odd) + (a.odd.size() > 2 ? " (их " + IntToStr(static_cast<int>(a.odd.size())) + ")" : "");
+    if (a.components.size() > 1) {
+        std::vector<std::string> braces;
+        for (const auto& component : a.components)
+            braces.push_back(braced(component));
+        const std::string pieces = JoinedList(braces);
+        // "в 2 несвязанных частях", but "в 21 несвязанной части".
+        std::string text = "Рёбра лежат в " + CountOf(static_cast<long long>(a.components.size()),
+                                                      "несвязанной части", "несвязанных частях", "несвязанных частях") +
+                           ": " + pieces + ". Один маршрут не может пройти по рёбрам разных частей.";
+        if (!oddPart.empty())
+            text += " Кроме того, " + oddPart + ".";
+        return text;
+    }
+    switch (a.verdict) {
+    case Verdict::Cycle:
+        return "Все рёбра связаны между собой, и степень каждой вершины чётна: эйлеров цикл есть.";
+    case Verdict::Path:
+        return "Все рёбра связаны, но " + oddPart + ": эйлерова цикла нет, а эйлеров путь есть — из " +
+               IntToStr(a.pathEnds->first) + " в " + IntToStr(a.pathEnds->second) + ".";
+    case Verdict::None:
+        break;
+    }
+    return "Все рёбра связаны, но " + oddPart +
+           ". В эйлеровом цикле нечётных вершин нет, а в эйлеровом пути их ровно две.";
+}
+
+// Where the program's own search answers otherwise: it counts a loop once,
+// and says nothing for a graph without edges.
+std::string programNote(const Analysis& a, bool programWarns)
+{
+    if (programWarns != (a.verdict == Verdict::Cycle))
+        return {};
+    if (a.components.empty())
+        return " «Найти эйлеров цикл» на графе без рёбер ничего не выводит и не предупреждает.";
+    const std::string how = a.oddLoops.empty() ? std::string()
+                                               : " Петлю он считает за одно ребро, и чётность степени " +
+                                                     atVertices(a.oddLoops) + " у него другая.";
+    if (programWarns)
+        return " «Найти эйлеров цикл» всё же предупреждает, что граф не эйлеров." + how;
+    return " «Найти эйлеров цикл» не предупреждает об этом, и его последовательность — не эйлеров цикл." + how;
+}
+
+}  // namespace
+
+std::string ReasonText(const Analysis& a)
+{
+    return verdictReason(a) + (a.programWarns ? programNote(a, *a.programWarns) : std::string());
+}
+
+std::string ReasonAfterColon(const Analysis& a)
+{
+    return LowerFirst(ReasonText(a));
+}
+
+std::string CoveringSentence(const CoveringWalk& walk, bool closed)
+{
+    std::string sentence = closed ? "Чтобы обойти все рёбра и вернуться, " : "Чтобы обойти все рёбра, не возвращаясь, ";
+    if (walk.repeat.empty()) {
+        sentence += "ни одно ребро не придётся проходить дважды";
+    } else {
+        std::vector<std::string> names;
+        for (const auto& [a, b] : walk.repeat)
+            names.push_back(EdgeName(a, b));
+        sentence += std::string("придётся пройти ещё раз по ") + (names.size() == 1 ? "ребру " : "рёбрам ") +
+                    JoinedList(names);
+    }
+    return sentence + ": " + JoinedNumbers(walk.route);
+}
+
+std::string VerdictPhrase(const Analysis& a)
+{
+    switch (a.verdict) {
+    case Verdict::Cycle:
+        return "эйлеров цикл есть";
+    case Verdict::Path:
+        return "эйлерова цикла нет, есть эйлеров путь из " + IntToStr(a.pathEnds->first) + " в " +
+               IntToStr(a.pathEnds->second);
+    case Verdict::None:
+        break;
+    }
+    return "нет ни эйлерова цикла, ни эйлерова пути";
+}
+
+}  // namespace grafokhod

@@ -1,0 +1,32 @@
+// The analysis in Russian: the reason for its verdict, the verdict as a
+// phrase, a covering walk in a sentence.
+#pragma once
+
+#include <string>
+
+#include "graph/analysis.h"
+
+namespace grafokhod {
+
+// Why the graph has or lacks an Euler cycle, in one to three sentences:
+// the pieces the edges fall into, the odd vertices, the verdict. When the
+// analysis knows whether the program's own search warns and that disagrees
+// with the verdict, a sentence more says so and why (it counts a loop once).
+std::string ReasonText(const Analysis& analysis);
+
+// The reason after a colon: its first letter in lower case ("…: все рёбра
+// связаны, …").
+std::string ReasonAfterColon(const Analysis& analysis);
+
+// The covering walk in a sentence: "Чтобы обойти все рёбра и вернуться,
+// придётся пройти ещё раз по рёбрам 2–3 и 3–4: 1 2 3 …" (closed) or "Чтобы
+// обойти все рёбра, не возвращаясь, …" (open); with nothing repeated, that
+// no edge needs walking twice.
+std::string CoveringSentence(const CoveringWalk& walk, bool closed);
+
+// The verdict as a phrase, lower case and without a full stop: "эйлеров цикл
+// есть", "эйлерова цикла нет, есть эйлеров путь из 1 в 4", "нет ни эйлерова
+// цикла, ни эйлерова пути".
+std::string VerdictPhrase(const Analysis& analysis);
+
+}  // namespace grafokhod

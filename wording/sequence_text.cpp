@@ -1,0 +1,53 @@
+#include "wording/sequence_text.h"
+
+#include "model/convert.h"
+#include "wording/phrases.h"
+
+namespace grafokhod {
+
+namespace {
+
+std::string moveName(const SequenceCheck& check)
+{
+    return "ход " + IntToStr(check.step) + " (" + IntToStr(check.from) + " → " + IntToStr(check.to) + ")";
+}
+
+std::string unwalkedText(const SequenceCheck& check, const std::vector<Edge>& edges)
+{
+    std::string names;
+    for (const int number : check.unwalked) {
+        const Edge& e = edges[static_cast<std::size_t>(number) - 1];
+        names += (names.empty() ? "" : ", ") + EdgeName(e.first, e.second);
+    }
+    return (check.unwalked.size() == 1 ? "неверно: не пройдено ребро " : "неверно: не пройдены рёбра ") + names;
+}
+
+}  // namespace
+
+std::string ParseErrorText(const SequenceParseError& error)
+{
+    const std::string quoted = "«" + QuotedInput(error.text) + "»";
+    return quoted + (error.kind == SequenceParseError::Kind::TooLarge ? " — слишком большое число"
+                                                                      : " — не номер вершины и не разделитель");
+}
+
+std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& edges)
+{
+    switch (check.fault) {
+    case SequenceFault::None:
+        return check.kind == Verdict::Cycle ? "верно: эйлеров цикл" : "верно: эйлеров путь";
+    case SequenceFault::TooShort:
+        return "неверно: в последовательности меньше двух вершин";
+    case SequenceFault::NotInGraph:
+        return "неверно: " + moveName(check) + ": вершины " + IntToStr(check.outside) + " в графе нет";
+    case SequenceFault::NoSuchEdge:
+        return "неверно: " + moveName(check) + ": ребра " + EdgeName(check.from, check.to) + " в графе нет";
+    case SequenceFault::AlreadyWalked:
+        return "неверно: " + moveName(check) + ": ребро " + EdgeName(check.from, check.to) + " уже пройдено";
+    case SequenceFault::EdgesLeft:
+        break;
+    }
+    return unwalkedText(check, edges);
+}
+
+}  // namespace grafokhod

@@ -1,0 +1,18 @@
+// The answer check in Russian: what could not be read, and the verdict on a
+// sequence in one line ("верно: эйлеров цикл", "неверно: ход 2 (2 → 1): …").
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "graph/sequence_check.h"
+
+namespace grafokhod {
+
+// "«x» — не номер вершины и не разделитель", "«99999999999» — слишком большое число".
+std::string ParseErrorText(const SequenceParseError& error);
+
+// The check's verdict in one line; the edges never walked named by their ends.
+std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& edges);
+
+}  // namespace grafokhod
