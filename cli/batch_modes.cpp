@@ -76,7 +76,7 @@ int RunRender(const CommandLine& line, std::ostream& err)
         return SayFailure(err, line.file, only ? *only : FailureText(e, FileStep::Read));
     }
     try {
-        WritePngFile(LocalPath(line.output), picture);
+        WriteFileSafely(LocalPath(line.output), PngBytes(picture));
     } catch (const std::exception& e) {
         return SayFailure(err, line.output, e, FileStep::Write);
     }

@@ -21,7 +21,7 @@ using Mode = CommandLine::Mode;
 // Qt's own options, which the application object takes off the command line.
 const char* const kQtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "display",
                                        "style", "stylesheet", "qwindowgeometry", "qwindowtitle", "qwindowicon",
-                                       "session", "name", "title", "visual"};
+                                       "session", "name", "visual"};
 const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 // The program's options: names, the value's name (none for a flag) and the help line.
@@ -68,6 +68,9 @@ const OptionSpec kVariants{{QStringLiteral("variants")}, "K",
                            "С --generate: K разных вариантов (1..99) в папках 01..K, ответы всех в одном answers.csv."};
 const OptionSpec kPdf{{QStringLiteral("pdf")}, nullptr,
                       "С --generate: ещё листы заданий worksheet.pdf (вариант на странице) и ответы key.pdf."};
+const OptionSpec kTitle{{QStringLiteral("title")}, "ТЕКСТ",
+                        "С --generate: заголовок листов заданий и тема банка вопросов (по умолчанию «Эйлеровы циклы и "
+                        "пути»)."};
 const OptionSpec kMoodle{{QStringLiteral("moodle")}, nullptr,
                          "С --generate: ещё банк вопросов quiz.xml для Moodle (категория на задание, вариант в ней)."};
 const OptionSpec kUndirected{{QStringLiteral("undirected")}, nullptr,
@@ -80,7 +83,7 @@ const OptionSpec kSubdivide{{QStringLiteral("subdivide")}, nullptr,
 const OptionSpec* const kAllOptions[] = {&kHelp,     &kVersion, &kScript,   &kCycle,   &kTrace,      &kFleury, &kRender,
                                          &kExplain,  &kCheck,   &kExport,   &kImport,  &kGenerate,   &kJson,
                                          &kRotation, &kOut,     &kSeed,     &kVertices, &kVerdict, &kUndirected,
-                                         &kSubdivide, &kVariants, &kPdf, &kMoodle};
+                                         &kSubdivide, &kVariants, &kPdf, &kMoodle, &kTitle};
 
 // A mode: its option, the options that may go with it and its positional arguments.
 struct ModeSpec {
@@ -102,10 +105,12 @@ const ModeSpec kModes[] = {
     {&kCheck, Mode::Check, {&kJson, &kUndirected}, 0, -1, ""},
     {&kExport, Mode::Export, {&kRotation, &kUndirected}, 1, 1, "ВЫХОД"},
     {&kImport, Mode::Import, {&kUndirected, &kSubdivide}, 1, 1, "ВЫХОД.gph"},
-    {&kGenerate, Mode::Generate, {&kOut, &kSeed, &kVertices, &kVerdict, &kVariants, &kPdf, &kMoodle}, 0, 0, ""},
+    {&kGenerate, Mode::Generate, {&kOut, &kSeed, &kVertices, &kVerdict, &kVariants, &kPdf, &kMoodle, &kTitle}, 0, 0, ""},
 };
 
-// The options that go with some mode only.
+// The options that go with some mode only. --title goes with --generate, but
+// without a form it stays Qt's own (the window's title on X11), so no form
+// refuses it.
 const OptionSpec* const kModeExtras[] = {&kJson,     &kRotation,   &kOut,       &kSeed,     &kVertices,
                                          &kVerdict,  &kUndirected, &kSubdivide, &kVariants, &kPdf, &kMoodle};
 
@@ -192,6 +197,13 @@ bool readGenerateOptions(const QCommandLineParser& parser, CommandLine& line, QS
     }
     line.pdf = parser.isSet(QStringLiteral("pdf"));
     line.moodle = parser.isSet(QStringLiteral("moodle"));
+    if (parser.isSet(QStringLiteral("title"))) {
+        line.title = parser.value(QStringLiteral("title")).simplified();
+        if (line.title.isEmpty()) {
+            error = QStringLiteral("--title требует непустой текст");
+            return false;
+        }
+    }
     if (parser.isSet(QStringLiteral("verdict"))) {
         line.verdict = parser.value(QStringLiteral("verdict"));
         if (!QStringList{QStringLiteral("cycle"), QStringLiteral("path"), QStringLiteral("none"), QStringLiteral("mixed")}
@@ -446,7 +458,7 @@ QString HelpText()
         "  или:  grafokhod --export ФАЙЛ ВЫХОД [--rotation R]\n"
         "  или:  grafokhod --import ВХОД ВЫХОД.gph [--undirected] [--subdivide]\n"
         "  или:  grafokhod --generate ЧИСЛО --out ПАПКА [--seed S] [--vertices A-B] [--verdict ВИД]\n"
-        "                  [--variants K] [--pdf] [--moodle]\n"
+        "                  [--variants K] [--pdf] [--moodle] [--title ТЕКСТ]\n"
         "  или:  grafokhod --script ФАЙЛ\n"
         "Графоход: неориентированные графы и их эйлеровы циклы. Без параметров\n"
         "открывает окно программы; с ФАЙЛОМ открывает в нём файл графа (.gph).\n"

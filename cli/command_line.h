@@ -25,6 +25,7 @@ struct CommandLine {
     int variants = 0;         // generate: sets in folders 01..K; 0 for one set in the folder itself
     bool pdf = false;         // generate: worksheet.pdf and key.pdf
     bool moodle = false;      // generate: quiz.xml
+    QString title;            // generate: the printed test's title; empty for the usual one
     bool undirected = false;  // outside files: a directed graph read without directions
     bool subdivide = false;   // import: repeated edges drawn through new vertices
 };

@@ -99,6 +99,7 @@ struct SetPlan {
     bool inFolders = false;                       // variants go to folders 01, 02, ...
     bool pdf = false;
     bool moodle = false;
+    std::string title = kTestTitle;  // the worksheet's title and the question bank's topic
 };
 
 // The whole set in folder: built beside it and put in place at the end, so
@@ -121,11 +122,11 @@ void writeExerciseSet(const SetPlan& plan, const std::string& folder)
     }
     WriteFileSafely(staging.Path("answers.csv"), answers);
     if (plan.pdf) {
-        WriteWorksheetPdf(staging.Path("worksheet.pdf"), sheets);
+        WriteWorksheetPdf(staging.Path("worksheet.pdf"), sheets, plan.title);
         WriteAnswerKeyPdf(staging.Path("key.pdf"), sheets);
     }
     if (plan.moodle)
-        WriteFileSafely(staging.Path("quiz.xml"), MoodleQuiz(kTestTitle, sheets, plan.inFolders));
+        WriteFileSafely(staging.Path("quiz.xml"), MoodleQuiz(plan.title, sheets, plan.inFolders));
     staging.Commit("answers.csv");  // the answers last: they speak for the set
 }
 
@@ -144,6 +145,8 @@ int RunGenerate(const CommandLine& line, unsigned seed, std::ostream& err, bool 
     plan.inFolders = line.variants > 0;
     plan.pdf = line.pdf;
     plan.moodle = line.moodle;
+    if (!line.title.isEmpty())
+        plan.title = line.title.toStdString();
     ExerciseVariants drawn;
     try {
         drawn = GenerateVariants(std::max(line.variants, 1), line.count, seed, line.minVertices, line.maxVertices, wanted);

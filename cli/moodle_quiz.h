@@ -10,9 +10,6 @@
 
 namespace grafokhod {
 
-// The topic the categories stand under and the printed test's title.
-inline constexpr const char* kTestTitle = "Эйлеровы циклы и пути";
-
 // The quiz.xml text: under "$course$/top/TITLE/Задание k" each variant's
 // graph k, as a picture embedded in every question (@@PLUGINFILE@@ and a
 // base64 PNG), asked three ways: "Есть ли в графе эйлеров цикл или путь?"

@@ -1,158 +1,53 @@
 #include "cli/worksheet.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QFontMetricsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
+#include <QPen>
 #include <QStringList>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 
-#include "drawing/draw.h"
-#include "editing/layout.h"
 #include "files/gph_file.h"
 #include "model/convert.h"
-#include "model/errors.h"
 #include "render/graph_picture.h"
-#include "render/painter_canvas.h"
+#include "render/page_text.h"
+#include "render/pdf_document.h"
 #include "wording/analysis_text.h"
 
 namespace grafokhod {
 
 namespace {
 
-constexpr const char* kQuestion =
-    "Есть ли в графе эйлеров цикл или эйлеров путь? Если есть — запишите его; если нет — объясните почему.";
-constexpr const char* kPdfNotWritten = "Не удалось создать PDF";
-constexpr const char* kPdfNotRead = "Не удалось разобрать PDF";
-
-// Device units per inch of the PDF pages: fine enough that the graphs'
-// coordinates lose nothing, whatever they are scaled to.
-constexpr int kDotsPerInch = 600;
-constexpr double kPageMarginMm = 15;
+constexpr const char* kInstruction =
+    "Выясните для каждого графа, есть ли в нём эйлеров цикл или эйлеров путь. Если есть, запишите его номерами "
+    "вершин через тире, например: 1 – 2 – 3 – 1. Если нет, объясните почему.";
 
 // Text sizes, in points.
 constexpr double kTitleSize = 18;
 constexpr double kHeadingSize = 14;
 constexpr double kTextSize = 11;
+constexpr double kTableSize = 9;
+constexpr double kFooterSize = 9;
 
-// The room around the vertices' centres on a drawn graph, in surface pixels:
-// a circle's radius and a margin.
-constexpr int kVertexRoom = 10 + 8;
+// The room kept at the foot of every page for its number.
+constexpr double kFooterMm = 8;
 
 // The largest coordinate a vertex position may have, either way, so that
 // the box around the positions is measured without overflow.
 constexpr int kFarthestPosition = 1000000;
 
-// Millimetres in the pages' device units.
+// The room a vertex circle's radius stands for in positions given in surface pixels.
+constexpr double kPositionRadius = 10;
+
 double mm(double millimetres)
 {
-    return millimetres * kDotsPerInch / 25.4;
+    return PageMm(millimetres);
 }
 
 QString toQString(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-// A PDF drawn into memory: A4 pages, the painter's origin at the top left of
-// the body within the margins.
-class PdfPages {
-public:
-    explicit PdfPages(const QString& title) : buffer_(&bytes_), writer_(&buffer_)
-    {
-        writer_.setTitle(title);
-        writer_.setCreator(QStringLiteral("grafokhod"));
-        writer_.setResolution(kDotsPerInch);
-        const QMarginsF margins(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm);
-        const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter);
-        if (!buffer_.open(QIODevice::WriteOnly) || !writer_.setPageLayout(layout) || !painter_.begin(&writer_))
-            throw InOutError(kPdfNotWritten, 0);
-    }
-
-    QPainter& Painter() { return painter_; }
-    double Width() const { return writer_.width(); }
-    double Height() const { return writer_.height(); }
-
-    void NewPage()
-    {
-        if (!writer_.newPage())
-            throw InOutError(kPdfNotWritten, 0);
-    }
-
-    // The finished document, without its creation date.
-    std::string Finish()
-    {
-        if (!painter_.end())
-            throw InOutError(kPdfNotWritten, 0);
-        buffer_.close();
-        return PdfWithoutCreationDate(bytes_.toStdString());
-    }
-
-private:
-    QByteArray bytes_;
-    QBuffer buffer_;
-    QPdfWriter writer_;
-    QPainter painter_;
-};
-
-void setPrintFont(QPainter& painter, double points)
-{
-    QFont font = PrintFont();
-    font.setPointSizeF(points);
-    painter.setFont(font);
-}
-
-// The lines text takes at width in the painter's font: broken at spaces and
-// line feeds only, so that an edge's name such as "2–3" is never split at
-// its dash as Qt's own wrapping would.
-QStringList wrappedLines(const QPainter& painter, double width, const QString& text)
-{
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    const double space = metrics.horizontalAdvance(QLatin1Char(' '));
-    QStringList lines;
-    for (const QString& hardLine : text.split(QLatin1Char('\n'))) {
-        QString line;
-        double lineWidth = 0;
-        for (const QString& word : hardLine.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const double wordWidth = metrics.horizontalAdvance(word);
-            if (!line.isEmpty() && lineWidth + space + wordWidth > width) {
-                lines << line;
-                line.clear();
-            }
-            lineWidth = line.isEmpty() ? wordWidth : lineWidth + space + wordWidth;
-            line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
-        }
-        lines << line;
-    }
-    return lines;
-}
-
-// The height text takes wrapped to width at the size in points.
-double paragraphHeight(QPainter& painter, double width, const QString& text, double points)
-{
-    setPrintFont(painter, points);
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    return metrics.lineSpacing() * wrappedLines(painter, width, text).size();
-}
-
-// Draws text wrapped to width from topLeft; the height it took.
-double drawParagraph(QPainter& painter, QPointF topLeft, double width, const QString& text, double points)
-{
-    setPrintFont(painter, points);
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    double baseline = topLeft.y() + metrics.ascent();
-    for (const QString& line : wrappedLines(painter, width, text)) {
-        painter.drawText(QPointF(topLeft.x(), baseline), line);
-        baseline += metrics.lineSpacing();
-    }
-    return baseline - metrics.ascent() - topLeft.y();
 }
 
 void checkExercise(const WorksheetExercise& exercise)
@@ -178,9 +73,6 @@ void checkVariants(const std::vector<WorksheetVariant>& variants)
             checkExercise(exercise);
 }
 
-// The room a vertex circle's radius stands for in positions given in surface pixels.
-constexpr double kPositionRadius = 10;
-
 // Where the exercise's vertices stand: the positions given, the layout
 // given, or LayOutGraph's.
 GraphLayout exerciseLayout(const WorksheetExercise& exercise)
@@ -196,252 +88,472 @@ GraphLayout exerciseLayout(const WorksheetExercise& exercise)
     return LayOutGraph(exercise.n, exercise.edges);
 }
 
-// The frame of a graph's picture: wider with more vertices, up to most.
-double frameWidth(int vertices, double most)
+// The variant's graphs with one scale for all: painter units per circle
+// radius, the largest at which each fits width × height, at most most.
+struct VariantPictures {
+    std::vector<GraphLayout> layouts;
+    double unit = 0;
+};
+
+VariantPictures variantPictures(const WorksheetVariant& variant, double width, double height, double most)
 {
-    return std::min(most, mm(40 + 4.5 * vertices));
+    VariantPictures pictures{{}, most};
+    for (const WorksheetExercise& exercise : variant.exercises) {
+        pictures.layouts.push_back(exerciseLayout(exercise));
+        const GraphLayout& layout = pictures.layouts.back();
+        if (layout.width > 0 && layout.height > 0)
+            pictures.unit = std::min({pictures.unit, width / layout.width, height / layout.height});
+    }
+    return pictures;
 }
 
-// The largest circle radius on paper.
-constexpr double kLargestRadiusMm = 4;
+// The size the layout takes at unit.
+QSizeF pictureSize(const GraphLayout& layout, double unit)
+{
+    return QSizeF(layout.width * unit, layout.height * unit);
+}
+
+// "стр. k из N" centred at the foot of the page.
+void drawPageNumber(PdfDocument& pages, int page, int count)
+{
+    QPainter& painter = pages.Painter();
+    SetPrintFont(painter, kFooterSize);
+    const QRectF foot(0, pages.Height() - mm(kFooterMm), pages.Width(), mm(kFooterMm));
+    painter.drawText(foot, Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("стр. %1 из %2").arg(page).arg(count));
+}
+
+// Fills pages greedily with items of the heights given, in order, never
+// splitting one: the first page has firstRoom, each further one otherRoom.
+// The items of each page, by index; at least one page.
+std::vector<std::vector<std::size_t>> flowOverPages(const std::vector<double>& heights, double firstRoom,
+                                                    double otherRoom)
+{
+    std::vector<std::vector<std::size_t>> pages(1);
+    double used = 0, room = firstRoom;
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+        if (!pages.back().empty() && used + heights[i] > room) {
+            pages.emplace_back();
+            used = 0;
+            room = otherRoom;
+        }
+        pages.back().push_back(i);
+        used += heights[i];
+    }
+    return pages;
+}
 
 // ---- The worksheet -----------------------------------------------------------
 
-// The page's head: the title at the left, the line for the pupil's name at
-// the right. The height it takes.
-double drawPageHead(QPainter& painter, double width, const QString& title)
+// A graph's largest circle radius on the worksheet, and the largest frame
+// of a graph: a share of the page's width, a height in millimetres.
+constexpr double kSheetRadiusMm = 3;
+constexpr double kSheetGraphWidthShare = 0.6;
+constexpr double kSheetGraphHeightMm = 85;
+
+// Answer lines: one every kRuleSpacingMm, at least kLeastRules beside a graph.
+constexpr double kRuleSpacingMm = 9;
+constexpr int kLeastRules = 4;
+constexpr double kExerciseGapMm = 6;
+
+// The labels of the first page's lines to fill in, each with its share of
+// the room left for the lines.
+struct FillIn {
+    const char* label;
+    double share;
+};
+constexpr FillIn kFillIns[] = {{"Фамилия, имя:", 0.55}, {"Класс:", 0.15}, {"Дата:", 0.3}};
+
+// The title at the left and "Вариант k" at the right, on one baseline, the
+// title wrapped before the variant's number; the height they take.
+double drawTitleRow(QPainter& painter, double width, const QString& title, const QString& variant, bool draw)
 {
-    setPrintFont(painter, kTitleSize);
-    const QFontMetricsF titleMetrics(painter.font(), painter.device());
-    const double baseline = titleMetrics.ascent();
-    painter.drawText(QPointF(0, baseline), title);
-    setPrintFont(painter, kTextSize);
-    const QString label = QStringLiteral("Фамилия, имя:");
-    const double labelLeft = width - mm(95);
-    painter.drawText(QPointF(labelLeft, baseline), label);
-    const double ruleLeft = labelLeft + QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(label) + mm(2);
-    painter.setPen(QPen(Qt::black, mm(0.25)));
-    painter.drawLine(QPointF(ruleLeft, baseline + mm(1)), QPointF(width, baseline + mm(1)));
-    return titleMetrics.height() + mm(5);
+    SetPrintFont(painter, kTitleSize, true);
+    const double titleAscent = QFontMetricsF(painter.font(), painter.device()).ascent();
+    SetPrintFont(painter, kHeadingSize, true);
+    const double variantWidth = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(variant);
+    const double titleWidth = std::max(mm(20), width - variantWidth - mm(8));
+    if (!draw)
+        return ParagraphHeight(painter, titleWidth, title, kTitleSize, true);
+    const double height = DrawParagraph(painter, QPointF(0, 0), titleWidth, title, kTitleSize, true);
+    SetPrintFont(painter, kHeadingSize, true);
+    painter.drawText(QPointF(width - variantWidth, titleAscent), variant);
+    return height;
 }
 
-// Ruled lines to answer on, across box, one every 9 mm below its top.
+// The lines for the name, the class and the date from top; the height they take.
+double drawFillIns(QPainter& painter, double top, double width, bool draw)
+{
+    SetPrintFont(painter, kTextSize);
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double gap = mm(2), between = mm(6);
+    double labels = 0;
+    for (const FillIn& fill : kFillIns)
+        labels += metrics.horizontalAdvance(QString::fromUtf8(fill.label)) + gap;
+    const double room = width - labels - between * (std::size(kFillIns) - 1);
+    const double baseline = top + metrics.ascent() + mm(2);
+    double x = 0;
+    for (const FillIn& fill : kFillIns) {
+        const QString label = QString::fromUtf8(fill.label);
+        const double ruleLeft = x + metrics.horizontalAdvance(label) + gap;
+        if (draw) {
+            painter.drawText(QPointF(x, baseline), label);
+            painter.setPen(QPen(Qt::black, mm(0.25)));
+            painter.drawLine(QPointF(ruleLeft, baseline + mm(1)), QPointF(ruleLeft + room * fill.share, baseline + mm(1)));
+        }
+        x = ruleLeft + room * fill.share + between;
+    }
+    return metrics.height() + mm(4);
+}
+
+// The head of a variant's first page (title, fill-ins, instruction) or of a
+// further one ("Вариант k (продолжение)"), drawn or only measured; the
+// height it takes with the gap below.
+double drawSheetHead(PdfDocument& pages, const QString& title, int variant, bool first, bool draw)
+{
+    QPainter& painter = pages.Painter();
+    const double width = pages.Width();
+    const QString name = QStringLiteral("Вариант %1").arg(variant);
+    if (!first) {
+        const QString text = name + QStringLiteral(" (продолжение)");
+        return (draw ? DrawParagraph(painter, QPointF(0, 0), width, text, kHeadingSize, true)
+                     : ParagraphHeight(painter, width, text, kHeadingSize, true)) + mm(5);
+    }
+    double y = drawTitleRow(painter, width, title, name, draw) + mm(3);
+    y += drawFillIns(painter, y, width, draw) + mm(2);
+    const QString instruction = QString::fromUtf8(kInstruction);
+    y += draw ? DrawParagraph(painter, QPointF(0, y), width, instruction, kTextSize)
+              : ParagraphHeight(painter, width, instruction, kTextSize);
+    if (draw) {
+        painter.setPen(QPen(Qt::black, mm(0.25)));
+        painter.drawLine(QPointF(0, y + mm(2.5)), QPointF(width, y + mm(2.5)));
+    }
+    return y + mm(6);
+}
+
+// Ruled lines to answer on, across box, one every kRuleSpacingMm below its top.
 void drawAnswerRules(QPainter& painter, const QRectF& box)
 {
     painter.save();
     painter.setPen(QPen(QColor(0x99, 0x99, 0x99), mm(0.2)));
-    for (double y = box.top() + mm(9); y <= box.bottom(); y += mm(9))
+    for (double y = box.top() + mm(kRuleSpacingMm); y <= box.bottom() + 1; y += mm(kRuleSpacingMm))
         painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
     painter.restore();
 }
 
-// One exercise in the band of the page from top, height high: the numbered
-// question, then the graph in a square at the left and the answer's lines at
-// its right.
-void drawExercise(QPainter& painter, QRectF band, int number, const WorksheetExercise& exercise)
+// The height of the line "Задание i" and the gap below it.
+double exerciseHeadingHeight(QPainter& painter, double width)
 {
-    // A line of its own for each of the question's two sentences.
-    QString question = QStringLiteral("Задание %1. ").arg(number) + QString::fromUtf8(kQuestion);
-    question.replace(QStringLiteral("? "), QStringLiteral("?\n"));
-    const double questionHeight = drawParagraph(painter, band.topLeft(), band.width(), question, kTextSize);
-    const double graphTop = band.top() + questionHeight + mm(3);
-    const double side = std::max(0.0, band.bottom() - mm(7) - graphTop);
-    const double width = frameWidth(exercise.n, band.width() * 0.62);
-    DrawLaidOutGraph(painter, exerciseLayout(exercise), exercise.edges, QRectF(band.left(), graphTop, width, side),
-                     mm(kLargestRadiusMm));
-    const double rulesLeft = band.left() + width + mm(8);
-    drawAnswerRules(painter, QRectF(rulesLeft, graphTop, band.right() - rulesLeft, side));
+    return ParagraphHeight(painter, width, QStringLiteral("Задание 1"), kTextSize, true) + mm(2);
 }
 
-// The variant over the fewest pages that hold kWorksheetExercisesPerPage
-// each, the exercises spread evenly (the first pages take one more), every
-// exercise in a band of the same height.
-void drawWorksheetVariant(PdfPages& pages, const WorksheetVariant& variant, bool firstPage)
+// The height an exercise takes: its heading, its graph or the least answer
+// lines, whichever is taller, and the gap below.
+double exerciseHeight(QPainter& painter, double width, const GraphLayout& layout, double unit)
 {
-    const std::size_t count = variant.exercises.size();
-    const std::size_t perPage = kWorksheetExercisesPerPage;
-    const std::size_t pageCount = std::max<std::size_t>(1, (count + perPage - 1) / perPage);
-    std::size_t next = 0;
-    for (std::size_t page = 0; page < pageCount; ++page) {
+    return exerciseHeadingHeight(painter, width) +
+           std::max(pictureSize(layout, unit).height(), mm(kRuleSpacingMm * kLeastRules)) + mm(kExerciseGapMm);
+}
+
+// One exercise in band: "Задание i", then the graph at the left and the
+// answer's lines at its right, down to the band's foot.
+void drawExercise(QPainter& painter, const QRectF& band, int number, const WorksheetExercise& exercise,
+                  const GraphLayout& layout, double unit)
+{
+    const double top = band.top() + exerciseHeadingHeight(painter, band.width());
+    DrawParagraph(painter, band.topLeft(), band.width(), QStringLiteral("Задание %1").arg(number), kTextSize, true);
+    const QSizeF size = pictureSize(layout, unit);
+    DrawLaidOutGraph(painter, layout, exercise.edges, QRectF(QPointF(band.left(), top), size), unit);
+    const double rulesLeft = band.left() + std::max(size.width(), mm(20)) + mm(8);
+    drawAnswerRules(painter, QRectF(rulesLeft, top, band.right() - rulesLeft, band.bottom() - mm(kExerciseGapMm) - top));
+}
+
+// The exercises of one page from top, each band stretched alike so that the
+// answer lines fill the page.
+void drawSheetPage(PdfDocument& pages, double top, const std::vector<std::size_t>& onPage,
+                   const WorksheetVariant& variant, const VariantPictures& pictures, const std::vector<double>& heights)
+{
+    double used = 0;
+    for (const std::size_t i : onPage)
+        used += heights[i];
+    const double room = pages.Height() - mm(kFooterMm) - top;
+    const double stretch = onPage.empty() ? 0 : std::max(0.0, room - used) / static_cast<double>(onPage.size());
+    double y = top;
+    for (const std::size_t i : onPage) {
+        const QRectF band(0, y, pages.Width(), heights[i] + stretch);
+        drawExercise(pages.Painter(), band, static_cast<int>(i) + 1, variant.exercises[i], pictures.layouts[i],
+                     pictures.unit);
+        y = band.bottom();
+    }
+}
+
+// The variant from a new page (but for the document's first): its
+// exercises flowed over the fewest pages, each page numbered within it.
+void drawWorksheetVariant(PdfDocument& pages, const WorksheetVariant& variant, const QString& title, bool firstPage)
+{
+    QPainter& painter = pages.Painter();
+    const double width = pages.Width();
+    const VariantPictures pictures =
+        variantPictures(variant, width * kSheetGraphWidthShare, mm(kSheetGraphHeightMm), mm(kSheetRadiusMm));
+    std::vector<double> heights;
+    for (const GraphLayout& layout : pictures.layouts)
+        heights.push_back(exerciseHeight(painter, width, layout, pictures.unit));
+    const double body = pages.Height() - mm(kFooterMm);
+    const double firstHead = drawSheetHead(pages, title, variant.number, true, false);
+    const double otherHead = drawSheetHead(pages, title, variant.number, false, false);
+    const auto flow = flowOverPages(heights, body - firstHead, body - otherHead);
+    for (std::size_t page = 0; page < flow.size(); ++page) {
         if (!firstPage || page > 0)
             pages.NewPage();
-        QString title = QStringLiteral("Вариант %1").arg(variant.number);
-        if (page > 0)
-            title += QStringLiteral(" (продолжение)");
-        const double headHeight = drawPageHead(pages.Painter(), pages.Width(), title);
-        const double bandHeight = (pages.Height() - headHeight) / perPage;
-        const std::size_t onPage = count / pageCount + (page < count % pageCount ? 1 : 0);
-        for (std::size_t slot = 0; slot < onPage; ++slot, ++next) {
-            const QRectF band(0, headHeight + bandHeight * static_cast<double>(slot), pages.Width(), bandHeight);
-            drawExercise(pages.Painter(), band, static_cast<int>(next) + 1, variant.exercises[next]);
-        }
+        const double head = drawSheetHead(pages, title, variant.number, page == 0, true);
+        drawSheetPage(pages, head, flow[page], variant, pictures, heights);
+        drawPageNumber(pages, static_cast<int>(page) + 1, static_cast<int>(flow.size()));
     }
 }
 
 // ---- The answer key ------------------------------------------------------------
 
-// "по ребру 2–3" or "по рёбрам 2–3, 3–4 и 4–5".
-QString edgesWalkedAgain(const std::vector<Edge>& repeat)
+// The key's table: its columns' heads and shares of the width, the padding
+// of a cell, and the largest thumbnail of a graph.
+constexpr const char* kKeyColumns[] = {"Задание", "Ответ", "Пример", "Рёбра, пройденные дважды"};
+constexpr double kKeyShares[] = {0.2, 0.34, 0.26, 0.2};
+constexpr double kCellPaddingMm = 1.5;
+constexpr double kThumbnailHeightMm = 32;
+constexpr double kThumbnailRadiusMm = 1.6;
+
+// A row's cells: the texts of the answer, the example and the edges walked
+// twice; the verdict apart, for it is bold.
+struct KeyRow {
+    QString verdict;
+    QString reason;
+    QString example;
+    QString twice;
+};
+
+// "2–3, 3–4 и 4–5".
+QString edgeNames(const std::vector<Edge>& edges)
 {
     QString names;
-    for (std::size_t i = 0; i < repeat.size(); ++i) {
+    for (std::size_t i = 0; i < edges.size(); ++i) {
         if (i > 0)
-            names += i + 1 == repeat.size() ? QStringLiteral(" и ") : QStringLiteral(", ");
-        names += toQString(EdgeName(repeat[i].first, repeat[i].second));
+            names += i + 1 == edges.size() ? QStringLiteral(" и ") : QStringLiteral(", ");
+        names += toQString(EdgeName(edges[i].first, edges[i].second));
     }
-    return (repeat.size() == 1 ? QStringLiteral("по ребру ") : QStringLiteral("по рёбрам ")) + names;
+    return names;
 }
 
-// The answer's paragraphs: the verdict, the reason, the example, the edges to
-// walk again.
-QStringList answerParagraphs(int number, const WorksheetExercise& exercise)
+KeyRow keyRow(const WorksheetExercise& exercise)
 {
     const Analysis& a = exercise.analysis;
-    QString verdict = toQString(VerdictPhrase(a));
-    if (!verdict.isEmpty())
-        verdict[0] = verdict[0].toUpper();
-    QStringList paragraphs{QStringLiteral("Задание %1. ").arg(number) + verdict + QStringLiteral(".")};
-    paragraphs << QStringLiteral("Почему: ") + toQString(ReasonText(a));
-    if (!a.example.empty())
-        paragraphs << QStringLiteral("Пример: ") + toQString(JoinedNumbers(a.example, " – "));
-    if (a.verdict != Verdict::Cycle && exercise.repeat && !exercise.repeat->empty())
-        paragraphs << QStringLiteral("Чтобы обойти все рёбра и вернуться, придётся пройти ещё раз ") +
-                          edgesWalkedAgain(*exercise.repeat) + QStringLiteral(".");
-    return paragraphs;
+    KeyRow row;
+    row.verdict = toQString(VerdictPhrase(a));
+    if (!row.verdict.isEmpty())
+        row.verdict[0] = row.verdict[0].toUpper();
+    row.verdict += QLatin1Char('.');
+    row.reason = toQString(ReasonText(a));
+    row.example = a.example.empty() ? QStringLiteral("—") : toQString(JoinedNumbers(a.example, " – "));
+    if (a.verdict == Verdict::Cycle)
+        row.twice = QStringLiteral("нет");
+    else
+        row.twice = exercise.repeat && !exercise.repeat->empty() ? edgeNames(*exercise.repeat) : QStringLiteral("—");
+    return row;
 }
 
-constexpr double kAnswerIndentMm = 6;
+// The left edge and the width of each column, the cells' padding taken off.
+struct KeyColumns {
+    double left[std::size(kKeyShares)];
+    double width[std::size(kKeyShares)];
+};
 
-double answerHeight(QPainter& painter, double width, const QStringList& paragraphs)
+KeyColumns keyColumns(double width)
 {
-    double height = 0;
-    for (int i = 0; i < paragraphs.size(); ++i)
-        height += paragraphHeight(painter, width - (i > 0 ? mm(kAnswerIndentMm) : 0), paragraphs[i], kTextSize);
-    return height;
-}
-
-double drawAnswer(QPainter& painter, double top, double width, const QStringList& paragraphs)
-{
-    double y = top;
-    for (int i = 0; i < paragraphs.size(); ++i) {
-        const double indent = i > 0 ? mm(kAnswerIndentMm) : 0;
-        y += drawParagraph(painter, QPointF(indent, y), width - indent, paragraphs[i], kTextSize);
+    KeyColumns columns{};
+    double x = 0;
+    for (std::size_t c = 0; c < std::size(kKeyShares); ++c) {
+        columns.left[c] = x + mm(kCellPaddingMm);
+        columns.width[c] = width * kKeyShares[c] - 2 * mm(kCellPaddingMm);
+        x += width * kKeyShares[c];
     }
-    return y - top;
+    return columns;
 }
 
-// The variant's answers from y down under its heading, on a new page where
-// the heading with the first answer, or an answer, would not fit; a page it
-// goes on to starts with the heading marked as continued. y ends below them.
-void drawKeyVariant(PdfPages& pages, double& y, const WorksheetVariant& variant)
+// The row's texts and picture from top, drawn or only measured; the row's
+// height with its padding.
+double drawKeyRow(QPainter& painter, const KeyColumns& columns, double top, int number, const KeyRow& row,
+                  const QSizeF& thumbnail, bool draw)
+{
+    const auto text = [&](std::size_t column, double y, const QString& words, bool bold) {
+        const QPointF at(columns.left[column], y);
+        return draw ? DrawParagraph(painter, at, columns.width[column], words, kTableSize, bold)
+                    : ParagraphHeight(painter, columns.width[column], words, kTableSize, bold);
+    };
+    const double y = top + mm(kCellPaddingMm);
+    const double numberHeight = text(0, y, QString::number(number), true) + mm(1);
+    const double answer = text(1, y, row.verdict, true);
+    double tallest = std::max(numberHeight + thumbnail.height(), answer + text(1, y + answer, row.reason, false));
+    tallest = std::max({tallest, text(2, y, row.example, false), text(3, y, row.twice, false)});
+    return tallest + 2 * mm(kCellPaddingMm);
+}
+
+// The table's head row from top, drawn or only measured; its height.
+double drawKeyHead(QPainter& painter, const KeyColumns& columns, double top, bool draw)
+{
+    double tallest = 0;
+    for (std::size_t c = 0; c < std::size(kKeyColumns); ++c) {
+        const QPointF at(columns.left[c], top + mm(kCellPaddingMm));
+        const QString head = QString::fromUtf8(kKeyColumns[c]);
+        tallest = std::max(tallest, draw ? DrawParagraph(painter, at, columns.width[c], head, kTableSize, true)
+                                         : ParagraphHeight(painter, columns.width[c], head, kTableSize, true));
+    }
+    return tallest + 2 * mm(kCellPaddingMm);
+}
+
+// The grid of a table from top: a rule above every row and below the last,
+// the columns' rules between.
+void drawKeyGrid(QPainter& painter, double width, const std::vector<double>& rowTops)
+{
+    painter.save();
+    painter.setPen(QPen(Qt::black, mm(0.2)));
+    for (const double y : rowTops)
+        painter.drawLine(QPointF(0, y), QPointF(width, y));
+    double x = 0;
+    for (const double share : kKeyShares) {
+        painter.drawLine(QPointF(x, rowTops.front()), QPointF(x, rowTops.back()));
+        x += width * share;
+    }
+    painter.drawLine(QPointF(width, rowTops.front()), QPointF(width, rowTops.back()));
+    painter.restore();
+}
+
+// A variant's key, measured: its rows, their pictures and heights, the
+// height of its heading with the table's head.
+struct KeyVariant {
+    const WorksheetVariant* variant = nullptr;
+    std::vector<KeyRow> rows;
+    VariantPictures pictures;
+    std::vector<double> heights;
+    double head = 0;
+};
+
+KeyVariant measureKeyVariant(QPainter& painter, double width, const WorksheetVariant& variant)
+{
+    const KeyColumns columns = keyColumns(width);
+    KeyVariant key{&variant, {}, variantPictures(variant, columns.width[0], mm(kThumbnailHeightMm), mm(kThumbnailRadiusMm)),
+                   {}, 0};
+    for (std::size_t i = 0; i < variant.exercises.size(); ++i) {
+        key.rows.push_back(keyRow(variant.exercises[i]));
+        const QSizeF thumbnail = pictureSize(key.pictures.layouts[i], key.pictures.unit);
+        key.heights.push_back(drawKeyRow(painter, columns, 0, static_cast<int>(i) + 1, key.rows[i], thumbnail, false));
+    }
+    key.head = ParagraphHeight(painter, width, QStringLiteral("Вариант"), kHeadingSize, true) + mm(2) +
+               drawKeyHead(painter, columns, 0, false);
+    return key;
+}
+
+// A piece of a variant's table on a page: its rows first..end, and whether
+// it goes on from an earlier page.
+struct KeyPiece {
+    std::size_t variant = 0;
+    std::size_t first = 0;
+    std::size_t end = 0;
+    bool continued = false;
+};
+
+constexpr double kVariantGapMm = 8;
+
+// The key's pages: variants one after another, a variant that fits a page
+// moved whole to the next page when it does not fit the rest of this one,
+// a longer one going on over pages; rows never split.
+std::vector<std::vector<KeyPiece>> keyPages(const std::vector<KeyVariant>& keys, double room)
+{
+    std::vector<std::vector<KeyPiece>> pages(1);
+    double y = 0;
+    const auto newPage = [&] {
+        pages.emplace_back();
+        y = 0;
+    };
+    for (std::size_t v = 0; v < keys.size(); ++v) {
+        double total = keys[v].head;
+        for (const double height : keys[v].heights)
+            total += height;
+        if (y > 0 && y + total > room)
+            newPage();
+        pages.back().push_back({v, 0, 0, false});
+        y += keys[v].head;
+        for (std::size_t i = 0; i < keys[v].heights.size(); ++i) {
+            if (pages.back().back().end > pages.back().back().first && y + keys[v].heights[i] > room) {
+                newPage();
+                pages.back().push_back({v, i, i, true});
+                y = keys[v].head;
+            }
+            pages.back().back().end = i + 1;
+            y += keys[v].heights[i];
+        }
+        y += mm(kVariantGapMm);
+    }
+    return pages;
+}
+
+// A piece of a variant's key from y: the heading, the table's head, the rows
+// and the grid around them. y ends below it.
+void drawKeyPiece(PdfDocument& pages, double& y, const KeyVariant& key, const KeyPiece& piece)
 {
     QPainter& painter = pages.Painter();
     const double width = pages.Width();
-    std::vector<QStringList> answers;
-    std::vector<double> heights;
-    for (std::size_t i = 0; i < variant.exercises.size(); ++i) {
-        answers.push_back(answerParagraphs(static_cast<int>(i) + 1, variant.exercises[i]));
-        heights.push_back(answerHeight(painter, width, answers.back()));
+    const KeyColumns columns = keyColumns(width);
+    QString heading = QStringLiteral("Вариант %1 — ответы").arg(key.variant->number);
+    if (piece.continued)
+        heading += QStringLiteral(" (продолжение)");
+    y += DrawParagraph(painter, QPointF(0, y), width, heading, kHeadingSize, true) + mm(2);
+    std::vector<double> rowTops{y};
+    y += drawKeyHead(painter, columns, y, true);
+    for (std::size_t i = piece.first; i < piece.end; ++i) {
+        rowTops.push_back(y);
+        const GraphLayout& layout = key.pictures.layouts[i];
+        const QSizeF thumbnail = pictureSize(layout, key.pictures.unit);
+        drawKeyRow(painter, columns, y, static_cast<int>(i) + 1, key.rows[i], thumbnail, true);
+        SetPrintFont(painter, kTableSize, true);
+        const double below = QFontMetricsF(painter.font(), painter.device()).lineSpacing() + mm(1);
+        const QPointF corner(columns.left[0], y + mm(kCellPaddingMm) + below);
+        DrawLaidOutGraph(painter, layout, key.variant->exercises[i].edges, QRectF(corner, thumbnail), key.pictures.unit);
+        y += key.heights[i];
     }
-    const QString heading = QStringLiteral("Вариант %1 — ответы").arg(variant.number);
-    const auto drawHeading = [&](const QString& text) {
-        y += drawParagraph(painter, QPointF(0, y), width, text, kHeadingSize) + mm(2);
-    };
-    const auto startsPage = [&](double needed) {
-        const bool starts = y > 0 && y + needed > pages.Height();
-        if (starts) {
-            pages.NewPage();
-            y = 0;
-        }
-        return starts;
-    };
-    startsPage(paragraphHeight(painter, width, heading, kHeadingSize) + mm(2) + (heights.empty() ? 0 : heights[0]));
-    drawHeading(heading);
-    for (std::size_t i = 0; i < answers.size(); ++i) {
-        if (i > 0 && startsPage(heights[i]))
-            drawHeading(heading + QStringLiteral(" (продолжение)"));
-        y += drawAnswer(painter, y, width, answers[i]) + mm(3);
-    }
-    y += mm(5);
+    rowTops.push_back(y);
+    drawKeyGrid(painter, width, rowTops);
+    y += mm(kVariantGapMm);
 }
 
-// ---- The creation date ---------------------------------------------------------
-
-constexpr std::size_t kXrefEntrySize = 20;  // "0000000015 00000 n \n"
-
-// Moves back by cut every in-use offset above from in the cross-reference
-// table at table ("xref", one section "0 N", N entries) and the "startxref"
-// after it, which pointed at table + cut.
-void moveOffsetsBack(std::string& pdf, std::size_t table, std::size_t from, std::size_t cut)
+void drawAnswerKey(PdfDocument& pages, const std::vector<WorksheetVariant>& variants)
 {
-    std::size_t first = 0, count = 0;
-    int header = 0;
-    if (std::sscanf(pdf.c_str() + table, "xref %zu %zu %n", &first, &count, &header) != 2 || first != 0 ||
-        count > (pdf.size() - table) / kXrefEntrySize)
-        throw InOutError(kPdfNotRead, 0);
-    const std::size_t entries = table + static_cast<std::size_t>(header);
-    if (entries + count * kXrefEntrySize > pdf.size())
-        throw InOutError(kPdfNotRead, 0);
-    for (std::size_t i = 0; i < count; ++i) {
-        // "oooooooooo ggggg k": ten digits of offset, the generation, the kind.
-        char* entry = pdf.data() + entries + i * kXrefEntrySize;
-        if (!std::all_of(entry, entry + 10, [](char c) { return c >= '0' && c <= '9'; }) || entry[10] != ' ')
-            throw InOutError(kPdfNotRead, 0);
-        const std::size_t offset = std::strtoull(entry, nullptr, 10);
-        if (entry[17] == 'n' && offset > from) {
-            char digits[16];
-            std::snprintf(digits, sizeof digits, "%010zu", offset - cut);
-            std::copy(digits, digits + 10, entry);
-        }
+    std::vector<KeyVariant> keys;
+    for (const WorksheetVariant& variant : variants)
+        keys.push_back(measureKeyVariant(pages.Painter(), pages.Width(), variant));
+    const auto plan = keyPages(keys, pages.Height() - mm(kFooterMm));
+    for (std::size_t page = 0; page < plan.size(); ++page) {
+        if (page > 0)
+            pages.NewPage();
+        double y = 0;
+        for (const KeyPiece& piece : plan[page])
+            drawKeyPiece(pages, y, keys[piece.variant], piece);
+        drawPageNumber(pages, static_cast<int>(page) + 1, static_cast<int>(plan.size()));
     }
-    const std::size_t mark = pdf.find("startxref", entries + count * kXrefEntrySize);
-    std::size_t pointed = 0;
-    int skipped = 0, end = 0;
-    if (mark == std::string::npos ||
-        std::sscanf(pdf.c_str() + mark, "startxref %n%zu%n", &skipped, &pointed, &end) != 1 || pointed != table + cut)
-        throw InOutError(kPdfNotRead, 0);
-    pdf.replace(mark + static_cast<std::size_t>(skipped), static_cast<std::size_t>(end - skipped),
-                std::to_string(table));
 }
 
 }  // namespace
 
-std::string PdfWithoutCreationDate(std::string pdf)
-{
-    // The document information is the first object Qt writes.
-    const std::string key = "/CreationDate (";
-    const std::size_t infoEnd = pdf.find("endobj");
-    const std::size_t start = pdf.rfind(key, infoEnd);
-    if (infoEnd == std::string::npos || start == std::string::npos)
-        return pdf;
-    // The date's characters (D:YYYYMMDDHHmmSS, then Z or the offset +HH'mm') up to the closing bracket.
-    const std::size_t close = pdf.find_first_not_of("D:0123456789Z+-'", start + key.size());
-    const std::size_t table = pdf.rfind("\nxref");
-    if (close == std::string::npos || pdf[close] != ')' || close > infoEnd || table == std::string::npos ||
-        table < infoEnd)
-        throw InOutError(kPdfNotRead, 0);
-    const std::size_t cut = close + 1 - start;
-    pdf.erase(start, cut);
-    moveOffsetsBack(pdf, table + 1 - cut, start, cut);
-    return pdf;
-}
-
-void WriteWorksheetPdf(const std::string& path, const std::vector<WorksheetVariant>& variants)
+void WriteWorksheetPdf(const std::string& path, const std::vector<WorksheetVariant>& variants, const std::string& title)
 {
     checkVariants(variants);
-    PdfPages pages(QStringLiteral("Рабочие листы"));
+    PdfDocument pages(QStringLiteral("Рабочие листы"));
     for (std::size_t i = 0; i < variants.size(); ++i)
-        drawWorksheetVariant(pages, variants[i], i == 0);
+        drawWorksheetVariant(pages, variants[i], toQString(title), i == 0);
     WriteFileSafely(path, pages.Finish());
 }
 
 void WriteAnswerKeyPdf(const std::string& path, const std::vector<WorksheetVariant>& variants)
 {
     checkVariants(variants);
-    PdfPages pages(QStringLiteral("Ответы"));
-    double y = 0;
-    for (const WorksheetVariant& variant : variants)
-        drawKeyVariant(pages, y, variant);
+    PdfDocument pages(QStringLiteral("Ответы"));
+    drawAnswerKey(pages, variants);
     WriteFileSafely(path, pages.Finish());
 }
 

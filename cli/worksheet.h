@@ -1,7 +1,8 @@
-// Printed worksheets for sets of exercise graphs: one PDF for the class, each
+// Printed tests for sets of exercise graphs: one PDF for the class, each
 // variant on pages of its own with its graphs drawn in vectors and room to
-// answer, and one PDF of the answers for the teacher. Qt GUI only; needs a
-// QGuiApplication for fonts.
+// answer, and one PDF of the answers for the teacher. The pages are laid
+// out here; render/pdf_document makes the PDF. Needs a QGuiApplication for
+// fonts.
 #pragma once
 
 #include <optional>
@@ -33,37 +34,37 @@ struct WorksheetVariant {
     std::vector<WorksheetExercise> exercises;
 };
 
-// Exercises on a worksheet page; a variant with more goes on over further pages.
-inline constexpr int kWorksheetExercisesPerPage = 3;
+// The printed test's title when none is given, and the topic the question
+// bank's categories stand under.
+inline constexpr const char* kTestTitle = "Эйлеровы циклы и пути";
 
-// Writes the worksheet PDF to path: A4, every variant from a new page titled
-// "Вариант k" (its further pages "Вариант k (продолжение)"), with a line for
-// the pupil's name; each exercise numbered, its graph drawn in vectors by
-// DrawGraph, the question and ruled lines to answer on. A variant takes
-// ceil(exercises / kWorksheetExercisesPerPage) pages, at least one, its
-// exercises spread evenly over them (the first pages take one more). Text is
-// real text in the one embedded print face (PrintFont), so it can be
-// selected and searched. The same variants give the same bytes: the title,
-// the creator and the fonts are fixed and no creation date is written.
+// Writes the worksheet PDF to path: A4, every variant from a new page. Its
+// first page carries the title, "Вариант k", lines for the name, the class
+// and the date, and one instruction with an example of a route; then the
+// exercises ("Задание i"), each with its graph drawn in vectors and ruled
+// lines to answer on, all graphs of a variant at one scale where they fit
+// (smaller only where one would not). Exercises flow over the variant's
+// pages and are never split; a variant that fits one page takes one. Every
+// page ends with "стр. k из N" counted within its variant. Text is real
+// text in the one embedded print face (PrintFont), so it can be selected
+// and searched. The same variants and title give the same bytes.
 // Written the safe way (WriteFileSafely): on failure InOutError is thrown and
 // path keeps what it held. Positions of the wrong count or beyond ±1,000,000,
 // n outside 1..100, an edge end outside 1..n or an empty list of variants
 // throw std::invalid_argument before anything is written.
-void WriteWorksheetPdf(const std::string& path, const std::vector<WorksheetVariant>& variants);
+void WriteWorksheetPdf(const std::string& path, const std::vector<WorksheetVariant>& variants,
+                       const std::string& title = kTestTitle);
 
-// Writes the answer key PDF to path, the same way: A4, the variants one after
-// another under the heading "Вариант k — ответы", each exercise with its
-// verdict (VerdictPhrase), the reason, the example cycle or path, and for a
-// graph without an Euler cycle the edges to walk again when repeat holds
-// them. An exercise's answer is never split between pages. Throws as
+// Writes the answer key PDF to path, the same way: A4, per variant the
+// heading "Вариант k — ответы" over a table (Задание | Ответ | Пример |
+// Рёбра, пройденные дважды): the exercise's number with a small picture of
+// its graph, the verdict in bold (VerdictPhrase) with the reason, the
+// example cycle or path, and for a graph without an Euler cycle the edges
+// to walk again when repeat holds them. A row is never split; a variant that
+// fits one page is never split either (it starts a new page instead), and
+// one that goes on repeats its heading, marked "(продолжение)", and the
+// table's head. Every page ends with "стр. k из N". Throws as
 // WriteWorksheetPdf does.
 void WriteAnswerKeyPdf(const std::string& path, const std::vector<WorksheetVariant>& variants);
-
-// Qt's PDF writer stamps the document information with the time of writing.
-// Returns pdf with that "/CreationDate (...)" entry cut out and the offsets of
-// the cross-reference table and "startxref" moved back to match, so the file
-// stays valid. A PDF without the entry is returned as it was; one whose
-// entry or single-section table cannot be read throws InOutError.
-std::string PdfWithoutCreationDate(std::string pdf);
 
 }  // namespace grafokhod

@@ -14,9 +14,12 @@ double cross(LayoutPoint o, LayoutPoint a, LayoutPoint b)
 
 }  // namespace
 
+// Coordinates stay far below where a square could overflow, so the plain
+// root serves (std::hypot guards against that at many times the cost).
 double Distance(LayoutPoint a, LayoutPoint b)
 {
-    return std::hypot(a.x - b.x, a.y - b.y);
+    const double dx = a.x - b.x, dy = a.y - b.y;
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 double DistanceToSegment(LayoutPoint p, LayoutPoint a, LayoutPoint b)

@@ -14,6 +14,8 @@ namespace {
 // The length the layout's middle edge gets before spreading, in radii.
 constexpr double kEdgeLength = 6.0;
 constexpr int kSpreadRounds = 40;
+constexpr int kRoundsBeforeGrowing = 5;
+constexpr double kGrowth = 1.1;
 
 bool touches(const Edge& edge, int v)
 {
@@ -42,6 +44,14 @@ void normalise(std::vector<LayoutPoint>& at, const std::vector<Edge>& edges)
         p = {p.x * scale, p.y * scale};
 }
 
+// Whether p lies outside the box of a–b widened by margin: then it is
+// farther than margin from the segment, without a root to take.
+bool outsideBox(LayoutPoint p, LayoutPoint a, LayoutPoint b, double margin)
+{
+    return p.x < std::min(a.x, b.x) - margin || p.x > std::max(a.x, b.x) + margin ||
+           p.y < std::min(a.y, b.y) - margin || p.y > std::max(a.y, b.y) + margin;
+}
+
 // One round of pushes: vertices too close apart, and each vertex out of an
 // edge that passes too close to it. Whether anything moved.
 bool pushApart(std::vector<LayoutPoint>& at, const std::vector<Edge>& edges)
@@ -49,6 +59,8 @@ bool pushApart(std::vector<LayoutPoint>& at, const std::vector<Edge>& edges)
     bool moved = false;
     for (std::size_t i = 0; i < at.size(); ++i)
         for (std::size_t j = i + 1; j < at.size(); ++j) {
+            if (std::abs(at[j].x - at[i].x) >= kVertexSpacing || std::abs(at[j].y - at[i].y) >= kVertexSpacing)
+                continue;
             const double d = Distance(at[i], at[j]);
             if (d >= kVertexSpacing)
                 continue;
@@ -61,8 +73,10 @@ bool pushApart(std::vector<LayoutPoint>& at, const std::vector<Edge>& edges)
     for (int v = 1; v <= static_cast<int>(at.size()); ++v)
         for (const Edge& edge : edges) {
             const LayoutPoint a = point(at, edge.first), b = point(at, edge.second), p = point(at, v);
+            if (touches(edge, v) || outsideBox(p, a, b, kEdgeClearance))
+                continue;
             const double d = DistanceToSegment(p, a, b);
-            if (touches(edge, v) || d >= kEdgeClearance)
+            if (d >= kEdgeClearance)
                 continue;
             // Away from the line, on the side the vertex stands (a fixed side when on it).
             const double ex = b.x - a.x, ey = b.y - a.y, length = std::max(std::hypot(ex, ey), 1e-9);
@@ -76,7 +90,8 @@ bool pushApart(std::vector<LayoutPoint>& at, const std::vector<Edge>& edges)
     return moved;
 }
 
-// The closest a centre comes to another centre and to an edge not its own.
+// The closest a centre comes to another centre, and to an edge not its own
+// where that is nearer than kEdgeClearance (else infinity).
 std::pair<double, double> closest(const std::vector<LayoutPoint>& at, const std::vector<Edge>& edges)
 {
     double vertex = INFINITY, edge = INFINITY;
@@ -84,11 +99,12 @@ std::pair<double, double> closest(const std::vector<LayoutPoint>& at, const std:
         for (std::size_t j = i + 1; j < at.size(); ++j)
             vertex = std::min(vertex, Distance(at[i], at[j]));
     for (int v = 1; v <= static_cast<int>(at.size()); ++v)
-        for (const Edge& e : edges)
-            if (!touches(e, v))
-                edge = std::min(edge, DistanceToSegment(at[static_cast<std::size_t>(v - 1)],
-                                                        at[static_cast<std::size_t>(e.first - 1)],
-                                                        at[static_cast<std::size_t>(e.second - 1)]));
+        for (const Edge& e : edges) {
+            const LayoutPoint p = at[static_cast<std::size_t>(v - 1)], a = at[static_cast<std::size_t>(e.first - 1)],
+                              b = at[static_cast<std::size_t>(e.second - 1)];
+            if (!touches(e, v) && !outsideBox(p, a, b, std::min(edge, kEdgeClearance)))
+                edge = std::min(edge, DistanceToSegment(p, a, b));
+        }
     return {vertex, edge};
 }
 
@@ -99,8 +115,12 @@ std::pair<double, double> closest(const std::vector<LayoutPoint>& at, const std:
 std::vector<LayoutPoint> spread(std::vector<LayoutPoint> at, const std::vector<Edge>& edges, bool push)
 {
     normalise(at, edges);
-    for (int round = 0; push && round < kSpreadRounds && pushApart(at, edges); ++round) {
-    }
+    // Where pushes alone do not settle, the whole drawing grows a little
+    // every few rounds: room made gently, not by one jump at the end.
+    for (int round = 0; push && round < kSpreadRounds && pushApart(at, edges); ++round)
+        if (round % kRoundsBeforeGrowing == kRoundsBeforeGrowing - 1)
+            for (LayoutPoint& p : at)
+                p = {p.x * kGrowth, p.y * kGrowth};
     const auto [vertex, edge] = closest(at, edges);
     const double scale = std::max({1.0, vertex > 1e-9 ? kVertexSpacing / vertex : 1.0,
                                    edge > 1e-9 ? kEdgeClearance / edge : 1.0});

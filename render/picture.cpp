@@ -3,7 +3,6 @@
 #include <QBuffer>
 
 #include "drawing/draw.h"
-#include "files/gph_file.h"
 #include "model/errors.h"
 #include "render/font.h"
 
@@ -31,11 +30,6 @@ std::string PngBytes(const QImage& picture)
     if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
         throw InOutError("Не удалось записать рисунок в формате PNG", 0);
     return bytes.toStdString();
-}
-
-void WritePngFile(const std::string& path, const QImage& picture)
-{
-    WriteFileSafely(path, PngBytes(picture));
 }
 
 }  // namespace grafokhod

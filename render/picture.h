@@ -1,5 +1,6 @@
 // Pictures of the drawing surface without a window: the surface drawn into
-// a bitmap, the bitmap as a Qt image, and PNG files. Qt GUI only, so the
+// a bitmap, the bitmap as a Qt image, and the bytes of PNG files (the
+// callers write them). Qt GUI only, so the
 // command line draws without Qt Widgets; needs a QGuiApplication for fonts.
 #pragma once
 
@@ -21,10 +22,5 @@ QImage RenderGraph(const GraphWorkspace& ws);
 // The bytes of a PNG file of the picture; a picture that does not encode
 // throws InOutError.
 std::string PngBytes(const QImage& picture);
-
-// Writes the picture as a PNG file the safe way (a new file beside path,
-// flushed, renamed over it): on any failure InOutError is thrown and what
-// path held stays as it was.
-void WritePngFile(const std::string& path, const QImage& picture);
 
 }  // namespace grafokhod

@@ -47,6 +47,22 @@ TEST_P(ParseArguments, ModeOrError)
     EXPECT_EQ(line->file.toStdString(), GetParam().file);
 }
 
+// --title: spaces collapsed; a blank one refused with the reason.
+TEST(ParseTitle, CollapsedOrRefused)
+{
+    const QStringList generate{QStringLiteral("grafokhod"), QStringLiteral("--generate"), QStringLiteral("6"),
+                               QStringLiteral("--out"), QStringLiteral("d"), QStringLiteral("--title")};
+    QString error;
+    const auto line = ParseCommandLine(generate + QStringList{QStringLiteral(" Контрольная\tработа  7 ")}, error);
+    ASSERT_TRUE(line) << error.toStdString();
+    EXPECT_EQ(line->title, QStringLiteral("Контрольная работа 7"));
+    const auto plain = ParseCommandLine(generate.mid(0, 5), error);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->title, QString());
+    EXPECT_FALSE(ParseCommandLine(generate + QStringList{QString()}, error));
+    EXPECT_EQ(error, QStringLiteral("--title требует непустой текст"));
+}
+
 using M = CommandLine::Mode;
 INSTANTIATE_TEST_SUITE_P(Table, ParseArguments,
     testing::Values(
@@ -93,6 +109,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ParseArguments,
         ParseCase{"GenerateVariantsPdf", {"--generate", "6", "--out", "d", "--variants", "30", "--pdf"}, true, M::Generate, ""},
         ParseCase{"GenerateTooManyVariants", {"--generate", "6", "--out", "d", "--variants", "100"}, false, M::Window, ""},
         ParseCase{"PdfWithExplain", {"--explain", "a.gph", "--pdf"}, false, M::Window, ""},
+        ParseCase{"GenerateTitle", {"--generate", "6", "--out", "d", "--pdf", "--title", "Зачёт"}, true, M::Generate, ""},
+        ParseCase{"GenerateBlankTitle", {"--generate", "6", "--out", "d", "--title", "  "}, false, M::Window, ""},
+        ParseCase{"QtTitleForTheWindow", {"-title", "Графы", "g.gph"}, true, M::Window, "g.gph"},
         ParseCase{"Fleury", {"--fleury", "a.txt", "--undirected"}, true, M::Fleury, "a.txt"},
         ParseCase{"SubdivideWithExport", {"--export", "a.txt", "a.csv", "--subdivide"}, false, M::Window, ""},
         ParseCase{"CheckOptionAsFile", {"--check", "--json", "a.gph"}, false, M::Window, ""},

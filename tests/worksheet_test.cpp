@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <numeric>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -28,6 +29,7 @@
 #include "model/convert.h"
 #include "model/errors.h"
 #include "render/painter_canvas.h"
+#include "render/pdf_document.h"
 #include "row_name.h"
 #include "wording/analysis_text.h"
 
@@ -36,8 +38,9 @@ namespace {
 
 using row_name::operator<<;
 
-constexpr const char* kQuestion =
-    "Есть ли в графе эйлеров цикл или эйлеров путь? Если есть — запишите его; если нет — объясните почему.";
+constexpr const char* kInstruction =
+    "Выясните для каждого графа, есть ли в нём эйлеров цикл или эйлеров путь. Если есть, запишите его номерами "
+    "вершин через тире, например: 1 – 2 – 3 – 1. Если нет, объясните почему.";
 
 // ---- The painter canvas ----------------------------------------------------------
 
@@ -125,11 +128,11 @@ ToolOutput runTool(const QString& program, const QStringList& args)
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
 }
 
-// The text of each page, whitespace collapsed.
+// The text of each page in the order it was drawn, whitespace collapsed.
 QStringList pageTexts(const QString& pdf)
 {
-    const ToolOutput text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                                                                 QStringLiteral("-")});
+    const ToolOutput text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"),
+                                                                 QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     EXPECT_EQ(text.status, 0) << text.err.toStdString();
     QStringList pages = text.out.split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
@@ -206,100 +209,180 @@ protected:
     }
 };
 
-TEST_F(WorksheetPdf, EveryVariantFromItsOwnPageWithEveryQuestion)
+// "1 2 3 … n": the vertex numbers of a picture, in the order they are drawn.
+QString vertexNumbers(int n)
 {
-    WriteWorksheetPdf(localPath(worksheet), variants);
-    // Three exercises to a page at most: four take two pages, two on each.
-    ASSERT_EQ(pageCount(worksheet), 6);
+    QStringList numbers;
+    for (int v = 1; v <= n; ++v)
+        numbers << QString::number(v);
+    return numbers.join(QLatin1Char(' '));
+}
+
+// The exercises a page's text names ("Задание i"), from 1.
+std::vector<int> exercisesNamed(const QString& page)
+{
+    std::vector<int> named;
+    auto match = QRegularExpression(QStringLiteral("Задание (\\d+)")).globalMatch(page);
+    while (match.hasNext())
+        named.push_back(match.next().captured(1).toInt());
+    return named;
+}
+
+// A worksheet page's whole text: the first page's head or the continued
+// one's, each exercise with its vertex numbers, the page's number.
+QString sheetPageText(const QString& title, const WorksheetVariant& variant, const std::vector<int>& exercises,
+                      int page, int pages)
+{
+    QString text = page == 1 ? title + QStringLiteral(" Вариант %1 Фамилия, имя: Класс: Дата: ").arg(variant.number) +
+                                   QString::fromUtf8(kInstruction)
+                             : QStringLiteral("Вариант %1 (продолжение)").arg(variant.number);
+    for (const int i : exercises)
+        text += QStringLiteral(" Задание %1 ").arg(i) + vertexNumbers(variant.exercises[static_cast<std::size_t>(i) - 1].n);
+    return text + QStringLiteral(" стр. %1 из %2").arg(page).arg(pages);
+}
+
+TEST_F(WorksheetPdf, EveryVariantTitledNumberedAndWhole)
+{
+    const QString title = QStringLiteral("Контрольная работа «Графы»");
+    WriteWorksheetPdf(localPath(worksheet), variants, title.toStdString());
     const QStringList pages = pageTexts(worksheet);
-    ASSERT_EQ(pages.size(), 6);
-    for (int k = 1; k <= 3; ++k) {
-        const QString& first = pages[2 * (k - 1)];
-        const QString& next = pages[2 * (k - 1) + 1];
-        EXPECT_TRUE(first.startsWith(QStringLiteral("Вариант %1 Фамилия, имя:").arg(k))) << first.toStdString();
-        EXPECT_TRUE(next.startsWith(QStringLiteral("Вариант %1 (продолжение) Фамилия, имя:").arg(k)))
-            << next.toStdString();
-        for (int i = 1; i <= 4; ++i) {
-            const QString question = QStringLiteral("Задание %1. ").arg(i) + QString::fromUtf8(kQuestion);
-            EXPECT_TRUE((i <= 2 ? first : next).contains(question)) << k << "/" << i;
+    ASSERT_EQ(pageCount(worksheet), pages.size());
+    int at = 0;
+    for (const WorksheetVariant& variant : variants) {
+        // The variant's pages: the first with its head, then those continued.
+        int count = 1;
+        while (at + count < pages.size() && pages[at + count].startsWith(QStringLiteral("Вариант %1 (").arg(variant.number)))
+            ++count;
+        std::vector<int> seen;
+        for (int page = 1; page <= count; ++page) {
+            const QString& text = pages[at + page - 1];
+            const std::vector<int> named = exercisesNamed(text);
+            EXPECT_FALSE(named.empty()) << text.toStdString();
+            EXPECT_EQ(text, sheetPageText(title, variant, named, page, count));
+            seen.insert(seen.end(), named.begin(), named.end());
         }
-        EXPECT_EQ(first.count(QString::fromUtf8(kQuestion)), 2);
-        EXPECT_EQ(next.count(QString::fromUtf8(kQuestion)), 2);
+        EXPECT_EQ(seen, std::vector<int>({1, 2, 3, 4})) << "each exercise once, in order, none split";
+        at += count;
     }
+    EXPECT_EQ(at, pages.size());
     expectFontsEmbedded(worksheet);
     expectCrossReferencesHold(bytesOf(worksheet));
 }
 
+// An exercise whose graph is a cycle through n vertices.
+WorksheetExercise cycleExercise(int n)
+{
+    std::vector<Edge> edges;
+    for (int v = 1; v <= n; ++v)
+        edges.emplace_back(v, v % n + 1);
+    WorksheetExercise sheet;
+    sheet.n = n;
+    sheet.edges = edges;
+    sheet.analysis = AnalyzeGraph(n, edges);
+    return sheet;
+}
+
 struct SpreadRow {
     const char* name;
-    int exercises;
-    std::vector<int> perPage;  // questions on each page
+    std::vector<int> cycles;   // each exercise's vertex count
+    std::vector<int> perPage;  // exercises on each page
 };
 
 class WorksheetSpread : public WorksheetPdf, public testing::WithParamInterface<SpreadRow> {};
 
-TEST_P(WorksheetSpread, OverTheFewestPagesEvenly)
+TEST_P(WorksheetSpread, FlowsOverTheFewestPagesNeverSplittingOneThatFits)
 {
-    std::vector<WorksheetVariant> one = variantsOf(1, std::max(GetParam().exercises, 3));
-    one[0].number = 12;
-    one[0].exercises.resize(static_cast<std::size_t>(GetParam().exercises));
-    WriteWorksheetPdf(localPath(worksheet), one);
+    WorksheetVariant one{12, {}};
+    for (const int n : GetParam().cycles)
+        one.exercises.push_back(cycleExercise(n));
+    WriteWorksheetPdf(localPath(worksheet), {one});
     const QStringList pages = pageTexts(worksheet);
-    ASSERT_EQ(pages.size(), static_cast<int>(GetParam().perPage.size()));
-    EXPECT_EQ(pageCount(worksheet), pages.size());
-    for (int page = 0; page < pages.size(); ++page) {
-        EXPECT_TRUE(pages[page].startsWith(QStringLiteral("Вариант 12"))) << pages[page].toStdString();
-        EXPECT_EQ(pages[page].count(QString::fromUtf8(kQuestion)), GetParam().perPage[static_cast<std::size_t>(page)]);
+    ASSERT_EQ(pageCount(worksheet), pages.size());
+    std::vector<int> perPage;
+    int next = 1;
+    for (int page = 1; page <= pages.size(); ++page) {
+        std::vector<int> named = exercisesNamed(pages[page - 1]);
+        perPage.push_back(static_cast<int>(named.size()));
+        std::vector<int> expected(named.size());
+        std::iota(expected.begin(), expected.end(), next);
+        next += static_cast<int>(named.size());
+        EXPECT_EQ(pages[page - 1], sheetPageText(QString::fromUtf8(kTestTitle), one, expected, page,
+                                                 static_cast<int>(pages.size())));
     }
+    EXPECT_EQ(perPage, GetParam().perPage);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, WorksheetSpread,
-                         testing::Values(SpreadRow{"NoExercise", 0, {0}}, SpreadRow{"Three", 3, {3}},
-                                         SpreadRow{"Five", 5, {3, 2}}, SpreadRow{"Seven", 7, {3, 2, 2}}),
-                         [](const testing::TestParamInfo<SpreadRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WorksheetSpread,
+    testing::Values(SpreadRow{"NoExercise", {}, {0}}, SpreadRow{"FourSmallOnOnePage", {5, 5, 6, 5}, {4}},
+                    SpreadRow{"NineSmall", {5, 5, 5, 5, 5, 5, 5, 5, 5}, {4, 5}},
+                    SpreadRow{"LargeTwoToAPage", {60, 60, 60}, {2, 1}},
+                    SpreadRow{"SmallBesideLargeAtItsScale", {60, 5, 5}, {3}}),
+    [](const testing::TestParamInfo<SpreadRow>& info) { return std::string(info.param.name); });
 
-TEST_F(WorksheetPdf, AnswerKeyHoldsEveryVerdictReasonExampleAndRepeat)
+// A row of the key's table as its text reads: the number, the verdict, the
+// reason, the example, the edges walked twice (then come the thumbnail's
+// vertex numbers, which pdftotext may run together where circles are close).
+QString keyRowText(int number, const WorksheetExercise& e)
 {
-    // A fourth variant of 40 vertices: long examples and lists of edges wrap.
+    QString verdict = QString::fromStdString(VerdictPhrase(e.analysis));
+    verdict[0] = verdict[0].toUpper();
+    QString twice = QStringLiteral("—");
+    if (e.analysis.verdict == Verdict::Cycle) {
+        twice = QStringLiteral("нет");
+    } else if (e.repeat && !e.repeat->empty()) {
+        QStringList names;
+        for (const auto& [a, b] : *e.repeat)
+            names << QString::fromStdString(EdgeName(a, b));
+        twice = names.size() == 1 ? names[0] : names.mid(0, names.size() - 1).join(QStringLiteral(", ")) +
+                                                   QStringLiteral(" и ") + names.back();
+    }
+    const QString example =
+        e.analysis.example.empty() ? QStringLiteral("—") : QString::fromStdString(JoinedNumbers(e.analysis.example, " – "));
+    return QStringLiteral("%1 %2. %3 %4 %5")
+        .arg(number)
+        .arg(verdict, QString::fromStdString(ReasonText(e.analysis)).simplified(), example, twice);
+}
+
+const QString kKeyHead = QStringLiteral("Задание Ответ Пример Рёбра, пройденные дважды");
+
+TEST_F(WorksheetPdf, AnswerKeyTablesWholeRowsAndVariantsThatFitUnsplit)
+{
+    // A fourth variant of 40 vertices: long examples and lists of edges wrap,
+    // and its table goes on over pages.
     WorksheetVariant large{4, {}};
-    for (const Exercise& exercise : GenerateExercises(6, 77, 40, 40, std::nullopt))
+    for (const Exercise& exercise : GenerateExercises(12, 77, 40, 40, std::nullopt))
         large.exercises.push_back(worksheetExercise(exercise));
     variants.push_back(large);
     WriteAnswerKeyPdf(localPath(key), variants);
-    EXPECT_GE(pageCount(key), 2);
     const QStringList pages = pageTexts(key);
-    for (const QString& page : pages)  // a new variant's heading, or the one continued
-        EXPECT_TRUE(page.startsWith(QStringLiteral("Вариант "))) << page.left(80).toStdString();
-    const QString text = pages.join(QLatin1Char(' '));
-    int repeats = 0;
-    for (const WorksheetVariant& variant : variants) {
-        const int at = text.indexOf(QStringLiteral("Вариант %1 — ответы").arg(variant.number));
-        ASSERT_GE(at, 0) << variant.number;
-        const int end = text.indexOf(QStringLiteral("Вариант %1 — ответы").arg(variant.number + 1));
-        const QString answers = text.mid(at, end < 0 ? -1 : end - at);
-        for (std::size_t i = 0; i < variant.exercises.size(); ++i) {
-            const WorksheetExercise& e = variant.exercises[i];
-            QString verdict = QString::fromStdString(VerdictPhrase(e.analysis));
-            verdict[0] = verdict[0].toUpper();
-            EXPECT_TRUE(answers.contains(QStringLiteral("Задание %1. %2.").arg(i + 1).arg(verdict))) << verdict.toStdString();
-            EXPECT_TRUE(answers.contains(QString::fromStdString(ReasonText(e.analysis)).simplified()));
-            if (!e.analysis.example.empty()) {
-                EXPECT_TRUE(answers.contains(QString::fromStdString(JoinedNumbers(e.analysis.example, " – "))));
-            }
-            if (e.analysis.verdict != Verdict::Cycle && e.repeat) {
-                ++repeats;
-                for (const auto& [a, b] : *e.repeat)  // each name whole, never split at its dash
-                    EXPECT_TRUE(answers.contains(QRegularExpression(QStringLiteral("[ ,]%1[ ,.]").arg(
-                        QRegularExpression::escape(QString::fromStdString(EdgeName(a, b)))))))
-                        << EdgeName(a, b);
-            }
-        }
-        EXPECT_EQ(answers.count(QStringLiteral("придётся пройти ещё раз")),
-                  std::count_if(variant.exercises.begin(), variant.exercises.end(), [](const WorksheetExercise& e) {
-                      return e.analysis.verdict != Verdict::Cycle && e.repeat && !e.repeat->empty();
-                  }));
+    ASSERT_EQ(pageCount(key), pages.size());
+    ASSERT_GE(pages.size(), 3);
+    for (int page = 1; page <= pages.size(); ++page) {
+        EXPECT_TRUE(pages[page - 1].startsWith(QStringLiteral("Вариант "))) << pages[page - 1].left(80).toStdString();
+        EXPECT_TRUE(pages[page - 1].endsWith(QStringLiteral(" стр. %1 из %2").arg(page).arg(pages.size())));
     }
-    EXPECT_GT(repeats, 0) << "some graph has a path and edges to walk again";
+    // The small variants each whole on one page: heading, table head, every row.
+    for (int k = 0; k < 3; ++k) {
+        QString block = QRegularExpression::escape(QStringLiteral("Вариант %1 — ответы ").arg(variants[k].number) + kKeyHead);
+        for (std::size_t i = 0; i < variants[k].exercises.size(); ++i)
+            block += QLatin1Char(' ') +
+                     QRegularExpression::escape(keyRowText(static_cast<int>(i) + 1, variants[k].exercises[i])) +
+                     QStringLiteral("[\\d ]+");
+        const QRegularExpression whole(block);
+        EXPECT_EQ(std::count_if(pages.begin(), pages.end(), [&](const QString& p) { return p.contains(whole); }), 1)
+            << k;
+    }
+    // The large one: every row whole, each further page headed as continued.
+    int repeats = 0;
+    for (std::size_t i = 0; i < large.exercises.size(); ++i) {
+        const QString row = keyRowText(static_cast<int>(i) + 1, large.exercises[i]);
+        EXPECT_TRUE(std::any_of(pages.begin(), pages.end(), [&](const QString& p) { return p.contains(row + ' '); }))
+            << i;
+        repeats += large.exercises[i].repeat && !large.exercises[i].repeat->empty();
+    }
+    EXPECT_GT(repeats, 0) << "some graph has edges to walk again";
+    EXPECT_TRUE(pages.back().startsWith(QStringLiteral("Вариант 4 — ответы (продолжение) ") + kKeyHead));
     expectFontsEmbedded(key);
     expectCrossReferencesHold(bytesOf(key));
 }

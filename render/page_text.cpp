@@ -1,0 +1,58 @@
+#include "render/page_text.h"
+
+#include <QFontMetricsF>
+
+#include "render/font.h"
+
+namespace grafokhod {
+
+void SetPrintFont(QPainter& painter, double points, bool bold)
+{
+    QFont font = PrintFont();
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    painter.setFont(font);
+}
+
+QStringList WrappedLines(const QPainter& painter, double width, const QString& text)
+{
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double space = metrics.horizontalAdvance(QLatin1Char(' '));
+    QStringList lines;
+    for (const QString& hardLine : text.split(QLatin1Char('\n'))) {
+        QString line;
+        double lineWidth = 0;
+        for (const QString& word : hardLine.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const double wordWidth = metrics.horizontalAdvance(word);
+            if (!line.isEmpty() && lineWidth + space + wordWidth > width) {
+                lines << line;
+                line.clear();
+            }
+            lineWidth = line.isEmpty() ? wordWidth : lineWidth + space + wordWidth;
+            line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+double ParagraphHeight(QPainter& painter, double width, const QString& text, double points, bool bold)
+{
+    SetPrintFont(painter, points, bold);
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    return metrics.lineSpacing() * WrappedLines(painter, width, text).size();
+}
+
+double DrawParagraph(QPainter& painter, QPointF topLeft, double width, const QString& text, double points, bool bold)
+{
+    SetPrintFont(painter, points, bold);
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    double baseline = topLeft.y() + metrics.ascent();
+    for (const QString& line : WrappedLines(painter, width, text)) {
+        painter.drawText(QPointF(topLeft.x(), baseline), line);
+        baseline += metrics.lineSpacing();
+    }
+    return baseline - metrics.ascent() - topLeft.y();
+}
+
+}  // namespace grafokhod

@@ -1,0 +1,27 @@
+// Text on printed pages, in the one print face (PrintFont): paragraphs
+// wrapped at spaces, measured before they are drawn.
+#pragma once
+
+#include <QPainter>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+namespace grafokhod {
+
+// The print face at points, bold or not, set on the painter.
+void SetPrintFont(QPainter& painter, double points, bool bold = false);
+
+// The lines text takes at width in the painter's font: broken at spaces and
+// line feeds only, so that an edge's name such as "2–3" is never split at
+// its dash as Qt's own wrapping would.
+QStringList WrappedLines(const QPainter& painter, double width, const QString& text);
+
+// The height text takes wrapped to width at the size in points.
+double ParagraphHeight(QPainter& painter, double width, const QString& text, double points, bool bold = false);
+
+// Draws text wrapped to width from topLeft; the height it took.
+double DrawParagraph(QPainter& painter, QPointF topLeft, double width, const QString& text, double points,
+                     bool bold = false);
+
+}  // namespace grafokhod
