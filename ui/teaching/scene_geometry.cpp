@@ -10,18 +10,6 @@
 
 namespace grafokhod {
 
-const char* MarkName(EdgeMark mark)
-{
-    static const char* const kNames[] = {"edge", "piece", "unwalked", "walked", "bridge", "hint", "wrong", "twice"};
-    return kNames[static_cast<int>(mark)];
-}
-
-const char* MarkName(VertexMark mark)
-{
-    static const char* const kNames[] = {"plain", "odd", "isolated", "piece", "start", "current", "hint", "wrong"};
-    return kNames[static_cast<int>(mark)];
-}
-
 QPointF StrokeShape::At(qreal t) const
 {
     if (loop) {
@@ -47,6 +35,11 @@ QPainterPath StrokeShape::Path() const
     else
         path.quadTo(control, to);
     return path;
+}
+
+qreal RingGap(qreal radius)
+{
+    return std::clamp(radius / 3, 2.0, 3.5);
 }
 
 QFont LabelFont(const QFont& font, const SceneGeometry& geometry)
@@ -192,8 +185,9 @@ std::vector<StrokeShape> shapesOf(const std::vector<ViewEdge>& lines, bool marks
 }
 
 // The circles' radius: 10.5 where the vertices lie far apart, less where the
-// closest two lie closer (a gap of a quarter of their distance between the
-// circles), never below a legible floor.
+// closest two lie closer, so that two neighbours' rings keep apart and the
+// line between them shows for at least two fifths of their distance; never
+// below a legible floor.
 qreal radiusFor(const std::vector<ViewVertex>& vertices)
 {
     qreal closest = 1e9;
@@ -201,7 +195,8 @@ qreal radiusFor(const std::vector<ViewVertex>& vertices)
         for (std::size_t j = i + 1; j < vertices.size(); ++j)
             if (vertices[i].at != vertices[j].at)
                 closest = std::min(closest, length(vertices[i].at - vertices[j].at));
-    return std::clamp(closest * 0.38, 6.0, 10.5);
+    // r + RingGap(r) + the ring's half pen stays below half the distance.
+    return std::clamp(std::min(closest * 0.3, (closest / 2 - 1.3) / 1.33), 6.0, 10.5);
 }
 
 QRectF boundsOf(const ViewScene& scene, const std::vector<StrokeShape>& edges)
@@ -322,7 +317,7 @@ Obstacles obstaclesOf(const ViewScene& scene, const SceneGeometry& geometry, std
 {
     Obstacles obstacles;
     for (const ViewVertex& v : scene.vertices)
-        obstacles.circles.emplace_back(v.at, geometry.radius + (v.ring ? 5.0 : 1.5));
+        obstacles.circles.emplace_back(v.at, geometry.radius + (v.ring ? RingGap(geometry.radius) + 1.3 : 1.5));
     std::vector<bool> labelled;
     const auto add = [&](const std::vector<ViewEdge>& lines, const std::vector<StrokeShape>& shapes, std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
@@ -377,6 +372,21 @@ QRectF placeLabel(const StrokeShape& shape, const QSizeF& size, const Obstacles&
     return best;
 }
 
+// Each piece's letter above its vertex's circle, to the right, where the
+// move numbers then keep clear of it.
+void placeTags(const ViewScene& scene, SceneGeometry& geometry, const QFontMetricsF& metrics, Obstacles& obstacles)
+{
+    const qreal reach = geometry.radius * 0.75;
+    for (const ViewVertex& v : scene.vertices) {
+        if (v.tag.isEmpty())
+            continue;
+        const QSizeF size(metrics.horizontalAdvance(v.tag) + 2, metrics.height());
+        const QRectF box(v.at + QPointF(reach, -reach - size.height()), size);
+        geometry.tags.push_back({v.tag, box, v.outline});
+        obstacles.boxes.push_back(box);
+    }
+}
+
 // A small arrowhead on the line just past its number, pointing the way the move goes.
 Arrowhead arrowFor(const StrokeShape& shape, const QRectF& label, const QColor& colour)
 {
@@ -419,6 +429,7 @@ SceneGeometry LayOutScene(const ViewScene& scene, const QFont& font)
     std::vector<std::size_t> markLine;
     Obstacles obstacles = obstaclesOf(scene, geometry, &markLine);
     const QFontMetricsF metrics(LabelFont(font, geometry));
+    placeTags(scene, geometry, metrics, obstacles);
     // The latest moves first: they take the best places.
     for (std::size_t i = scene.marks.size(); i-- > 0;) {
         const ViewEdge& edge = scene.marks[i];
