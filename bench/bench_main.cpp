@@ -35,6 +35,7 @@
 #include "ui/main/form1.h"
 #include "ui/teaching/teaching_windows.h"
 #include "ui/teaching/player_window.h"
+#include "ui/teaching/practice_window.h"
 #include "ui/style/style.h"
 
 namespace {
@@ -214,6 +215,44 @@ void PlayerJumpOnK99(benchmark::State& state)
     }
 }
 BENCHMARK(PlayerJumpOnK99)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// "Тренировка" on the complete graph of 99 vertices: one move of a student's
+// walk along an Euler cycle (the rules, the bridges of the edges left, the
+// lines and the picture) with the window's frame drawn; at the cycle's end
+// the walk starts again, untimed.
+void PracticeMoveOnK99(benchmark::State& state)
+{
+    ScriptBoxes boxes;
+    TApplication app{QStringLiteral("grafokhod"), &boxes};
+    TForm1 form{app};
+    for (int r = 1; r <= 99; ++r)
+        for (int c = r + 1; c <= 99; ++c)
+            form.Workspace().StringGrid3.SetCell(c, r, "1");
+    form.Edit1->SetText("99");
+    form.Button6->click();
+    form.N12->trigger();
+    PracticeWindow& practice = form.Teaching().Practice();
+    const std::vector<int> walk = RunFleury(99, completeGraph(99)).walk;
+    if (walk.size() != 4852)
+        state.SkipWithError("the Euler cycle of K99 was not found");
+    QCoreApplication::processEvents();
+    std::size_t next = walk.size();
+    for (auto _ : state) {
+        if (next == walk.size()) {
+            state.PauseTiming();
+            practice.Restart();
+            practice.ClickVertex(walk[0]);
+            practice.repaint();
+            next = 1;
+            state.ResumeTiming();
+        }
+        practice.ClickVertex(walk[next++]);
+        practice.repaint();  // the frame itself, not only its scheduling
+    }
+    if (practice.State().Used().size() + 1 != next)
+        state.SkipWithError("a move of the Euler cycle was refused");
+}
+BENCHMARK(PracticeMoveOnK99)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Start-up to the shown window and out again, as a process on the offscreen
 // platform: the program (an empty script shows the windows and ends) against
@@ -528,6 +567,8 @@ int main(int argc, char** argv)
     std::printf("Step player on K99, a jump to a random step with its frame: %.2f ms (target one frame, 16 ms)\n",
                 seconds("PlayerJumpOnK99/0/min_time:2.000") * 1e3);
     std::printf("The same with Fleury's walk: %.2f ms (target 16 ms)\n", seconds("PlayerJumpOnK99/1/min_time:2.000") * 1e3);
+    std::printf("Practice on K99, one move of a walk along an Euler cycle with its frame: %.2f ms (target one frame, 16 ms)\n",
+                seconds("PracticeMoveOnK99/min_time:2.000") * 1e3);
     const double explained = seconds("ExplainThousandFiles/iterations:5");
     const double networkx = seconds("NetworkXThousandFiles/iterations:3");
     std::printf("--explain --json over 1,000 files (5-99 vertices, densities 0.05-0.5): %.0f ms; NetworkX %s in one Python "
