@@ -3,6 +3,8 @@
 //   - one slider step at 100 vertices with every pair joined (4,950 edges),
 //     through the refresh and the redraw on the real window, against the
 //     floor of drawing the same lines and circles straight onto a QImage;
+//   - a jump of the step player and a move of the practice on K99, each
+//     with its whole frame drawn;
 //   - the cycle search's time per edge from 10,000 to 1,000,000 edges;
 //   - start-up to the shown window against a minimal Qt Widgets program.
 #include <benchmark/benchmark.h>
@@ -190,18 +192,27 @@ BENCHMARK(GoToLastStepOfK99)->Unit(benchmark::kMicrosecond);
 // The step player on the complete graph of 99 vertices: one jump to a random
 // step, with the player's picture, lists and table redrawn; range 0 the
 // stack search (9,654 steps), range 1 Fleury's walk (4,851 steps).
-void PlayerJumpOnK99(benchmark::State& state)
-{
+// The main window holding the complete graph on 99 vertices (not shown).
+struct NinetyNineVertices {
     ScriptBoxes boxes;
     TApplication app{QStringLiteral("grafokhod"), &boxes};
     TForm1 form{app};
-    for (int r = 1; r <= 99; ++r)
-        for (int c = r + 1; c <= 99; ++c)
-            form.Workspace().StringGrid3.SetCell(c, r, "1");
-    form.Edit1->SetText("99");
-    form.Button6->click();
-    form.N9->trigger();
-    PlayerWindow& player = form.Teaching().Player();
+
+    NinetyNineVertices()
+    {
+        for (int r = 1; r <= 99; ++r)
+            for (int c = r + 1; c <= 99; ++c)
+                form.Workspace().StringGrid3.SetCell(c, r, "1");
+        form.Edit1->SetText("99");
+        form.Button6->click();
+    }
+};
+
+void PlayerJumpOnK99(benchmark::State& state)
+{
+    NinetyNineVertices k99;
+    k99.form.N9->trigger();
+    PlayerWindow& player = k99.form.Teaching().Player();
     const bool fleury = state.range(0) == 1;
     if (fleury)
         player.SetAlgorithm(PlayerWindow::Algorithm::Fleury);
@@ -222,16 +233,9 @@ BENCHMARK(PlayerJumpOnK99)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTi
 // the walk starts again, untimed.
 void PracticeMoveOnK99(benchmark::State& state)
 {
-    ScriptBoxes boxes;
-    TApplication app{QStringLiteral("grafokhod"), &boxes};
-    TForm1 form{app};
-    for (int r = 1; r <= 99; ++r)
-        for (int c = r + 1; c <= 99; ++c)
-            form.Workspace().StringGrid3.SetCell(c, r, "1");
-    form.Edit1->SetText("99");
-    form.Button6->click();
-    form.N12->trigger();
-    PracticeWindow& practice = form.Teaching().Practice();
+    NinetyNineVertices k99;
+    k99.form.N12->trigger();
+    PracticeWindow& practice = k99.form.Teaching().Practice();
     const std::vector<int> walk = RunFleury(99, completeGraph(99)).walk;
     if (walk.size() != 4852)
         state.SkipWithError("the Euler cycle of K99 was not found");

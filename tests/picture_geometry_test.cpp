@@ -241,6 +241,10 @@ TEST_P(LabelsHideNothing, NoNumberCoversANumberACrossingOrACircle)
     const QJsonObject p = picture(c.window);
     const QJsonArray labels = p.value("labels").toArray();
     ASSERT_FALSE(labels.isEmpty());
+    const QRectF area(0, 0, p.value("width").toDouble(), p.value("height").toDouble());
+    for (const QJsonValue& label : labels)
+        EXPECT_TRUE(area.contains(boxOf(label.toObject())))
+            << label.toObject().value("text").toString().toStdString() << " outside the picture";
     for (qsizetype i = 0; i < labels.size(); ++i)
         for (qsizetype j = i + 1; j < labels.size(); ++j)
             EXPECT_FALSE(boxOf(labels[i].toObject()).intersects(boxOf(labels[j].toObject())))
@@ -288,7 +292,13 @@ INSTANTIATE_TEST_SUITE_P(Table, LabelsHideNothing,
         LabelCase{"KoenigsbergWrongRepeat", kKoenigsberg + "menu N10\nset Answer 1 2 5 1 3 6 1 4 2 1\nclick Check\n",
                   "check"},
         LabelCase{"KoenigsbergByFleury", kKoenigsberg + "menu N9\nset Algorithm fleury\nstep last\n", "player"},
-        LabelCase{"KoenigsbergPractised", kKoenigsberg + practiceWalk("2 1 5 2 4 1 3 6 1 4"), "practice"}),
+        LabelCase{"KoenigsbergPractised", kKoenigsberg + practiceWalk("2 1 5 2 4 1 3 6 1 4"), "practice"},
+        LabelCase{"KoenigsbergStackPlayed", kKoenigsberg + "menu N9\nstep last\n", "player"},
+        LabelCase{"TwoTrianglesPractised", kTwoTriangles + practiceWalk("1 2 3 1 4 5 1"), "practice"},
+        LabelCase{"K5Checked", byNumbers(5, {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}}) +
+                                   "menu N10\nset Answer 1 2 3 4 5 1 3 5 2 4 1\nclick Check\n",
+                  "check"},
+        LabelCase{"BridgePractised", kBridgedGraph + practiceWalk("3 1 2 3 4 5 6 4"), "practice"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The lines a picture shows, as "from-to mark" in drawing order.
