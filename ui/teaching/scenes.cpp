@@ -89,8 +89,14 @@ ViewScene AnalysisScene(const TeachingGraph& graph)
         }
     }
     for (const int v : a.odd)
-        if (v <= graph.shownVertices)
-            MarkCircle(vertexOf(scene, v), VertexMark::Odd);
+        if (v <= graph.shownVertices) {
+            // An odd vertex of one of several pieces keeps its piece's colour in its outline and ring.
+            ViewVertex& vertex = vertexOf(scene, v);
+            const QColor piece = vertex.outline;
+            MarkCircle(vertex, VertexMark::Odd);
+            if (!vertex.tag.isEmpty())
+                vertex.outline = piece;
+        }
     for (const int v : a.isolated)
         if (v <= graph.shownVertices)
             MarkCircle(vertexOf(scene, v), VertexMark::Isolated);
