@@ -3,6 +3,8 @@
 //   - one slider step at 100 vertices with every pair joined (4,950 edges),
 //     through the refresh and the redraw on the real window, against the
 //     floor of drawing the same lines and circles straight onto a QImage;
+//   - a jump of the step player and a move of the practice on K99, each
+//     with its whole frame drawn;
 //   - the cycle search's time per edge from 10,000 to 1,000,000 edges;
 //   - start-up to the shown window against a minimal Qt Widgets program.
 #include <benchmark/benchmark.h>
@@ -35,6 +37,7 @@
 #include "ui/main/form1.h"
 #include "ui/teaching/teaching_windows.h"
 #include "ui/teaching/player_window.h"
+#include "ui/teaching/practice_window.h"
 #include "ui/style/style.h"
 
 namespace {
@@ -189,18 +192,27 @@ BENCHMARK(GoToLastStepOfK99)->Unit(benchmark::kMicrosecond);
 // The step player on the complete graph of 99 vertices: one jump to a random
 // step, with the player's picture, lists and table redrawn; range 0 the
 // stack search (9,654 steps), range 1 Fleury's walk (4,851 steps).
-void PlayerJumpOnK99(benchmark::State& state)
-{
+// The main window holding the complete graph on 99 vertices (not shown).
+struct NinetyNineVertices {
     ScriptBoxes boxes;
     TApplication app{QStringLiteral("grafokhod"), &boxes};
     TForm1 form{app};
-    for (int r = 1; r <= 99; ++r)
-        for (int c = r + 1; c <= 99; ++c)
-            form.Workspace().StringGrid3.SetCell(c, r, "1");
-    form.Edit1->SetText("99");
-    form.Button6->click();
-    form.N9->trigger();
-    PlayerWindow& player = form.Teaching().Player();
+
+    NinetyNineVertices()
+    {
+        for (int r = 1; r <= 99; ++r)
+            for (int c = r + 1; c <= 99; ++c)
+                form.Workspace().StringGrid3.SetCell(c, r, "1");
+        form.Edit1->SetText("99");
+        form.Button6->click();
+    }
+};
+
+void PlayerJumpOnK99(benchmark::State& state)
+{
+    NinetyNineVertices k99;
+    k99.form.N9->trigger();
+    PlayerWindow& player = k99.form.Teaching().Player();
     const bool fleury = state.range(0) == 1;
     if (fleury)
         player.SetAlgorithm(PlayerWindow::Algorithm::Fleury);
@@ -214,6 +226,37 @@ void PlayerJumpOnK99(benchmark::State& state)
     }
 }
 BENCHMARK(PlayerJumpOnK99)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// "Тренировка" on the complete graph of 99 vertices: one move of a student's
+// walk along an Euler cycle (the rules, the bridges of the edges left, the
+// lines and the picture) with the window's frame drawn; at the cycle's end
+// the walk starts again, untimed.
+void PracticeMoveOnK99(benchmark::State& state)
+{
+    NinetyNineVertices k99;
+    k99.form.N12->trigger();
+    PracticeWindow& practice = k99.form.Teaching().Practice();
+    const std::vector<int> walk = RunFleury(99, completeGraph(99)).walk;
+    if (walk.size() != 4852)
+        state.SkipWithError("the Euler cycle of K99 was not found");
+    QCoreApplication::processEvents();
+    std::size_t next = walk.size();
+    for (auto _ : state) {
+        if (next == walk.size()) {
+            state.PauseTiming();
+            practice.Restart();
+            practice.ClickVertex(walk[0]);
+            practice.repaint();
+            next = 1;
+            state.ResumeTiming();
+        }
+        practice.ClickVertex(walk[next++]);
+        practice.repaint();  // the frame itself, not only its scheduling
+    }
+    if (practice.State().Used().size() + 1 != next)
+        state.SkipWithError("a move of the Euler cycle was refused");
+}
+BENCHMARK(PracticeMoveOnK99)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Start-up to the shown window and out again, as a process on the offscreen
 // platform: the program (an empty script shows the windows and ends) against
@@ -528,6 +571,8 @@ int main(int argc, char** argv)
     std::printf("Step player on K99, a jump to a random step with its frame: %.2f ms (target one frame, 16 ms)\n",
                 seconds("PlayerJumpOnK99/0/min_time:2.000") * 1e3);
     std::printf("The same with Fleury's walk: %.2f ms (target 16 ms)\n", seconds("PlayerJumpOnK99/1/min_time:2.000") * 1e3);
+    std::printf("Practice on K99, one move of a walk along an Euler cycle with its frame: %.2f ms (target one frame, 16 ms)\n",
+                seconds("PracticeMoveOnK99/min_time:2.000") * 1e3);
     const double explained = seconds("ExplainThousandFiles/iterations:5");
     const double networkx = seconds("NetworkXThousandFiles/iterations:3");
     std::printf("--explain --json over 1,000 files (5-99 vertices, densities 0.05-0.5): %.0f ms; NetworkX %s in one Python "

@@ -13,13 +13,17 @@
 #include <QRectF>
 
 #include <cmath>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 #include "row_name.h"
 #include "session.h"
 #include "ui/teaching/analysis_window.h"
 #include "ui/teaching/check_window.h"
 #include "ui/teaching/graph_view.h"
+#include "ui/teaching/marks.h"
+#include "ui/teaching/palette.h"
 #include "ui/teaching/player_window.h"
 #include "ui/teaching/practice_window.h"
 #include "ui/teaching/scene_geometry.h"
@@ -31,6 +35,8 @@ namespace {
 using row_name::operator<<;
 
 const char* const kWindows[] = {"analysis", "player", "check", "practice"};
+// Triangles 1-2-3 and 4-5-6 joined by the bridge 3-4.
+const std::string kBridgedGraph = byNumbers(6, {{1, 2}, {2, 3}, {3, 1}, {3, 4}, {4, 5}, {5, 6}, {6, 4}});
 const std::string kTwoTrianglesGraph = byNumbers(5, {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {4, 5}, {5, 1}});
 
 QRectF boxOf(const QJsonObject& label)
@@ -109,7 +115,13 @@ TEST_F(PictureAtTheWindow, K30CirclesNeverOverlap)
                 const QJsonObject a = vertices[i].toObject(), b = vertices[j].toObject();
                 const qreal apart = std::hypot(a.value("x").toDouble() - b.value("x").toDouble(),
                                                a.value("y").toDouble() - b.value("y").toDouble());
-                EXPECT_GT(apart, a.value("r").toDouble() + b.value("r").toDouble())
+                // Rings (with their pens) keep apart, and about two fifths of the
+                // line between two neighbours shows between their circles (the state rounds).
+                const qreal radius = view(window)->Geometry().radius;
+                const qreal ring = (RingGap(radius) + 0.8) * a.value("r").toDouble() / radius;
+                EXPECT_GT(apart, a.value("r").toDouble() + b.value("r").toDouble() + 2 * ring)
+                    << window << ": " << a.value("n").toInt() << " and " << b.value("n").toInt();
+                EXPECT_GE(apart - a.value("r").toDouble() - b.value("r").toDouble(), 0.38 * apart)
                     << window << ": " << a.value("n").toInt() << " and " << b.value("n").toInt();
             }
     }
@@ -159,14 +171,18 @@ TEST_F(PictureAtTheWindow, EachWindowSavesItsPicture)
 // The stack player has its legend too, and says what its events mean.
 TEST_F(PictureAtTheWindow, TheStackPlayersLegendSaysWhatItsEventsMean)
 {
-    run(kTwoTrianglesGraph + "menu N9\n");
+    run(kTwoTrianglesGraph + "menu N9\nstep 2\n");
     const auto* legend = form->Teaching().Player().findChild<QLabel*>(QStringLiteral("Legend"));
     ASSERT_NE(legend, nullptr);
     EXPECT_TRUE(legend->isVisible());
     QTextDocument text;
     text.setHtml(legend->text());
     EXPECT_EQ(text.toPlainText().toStdString(),
-              "● пройденные рёбра (номер хода, стрелка — куда)   ● текущая вершина   ● начало цепочки (кольцо)\n"
+              "━━▶ пройденное ребро (сплошная линия, стрелка — куда шёл ход)\n"
+              "● текущая вершина (закрашена)\n"
+              "◎ начало (кольцо)\n"
+              "┈┈┈ ребро, ещё не пройденное (точки)\n"
+              "Числа на рисунке — номера ходов по порядку, а не номера рёбер.\n"
               "«в стек» — по ребру перешли в новую вершину и положили её на стек; «замыкание» — ребро ведёт в "
               "начало цепочки: цепочка замкнута, её начало записано в результат, новая начинается с текущей "
               "вершины; «из стека» — у вершины не осталось рёбер, её сняли со стека в результат.");
@@ -225,6 +241,10 @@ TEST_P(LabelsHideNothing, NoNumberCoversANumberACrossingOrACircle)
     const QJsonObject p = picture(c.window);
     const QJsonArray labels = p.value("labels").toArray();
     ASSERT_FALSE(labels.isEmpty());
+    const QRectF area(0, 0, p.value("width").toDouble(), p.value("height").toDouble());
+    for (const QJsonValue& label : labels)
+        EXPECT_TRUE(area.contains(boxOf(label.toObject())))
+            << label.toObject().value("text").toString().toStdString() << " outside the picture";
     for (qsizetype i = 0; i < labels.size(); ++i)
         for (qsizetype j = i + 1; j < labels.size(); ++j)
             EXPECT_FALSE(boxOf(labels[i].toObject()).intersects(boxOf(labels[j].toObject())))
@@ -272,7 +292,13 @@ INSTANTIATE_TEST_SUITE_P(Table, LabelsHideNothing,
         LabelCase{"KoenigsbergWrongRepeat", kKoenigsberg + "menu N10\nset Answer 1 2 5 1 3 6 1 4 2 1\nclick Check\n",
                   "check"},
         LabelCase{"KoenigsbergByFleury", kKoenigsberg + "menu N9\nset Algorithm fleury\nstep last\n", "player"},
-        LabelCase{"KoenigsbergPractised", kKoenigsberg + practiceWalk("2 1 5 2 4 1 3 6 1 4"), "practice"}),
+        LabelCase{"KoenigsbergPractised", kKoenigsberg + practiceWalk("2 1 5 2 4 1 3 6 1 4"), "practice"},
+        LabelCase{"KoenigsbergStackPlayed", kKoenigsberg + "menu N9\nstep last\n", "player"},
+        LabelCase{"TwoTrianglesPractised", kTwoTriangles + practiceWalk("1 2 3 1 4 5 1"), "practice"},
+        LabelCase{"K5Checked", byNumbers(5, {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}}) +
+                                   "menu N10\nset Answer 1 2 3 4 5 1 3 5 2 4 1\nclick Check\n",
+                  "check"},
+        LabelCase{"BridgePractised", kBridgedGraph + practiceWalk("3 1 2 3 4 5 6 4"), "practice"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The lines a picture shows, as "from-to mark" in drawing order.
@@ -340,6 +366,174 @@ TEST(SceneGeometry, RepeatedWalksOfAnEdgeAreSeparateCurves)
     for (std::size_t i = 0; i < geometry.labels.size(); ++i)
         for (std::size_t j = i + 1; j < geometry.labels.size(); ++j)
             EXPECT_FALSE(geometry.labels[i].box.intersects(geometry.labels[j].box));
+}
+
+// ---- The vocabulary of marks -----------------------------------------------------------------
+
+// What sets a line's mark apart without its colour.
+std::tuple<qreal, int, bool> lineShape(const LineLook& look)
+{
+    return {look.width, int(look.style), look.arrow};
+}
+
+std::tuple<bool, qreal, int, bool> circleShape(const CircleLook& look)
+{
+    return {look.fill != palette::kPaper, look.width, int(look.style), look.ring};
+}
+
+constexpr EdgeMark kEdgeMarks[] = {EdgeMark::Edge,   EdgeMark::Piece, EdgeMark::Unwalked, EdgeMark::Walked,
+                                   EdgeMark::Bridge, EdgeMark::Hint,  EdgeMark::Wrong,    EdgeMark::Twice};
+constexpr VertexMark kVertexMarks[] = {VertexMark::Plain, VertexMark::Odd,     VertexMark::Isolated, VertexMark::Piece,
+                                       VertexMark::Start, VertexMark::Current, VertexMark::Hint,     VertexMark::Wrong};
+
+// Each mark differs from every other by its shape (width, dash, arrow, ring, fill), not by colour alone.
+TEST(MarkVocabulary, NoTwoMarksDifferByColourAlone)
+{
+    for (std::size_t i = 0; i < std::size(kEdgeMarks); ++i)
+        for (std::size_t j = i + 1; j < std::size(kEdgeMarks); ++j)
+            EXPECT_NE(lineShape(Look(kEdgeMarks[i])), lineShape(Look(kEdgeMarks[j])))
+                << MarkName(kEdgeMarks[i]) << " and " << MarkName(kEdgeMarks[j]);
+    for (std::size_t i = 0; i < std::size(kVertexMarks); ++i)
+        for (std::size_t j = i + 1; j < std::size(kVertexMarks); ++j)
+            EXPECT_NE(circleShape(Look(kVertexMarks[i])), circleShape(Look(kVertexMarks[j])))
+                << MarkName(kVertexMarks[i]) << " and " << MarkName(kVertexMarks[j]);
+    EXPECT_NE(lineShape(EarlierMoveLook()), lineShape(Look(EdgeMark::Piece)));
+}
+
+// Every mark, the earlier moves and every piece keep 3:1 contrast on white (WCAG's relative luminance).
+TEST(MarkVocabulary, EveryMarkKeepsThreeToOneOnWhite)
+{
+    EXPECT_NEAR(ContrastOnWhite(Qt::black), 21, 0.01);
+    EXPECT_NEAR(ContrastOnWhite(Qt::white), 1, 0.01);
+    EXPECT_NEAR(ContrastOnWhite(QColor(0x76, 0x76, 0x76)), 4.54, 0.01);
+    for (const EdgeMark mark : kEdgeMarks)
+        EXPECT_GE(ContrastOnWhite(Look(mark).colour), 3.0) << MarkName(mark);
+    for (const VertexMark mark : kVertexMarks) {
+        EXPECT_GE(ContrastOnWhite(Look(mark).outline), 3.0) << MarkName(mark);
+        if (Look(mark).fill != palette::kPaper) {
+            EXPECT_GE(ContrastOnWhite(Look(mark).fill), 3.0) << MarkName(mark);
+        }
+    }
+    EXPECT_GE(ContrastOnWhite(EarlierMoveLook().colour), 3.0);
+    for (std::size_t i = 0; i < 7; ++i)
+        EXPECT_GE(ContrastOnWhite(PieceColour(i)), 3.0) << "piece " << i;
+}
+
+// Seven pieces, seven colours, none the orange of odd degree; every piece its own letter.
+TEST(MarkVocabulary, PiecesNeverShareAColourOrALetter)
+{
+    std::set<QRgb> colours;
+    std::set<QString> letters;
+    for (std::size_t i = 0; i < 7; ++i) {
+        EXPECT_NE(PieceColour(i), Look(VertexMark::Odd).fill) << i;
+        colours.insert(PieceColour(i).rgb());
+    }
+    EXPECT_EQ(colours.size(), 7u);
+    for (std::size_t i = 0; i < 60; ++i)
+        letters.insert(PieceLetter(i));
+    EXPECT_EQ(letters.size(), 60u);
+    EXPECT_EQ(PieceLetter(0) + PieceLetter(6) + PieceLetter(24), QStringLiteral("АЖА2"));
+}
+
+// The legend names what the picture holds and nothing else, one line for each.
+struct LegendCase {
+    const char* name;
+    std::string script;
+    const char* window;
+    const char* legend;
+};
+
+class LegendOfThePicture : public PictureAtTheWindow, public testing::WithParamInterface<LegendCase> {};
+
+TEST_P(LegendOfThePicture, ListsOnlyWhatThePictureHolds)
+{
+    const LegendCase& c = GetParam();
+    run(c.script);
+    QWidget* window = view(c.window)->window();
+    const auto* legend = window->findChild<QLabel*>(QStringLiteral("Legend"));
+    ASSERT_NE(legend, nullptr);
+    QTextDocument text;
+    text.setHtml(legend->text());
+    EXPECT_EQ(text.toPlainText().toStdString(), c.legend);
+    EXPECT_EQ(legend->accessibleName().toStdString(), c.legend);
+}
+
+std::string pieces(int count)
+{
+    std::vector<std::pair<int, int>> edges;
+    for (int i = 0; i < count; ++i)
+        edges.emplace_back(2 * i + 1, 2 * i + 2);
+    return byNumbers(2 * count + 1, edges);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LegendOfThePicture,
+    testing::Values(
+        LegendCase{"AnalysisOfACycle", byNumbers(3, {{1, 2}, {2, 3}, {3, 1}}) + "menu N8\n", "analysis", ""},
+        LegendCase{"AnalysisOfAPathWithAnIsolatedVertex", byNumbers(4, {{1, 2}, {2, 3}}) + "menu N8\n", "analysis",
+                   "━·· ребро, пройденное дважды (штрих и две точки, рядом с ребром)\n◉ нечётная степень (закрашена, с кольцом)\n◌ изолированная вершина (пунктирный круг)"},
+        LegendCase{"AnalysisOfFourOddVertices", byNumbers(4, {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {2, 4}}) + "menu N8\n",
+                   "analysis",
+                   "━·· ребро, пройденное дважды (штрих и две точки, рядом с ребром)\n"
+                   "◉ нечётная степень (закрашена, с кольцом)"},
+        LegendCase{"AnalysisOfSevenPieces", pieces(7) + "menu N8\n", "analysis",
+                   "◉ нечётная степень (закрашена, с кольцом)\n◌ изолированная вершина (пунктирный круг)\n"
+                   "━━ часть А: её вершины с буквой А (1 2)\n━━ часть Б: её вершины с буквой Б (3 4)\n"
+                   "━━ часть В: её вершины с буквой В (5 6)\n━━ часть Г: её вершины с буквой Г (7 8)\n"
+                   "━━ часть Д: её вершины с буквой Д (9 10)\n━━ часть Е: её вершины с буквой Е (11 12)\n"
+                   "━━ часть Ж: её вершины с буквой Ж (13 14)"},
+        LegendCase{"CheckOfAWrongMove", byNumbers(4, {{1, 2}, {2, 3}, {3, 4}}) + "menu N10\nset Answer 3 2 1 2\nclick Check\n",
+                   "check",
+                   "━━▶ пройденное ребро (сплошная линия, стрелка — куда шёл ход)\n"
+                   "╍╍▶ отклонённый или неверный ход (штрихи)\n◌ вершина неверного хода (штриховой круг)\n"
+                   "┈┈┈ ребро, ещё не пройденное (точки)\n"
+                   "Числа на рисунке — номера ходов по порядку, а не номера рёбер."},
+        LegendCase{"PracticeHintOnABridge", kBridgedGraph + "menu N12\npractice 3\npractice 1\npractice 2\npractice 3\npractice hint\n",
+                   "practice",
+                   "━━▶ пройденное ребро (сплошная линия, стрелка — куда шёл ход)\n● текущая вершина (закрашена)\n"
+                   "▬▬ подсказка: ребро (широкая полоса)\n◎ подсказка: вершина (кольцо из точек)\n"
+                   "━·━ мост среди непройденных рёбер (штрих-пунктир)\n┈┈┈ ребро, ещё не пройденное (точки)\n"
+                   "Числа на рисунке — номера ходов по порядку, а не номера рёбер."},
+        LegendCase{"FleuryBeforeTheFirstMove", kBridgedGraph + "menu N9\nset Algorithm fleury\n", "player",
+                   "● текущая вершина (закрашена)\n━·━ мост среди непройденных рёбер (штрих-пунктир)\n"
+                   "┈┈┈ ребро, ещё не пройденное (точки)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The hinted edge, when it is a bridge, keeps the bridge's mark over the hint's band.
+TEST_F(PictureAtTheWindow, AHintedBridgeIsMarkedABridge)
+{
+    run(kBridgedGraph + "menu N12\npractice 3\npractice 1\npractice 2\npractice 3\npractice hint\n");
+    const std::string lines = edgesOf(picture("practice"));
+    EXPECT_NE(lines.find("3-4 hint, 3-4 bridge"), std::string::npos) << lines;
+}
+
+// The edges the shortest walk over every edge takes twice are curves beside
+// their edges, from one end to the other: never dots at a vertex, never over the edge.
+TEST_F(PictureAtTheWindow, EdgesWalkedTwiceLieBesideTheirEdges)
+{
+    run(byNumbers(4, {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {2, 4}}) + "menu N8\n");
+    const QJsonObject p = picture("analysis");
+    const std::string lines = edgesOf(p);
+    EXPECT_NE(lines.find("twice"), std::string::npos) << lines;
+    const GraphView* shown = view("analysis");
+    const ViewScene& scene = shown->Scene();
+    int twice = 0;
+    for (std::size_t i = 0; i < scene.marks.size(); ++i) {
+        if (scene.marks[i].mark != EdgeMark::Twice)
+            continue;
+        ++twice;
+        const StrokeShape& shape = shown->Geometry().marks[i];
+        EXPECT_FALSE(shape.loop);
+        EXPECT_GT(QLineF(shape.from, shape.to).length(), 4 * shown->Geometry().radius);
+        const QPointF middle = (shape.from + shape.to) / 2;
+        const qreal aside = QLineF(shape.At(0.5), middle).length();
+        EXPECT_GE(aside, 8) << "drawn over its edge";
+        EXPECT_LE(aside, 30) << "drawn away from its edge";
+        const bool onAnEdge = std::any_of(scene.edges.begin(), scene.edges.end(), [&](const ViewEdge& e) {
+            return (e.from == shape.from && e.to == shape.to) || (e.from == shape.to && e.to == shape.from);
+        });
+        EXPECT_TRUE(onAnEdge);
+    }
+    EXPECT_EQ(twice, 2);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "row_name.h"
 #include "session.h"
 #include "ui/teaching/graph_view.h"
+#include "ui/teaching/marks.h"
 #include "ui/teaching/palette.h"
 #include "ui/teaching/player_window.h"
 #include "ui/teaching/practice_window.h"
@@ -285,7 +286,8 @@ TEST_F(PracticeAtTheWindow, BridgesOfTheEdgesLeftAreDashedWhileWarningsAreOn)
     const auto dashed = [&] {
         int count = 0;
         for (const ViewEdge& edge : practice().View()->Scene().marks)
-            count += edge.colour == palette::kReddishPurple && edge.style == Qt::DashLine;
+            count += edge.mark == EdgeMark::Bridge && edge.colour == Look(EdgeMark::Bridge).colour &&
+                     edge.style == Look(EdgeMark::Bridge).style;
         return count;
     };
     EXPECT_EQ(dashed(), 3);

@@ -77,13 +77,7 @@ AnalysisWindow::AnalysisWindow()
         if (!graph_.problem)
             showScene(graph_);
     });
-    legend_->setText(swatch(palette::kOrange, QStringLiteral("нечётная степень")) + QStringLiteral("&nbsp;&nbsp; ") +
-                     swatch(palette::kFaded, QStringLiteral("изолированная вершина")) +
-                     QStringLiteral("&nbsp;&nbsp; цвет рёбер — часть графа, когда частей несколько&nbsp;&nbsp; ") +
-                     swatch(palette::kReddishPurple, QStringLiteral("пунктир — ребро, пройденное дважды")));
-    legend_->setAccessibleName(QStringLiteral(
-        "Обозначения: нечётная степень: вершина залита оранжевым и обведена; изолированная вершина: бледная; "
-        "цвет рёбер — часть графа, когда частей несколько; ребро, пройденное дважды: красно-лиловый пунктир"));
+    view_->SetLegend(legend_);
     layOut();
     resize(760, 620);
 }

@@ -53,17 +53,11 @@ CheckWindow::CheckWindow()
     showOutcome();
 }
 
-// What the colours and dashes of the picture mean.
+// What the marks of the picture mean: those it holds.
 QLabel* CheckWindow::createLegend()
 {
     auto* legend = wrappedLabel(this, QStringLiteral("Legend"));
-    legend->setText(swatch(palette::kBluishGreen, QStringLiteral("верные ходы (с номерами)")) +
-                    QStringLiteral("&nbsp;&nbsp; ") +
-                    swatch(palette::kVermillion, QStringLiteral("первый неверный ход (пунктир)")) +
-                    QStringLiteral("&nbsp;&nbsp; ") + swatch(palette::kOrange, QStringLiteral("непройденные рёбра (точки)")));
-    legend->setAccessibleName(QStringLiteral(
-        "Обозначения: верные ходы: сине-зелёные сплошные, с номерами ходов; первый неверный ход: оранжево-красный "
-        "пунктир; непройденные рёбра: оранжевые точки"));
+    view_->SetLegend(legend);
     return legend;
 }
 

@@ -6,12 +6,15 @@
 #include <QWheelEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QLabel>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
 
 #include "drawing/draw.h"
 #include "ui/access/accessibility.h"
+#include "ui/teaching/marks.h"
 
 namespace grafokhod {
 
@@ -123,9 +126,31 @@ void GraphView::SetScene(ViewScene scene)
     }
     if (scene.description != accessibleDescription())
         setAccessibleDescription(scene.description);
+    if (legend_)
+        showLegend(scene);
     scene_ = std::move(scene);
     geometry_ = LayOutScene(scene_, font());
     update();
+}
+
+void GraphView::SetLegend(QLabel* legend, const QString& note)
+{
+    legend_ = legend;
+    legendNote_ = note;
+    showLegend(scene_);
+}
+
+void GraphView::showLegend(const ViewScene& scene)
+{
+    QString text = LegendOf(scene);
+    if (!legendNote_.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral("<br>")) + legendNote_.toHtmlEscaped();
+    if (text != legend_->text()) {
+        legend_->setText(text);
+        QTextDocument plain;
+        plain.setHtml(text);
+        legend_->setAccessibleName(plain.toPlainText());
+    }
 }
 
 void GraphView::resizeEvent(QResizeEvent* event)
@@ -261,16 +286,31 @@ void GraphView::drawVertices(QPainter& painter) const
     const qreal r = geometry_.radius;
     for (const ViewVertex& vertex : scene_.vertices) {
         if (vertex.ring) {
-            painter.setPen(QPen(vertex.outline, 1.6));
+            painter.setPen(QPen(vertex.outline, 1.6, vertex.outlineStyle));
             painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(vertex.at, r + 3.5, r + 3.5);
+            painter.drawEllipse(vertex.at, r + RingGap(r), r + RingGap(r));
         }
-        painter.setPen(QPen(vertex.outline, vertex.outlineWidth));
+        painter.setPen(QPen(vertex.outline, vertex.outlineWidth, vertex.outlineStyle));
         painter.setBrush(vertex.fill);
         painter.drawEllipse(vertex.at, r, r);
         painter.setPen(vertex.text);
         const QRectF box(vertex.at.x() - r * 1.5, vertex.at.y() - r, r * 3, r * 2);
         painter.drawText(box, Qt::AlignCenter, vertex.label);
+    }
+    drawTags(painter);
+}
+
+void GraphView::drawTags(QPainter& painter) const
+{
+    // The pieces' letters, small, on a white ground above the circle's right.
+    painter.setFont(LabelFont(font(), geometry_));
+    for (std::size_t i = 0; i < geometry_.tags.size(); ++i) {
+        const PlacedLabel& tag = geometry_.tags[i];
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawRect(tag.box);
+        painter.setPen(tag.colour);
+        painter.drawText(tag.box, Qt::AlignCenter, tag.text);
     }
 }
 

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
+
 #include <vector>
 
 #include "ui/teaching/scene_geometry.h"
@@ -22,6 +24,9 @@ public:
     explicit GraphView(QWidget* parent = nullptr);
     // Shows the scene; its description becomes the picture's accessible description.
     void SetScene(ViewScene scene);
+    // The label shows the picture's legend from now on: a line for each mark
+    // the scene holds, then the note.
+    void SetLegend(QLabel* legend, const QString& note = {});
     const ViewScene& Scene() const { return scene_; }
     // Where each part of the picture lies, in the surface's coordinates.
     const SceneGeometry& Geometry() const { return geometry_; }
@@ -59,6 +64,8 @@ private:
                    std::size_t first, std::size_t last) const;
     void drawLabels(QPainter& painter) const;
     void drawVertices(QPainter& painter) const;
+    void drawTags(QPainter& painter) const;
+    void showLegend(const ViewScene& scene);
 
     // The picture of the background, the edges and the first i × kTrailStep
     // edges of the trail, made as far as asked for; empty when to be drawn anew.
@@ -73,6 +80,8 @@ private:
     QPointF panAtPress_;
     bool dragging_ = false;       // the button held down has moved the picture
     QWidget* saveButton_ = nullptr;
+    QLabel* legend_ = nullptr;
+    QString legendNote_;
     std::vector<QPixmap> layers_;
 };
 

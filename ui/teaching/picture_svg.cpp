@@ -29,6 +29,11 @@ QString dashOf(Qt::PenStyle style, qreal width)
         return QStringLiteral(" stroke-dasharray=\"%1 %2\"").arg(number(4 * width), number(2 * width));
     if (style == Qt::DotLine)
         return QStringLiteral(" stroke-dasharray=\"%1 %1\"").arg(number(width));
+    if (style == Qt::DashDotLine)
+        return QStringLiteral(" stroke-dasharray=\"%1 %2 %3 %2\"").arg(number(4 * width), number(2 * width), number(width));
+    if (style == Qt::DashDotDotLine)
+        return QStringLiteral(" stroke-dasharray=\"%1 %2 %3 %2 %3 %2\"")
+            .arg(number(4 * width), number(2 * width), number(width));
     return {};
 }
 
@@ -78,15 +83,21 @@ void addVertices(QString& svg, const ViewScene& scene, const SceneGeometry& geom
     const qreal r = geometry.radius;
     for (const ViewVertex& v : scene.vertices) {
         if (v.ring)
-            svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"none\" stroke=\"%4\" stroke-width=\"1.6\"/>\n")
-                       .arg(number(v.at.x()), number(v.at.y()), number(r + 3.5), v.outline.name());
-        svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\" stroke=\"%5\" stroke-width=\"%6\"/>\n"
+            svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"none\" stroke=\"%4\" stroke-width=\"1.6\"%5/>\n")
+                       .arg(number(v.at.x()), number(v.at.y()), number(r + RingGap(r)), v.outline.name(),
+                            dashOf(v.outlineStyle, 1.6));
+        svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\" stroke=\"%5\" stroke-width=\"%6\"%10/>\n"
                               "<text x=\"%1\" y=\"%2\" font-size=\"%7\" font-weight=\"bold\" text-anchor=\"middle\" "
                               "dominant-baseline=\"central\" fill=\"%8\">%9</text>\n")
                    .arg(number(v.at.x()), number(v.at.y()), number(r), v.fill.name(), v.outline.name(),
                         number(v.outlineWidth), number(geometry.numberSize), v.text.name())
-                   .arg(escaped(v.label));
+                   .arg(escaped(v.label), dashOf(v.outlineStyle, v.outlineWidth));
     }
+    for (const PlacedLabel& t : geometry.tags)
+        svg += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"%3\" text-anchor=\"middle\" "
+                              "dominant-baseline=\"central\" fill=\"%4\">%5</text>\n")
+                   .arg(number(t.box.center().x()), number(t.box.center().y()), number(geometry.labelSize),
+                        t.colour.name(), escaped(t.text));
 }
 
 }  // namespace

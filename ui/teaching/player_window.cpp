@@ -14,7 +14,6 @@
 #include <algorithm>
 
 #include "ui/teaching/graph_view.h"
-#include "ui/teaching/palette.h"
 #include "ui/teaching/scenes.h"
 #include "wording/analysis_text.h"
 #include "wording/fleury_text.h"
@@ -316,29 +315,14 @@ void PlayerWindow::SetGraph(const TeachingGraph& graph)
 
 void PlayerWindow::showLegend()
 {
-    const QString gap = QStringLiteral("&nbsp;&nbsp; ");
-    const QString walked = swatch(palette::kBlue, QStringLiteral("пройденные рёбра (номер хода, стрелка — куда)")) +
-                           gap + swatch(palette::kVermillion, QStringLiteral("текущая вершина"));
-    if (algorithm_ == Algorithm::Fleury) {
-        legend_->setText(walked + gap + swatch(palette::kBlue, QStringLiteral("начало (кольцо)")) + gap +
-                         swatch(palette::kReddishPurple, QStringLiteral("мосты среди непройденных рёбер (пунктир)")));
-        legend_->setAccessibleName(QStringLiteral(
-            "Обозначения: пройденные рёбра: синие сплошные, с номерами ходов и стрелками в сторону хода; текущая "
-            "вершина: залита оранжево-красным; начало: синее кольцо; мосты среди непройденных рёбер: "
-            "красно-лиловый пунктир"));
-        return;
-    }
-    // The stack's events, as the table names them.
-    legend_->setText(walked + gap + swatch(palette::kBlue, QStringLiteral("начало цепочки (кольцо)")) +
-                     QStringLiteral("<br>«в стек» — по ребру перешли в новую вершину и положили её на стек; "
-                                    "«замыкание» — ребро ведёт в начало цепочки: цепочка замкнута, её начало записано в результат, "
-                                    "новая начинается с текущей вершины; "
-                                    "«из стека» — у вершины не осталось рёбер, её сняли со стека в результат."));
-    legend_->setAccessibleName(QStringLiteral(
-        "Обозначения: пройденные рёбра: синие сплошные, с номерами ходов и стрелками в сторону хода; текущая "
-        "вершина: залита оранжево-красным; начало цепочки: синее кольцо. «В стек» — по ребру перешли в новую "
-        "вершину и положили её на стек; «замыкание» — цепочка замкнута; «из стека» — у вершины не осталось "
-        "рёбер, её сняли со стека в результат."));
+    // The marks the picture holds; for the stack, what its events (as the table names them) mean.
+    view_->SetLegend(legend_, algorithm_ == Algorithm::Fleury
+                                  ? QString()
+                                  : QStringLiteral("«в стек» — по ребру перешли в новую вершину и положили её на стек; "
+                                                   "«замыкание» — ребро ведёт в начало цепочки: цепочка замкнута, её "
+                                                   "начало записано в результат, новая начинается с текущей вершины; "
+                                                   "«из стека» — у вершины не осталось рёбер, её сняли со стека в "
+                                                   "результат."));
 }
 
 void PlayerWindow::SetAlgorithm(Algorithm algorithm)

@@ -80,19 +80,11 @@ QPushButton* PracticeWindow::createButton(const QString& name, const QString& te
     return button;
 }
 
-// What the colours and dashes of the picture mean.
+// What the marks of the picture mean: those it holds.
 QLabel* PracticeWindow::createLegend()
 {
     auto* legend = wrappedLabel(this, QStringLiteral("Legend"));
-    const QString gap = QStringLiteral("&nbsp;&nbsp; ");
-    legend->setText(swatch(palette::kBlue, QStringLiteral("пройденные рёбра (с номерами), текущая вершина")) + gap +
-                    swatch(palette::kReddishPurple, QStringLiteral("мосты среди непройденных рёбер (пунктир)")) + gap +
-                    swatch(palette::kBluishGreen, QStringLiteral("подсказка")) + gap +
-                    swatch(palette::kVermillion, QStringLiteral("отклонённый ход")));
-    legend->setAccessibleName(QStringLiteral(
-        "Обозначения: пройденные рёбра: синие сплошные, с номерами ходов; текущая вершина: залита синим; начало: "
-        "обведено; мосты среди непройденных рёбер: красно-лиловый пунктир; подсказка: сине-зелёная; отклонённый "
-        "ход: оранжево-красный пунктир"));
+    view_->SetLegend(legend);
     return legend;
 }
 

@@ -4,23 +4,12 @@
 #include <QLineF>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <utility>
 
 namespace grafokhod {
-
-const char* MarkName(EdgeMark mark)
-{
-    static const char* const kNames[] = {"edge", "piece", "unwalked", "walked", "bridge", "hint", "wrong", "twice"};
-    return kNames[static_cast<int>(mark)];
-}
-
-const char* MarkName(VertexMark mark)
-{
-    static const char* const kNames[] = {"plain", "odd", "isolated", "piece", "start", "current", "hint", "wrong"};
-    return kNames[static_cast<int>(mark)];
-}
 
 QPointF StrokeShape::At(qreal t) const
 {
@@ -47,6 +36,11 @@ QPainterPath StrokeShape::Path() const
     else
         path.quadTo(control, to);
     return path;
+}
+
+qreal RingGap(qreal radius)
+{
+    return std::clamp(radius / 3, 2.0, 3.5);
 }
 
 QFont LabelFont(const QFont& font, const SceneGeometry& geometry)
@@ -192,8 +186,9 @@ std::vector<StrokeShape> shapesOf(const std::vector<ViewEdge>& lines, bool marks
 }
 
 // The circles' radius: 10.5 where the vertices lie far apart, less where the
-// closest two lie closer (a gap of a quarter of their distance between the
-// circles), never below a legible floor.
+// closest two lie closer, so that two neighbours' rings keep apart and the
+// line between them shows for at least two fifths of their distance; never
+// below a legible floor.
 qreal radiusFor(const std::vector<ViewVertex>& vertices)
 {
     qreal closest = 1e9;
@@ -201,7 +196,8 @@ qreal radiusFor(const std::vector<ViewVertex>& vertices)
         for (std::size_t j = i + 1; j < vertices.size(); ++j)
             if (vertices[i].at != vertices[j].at)
                 closest = std::min(closest, length(vertices[i].at - vertices[j].at));
-    return std::clamp(closest * 0.38, 6.0, 10.5);
+    // r + RingGap(r) + the ring's half pen stays below half the distance.
+    return std::clamp(std::min(closest * 0.3, (closest / 2 - 1.3) / 1.33), 6.0, 10.5);
 }
 
 QRectF boundsOf(const ViewScene& scene, const std::vector<StrokeShape>& edges)
@@ -269,23 +265,35 @@ bool segmentMeetsBox(const QLineF& line, const QRectF& box)
 // What the numbers must keep clear of, and what they had better not sit on.
 struct Obstacles {
     std::vector<std::pair<QPointF, qreal>> circles;     // centre, radius with its ring
-    std::vector<QPointF> crossings;
+    // The crossings in columns kColumn wide, sorted by column, then by y: a
+    // box looks at those below it alone (a large picture has tens of thousands).
+    static constexpr qreal kColumn = 8;
+    std::vector<std::pair<int, QPointF>> crossings;
     std::vector<QRectF> boxes;                          // numbers and arrowheads placed so far
     std::vector<std::vector<QLineF>> lines;             // every line drawn, to count those a box lies on
     bool countLines = false;
 
-    int hits(const QRectF& box) const
+    // What the box hides, counted up to `enough` (a place that hides that much is out anyway).
+    int hits(const QRectF& box, int enough) const
     {
         int count = 0;
+        for (const QRectF& other : boxes)
+            count += box.intersects(other);
         for (const auto& [centre, r] : circles) {
             const QPointF near(std::clamp(centre.x(), box.left(), box.right()),
                                std::clamp(centre.y(), box.top(), box.bottom()));
-            count += length(near - centre) < r;
+            const QPointF d = near - centre;
+            count += QPointF::dotProduct(d, d) < r * r;
         }
-        for (const QPointF& p : crossings)
-            count += box.contains(p);
-        for (const QRectF& other : boxes)
-            count += box.intersects(other);
+        const auto column = [](qreal x) { return static_cast<int>(std::floor(x / kColumn)); };
+        for (int c = column(box.left()); c <= column(box.right()); ++c) {
+            auto p = std::lower_bound(crossings.begin(), crossings.end(), std::make_pair(c, box.top()),
+                                      [](const std::pair<int, QPointF>& a, const std::pair<int, qreal>& b) {
+                                          return a.first < b.first || (a.first == b.first && a.second.y() < b.second);
+                                      });
+            for (; p != crossings.end() && p->first == c && p->second.y() <= box.bottom() && count < enough; ++p)
+                count += box.contains(p->second);
+        }
         return count;
     }
 
@@ -305,16 +313,21 @@ struct Obstacles {
 void addCrossings(Obstacles& obstacles, const std::vector<std::vector<QLineF>>& lines,
                   const std::vector<bool>& labelled)
 {
+    // Every pair of lines, or on a large picture each labelled line against every other (once a pair).
     const bool every = lines.size() <= kCrossingsAll;
-    QPointF at;
+    std::vector<std::size_t> firsts;
     for (std::size_t i = 0; i < lines.size(); ++i)
-        for (std::size_t j = i + 1; j < lines.size(); ++j) {
-            if (!every && !labelled[i] && !labelled[j])
+        if (every || labelled[i])
+            firsts.push_back(i);
+    QPointF at;
+    for (const std::size_t i : firsts)
+        for (std::size_t j = 0; j < lines.size(); ++j) {
+            if (j == i || ((every || labelled[j]) && j < i))
                 continue;
             for (const QLineF& a : lines[i])
                 for (const QLineF& b : lines[j])
                     if (properCrossing(a, b, &at))
-                        obstacles.crossings.push_back(at);
+                        obstacles.crossings.emplace_back(static_cast<int>(std::floor(at.x() / Obstacles::kColumn)), at);
         }
 }
 
@@ -322,7 +335,7 @@ Obstacles obstaclesOf(const ViewScene& scene, const SceneGeometry& geometry, std
 {
     Obstacles obstacles;
     for (const ViewVertex& v : scene.vertices)
-        obstacles.circles.emplace_back(v.at, geometry.radius + (v.ring ? 5.0 : 1.5));
+        obstacles.circles.emplace_back(v.at, geometry.radius + (v.ring ? RingGap(geometry.radius) + 1.3 : 1.5));
     std::vector<bool> labelled;
     const auto add = [&](const std::vector<ViewEdge>& lines, const std::vector<StrokeShape>& shapes, std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
@@ -333,9 +346,16 @@ Obstacles obstaclesOf(const ViewScene& scene, const SceneGeometry& geometry, std
         }
     };
     add(scene.edges, geometry.edges, scene.edges.size());
-    add(scene.trail, geometry.trail, std::min(scene.trailShown, scene.trail.size()));
+    // On a large picture the trail lies over its edges and crosses what they cross: left out.
+    const std::size_t trail = std::min(scene.trailShown, scene.trail.size());
+    if (scene.edges.size() + trail + scene.marks.size() <= kCrossingsAll)
+        add(scene.trail, geometry.trail, trail);
     add(scene.marks, geometry.marks, scene.marks.size());
     addCrossings(obstacles, obstacles.lines, labelled);
+    std::sort(obstacles.crossings.begin(), obstacles.crossings.end(),
+              [](const auto& a, const auto& b) {
+                  return a.first < b.first || (a.first == b.first && a.second.y() < b.second.y());
+              });
     obstacles.countLines = obstacles.lines.size() <= kCrossingsAll;
     return obstacles;
 }
@@ -362,7 +382,8 @@ QRectF placeLabel(const StrokeShape& shape, const QSizeF& size, const Obstacles&
             const QPointF normal = loop ? unit(point - shape.loopCentre) : QPointF(-tangent.y(), tangent.x());
             const QPointF centre = point + normal * aside * size.height();
             const QRectF box(centre - QPointF(size.width() / 2, size.height() / 2), size);
-            const int hard = obstacles.hits(box.adjusted(-1, -1, 1, 1));
+            const int hard = obstacles.hits(box.adjusted(-1, -1, 1, 1),
+                                            bestScore < 0 ? INT_MAX : static_cast<int>(bestScore / 100000L) + 1);
             if (hard > 0 && bestScore >= 0 && hard * 100000L >= bestScore)
                 continue;
             const long score = hard * 100000L + obstacles.linesUnder(box, own) * 100L + static_cast<long>(k);
@@ -375,6 +396,21 @@ QRectF placeLabel(const StrokeShape& shape, const QSizeF& size, const Obstacles&
         }
     }
     return best;
+}
+
+// Each piece's letter above its vertex's circle, to the right, where the
+// move numbers then keep clear of it.
+void placeTags(const ViewScene& scene, SceneGeometry& geometry, const QFontMetricsF& metrics, Obstacles& obstacles)
+{
+    const qreal reach = geometry.radius * 0.75;
+    for (const ViewVertex& v : scene.vertices) {
+        if (v.tag.isEmpty())
+            continue;
+        const QSizeF size(metrics.horizontalAdvance(v.tag) + 2, metrics.height());
+        const QRectF box(v.at + QPointF(reach, -reach - size.height()), size);
+        geometry.tags.push_back({v.tag, box, v.outline});
+        obstacles.boxes.push_back(box);
+    }
 }
 
 // A small arrowhead on the line just past its number, pointing the way the move goes.
@@ -419,6 +455,7 @@ SceneGeometry LayOutScene(const ViewScene& scene, const QFont& font)
     std::vector<std::size_t> markLine;
     Obstacles obstacles = obstaclesOf(scene, geometry, &markLine);
     const QFontMetricsF metrics(LabelFont(font, geometry));
+    placeTags(scene, geometry, metrics, obstacles);
     // The latest moves first: they take the best places.
     for (std::size_t i = scene.marks.size(); i-- > 0;) {
         const ViewEdge& edge = scene.marks[i];

@@ -50,12 +50,16 @@ struct SceneGeometry {
     qreal labelSize = 9;      // the move numbers' pixel size
     std::vector<StrokeShape> edges, trail, marks;  // one for each of the scene's
     std::vector<PlacedLabel> labels;
+    std::vector<PlacedLabel> tags;  // the pieces' letters beside their vertices
     std::vector<Arrowhead> arrows;
     QRectF bounds;            // every vertex with room for its circle, ring and loop
 };
 
 // The geometry of scene; font gives the family the numbers are set in.
 SceneGeometry LayOutScene(const ViewScene& scene, const QFont& font);
+
+// How far a vertex's ring lies beyond its circle (drawn with a pen of 1.6).
+qreal RingGap(qreal radius);
 
 // The font of the move numbers at the geometry's size.
 QFont LabelFont(const QFont& font, const SceneGeometry& geometry);

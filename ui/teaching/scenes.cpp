@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <map>
 
-#include "ui/teaching/palette.h"
+#include "ui/teaching/marks.h"
 #include "ui/teaching/picture_description.h"
 
 namespace grafokhod {
@@ -22,6 +22,14 @@ QPointF at(const TeachingGraph& graph, int vertex)
 ViewVertex& vertexOf(ViewScene& scene, int vertex)
 {
     return scene.vertices.at(static_cast<std::size_t>(vertex) - 1);
+}
+
+// Every edge of the graph as not walked yet: dotted, thin when there are many.
+void markUnwalked(ViewScene& scene)
+{
+    const bool many = scene.edges.size() > kManyEdges;
+    for (ViewEdge& edge : scene.edges)
+        edge = MarkedLine(EdgeMark::Unwalked, edge.from, edge.to, many);
 }
 
 }  // namespace
@@ -41,17 +49,15 @@ QString NumberList(const std::vector<int>& values, std::size_t limit)
 ViewScene PlainScene(const TeachingGraph& graph)
 {
     // Many edges turn thin, so the marks over them stay readable.
-    const qreal width = graph.search.edges.size() > 60 ? 0.6 : 1.2;
+    const bool many = graph.search.edges.size() > kManyEdges;
     ViewScene scene;
     for (const auto& [from, to] : graph.search.edges)
-        scene.edges.push_back({at(graph, from), at(graph, to), QColor(0x70, 0x70, 0x70), width, Qt::SolidLine, {},
-                               EdgeMark::Edge});
+        scene.edges.push_back(MarkedLine(EdgeMark::Edge, at(graph, from), at(graph, to), many));
     for (int v = 1; v <= graph.shownVertices; ++v) {
         ViewVertex vertex;
         vertex.at = at(graph, v);
         vertex.label = QString::number(v);
-        vertex.outline = palette::kInk;
-        vertex.text = palette::kInk;
+        MarkCircle(vertex, VertexMark::Plain);
         scene.vertices.push_back(vertex);
     }
     scene.description = GraphInWords(graph);
@@ -63,40 +69,37 @@ ViewScene AnalysisScene(const TeachingGraph& graph)
     ViewScene scene = PlainScene(graph);
     const Analysis& a = graph.analysis;
     if (a.components.size() > 1) {
-        std::map<int, QColor> tint;
+        // Each piece its own colour and letter: the letter tells them apart where colours do not.
+        std::map<int, std::size_t> piece;
         for (std::size_t i = 0; i < a.components.size(); ++i)
             for (const int v : a.components[i])
-                tint[v] = palette::kPieces[i % std::size(palette::kPieces)];
+                piece[v] = i;
         for (std::size_t i = 0; i < graph.search.edges.size(); ++i) {
-            scene.edges[i].colour = tint[graph.search.edges[i].first];
-            scene.edges[i].width = 2.2;
             scene.edges[i].mark = EdgeMark::Piece;
+            scene.edges[i].colour = PieceColour(piece[graph.search.edges[i].first]);
+            scene.edges[i].width = Look(EdgeMark::Piece).width;
         }
-        for (const auto& [v, colour] : tint) {
+        for (const auto& [v, i] : piece) {
             if (v > graph.shownVertices)
                 continue;
-            vertexOf(scene, v).outline = colour;
-            vertexOf(scene, v).outlineWidth = 2.2;
-            vertexOf(scene, v).mark = VertexMark::Piece;
+            ViewVertex& vertex = vertexOf(scene, v);
+            MarkCircle(vertex, VertexMark::Piece);
+            vertex.outline = PieceColour(i);
+            vertex.tag = PieceLetter(i);
         }
     }
-    for (const int v : a.odd) {
-        if (v > graph.shownVertices)
-            continue;
-        ViewVertex& vertex = vertexOf(scene, v);
-        vertex.fill = palette::kOrange;
-        vertex.outlineWidth = 3.0;
-        vertex.ring = true;
-        vertex.mark = VertexMark::Odd;
-    }
-    for (const int v : a.isolated) {
-        if (v > graph.shownVertices)
-            continue;
-        ViewVertex& vertex = vertexOf(scene, v);
-        vertex.outline = palette::kFaded;
-        vertex.text = palette::kFaded;
-        vertex.mark = VertexMark::Isolated;
-    }
+    for (const int v : a.odd)
+        if (v <= graph.shownVertices) {
+            // An odd vertex of one of several pieces keeps its piece's colour in its outline and ring.
+            ViewVertex& vertex = vertexOf(scene, v);
+            const QColor piece = vertex.outline;
+            MarkCircle(vertex, VertexMark::Odd);
+            if (!vertex.tag.isEmpty())
+                vertex.outline = piece;
+        }
+    for (const int v : a.isolated)
+        if (v <= graph.shownVertices)
+            MarkCircle(vertexOf(scene, v), VertexMark::Isolated);
     scene.description += AnalysisMarksInWords(a);
     return scene;
 }
@@ -107,17 +110,15 @@ void AddRepeatedEdges(ViewScene& scene, const TeachingGraph& graph, const std::v
     for (const auto& [a, b] : repeat) {
         if (a > graph.shownVertices || b > graph.shownVertices)
             continue;
-        scene.marks.push_back(
-            {at(graph, a), at(graph, b), palette::kReddishPurple, 2.4, Qt::DashLine, {}, EdgeMark::Twice});
+        scene.marks.push_back(MarkedLine(EdgeMark::Twice, at(graph, a), at(graph, b)));
     }
     scene.description += RepeatedEdgesInWords(repeat);
 }
 
 namespace {
 
-// Walked edges in blue with their order numbers: on a long walk only the
-// latest keep their numbers, in the darker blue; the earlier ones are a light
-// blue trail, so the picture stays legible. walkOrder is every edge the whole
+// Walked edges with their order numbers: on a long walk only the latest keep
+// their numbers; the earlier ones are a lighter, thinner trail, so the picture stays legible. walkOrder is every edge the whole
 // walk uses, in order, and its first `count` are walked: the picture keeps
 // its prefixes. Move k goes to arrivals[k] (its edge's other end when
 // arrivals is short); the edges not walked are marked so.
@@ -126,27 +127,24 @@ void addWalkedEdges(ViewScene& scene, const TeachingGraph& graph, const std::vec
 {
     constexpr std::size_t kNumbered = 15;
     const std::size_t firstNumbered = count > 2 * kNumbered ? count - kNumbered : 0;
-    for (ViewEdge& edge : scene.edges)
-        edge.mark = EdgeMark::Unwalked;
+    markUnwalked(scene);
     const auto walked = [&](std::size_t k) {
         ViewEdge edge = scene.edges.at(static_cast<std::size_t>(walkOrder[k]) - 1);
         const Edge& ends = graph.search.edges.at(static_cast<std::size_t>(walkOrder[k]) - 1);
         if (k < arrivals.size() && arrivals[k] == ends.first)
             std::swap(edge.from, edge.to);
-        edge.mark = EdgeMark::Walked;
-        return edge;
+        const ViewEdge look = MarkedLine(EdgeMark::Walked, edge.from, edge.to);
+        return look;
     };
     for (std::size_t k = 0; k < walkOrder.size(); ++k) {
         ViewEdge edge = walked(k);
-        edge.colour = palette::kSkyBlue;
-        edge.width = 2.0;
+        edge.colour = EarlierMoveLook().colour;
+        edge.width = EarlierMoveLook().width;
         scene.trail.push_back(edge);
     }
     scene.trailShown = firstNumbered;
     for (std::size_t k = firstNumbered; k < count; ++k) {
         ViewEdge edge = walked(k);
-        edge.colour = palette::kBlue;
-        edge.width = 2.6;
         edge.label = QString::number(k + 1);
         scene.marks.push_back(edge);
     }
@@ -158,82 +156,64 @@ std::vector<int> arrivalsOf(const std::vector<int>& walk)
     return walk.empty() ? std::vector<int>{} : std::vector<int>(walk.begin() + 1, walk.end());
 }
 
-// The start ringed in blue; the current vertex filled with its number in white.
-void markWalker(ViewScene& scene, const TeachingGraph& graph, int start, int current, const QColor& fill)
+// The start ringed; the current vertex filled with its number in white (and
+// still ringed when it is the start).
+void markWalker(ViewScene& scene, const TeachingGraph& graph, int start, int current)
 {
-    if (start >= 1 && start <= graph.shownVertices) {
-        ViewVertex& vertex = vertexOf(scene, start);
-        vertex.ring = true;
-        vertex.outline = palette::kBlue;
-        vertex.outlineWidth = 2.4;
-        vertex.mark = VertexMark::Start;
-    }
+    if (start >= 1 && start <= graph.shownVertices)
+        MarkCircle(vertexOf(scene, start), VertexMark::Start);
     if (current >= 1 && current <= graph.shownVertices) {
         ViewVertex& vertex = vertexOf(scene, current);
-        vertex.fill = fill;
-        vertex.text = Qt::white;
-        vertex.outlineWidth = 2.4;
-        vertex.mark = VertexMark::Current;
+        const bool ring = vertex.ring;
+        MarkCircle(vertex, VertexMark::Current);
+        vertex.ring = ring;
     }
 }
 
-// The bridges of the edges left, dashed in reddish purple, under the walk's marks.
+// The bridges of the edges left, under the walk's marks.
 void markBridges(ViewScene& scene, const std::vector<bool>& bridges)
 {
     std::vector<ViewEdge> dashed;
     for (std::size_t i = 0; i < bridges.size() && i < scene.edges.size(); ++i)
-        if (bridges[i]) {
-            ViewEdge edge = scene.edges[i];
-            edge.colour = palette::kReddishPurple;
-            edge.width = 2.4;
-            edge.style = Qt::DashLine;
-            edge.mark = EdgeMark::Bridge;
-            dashed.push_back(edge);
-        }
+        if (bridges[i])
+            dashed.push_back(MarkedLine(EdgeMark::Bridge, scene.edges[i].from, scene.edges[i].to));
     scene.marks.insert(scene.marks.begin(), dashed.begin(), dashed.end());
 }
 
-// A vertex ringed in bluish green: the hinted start, or where the hinted edge leads.
+// A vertex ringed as a hint: the hinted start, or where the hinted edge leads.
 void ringAsHint(ViewScene& scene, const TeachingGraph& graph, int vertex)
 {
-    if (vertex < 1 || vertex > graph.shownVertices)
-        return;
-    ViewVertex& shown = vertexOf(scene, vertex);
-    shown.ring = true;
-    shown.outline = palette::kBluishGreen;
-    shown.outlineWidth = 3.0;
-    shown.mark = VertexMark::Hint;
+    if (vertex >= 1 && vertex <= graph.shownVertices)
+        MarkCircle(vertexOf(scene, vertex), VertexMark::Hint);
 }
 
-// The hinted start ringed, or the hinted edge drawn heavy in bluish green and
-// the vertex it leads to ringed (on a dense graph the edge may run under
-// other circles).
+// The hinted start ringed, or the hinted edge drawn as a wide band and the
+// vertex it leads to ringed (on a dense graph the edge may run under other
+// circles). A hinted bridge keeps its mark over the band: the hint says to
+// take it because nothing else is left.
 void markHint(ViewScene& scene, const TeachingGraph& graph, const Practice& practice)
 {
     const PracticeHint& hint = practice.HintShown();
     ringAsHint(scene, graph, hint.vertex);
     if (hint.edge < 1 || static_cast<std::size_t>(hint.edge) > scene.edges.size())
         return;
-    ViewEdge edge = scene.edges[static_cast<std::size_t>(hint.edge) - 1];
-    edge.colour = palette::kBluishGreen;
-    edge.width = 4.5;
-    edge.mark = EdgeMark::Hint;
-    scene.marks.push_back(edge);
+    const ViewEdge& edge = scene.edges[static_cast<std::size_t>(hint.edge) - 1];
+    scene.marks.push_back(MarkedLine(EdgeMark::Hint, edge.from, edge.to));
+    if (practice.IsBridge(hint.edge))
+        scene.marks.push_back(MarkedLine(EdgeMark::Bridge, edge.from, edge.to));
     const Edge& ends = practice.Edges().at(static_cast<std::size_t>(hint.edge) - 1);
     if (ends.first != ends.second)
         ringAsHint(scene, graph, ends.first == practice.Current() ? ends.second : ends.first);
 }
 
-// A refused move in vermillion, dashed: the edge it would walk, or a line
-// where no edge is left; a refused start as its vertex ringed.
+// A refused move: the edge it would walk, or a line where no edge is left; a
+// refused start as its vertex ringed.
 void markRefused(ViewScene& scene, const TeachingGraph& graph, const RefusedMove& move)
 {
     if (move.to < 1 || move.to > graph.shownVertices)
         return;
     ViewVertex& target = vertexOf(scene, move.to);
-    target.outline = palette::kVermillion;
-    target.outlineWidth = 3.0;
-    target.mark = VertexMark::Wrong;
+    MarkCircle(target, VertexMark::Wrong);
     if (move.from == 0) {
         target.ring = true;
         return;
@@ -241,8 +221,7 @@ void markRefused(ViewScene& scene, const TeachingGraph& graph, const RefusedMove
     if (move.from < 1 || move.from > graph.shownVertices)
         return;
     // Beside whatever already lies on those two vertices, going the way it was tried.
-    scene.marks.push_back(
-        {at(graph, move.from), at(graph, move.to), palette::kVermillion, 3.5, Qt::DashLine, {}, EdgeMark::Wrong});
+    scene.marks.push_back(MarkedLine(EdgeMark::Wrong, at(graph, move.from), at(graph, move.to)));
 }
 
 }  // namespace
@@ -256,7 +235,7 @@ ViewScene WalkScene(const TeachingGraph& graph, const std::vector<int>& walkOrde
             arrivals.push_back(step.vertex);
     addWalkedEdges(scene, graph, walkOrder, state.used.size(), arrivals);
     if (!state.stack.empty())
-        markWalker(scene, graph, state.trailStart, state.current, palette::kVermillion);
+        markWalker(scene, graph, state.trailStart, state.current);
     scene.description += WalkMarksInWords(graph, state);
     return scene;
 }
@@ -268,7 +247,7 @@ ViewScene FleuryScene(const TeachingGraph& graph, const std::vector<int>& walkOr
     addWalkedEdges(scene, graph, walkOrder, step, arrivalsOf(run.walk));
     markBridges(scene, bridges);
     if (step < run.walk.size())
-        markWalker(scene, graph, run.start, run.walk[step], palette::kVermillion);
+        markWalker(scene, graph, run.start, run.walk[step]);
     scene.description += FleuryMarksInWords(graph, step, run, bridges);
     return scene;
 }
@@ -283,7 +262,7 @@ ViewScene PracticeScene(const TeachingGraph& graph, const Practice& practice, bo
             bridges[static_cast<std::size_t>(number) - 1] = true;
         markBridges(scene, bridges);
     }
-    markWalker(scene, graph, practice.Start(), practice.Current(), palette::kBlue);
+    markWalker(scene, graph, practice.Start(), practice.Current());
     markHint(scene, graph, practice);
     if (flashRefused && practice.Refused())
         markRefused(scene, graph, *practice.Refused());
@@ -294,36 +273,26 @@ ViewScene PracticeScene(const TeachingGraph& graph, const Practice& practice, bo
 ViewScene CheckScene(const TeachingGraph& graph, const std::vector<int>& sequence, const SequenceCheck& check)
 {
     ViewScene scene = PlainScene(graph);
-    for (ViewEdge& edge : scene.edges)
-        edge.mark = EdgeMark::Unwalked;
-    for (const int number : check.unwalked) {  // never walked: dotted
-        ViewEdge edge = scene.edges.at(static_cast<std::size_t>(number) - 1);
-        edge.colour = palette::kOrange;
-        edge.width = check.unwalked.size() > 30 ? 1.0 : 2.2;
-        edge.style = Qt::DotLine;
-        edge.mark = EdgeMark::Unwalked;
-        scene.marks.push_back(edge);
-    }
+    markUnwalked(scene);
     scene.description += CheckMarksInWords(graph, sequence, check);
     const std::size_t goodMoves =
         check.step > 0 ? static_cast<std::size_t>(check.step) - 1 : (sequence.empty() ? 0 : sequence.size() - 1);
-    for (std::size_t k = 0; k < goodMoves; ++k)
-        scene.marks.push_back({at(graph, sequence[k]), at(graph, sequence[k + 1]), palette::kBluishGreen, 3.0,
-                               Qt::SolidLine, QString::number(k + 1), EdgeMark::Walked});
+    for (std::size_t k = 0; k < goodMoves; ++k) {
+        scene.marks.push_back(MarkedLine(EdgeMark::Walked, at(graph, sequence[k]), at(graph, sequence[k + 1])));
+        scene.marks.back().label = QString::number(k + 1);
+    }
     if (check.step > 0) {
         const int from = sequence[static_cast<std::size_t>(check.step) - 1];
         const int to = sequence[static_cast<std::size_t>(check.step)];
         // A vertex outside the graph has no place; the move is drawn to where it can be.
         const bool placed = from >= 1 && from <= graph.shownVertices && to >= 1 && to <= graph.shownVertices;
-        if (placed)
-            scene.marks.push_back({at(graph, from), at(graph, to), palette::kVermillion, 3.0, Qt::DashLine,
-                                   QString::number(check.step), EdgeMark::Wrong});
+        if (placed) {
+            scene.marks.push_back(MarkedLine(EdgeMark::Wrong, at(graph, from), at(graph, to)));
+            scene.marks.back().label = QString::number(check.step);
+        }
         for (const int v : {from, to})
-            if (v >= 1 && v <= graph.shownVertices) {
-                vertexOf(scene, v).outline = palette::kVermillion;
-                vertexOf(scene, v).outlineWidth = 2.6;
-                vertexOf(scene, v).mark = VertexMark::Wrong;
-            }
+            if (v >= 1 && v <= graph.shownVertices)
+                MarkCircle(vertexOf(scene, v), VertexMark::Wrong);
     }
     return scene;
 }

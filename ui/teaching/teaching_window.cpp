@@ -45,11 +45,6 @@ void markAsNotice(QLabel* label)
                              .arg(palette::kOrange.name()));
 }
 
-QString swatch(const QColor& colour, const QString& text)
-{
-    return QStringLiteral("<span style=\"color:%1\">&#9679;</span>&nbsp;%2").arg(colour.name(), text);
-}
-
 QString ShortList(const QStringList& items, int shown, const QString& separator)
 {
     if (items.size() <= shown)

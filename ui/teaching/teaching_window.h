@@ -33,9 +33,6 @@ void emphasise(QLabel* label);
 // The label as a notice: a pale yellow band with an orange border.
 void markAsNotice(QLabel* label);
 
-// A dot of the colour before the text, in rich text: an item of a legend.
-QString swatch(const QColor& colour, const QString& text);
-
 // The items joined by separator; past the first `shown` of them the rest are
 // left out and the text ends with "… и ещё N", N how many were left out.
 QString ShortList(const QStringList& items, int shown, const QString& separator = QStringLiteral(", "));

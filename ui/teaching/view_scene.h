@@ -41,7 +41,9 @@ struct ViewVertex {
     QColor outline{Qt::black};
     QColor text{Qt::black};
     qreal outlineWidth = 1.2;
+    Qt::PenStyle outlineStyle = Qt::SolidLine;  // the outline's and the ring's
     bool ring = false;  // a second ring around the circle
+    QString tag{};      // the letter of its piece, set small beside the circle
     VertexMark mark = VertexMark::Plain;
 };
 
