@@ -186,7 +186,7 @@ QHBoxLayout* PlayerWindow::createControls()
                          QKeySequence(Qt::Key_Space), [this] { SetPlaying(!Playing()); });
     row->addWidget(play_);
     row->addSpacing(12);
-    auto* speedLabel = new QLabel(QStringLiteral("С&корость:"), this);
+    auto* speedLabel = new QLabel(QStringLiteral("С&корость, шагов в секунду:"), this);
     speedLabel->setBuddy(speed_);
     row->addWidget(speedLabel);
     row->addWidget(speed_);
@@ -475,7 +475,7 @@ void PlayerWindow::stopAt(long long k)
 
 void PlayerWindow::showSpeed()
 {
-    speedText_->setText(QStringLiteral("%1 шаг./с").arg(speed_->value()));
+    speedText_->setText(QString::number(speed_->value()));
     timer_->setInterval(1000 / speed_->value());
 }
 

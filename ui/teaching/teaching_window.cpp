@@ -2,6 +2,9 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QRegularExpression>
 #include <QShortcut>
 
@@ -138,6 +141,27 @@ void ScrolledText::fitHeight()
     const int most = probe.heightForWidth(std::max(width(), 1));
     const int needed = label_->text().isEmpty() ? 0 : label_->heightForWidth(std::max(width(), 1));
     setFixedHeight(std::min(needed, most));
+}
+
+HintedField::HintedField(const QString& hint, QWidget* parent) : QLineEdit(parent), hint_(hint) {}
+
+void HintedField::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (!text().isEmpty() || hint_.isEmpty())
+        return;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    // The text starts 2 pixels into the contents (Qt's own margin); the hint 4 more, clear of the cursor.
+    constexpr int kQtMargin = 2;
+    constexpr int kClearOfCursor = 4;
+    const QRect room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                           .marginsRemoved(textMargins())
+                           .adjusted(kQtMargin + kClearOfCursor, 0, -kQtMargin, 0);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(hint_, Qt::ElideRight, room.width()));
 }
 
 TeachingWindow::TeachingWindow(const QString& name, const QString& title)

@@ -4,6 +4,7 @@
 // through SetGraph and never shows an error box.
 #pragma once
 
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QString>
 #include <QStringList>
@@ -67,6 +68,20 @@ private:
 
     QLabel* label_;
     int lines_;
+};
+
+// A field whose grey hint, shown while it is empty, starts a few pixels
+// right of the text cursor, so the cursor never covers its first letter.
+class HintedField : public QLineEdit {
+public:
+    HintedField(const QString& hint, QWidget* parent);
+    const QString& Hint() const { return hint_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString hint_;
 };
 
 // A window of its own, modeless, that closing (or Escape) only hides; to a
