@@ -81,6 +81,7 @@ AnalysisWindow::AnalysisWindow()
             showScene(graph_);
     };
     connect(showRepeats_, &QCheckBox::toggled, this, redraw);
+    covering_->setTextFormat(Qt::PlainText);  // its sentences a line each
     closedWalk_->setObjectName(QStringLiteral("ClosedWalk"));
     openWalk_->setObjectName(QStringLiteral("OpenWalk"));
     closedWalk_->setChecked(true);
