@@ -13,130 +13,14 @@
 
 #include <algorithm>
 
-#include "graph/walk_trace.h"
 #include "ui/teaching/graph_view.h"
-#include "ui/teaching/palette.h"
-#include "ui/teaching/scenes.h"
 
 namespace grafokhod {
 
-// ---- WalkStepsModel ------------------------------------------------------------------
-
-void WalkStepsModel::SetWalk(const std::vector<Edge>& edges, const std::vector<WalkStep>& steps)
-{
-    beginResetModel();
-    edges_ = edges;
-    steps_ = steps;
-    cachedRow_ = -1;
-    cachedState_ = {};
-    cachedCells_.clear();
-    endResetModel();
-}
-
-int WalkStepsModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(steps_.size());
-}
-
-int WalkStepsModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(WalkTraceHeaders().size());
-}
-
-QVariant WalkStepsModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
-        return {};
-    if (index.row() != cachedRow_ || cachedCells_.empty())
-        buildRow(index.row());
-    return cachedCells_.at(static_cast<std::size_t>(index.column()));
-}
-
-void WalkStepsModel::buildRow(int row) const
-{
-    if (row < cachedRow_) {
-        cachedRow_ = -1;
-        cachedState_ = {};
-    }
-    while (cachedRow_ < row) {
-        ++cachedRow_;
-        ApplyWalkStep(cachedState_, steps_[static_cast<std::size_t>(cachedRow_)], edges_);
-    }
-    const std::vector<std::string> event = WalkTraceEvent(steps_[static_cast<std::size_t>(row)], edges_);
-    const bool empty = cachedState_.stack.empty();
-    cachedCells_ = {toQString(event[0]), toQString(event[1]), toQString(event[2]),
-                    empty ? QString() : QString::number(cachedState_.current),
-                    empty ? QString() : QString::number(cachedState_.trailStart), QString(), QString()};
-    // The stack and the result as far as a cell shows them: their last numbers.
-    cachedCells_[5] = empty ? QStringLiteral("—") : NumberList(cachedState_.stack, 30);
-    cachedCells_[6] = NumberList(cachedState_.result, 30);
-    if (cachedState_.result.empty())
-        cachedCells_[6].clear();
-}
-
-QVariant WalkStepsModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (role != Qt::DisplayRole)
-        return {};
-    if (orientation == Qt::Vertical)
-        return section + 1;
-    return toQString(WalkTraceHeaders().at(static_cast<std::size_t>(section)));
-}
-
-// ---- FleuryStepsModel ----------------------------------------------------------------------
-
-void FleuryStepsModel::SetRun(const std::vector<Edge>& edges, const FleuryRun& run)
-{
-    beginResetModel();
-    edges_ = edges;
-    steps_ = run.steps;
-    endResetModel();
-}
-
-int FleuryStepsModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(steps_.size());
-}
-
-int FleuryStepsModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : 5;
-}
-
-QVariant FleuryStepsModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
-        return {};
-    const FleuryStep& step = steps_.at(static_cast<std::size_t>(index.row()));
-    const Edge& edge = edges_.at(static_cast<std::size_t>(step.edge) - 1);
-    switch (index.column()) {
-    case 0:
-        return index.row() + 1;
-    case 1:
-        return QStringLiteral("%1 (%2)").arg(step.edge).arg(toQString(EdgeName(edge.first, edge.second)));
-    case 2:
-        return step.from;
-    case 3:
-        return step.to;
-    default:
-        return step.bridge ? QStringLiteral("да") : QStringLiteral("нет");
-    }
-}
-
-QVariant FleuryStepsModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (role != Qt::DisplayRole)
-        return {};
-    if (orientation == Qt::Vertical)
-        return section + 1;
-    static const char* const kHeaders[] = {"Шаг", "Ребро", "Откуда", "Куда", "Мост"};
-    return QString::fromUtf8(kHeaders[section]);
-}
-
-// ---- PlayerWindow ------------------------------------------------------------------------
-
 PlayerWindow::PlayerWindow()
     : TeachingWindow(QStringLiteral("PlayerWindow"), QStringLiteral("Поиск по шагам")),
+      stackSteps_(this),
+      fleurySteps_(this),
       algorithmBox_(new QComboBox(this)),
       legend_(wrappedLabel(this, QStringLiteral("Legend"))),
       view_(new GraphView(this)),
@@ -147,8 +31,6 @@ PlayerWindow::PlayerWindow()
       speed_(new QSlider(Qt::Horizontal, this)),
       speedText_(new QLabel(this)),
       table_(new QTableView(this)),
-      model_(new WalkStepsModel(this)),
-      fleuryModel_(new FleuryStepsModel(this)),
       timer_(new QTimer(this))
 {
     markAsNotice(why_);
@@ -247,21 +129,11 @@ void PlayerWindow::setUpTable()
 
 void PlayerWindow::setUpColumns()
 {
-    const bool fleury = algorithm_ == Algorithm::Fleury;
     QItemSelectionModel* replaced = table_->selectionModel();
-    table_->setModel(fleury ? static_cast<QAbstractItemModel*>(fleuryModel_) : model_);
+    table_->setModel(played_->Table());
     delete replaced;
-    // Fleury's table numbers its steps in a column of its own.
-    table_->verticalHeader()->setVisible(!fleury);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    if (fleury) {
-        for (int column = 0; column < 4; ++column)
-            table_->setColumnWidth(column, column == 1 ? 110 : 64);
-        return;
-    }
-    for (int column = 0; column < 5; ++column)
-        table_->setColumnWidth(column, column == 1 ? 90 : 64);
-    table_->setColumnWidth(5, 160);
+    played_->SetUpColumns(*table_);
 }
 
 void PlayerWindow::connectSignals()
@@ -302,40 +174,16 @@ void PlayerWindow::SetGraph(const TeachingGraph& graph)
 {
     SetPlaying(false);
     graph_ = graph;
-    walkOrder_ = WalkStateAt(graph_.search.edges, graph_.search.steps, graph_.search.steps.size()).used;
-    model_->SetWalk(graph_.search.edges, graph_.search.steps);
-    runFleury();
+    played_->Reset(graph_);
     showProblem(graph_);
     showWhy();
-    state_ = {};
     GoToStep(0);
 }
 
 void PlayerWindow::showLegend()
 {
-    const QString gap = QStringLiteral("&nbsp;&nbsp; ");
-    const QString walked = swatch(palette::kBlue, QStringLiteral("пройденные рёбра (номер хода, стрелка — куда)")) +
-                           gap + swatch(palette::kVermillion, QStringLiteral("текущая вершина"));
-    if (algorithm_ == Algorithm::Fleury) {
-        legend_->setText(walked + gap + swatch(palette::kBlue, QStringLiteral("начало (кольцо)")) + gap +
-                         swatch(palette::kReddishPurple, QStringLiteral("мосты среди непройденных рёбер (пунктир)")));
-        legend_->setAccessibleName(QStringLiteral(
-            "Обозначения: пройденные рёбра: синие сплошные, с номерами ходов и стрелками в сторону хода; текущая "
-            "вершина: залита оранжево-красным; начало: синее кольцо; мосты среди непройденных рёбер: "
-            "красно-лиловый пунктир"));
-        return;
-    }
-    // The stack's events, as the table names them.
-    legend_->setText(walked + gap + swatch(palette::kBlue, QStringLiteral("начало цепочки (кольцо)")) +
-                     QStringLiteral("<br>«в стек» — по ребру перешли в новую вершину и положили её на стек; "
-                                    "«замыкание» — ребро ведёт в начало цепочки: цепочка замкнута, её начало записано в результат, "
-                                    "новая начинается с текущей вершины; "
-                                    "«из стека» — у вершины не осталось рёбер, её сняли со стека в результат."));
-    legend_->setAccessibleName(QStringLiteral(
-        "Обозначения: пройденные рёбра: синие сплошные, с номерами ходов и стрелками в сторону хода; текущая "
-        "вершина: залита оранжево-красным; начало цепочки: синее кольцо. «В стек» — по ребру перешли в новую "
-        "вершину и положили её на стек; «замыкание» — цепочка замкнута; «из стека» — у вершины не осталось "
-        "рёбер, её сняли со стека в результат."));
+    legend_->setText(played_->Legend());
+    legend_->setAccessibleName(played_->LegendInWords());
 }
 
 void PlayerWindow::SetAlgorithm(Algorithm algorithm)
@@ -345,53 +193,23 @@ void PlayerWindow::SetAlgorithm(Algorithm algorithm)
     SetPlaying(false);
     algorithm_ = algorithm;
     algorithmBox_->setCurrentIndex(algorithm == Algorithm::Fleury ? 1 : 0);
+    played_ = algorithm == Algorithm::Fleury ? static_cast<StepSource*>(&fleurySteps_) : &stackSteps_;
+    // Only the source played follows the graph: Fleury's run is made only while it is played.
+    played_->Reset(graph_);
     showLegend();
-    runFleury();
     setUpColumns();
     showWhy();
-    state_ = {};
     GoToStep(0);
 }
 
-// Fleury's run on the graph, made only while it is played.
-void PlayerWindow::runFleury()
-{
-    fleury_ = algorithm_ == Algorithm::Fleury ? RunFleury(graph_.vertexCount, graph_.search.edges) : FleuryRun{};
-    fleuryOrder_.clear();
-    for (const FleuryStep& step : fleury_.steps)
-        fleuryOrder_.push_back(step.edge);
-    fleuryModel_->SetRun(graph_.search.edges, fleury_);
-    fleuryStep_ = 0;
-    fleuryBridges_.clear();
-}
-
-// The line on top: why the stack's search gives no Euler cycle here, or
-// where Fleury's run stopped with edges left.
+// The line on top: why the walk gives no Euler cycle here, or where it
+// stopped with edges left; the shortened lists whole in its tooltip.
 void PlayerWindow::showWhy()
 {
-    const bool readable = !graph_.problem && !graph_.search.edges.empty();
-    bool explain = false;
-    if (algorithm_ == Algorithm::Fleury) {
-        explain = readable && fleury_.stoppedEarly;
-        if (explain)
-            why_->setText(QStringLiteral("Алгоритм Флёри остановился в вершине %1: из неё не выходит ни одного "
-                                         "непройденного ребра, а всего их осталось %2. %3")
-                              .arg(fleury_.walk.back())
-                              .arg(graph_.search.edges.size() - fleury_.steps.size())
-                              .arg(ShortenLists(toQString(graph_.analysis.reason), 12)));
-    } else {
-        // The walk is shown as the window's own search takes it, also where
-        // that makes no Euler cycle; the line on top says why.
-        const bool eulerian = graph_.analysis.verdict == Verdict::Cycle && !graph_.search.Warns();
-        explain = readable && !eulerian;
-        if (explain)
-            why_->setText(QStringLiteral("Этот граф не даёт эйлерова цикла: %1 Поиск всё равно идёт по своим "
-                                         "правилам, и его последовательность — не эйлеров цикл.")
-                              .arg(ShortenLists(toQString(graph_.analysis.reason), 12)));
-    }
-    // The shortened lists are read in full in the line's tooltip.
-    why_->setToolTip(explain ? toQString(graph_.analysis.reason) : QString());
-    why_->setVisible(explain);
+    const QString why = played_->Why();
+    why_->setText(why);
+    why_->setToolTip(why.isEmpty() ? QString() : toQString(graph_.analysis.reason));
+    why_->setVisible(!why.isEmpty());
 }
 
 void PlayerWindow::MoveVertices(const TeachingGraph& graph)
@@ -400,35 +218,15 @@ void PlayerWindow::MoveVertices(const TeachingGraph& graph)
     showState();
 }
 
-std::size_t PlayerWindow::Steps() const
-{
-    return algorithm_ == Algorithm::Fleury ? fleury_.steps.size() : graph_.search.steps.size();
-}
-
 const WalkStep* PlayerWindow::LastStep() const
 {
-    return algorithm_ == Algorithm::Fleury || state_.steps == 0 ? nullptr : &graph_.search.steps[state_.steps - 1];
+    return played_ == &stackSteps_ ? stackSteps_.LastStep() : nullptr;
 }
 
-std::vector<int> PlayerWindow::FleuryWalk() const
+const FleuryRun& PlayerWindow::Fleury() const
 {
-    if (fleury_.walk.empty())
-        return {};
-    return std::vector<int>(fleury_.walk.begin(), fleury_.walk.begin() + static_cast<std::ptrdiff_t>(fleuryStep_) + 1);
-}
-
-std::vector<int> PlayerWindow::FleuryUsed() const
-{
-    return std::vector<int>(fleuryOrder_.begin(), fleuryOrder_.begin() + static_cast<std::ptrdiff_t>(fleuryStep_));
-}
-
-std::vector<int> PlayerWindow::FleuryBridges() const
-{
-    std::vector<int> numbers;
-    for (std::size_t i = 0; i < fleuryBridges_.size(); ++i)
-        if (fleuryBridges_[i])
-            numbers.push_back(static_cast<int>(i) + 1);
-    return numbers;
+    static const FleuryRun kNone;
+    return played_ == &fleurySteps_ ? fleurySteps_.Run() : kNone;
 }
 
 bool PlayerWindow::Playing() const
@@ -455,15 +253,7 @@ void PlayerWindow::hideEvent(QHideEvent* event)
 
 void PlayerWindow::GoToStep(long long k)
 {
-    const auto target = static_cast<std::size_t>(std::clamp<long long>(k, 0, static_cast<long long>(Steps())));
-    if (algorithm_ == Algorithm::Fleury) {
-        fleuryStep_ = target;
-        fleuryBridges_ = BridgesAfterSteps(graph_.vertexCount, graph_.search.edges, fleury_, static_cast<int>(target));
-    } else if (target == state_.steps + 1) {
-        ApplyWalkStep(state_, graph_.search.steps[state_.steps], graph_.search.edges);
-    } else if (target != state_.steps) {
-        state_ = WalkStateAt(graph_.search.edges, graph_.search.steps, target);
-    }
+    played_->GoTo(static_cast<std::size_t>(std::clamp<long long>(k, 0, static_cast<long long>(Steps()))));
     showState();
 }
 
@@ -481,70 +271,11 @@ void PlayerWindow::showSpeed()
 
 void PlayerWindow::showState()
 {
-    const bool readable = !graph_.problem;
-    if (algorithm_ == Algorithm::Fleury) {
-        view_->SetScene(readable ? FleuryScene(graph_, fleuryOrder_, fleuryStep_, fleury_, fleuryBridges_) : ViewScene{});
-        showFleuryStepText();
-        stack_->setText(readable ? QStringLiteral("Мосты среди непройденных рёбер: ") + NumberList(FleuryBridges())
-                                 : QString());
-        result_->setText(readable ? QStringLiteral("Обход: ") + NumberList(FleuryWalk()) : QString());
-    } else {
-        view_->SetScene(readable ? WalkScene(graph_, walkOrder_, state_) : ViewScene{});
-        showStepText();
-        stack_->setText(readable ? QStringLiteral("Стек (снизу вверх): ") + NumberList(state_.stack) : QString());
-        result_->setText(readable ? QStringLiteral("Результат: ") + NumberList(state_.result) : QString());
-    }
+    view_->SetScene(played_->Scene());
+    stepText_->setText(played_->StepText());
+    stack_->setText(played_->FirstList());
+    result_->setText(played_->SecondList());
     showTableRow();
-}
-
-// The step in words: which of how many, the pass, the event and the edge.
-void PlayerWindow::showStepText()
-{
-    const WalkStep* step = LastStep();
-    if (graph_.problem) {
-        stepText_->clear();
-    } else if (graph_.search.edges.empty()) {
-        stepText_->setText(QStringLiteral("В графе нет рёбер: искать нечего."));
-    } else if (!step) {
-        stepText_->setText(QStringLiteral("Шаг 0 из %1: поиск ещё не начат. Он начнётся с ребра 1 (%2, %3).")
-                               .arg(Steps())
-                               .arg(graph_.search.edges[0].first)
-                               .arg(graph_.search.edges[0].second));
-    } else {
-        const std::vector<std::string> row = WalkTraceEvent(*step, graph_.search.edges);
-        stepText_->setText(QStringLiteral("Шаг %1 из %2 (проход %3): %4%5")
-                               .arg(state_.steps)
-                               .arg(Steps())
-                               .arg(toQString(row[0]), toQString(row[1]),
-                                    step->edge > 0 ? QStringLiteral(", ребро %1").arg(toQString(row[2])) : QString()));
-    }
-}
-
-// Fleury's step in words: its edge, from where to where, and why it was chosen.
-void PlayerWindow::showFleuryStepText()
-{
-    if (graph_.problem) {
-        stepText_->clear();
-    } else if (graph_.search.edges.empty()) {
-        stepText_->setText(QStringLiteral("В графе нет рёбер: искать нечего."));
-    } else if (fleuryStep_ == 0) {
-        stepText_->setText(QStringLiteral("Шаг 0 из %1: обход ещё не начат. Алгоритм Флёри начнёт с вершины %2 и "
-                                          "пойдёт по мосту среди непройденных рёбер, только когда другого ребра нет.")
-                               .arg(Steps())
-                               .arg(fleury_.start));
-    } else {
-        const FleuryStep& step = fleury_.steps[fleuryStep_ - 1];
-        const Edge& edge = graph_.search.edges[static_cast<std::size_t>(step.edge) - 1];
-        stepText_->setText(QStringLiteral("Шаг %1 из %2: ребро %3 (%4) из %5 в %6 — %7.")
-                               .arg(fleuryStep_)
-                               .arg(Steps())
-                               .arg(step.edge)
-                               .arg(toQString(EdgeName(edge.first, edge.second)))
-                               .arg(step.from)
-                               .arg(step.to)
-                               .arg(step.bridge ? QStringLiteral("мост, но другого ребра из %1 нет").arg(step.from)
-                                                : QStringLiteral("не мост")));
-    }
 }
 
 // The table's row of the step shown, selected and in sight; none at step 0.
