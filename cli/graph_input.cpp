@@ -1,6 +1,7 @@
 #include "cli/graph_input.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -54,7 +55,9 @@ TeachingGraph ReadTeachingGraphFile(const QString& path)
     std::vector<TVertex> positions;
     for (const LayoutPoint& at : LayOutGraph(input.vertexCount, input.edges).at)
         positions.push_back({static_cast<int>(at.x * kPixelsPerUnit), static_cast<int>(at.y * kPixelsPerUnit)});
-    return TeachingGraphOfEdges(input.vertexCount, input.edges, std::move(positions), !input.search);
+    TeachingGraph graph = TeachingGraphOfEdges(input.vertexCount, input.edges, std::move(positions), !input.search);
+    graph.fileName = QFileInfo(path).fileName().toStdString();
+    return graph;
 }
 
 }  // namespace grafokhod

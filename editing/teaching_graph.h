@@ -24,6 +24,7 @@ struct TeachingGraph {
     // as the file lists them, repeated edges and loops kept, and nothing
     // "Найти эйлеров цикл" would list.
     bool outside = false;
+    std::string fileName;  // the file's name without its folder, for a graph read from a file
 };
 
 // Reads the workspace: a half-made edge (a live rubber band with an open

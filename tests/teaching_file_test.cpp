@@ -12,6 +12,7 @@
 
 #include "session.h"
 #include "ui/teaching/analysis_window.h"
+#include "ui/teaching/practice_window.h"
 #include "ui/teaching/teaching_windows.h"
 
 namespace grafokhod {
@@ -97,6 +98,9 @@ TEST_F(OpenedForAnalysis, KoenigsbergInEveryWindow)
     EXPECT_EQ(json(practice, "used"), "[3,1,2]");
     EXPECT_EQ(json(practice, "remaining"), "[4,5,6,7]");
     EXPECT_EQ(messages(state()), "");
+    // Each window names the file in its title: the graph is not the main window's.
+    EXPECT_EQ(form->Teaching().Practice().windowTitle().toStdString(), "Тренировка — koenigsberg.dot");
+    EXPECT_EQ(form->Teaching().Analysis().windowTitle().toStdString(), "Разбор графа — koenigsberg.dot");
 }
 
 // Königsberg has both covering walks: the switch between them chooses the
@@ -138,6 +142,7 @@ TEST_F(OpenedForAnalysis, TheMainWindowKeepsItsGraphAndTakesTheWindowsBackWhenIt
     run("set Edit2 3\nset Edit3 1\nclick Button8\n");
     const QJsonObject analysis = stateOf("analysis");
     EXPECT_EQ(json(analysis, "edges"), "[[1,2],[2,3]]");
+    EXPECT_EQ(form->Teaching().Analysis().windowTitle().toStdString(), "Разбор графа");
     EXPECT_EQ(json(analysis, "program_warns"), "[true]");
 }
 

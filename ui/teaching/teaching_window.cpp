@@ -170,6 +170,7 @@ TeachingWindow::TeachingWindow(const QString& name, const QString& title)
     SetAccessibleRole(this, QAccessible::Window);
     setObjectName(name);
     setWindowTitle(title);
+    title_ = title;
     setAccessibleDescription(QStringLiteral("F2 — рисунок словами в строке сообщения, Esc — закрыть окно"));
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, &TeachingWindow::SayPicture);
@@ -216,6 +217,8 @@ void TeachingWindow::SayPicture()
 
 void TeachingWindow::showProblem(const TeachingGraph& graph)
 {
+    // A graph from a file names it in the title: it is not the main window's.
+    setWindowTitle(graph.fileName.empty() ? title_ : title_ + QStringLiteral(" — ") + toQString(graph.fileName));
     problem_->setVisible(graph.problem.has_value());
     problem_->setText(graph.problem ? toQString(*graph.problem) : QString());
 }

@@ -112,6 +112,7 @@ protected:
     QLabel* problem_;
 
 private:
+    QString title_;  // the window's own title, without a file's name
     GraphView* picture_ = nullptr;
     QLabel* liveLine_ = nullptr;
     // Whether F2 put the picture in the live line, and the line's text before.
