@@ -17,6 +17,7 @@
 #include "cli/exchange_modes.h"
 #include "cli/explain_modes.h"
 #include "cli/generate_mode.h"
+#include "cli/graph_input.h"
 #include "script/script_mode.h"
 #include "ui/help/form2.h"
 #include "ui/main/application.h"
@@ -135,6 +136,7 @@ int runWindow(const grafokhod::CommandLine& line, int argc, char** argv)
     screenBoxes.SetParent(&form1);
     grafokhod::TForm2 form2;
     form1.SetHelpWindow(&form2);
+    form1.SetTeachingGraphReader(grafokhod::ReadTeachingGraphFile);
     form1.show();
 
     if (scripted)

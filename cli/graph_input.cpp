@@ -1,12 +1,14 @@
 #include "cli/graph_input.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
 #include "cli/outside_graph.h"
 #include "files/file_edges.h"
 #include "files/gph_file.h"
+#include "layout/graph_layout.h"
 
 namespace grafokhod {
 
@@ -42,6 +44,20 @@ InputGraph ReadInputGraph(const QString& path, bool undirected)
     input.names = std::move(outside.graph.names);
     input.renamed = !outside.graph.renamed.empty();
     return input;
+}
+
+TeachingGraph ReadTeachingGraphFile(const QString& path)
+{
+    const InputGraph input = ReadInputGraph(path, false);
+    // The layout's unit is a circle's radius; the pictures scale to fit, so
+    // any unit that keeps the layout's shape in whole pixels serves.
+    constexpr double kPixelsPerUnit = 20;
+    std::vector<TVertex> positions;
+    for (const LayoutPoint& at : LayOutGraph(input.vertexCount, input.edges).at)
+        positions.push_back({static_cast<int>(at.x * kPixelsPerUnit), static_cast<int>(at.y * kPixelsPerUnit)});
+    TeachingGraph graph = TeachingGraphOfEdges(input.vertexCount, input.edges, std::move(positions), !input.search);
+    graph.fileName = QFileInfo(path).fileName().toStdString();
+    return graph;
 }
 
 }  // namespace grafokhod

@@ -41,6 +41,20 @@ TeachingGraph ReadTeachingGraph(const GraphWorkspace& ws)
     return graph;
 }
 
+TeachingGraph TeachingGraphOfEdges(int vertexCount, const std::vector<Edge>& edges, std::vector<TVertex> positions,
+                                   bool outside)
+{
+    TeachingGraph graph;
+    graph.vertexCount = vertexCount;
+    graph.shownVertices = std::min(vertexCount, kMaxVertices);
+    graph.positions = std::move(positions);
+    graph.positions.resize(static_cast<std::size_t>(graph.shownVertices));
+    graph.search = SearchCycleInEdges(vertexCount, edges, true);
+    graph.analysis = AnalyzeGraph(vertexCount, edges, outside ? std::nullopt : std::optional<bool>(graph.search.Warns()));
+    graph.outside = outside;
+    return graph;
+}
+
 TeachingGraphKey TeachingGraphKeyOf(const GraphWorkspace& ws)
 {
     TeachingGraphKey key;

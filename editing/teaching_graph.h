@@ -20,12 +20,24 @@ struct TeachingGraph {
     std::vector<TVertex> positions;      // of vertices 1..shownVertices
     CycleSearch search;                  // with every step recorded
     Analysis analysis;
+    // Read from another tool's file rather than the main window: its edges
+    // as the file lists them, repeated edges and loops kept, and nothing
+    // "Найти эйлеров цикл" would list.
+    bool outside = false;
+    std::string fileName;  // the file's name without its folder, for a graph read from a file
 };
 
 // Reads the workspace: a half-made edge (a live rubber band with an open
 // column), an edge end that is no number, or one below 1 or above 100 leave
 // the graph unread with problem set.
 TeachingGraph ReadTeachingGraph(const GraphWorkspace& ws);
+
+// A graph read from a file for the teaching windows alone: vertices
+// 1..vertexCount at the given positions, the edges in the order given
+// (repeated edges and loops kept), the search over them with every step and
+// the analysis. outside as the struct says.
+TeachingGraph TeachingGraphOfEdges(int vertexCount, const std::vector<Edge>& edges, std::vector<TVertex> positions,
+                                   bool outside);
 
 // What a teaching window's content depends on: the vertex count, the pending
 // edge and the texts of the counted edge-list columns. Equal keys, same graph.

@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "cli/graph_input.h"
 #include "cli/teaching_json.h"
 #include "editing/layout.h"
 #include "ui/help/form2.h"
@@ -298,7 +299,7 @@ private:
             return;
         }
         QAction* const items[] = {form1_.N2, form1_.N3, form1_.N4,  form1_.N5,  form1_.N6,
-                                  form1_.N8, form1_.N9, form1_.N10, form1_.N11, form1_.N12};
+                                  form1_.N8, form1_.N9, form1_.N10, form1_.N11, form1_.N12, form1_.N13};
         for (QAction* item : items)
             if (item->objectName().toStdString() == args[0]) {
                 item->trigger();
@@ -482,7 +483,9 @@ private:
         const TeachingGraph& graph = form1_.Teaching().Graph();
         if (graph.problem)
             return QJsonObject{{QStringLiteral("error"), QString::fromStdString(*graph.problem)}};
-        return JsonObject(AnalysisJson(graph.vertexCount, graph.search.edges, &graph.search, graph.analysis));
+        // A graph from another tool's file has no "Найти эйлеров цикл" beside it, as in --explain.
+        return JsonObject(AnalysisJson(graph.vertexCount, graph.search.edges, graph.outside ? nullptr : &graph.search,
+                                       graph.analysis));
     }
 
     QJsonObject playerState()
@@ -591,6 +594,7 @@ bool skipped(const std::string& line)
 int RunScript(std::istream& in, TForm1& form1, TForm2& form2, ScriptBoxes& boxes, std::ostream& out,
               std::ostream& err)
 {
+    form1.SetTeachingGraphReader(ReadTeachingGraphFile);
     Runner runner(form1, form2, boxes, out);
     std::string line;
     for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {

@@ -93,7 +93,7 @@ TEST_F(PracticeAtTheWindow, TheMenuItemSitsBeforeSavingThePicture)
     QStringList items;
     for (const QAction* action : form->N7->actions())
         items << action->objectName();
-    EXPECT_EQ(items.join(' ').toStdString(), "N8 N9 N10 N12 N11");
+    EXPECT_EQ(items.join(' ').toStdString(), "N8 N9 N10 N12 N13 N11");
     EXPECT_EQ(form->N12->text().toStdString(), "Тренировка");
     run(kTriangle + "menu N12\nmenu N12\n");
     const QJsonObject s = stateOf("practice");

@@ -164,7 +164,7 @@ TEST_F(Session, EveryMenuItemOfTheReadmeTableIsChosen)
     QStringList names;
     for (auto it = name.globalMatch(found.captured(1)); it.hasNext();)
         names << it.next().captured(1);
-    EXPECT_EQ(names.size(), 11) << names.join(' ').toStdString();
+    EXPECT_EQ(names.size(), 12) << names.join(' ').toStdString();
     names.removeAll(QStringLiteral("N5"));
     for (const QString& item : names)
         script += "menu " + item.toStdString() + "\n";

@@ -223,8 +223,10 @@ TEST_F(TeachingOverflow, AnalysisOfK30FitsItsDegreesAndShortensItsLists)
     const QStringList wholes = label(window, "Whole")->text().split(QStringLiteral("\n\n"));
     ASSERT_EQ(wholes.size(), 3);  // the reason, the program's output, the walk over every edge
     EXPECT_EQ(wholes[0].toStdString(), "Почему: " + ReasonText(graph.analysis));
-    EXPECT_EQ(wholes[2].toStdString(), CoveringSentence(*graph.analysis.eulerize, true) + ". " +
+    // Each sentence on a line of its own.
+    EXPECT_EQ(wholes[2].toStdString(), CoveringSentence(*graph.analysis.eulerize, true) + ".\n" +
                                            CoveringSentence(*graph.analysis.semiEulerize, false) + ".");
+    EXPECT_EQ(plain(label(window, "Covering")).count(QLatin1Char('\n')), 1);
     QString sequence;
     for (const int v : graph.search.sequence)
         sequence += QStringLiteral(" %1").arg(v);

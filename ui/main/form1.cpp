@@ -72,6 +72,9 @@ QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent, con
 
 TForm1::TForm1(TApplication& app)
     : OpenDialog1(FileDialogSettings::Kind::Open, QStringLiteral("Граф(*.gph)|*.gph|Все файлы|*.*"), QString(), app),
+      OpenDialog2(FileDialogSettings::Kind::Open,
+                  QStringLiteral("Графы|*.gph *.txt *.csv *.graphml *.dot *.gv|Все файлы|*.*"),
+                  QString(), app),
       SaveDialog1(FileDialogSettings::Kind::Save, QStringLiteral("Граф(*.gph)|*.gph"), QStringLiteral("*.gph"), app),
       SaveDialog2(FileDialogSettings::Kind::Save,
                   QStringLiteral("Рисунок PNG(*.png)|*.png|Рисунок SVG(*.svg)|*.svg"), QStringLiteral("*.png"), app),
@@ -122,12 +125,14 @@ void TForm1::createMenu()
     N9 = N7->addAction(QStringLiteral("Поиск по шагам"));
     N10 = N7->addAction(QStringLiteral("Проверить ответ"));
     N12 = N7->addAction(QStringLiteral("Тренировка"));
+    N13 = N7->addAction(QStringLiteral("Открыть для разбора…"));
     N11 = N7->addAction(QStringLiteral("Сохранить рисунок…"));
     N8->setObjectName(QStringLiteral("N8"));
     N9->setObjectName(QStringLiteral("N9"));
     N10->setObjectName(QStringLiteral("N10"));
     N11->setObjectName(QStringLiteral("N11"));
     N12->setObjectName(QStringLiteral("N12"));
+    N13->setObjectName(QStringLiteral("N13"));
     N4->setObjectName(QStringLiteral("N4"));
     N2->setObjectName(QStringLiteral("N2"));
     N3->setObjectName(QStringLiteral("N3"));
@@ -260,6 +265,7 @@ void TForm1::wireHandlers()
     connect(N10, &QAction::triggered, this, [this] { app_.Guard([this] { N10Click(); }); });
     connect(N11, &QAction::triggered, this, [this] { app_.Guard([this] { N11Click(); }); });
     connect(N12, &QAction::triggered, this, [this] { app_.Guard([this] { N12Click(); }); });
+    connect(N13, &QAction::triggered, this, [this] { app_.Guard([this] { N13Click(); }); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -561,6 +567,17 @@ void TForm1::N10Click()
 void TForm1::N12Click()
 {
     Teaching().Practice().Present();
+}
+
+// A graph from a file for the teaching windows, with its repeated edges and
+// loops; the main window and its graph stay as they are.
+void TForm1::N13Click()
+{
+    if (!teachingReader_ || !OpenDialog2.Execute())
+        return;
+    TeachingGraph graph = teachingReader_(QFile::decodeName(OpenDialog2.FileName().c_str()));
+    Teaching().ShowGraph(std::move(graph));
+    Teaching().Analysis().Present();
 }
 
 void TForm1::N11Click()

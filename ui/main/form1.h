@@ -5,8 +5,10 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <string>
 
+#include "editing/teaching_graph.h"
 #include "model/workspace.h"
 #include "ui/main/application.h"
 #include "ui/main/components.h"
@@ -75,8 +77,10 @@ public:
     QAction* N9 = nullptr;               // Разбор > the search step by step
     QAction* N10 = nullptr;              // Разбор > check an answer
     QAction* N12 = nullptr;              // Разбор > practice: the student walks the edges
+    QAction* N13 = nullptr;              // Разбор > a graph from a file, for the teaching windows alone
     QAction* N11 = nullptr;              // Разбор > save the picture
     TFileDialog OpenDialog1;
+    TFileDialog OpenDialog2;             // a graph for the teaching windows: any format --explain reads
     TFileDialog SaveDialog1;
     TFileDialog SaveDialog2;             // the picture: PNG or SVG
     TForm2* Form2 = nullptr;
@@ -110,6 +114,12 @@ public:
     // A teaching window's picture saved through the same dialog, as PNG or SVG.
     void saveTeachingPicture(GraphView& view);
     void N12Click();
+    void N13Click();
+
+    // What reads a file for "Открыть для разбора…" (the command line's
+    // readers, which this library does not link); throws as "Открыть" does.
+    using TeachingGraphReader = std::function<TeachingGraph(const QString& path)>;
+    void SetTeachingGraphReader(TeachingGraphReader reader) { teachingReader_ = std::move(reader); }
 
     // The teaching windows, created at first use.
     TeachingWindows& Teaching();
@@ -142,6 +152,7 @@ private:
     TApplication& app_;
     GraphWorkspace ws_;
     std::unique_ptr<TeachingWindows> teaching_;
+    TeachingGraphReader teachingReader_;
 };
 
 }  // namespace grafokhod

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -65,6 +66,9 @@ AnalysisWindow::AnalysisWindow()
       program_(wrappedLabel(this, QStringLiteral("Program"))),
       covering_(wrappedLabel(this, QStringLiteral("Covering"))),
       showRepeats_(new QCheckBox(QStringLiteral("&Показать рёбра, пройденные дважды"), this)),
+      closedWalk_(new QRadioButton(QStringLiteral("с &возвращением"), this)),
+      openWalk_(new QRadioButton(QStringLiteral("&без возвращения"), this)),
+      wholeCaption_(new QLabel(QStringLiteral("Длинные списки полностью:"), this)),
       whole_(new ScrolledText(this, QStringLiteral("Whole"), 4)),
       legend_(wrappedLabel(this, QStringLiteral("Legend")))
 {
@@ -73,10 +77,18 @@ AnalysisWindow::AnalysisWindow()
     speakThrough(view_, verdict_);
     showRepeats_->setObjectName(QStringLiteral("ShowRepeats"));
     showRepeats_->setChecked(true);
-    connect(showRepeats_, &QCheckBox::toggled, this, [this] {
+    const auto redraw = [this] {
         if (!graph_.problem)
             showScene(graph_);
-    });
+    };
+    connect(showRepeats_, &QCheckBox::toggled, this, redraw);
+    covering_->setTextFormat(Qt::PlainText);  // its sentences a line each
+    closedWalk_->setObjectName(QStringLiteral("ClosedWalk"));
+    openWalk_->setObjectName(QStringLiteral("OpenWalk"));
+    closedWalk_->setChecked(true);
+    connect(closedWalk_, &QRadioButton::toggled, this, redraw);
+    wholeCaption_->setObjectName(QStringLiteral("WholeCaption"));
+    wholeCaption_->hide();
     view_->SetLegend(legend_);
     layOut();
     resize(760, 620);
@@ -116,7 +128,8 @@ void AnalysisWindow::layOut()
     text->addWidget(example_);
     text->addWidget(program_);
     text->addWidget(covering_);
-    text->addWidget(showRepeats_);
+    text->addLayout(createRepeatsRow());
+    text->addWidget(wholeCaption_);
     text->addWidget(whole_);
     text->addStretch(1);
     text->addWidget(legend_);
@@ -129,21 +142,32 @@ void AnalysisWindow::layOut()
     layout->addLayout(lower);
 }
 
+QHBoxLayout* AnalysisWindow::createRepeatsRow()
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(showRepeats_);
+    row->addWidget(closedWalk_);
+    row->addWidget(openWalk_);
+    row->addStretch(1);
+    return row;
+}
+
 void AnalysisWindow::SetGraph(const TeachingGraph& graph)
 {
     showProblem(graph);
     const bool readable = !graph.problem;
     for (QWidget* part :
          std::initializer_list<QWidget*>{view_, degrees_, verdict_, reason_, example_, program_, covering_, showRepeats_,
-                                         whole_, legend_})
+                                         closedWalk_, openWalk_, whole_, legend_})
         part->setEnabled(readable);
     if (!readable) {
         clear();
         return;
     }
+    // The texts first: they set which walk the picture's doubled edges follow.
+    showTexts(graph);
     showScene(graph);
     showDegrees(graph.analysis);
-    showTexts(graph);
 }
 
 void AnalysisWindow::showScene(const TeachingGraph& graph)
@@ -151,8 +175,10 @@ void AnalysisWindow::showScene(const TeachingGraph& graph)
     graph_ = graph;
     ViewScene scene = AnalysisScene(graph);
     const Analysis& a = graph.analysis;
-    if (showRepeats_->isChecked() && a.eulerize)
-        AddRepeatedEdges(scene, graph, a.eulerize->repeat);
+    const bool open = openWalk_->isVisibleTo(this) && openWalk_->isChecked();
+    const std::optional<CoveringWalk>& walk = open ? a.semiEulerize : a.eulerize;
+    if (showRepeats_->isChecked() && walk)
+        AddRepeatedEdges(scene, graph, walk->repeat);
     view_->SetScene(std::move(scene));
 }
 
@@ -173,11 +199,15 @@ void AnalysisWindow::showCovering(const Analysis& a, QStringList& wholes)
                          QLatin1Char('.');
         whole << sentence + QLatin1Char('.');
     }
-    covering_->setText(sentences.join(QLatin1Char(' ')));
+    // Each sentence on a line of its own.
+    covering_->setText(sentences.join(QLatin1Char('\n')));
     if (sentences != whole)
-        wholes << whole.join(QLatin1Char(' '));
+        wholes << whole.join(QLatin1Char('\n'));
     covering_->setVisible(!sentences.isEmpty());
     showRepeats_->setVisible(a.eulerize && !a.eulerize->repeat.empty());
+    const bool both = showRepeats_->isVisibleTo(this) && a.semiEulerize && !a.semiEulerize->repeat.empty();
+    closedWalk_->setVisible(both);
+    openWalk_->setVisible(both);
 }
 
 // The verdict, its reason, the example and the program's output, each in a
@@ -191,6 +221,8 @@ void AnalysisWindow::showTexts(const TeachingGraph& graph)
     showLine(reason_, ShortenLists(reason, kShownVertices), reason, QStringLiteral("Почему: "), wholes);
     const QString example =
         a.verdict == Verdict::Cycle ? QStringLiteral("Пример цикла: ") : QStringLiteral("Пример пути: ");
+    // No example, no line: nothing stands empty between the reason and the rest.
+    example_->setVisible(!a.example.empty());
     if (a.example.empty())
         example_->clear();
     else
@@ -199,10 +231,16 @@ void AnalysisWindow::showTexts(const TeachingGraph& graph)
     const QString program = QStringLiteral("«Найти эйлеров цикл» выведет: ");
     const QString warns = graph.search.Warns() ? QStringLiteral(" — и предупредит, что граф не эйлеров") : QString();
     const std::vector<int>& sequence = graph.search.sequence;
-    showLine(program_, program + shortSequence(sequence, kShownNumbers) + warns,
-             program + shortSequence(sequence) + warns, {}, wholes);
+    // A graph from another tool's file was never in the main window: nothing to say what its search lists.
+    program_->setVisible(!graph.outside);
+    if (graph.outside)
+        program_->clear();
+    else
+        showLine(program_, program + shortSequence(sequence, kShownNumbers) + warns,
+                 program + shortSequence(sequence) + warns, {}, wholes);
     showCovering(a, wholes);
     whole_->SetText(wholes.join(QStringLiteral("\n\n")));
+    wholeCaption_->setVisible(!wholes.isEmpty());
 }
 
 void AnalysisWindow::clear()
@@ -215,6 +253,7 @@ void AnalysisWindow::clear()
     program_->clear();
     covering_->clear();
     whole_->SetText({});
+    wholeCaption_->hide();
 }
 
 // A row a vertex, the odd degrees tinted and said so.

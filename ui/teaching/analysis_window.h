@@ -8,8 +8,9 @@
 #include "ui/teaching/teaching_window.h"
 
 class QCheckBox;
-
+class QHBoxLayout;
 class QLabel;
+class QRadioButton;
 class QTableWidget;
 
 namespace grafokhod {
@@ -27,6 +28,8 @@ public:
 private:
     void setUpDegrees();
     void layOut();
+    // The box "Показать рёбра, пройденные дважды" with the switch between the walks beside it.
+    QHBoxLayout* createRepeatsRow();
     // Empties the picture, the table and the texts: the graph cannot be read.
     void clear();
     void showDegrees(const Analysis& a);
@@ -46,8 +49,12 @@ private:
     QLabel* program_;
     QLabel* covering_;
     QCheckBox* showRepeats_;  // "Показать рёбра, пройденные дважды"
+    // Which covering walk's doubled edges the picture shows, when there are both.
+    QRadioButton* closedWalk_;
+    QRadioButton* openWalk_;
     TeachingGraph graph_;     // as last shown, for redrawing the picture
     // The lines above that were shortened, each whole.
+    QLabel* wholeCaption_;
     ScrolledText* whole_;
     QLabel* legend_;
 };

@@ -28,7 +28,7 @@ constexpr int kLongestTooltip = 2000;
 
 CheckWindow::CheckWindow()
     : TeachingWindow(QStringLiteral("CheckWindow"), QStringLiteral("Проверить ответ")),
-      answer_(new QLineEdit(this)),
+      answer_(new HintedField(QStringLiteral("например: 1 2 3 1 или 1 → 2 → 3 → 1"), this)),
       check_(new QPushButton(QStringLiteral("&Проверить"), this)),
       graphVerdict_(wrappedLabel(this, QStringLiteral("GraphVerdict"))),
       verdict_(wrappedLabel(this, QStringLiteral("Verdict"))),
@@ -36,7 +36,6 @@ CheckWindow::CheckWindow()
       view_(new GraphView(this))
 {
     answer_->setObjectName(QStringLiteral("Answer"));
-    answer_->setPlaceholderText(QStringLiteral("например: 1 2 3 1 или 1 → 2 → 3 → 1"));
     check_->setObjectName(QStringLiteral("Check"));
     check_->setToolTip(QStringLiteral("Enter или Alt+П"));
     answer_->setAccessibleDescription(QStringLiteral(

@@ -14,131 +14,14 @@
 #include <algorithm>
 
 #include "ui/teaching/graph_view.h"
-#include "ui/teaching/scenes.h"
 #include "wording/analysis_text.h"
-#include "wording/fleury_text.h"
-#include "wording/phrases.h"
-#include "wording/walk_trace.h"
 
 namespace grafokhod {
 
-// ---- WalkStepsModel ------------------------------------------------------------------
-
-void WalkStepsModel::SetWalk(const std::vector<Edge>& edges, const std::vector<WalkStep>& steps)
-{
-    beginResetModel();
-    edges_ = edges;
-    steps_ = steps;
-    cachedRow_ = -1;
-    cachedState_ = {};
-    cachedCells_.clear();
-    endResetModel();
-}
-
-int WalkStepsModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(steps_.size());
-}
-
-int WalkStepsModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(WalkTraceHeaders().size());
-}
-
-QVariant WalkStepsModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
-        return {};
-    if (index.row() != cachedRow_ || cachedCells_.empty())
-        buildRow(index.row());
-    return cachedCells_.at(static_cast<std::size_t>(index.column()));
-}
-
-void WalkStepsModel::buildRow(int row) const
-{
-    if (row < cachedRow_) {
-        cachedRow_ = -1;
-        cachedState_ = {};
-    }
-    while (cachedRow_ < row) {
-        ++cachedRow_;
-        ApplyWalkStep(cachedState_, steps_[static_cast<std::size_t>(cachedRow_)], edges_);
-    }
-    const std::vector<std::string> event = WalkTraceEvent(steps_[static_cast<std::size_t>(row)], edges_, EdgeCell::EndsFirst);
-    const bool empty = cachedState_.stack.empty();
-    cachedCells_ = {toQString(event[0]), toQString(event[1]), toQString(event[2]),
-                    empty ? QString() : QString::number(cachedState_.current),
-                    empty ? QString() : QString::number(cachedState_.trailStart), QString(), QString()};
-    // The stack and the result as far as a cell shows them: their last numbers.
-    cachedCells_[5] = empty ? QStringLiteral("—") : NumberList(cachedState_.stack, 30);
-    cachedCells_[6] = NumberList(cachedState_.result, 30);
-    if (cachedState_.result.empty())
-        cachedCells_[6].clear();
-}
-
-QVariant WalkStepsModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (role != Qt::DisplayRole)
-        return {};
-    if (orientation == Qt::Vertical)
-        return section + 1;
-    return toQString(WalkTraceHeaders().at(static_cast<std::size_t>(section)));
-}
-
-// ---- FleuryStepsModel ----------------------------------------------------------------------
-
-void FleuryStepsModel::SetRun(const std::vector<Edge>& edges, const FleuryRun& run)
-{
-    beginResetModel();
-    edges_ = edges;
-    steps_ = run.steps;
-    endResetModel();
-}
-
-int FleuryStepsModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(steps_.size());
-}
-
-int FleuryStepsModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : 5;
-}
-
-QVariant FleuryStepsModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
-        return {};
-    const FleuryStep& step = steps_.at(static_cast<std::size_t>(index.row()));
-    const Edge& edge = edges_.at(static_cast<std::size_t>(step.edge) - 1);
-    switch (index.column()) {
-    case 0:
-        return index.row() + 1;
-    case 1:
-        return toQString(NumberedEdgeName(edge.first, edge.second, step.edge));
-    case 2:
-        return step.from;
-    case 3:
-        return step.to;
-    default:
-        return toQString(FleuryBridgeCell(step, std::to_string(step.from)));
-    }
-}
-
-QVariant FleuryStepsModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (role != Qt::DisplayRole)
-        return {};
-    if (orientation == Qt::Vertical)
-        return section + 1;
-    static const char* const kHeaders[] = {"Шаг", "Ребро", "Откуда", "Куда", "Мост"};
-    return QString::fromUtf8(kHeaders[section]);
-}
-
-// ---- PlayerWindow ------------------------------------------------------------------------
-
 PlayerWindow::PlayerWindow()
     : TeachingWindow(QStringLiteral("PlayerWindow"), QStringLiteral("Поиск по шагам")),
+      stackSteps_(this),
+      fleurySteps_(this),
       algorithmBox_(new QComboBox(this)),
       legend_(wrappedLabel(this, QStringLiteral("Legend"))),
       view_(new GraphView(this)),
@@ -149,8 +32,6 @@ PlayerWindow::PlayerWindow()
       speed_(new QSlider(Qt::Horizontal, this)),
       speedText_(new QLabel(this)),
       table_(new QTableView(this)),
-      model_(new WalkStepsModel(this)),
-      fleuryModel_(new FleuryStepsModel(this)),
       timer_(new QTimer(this))
 {
     markAsNotice(why_);
@@ -188,7 +69,7 @@ QHBoxLayout* PlayerWindow::createControls()
                          QKeySequence(Qt::Key_Space), [this] { SetPlaying(!Playing()); });
     row->addWidget(play_);
     row->addSpacing(12);
-    auto* speedLabel = new QLabel(QStringLiteral("С&корость:"), this);
+    auto* speedLabel = new QLabel(QStringLiteral("С&корость, шагов в секунду:"), this);
     speedLabel->setBuddy(speed_);
     row->addWidget(speedLabel);
     row->addWidget(speed_);
@@ -249,21 +130,11 @@ void PlayerWindow::setUpTable()
 
 void PlayerWindow::setUpColumns()
 {
-    const bool fleury = algorithm_ == Algorithm::Fleury;
     QItemSelectionModel* replaced = table_->selectionModel();
-    table_->setModel(fleury ? static_cast<QAbstractItemModel*>(fleuryModel_) : model_);
+    table_->setModel(played_->Table());
     delete replaced;
-    // Fleury's table numbers its steps in a column of its own.
-    table_->verticalHeader()->setVisible(!fleury);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    if (fleury) {
-        for (int column = 0; column < 4; ++column)
-            table_->setColumnWidth(column, column == 1 ? 110 : 64);
-        return;
-    }
-    for (int column = 0; column < 5; ++column)
-        table_->setColumnWidth(column, column == 1 ? 90 : 64);
-    table_->setColumnWidth(5, 160);
+    played_->SetUpColumns(*table_);
 }
 
 void PlayerWindow::connectSignals()
@@ -304,25 +175,15 @@ void PlayerWindow::SetGraph(const TeachingGraph& graph)
 {
     SetPlaying(false);
     graph_ = graph;
-    walkOrder_ = WalkStateAt(graph_.search.edges, graph_.search.steps, graph_.search.steps.size()).used;
-    model_->SetWalk(graph_.search.edges, graph_.search.steps);
-    runFleury();
+    played_->Reset(graph_);
     showProblem(graph_);
     showWhy();
-    state_ = {};
     GoToStep(0);
 }
 
 void PlayerWindow::showLegend()
 {
-    // The marks the picture holds; for the stack, what its events (as the table names them) mean.
-    view_->SetLegend(legend_, algorithm_ == Algorithm::Fleury
-                                  ? QString()
-                                  : QStringLiteral("«в стек» — по ребру перешли в новую вершину и положили её на стек; "
-                                                   "«замыкание» — ребро ведёт в начало цепочки: цепочка замкнута, её "
-                                                   "начало записано в результат, новая начинается с текущей вершины; "
-                                                   "«из стека» — у вершины не осталось рёбер, её сняли со стека в "
-                                                   "результат."));
+    view_->SetLegend(legend_, played_->LegendNote());
 }
 
 void PlayerWindow::SetAlgorithm(Algorithm algorithm)
@@ -332,56 +193,23 @@ void PlayerWindow::SetAlgorithm(Algorithm algorithm)
     SetPlaying(false);
     algorithm_ = algorithm;
     algorithmBox_->setCurrentIndex(algorithm == Algorithm::Fleury ? 1 : 0);
+    played_ = algorithm == Algorithm::Fleury ? static_cast<StepSource*>(&fleurySteps_) : &stackSteps_;
+    // Only the source played follows the graph: Fleury's run is made only while it is played.
+    played_->Reset(graph_);
     showLegend();
-    runFleury();
     setUpColumns();
     showWhy();
-    state_ = {};
     GoToStep(0);
 }
 
-// Fleury's run on the graph, made only while it is played.
-void PlayerWindow::runFleury()
-{
-    fleury_ = algorithm_ == Algorithm::Fleury ? RunFleury(graph_.vertexCount, graph_.search.edges) : FleuryRun{};
-    fleuryOrder_.clear();
-    for (const FleuryStep& step : fleury_.steps)
-        fleuryOrder_.push_back(step.edge);
-    fleuryModel_->SetRun(graph_.search.edges, fleury_);
-    fleuryStep_ = 0;
-    fleuryBridges_.clear();
-}
-
-// The line on top: why the stack's search gives no Euler cycle here, or
-// where Fleury's run stopped with edges left.
+// The line on top: why the walk gives no Euler cycle here, or where it
+// stopped with edges left; the shortened lists whole in its tooltip.
 void PlayerWindow::showWhy()
 {
-    const bool readable = !graph_.problem && !graph_.search.edges.empty();
-    bool explain = false;
-    if (algorithm_ == Algorithm::Fleury) {
-        explain = readable && fleury_.stoppedEarly;
-        if (explain)
-            why_->setText(QStringLiteral("Алгоритм Флёри остановился в вершине %1: из неё не выходит ни одного "
-                                         "непройденного ребра, а всего их осталось %2. %3")
-                              .arg(fleury_.walk.back())
-                              .arg(graph_.search.edges.size() - fleury_.steps.size())
-                              .arg(ShortenLists(toQString(ReasonText(graph_.analysis)), 12)));
-    } else {
-        // The walk is shown as the window's own search takes it, also where
-        // that makes no Euler cycle; the line on top says why.
-        const bool eulerian = graph_.analysis.verdict == Verdict::Cycle && !graph_.search.Warns();
-        explain = readable && !eulerian;
-        // With an Euler cycle the reason itself says why the search warns.
-        if (explain && graph_.analysis.verdict == Verdict::Cycle)
-            why_->setText(ShortenLists(toQString(ReasonText(graph_.analysis)), 12));
-        else if (explain)
-            why_->setText(QStringLiteral("Эйлерова цикла в этом графе нет: %1 Поиск всё равно идёт по своим "
-                                         "правилам, и его последовательность — не эйлеров цикл.")
-                              .arg(ShortenLists(toQString(ReasonAfterColon(graph_.analysis)), 12)));
-    }
-    // The shortened lists are read in full in the line's tooltip.
-    why_->setToolTip(explain ? toQString(ReasonText(graph_.analysis)) : QString());
-    why_->setVisible(explain);
+    const QString why = played_->Why();
+    why_->setText(why);
+    why_->setToolTip(why.isEmpty() ? QString() : toQString(ReasonText(graph_.analysis)));
+    why_->setVisible(!why.isEmpty());
 }
 
 void PlayerWindow::MoveVertices(const TeachingGraph& graph)
@@ -390,51 +218,15 @@ void PlayerWindow::MoveVertices(const TeachingGraph& graph)
     showState();
 }
 
-std::size_t PlayerWindow::Steps() const
-{
-    return algorithm_ == Algorithm::Fleury ? fleury_.steps.size() : graph_.search.steps.size();
-}
-
 const WalkStep* PlayerWindow::LastStep() const
 {
-    return algorithm_ == Algorithm::Fleury || state_.steps == 0 ? nullptr : &graph_.search.steps[state_.steps - 1];
+    return played_ == &stackSteps_ ? stackSteps_.LastStep() : nullptr;
 }
 
-std::vector<int> PlayerWindow::FleuryWalk() const
+const FleuryRun& PlayerWindow::Fleury() const
 {
-    if (fleury_.walk.empty())
-        return {};
-    return std::vector<int>(fleury_.walk.begin(), fleury_.walk.begin() + static_cast<std::ptrdiff_t>(fleuryStep_) + 1);
-}
-
-std::vector<int> PlayerWindow::FleuryUsed() const
-{
-    return std::vector<int>(fleuryOrder_.begin(), fleuryOrder_.begin() + static_cast<std::ptrdiff_t>(fleuryStep_));
-}
-
-std::vector<int> PlayerWindow::FleuryBridges() const
-{
-    std::vector<int> numbers;
-    for (std::size_t i = 0; i < fleuryBridges_.size(); ++i)
-        if (fleuryBridges_[i])
-            numbers.push_back(static_cast<int>(i) + 1);
-    return numbers;
-}
-
-// The bridges of the edges left by their ends, "—" when there are none; a
-// long list ends with "… и ещё N".
-QString PlayerWindow::bridgeNames() const
-{
-    constexpr std::size_t kShown = 30;
-    const std::vector<int> bridges = FleuryBridges();
-    QStringList names;
-    for (std::size_t i = 0; i < bridges.size() && i < kShown; ++i) {
-        const Edge& edge = graph_.search.edges[static_cast<std::size_t>(bridges[i]) - 1];
-        names << toQString(NumberedEdgeName(edge.first, edge.second, bridges[i]));
-    }
-    if (bridges.size() > kShown)
-        names << QStringLiteral("… и ещё %1").arg(bridges.size() - kShown);
-    return names.isEmpty() ? QStringLiteral("—") : names.join(QStringLiteral(", "));
+    static const FleuryRun kNone;
+    return played_ == &fleurySteps_ ? fleurySteps_.Run() : kNone;
 }
 
 bool PlayerWindow::Playing() const
@@ -461,15 +253,7 @@ void PlayerWindow::hideEvent(QHideEvent* event)
 
 void PlayerWindow::GoToStep(long long k)
 {
-    const auto target = static_cast<std::size_t>(std::clamp<long long>(k, 0, static_cast<long long>(Steps())));
-    if (algorithm_ == Algorithm::Fleury) {
-        fleuryStep_ = target;
-        fleuryBridges_ = BridgesAfterSteps(graph_.vertexCount, graph_.search.edges, fleury_, static_cast<int>(target));
-    } else if (target == state_.steps + 1) {
-        ApplyWalkStep(state_, graph_.search.steps[state_.steps], graph_.search.edges);
-    } else if (target != state_.steps) {
-        state_ = WalkStateAt(graph_.search.edges, graph_.search.steps, target);
-    }
+    played_->GoTo(static_cast<std::size_t>(std::clamp<long long>(k, 0, static_cast<long long>(Steps()))));
     showState();
 }
 
@@ -481,74 +265,17 @@ void PlayerWindow::stopAt(long long k)
 
 void PlayerWindow::showSpeed()
 {
-    speedText_->setText(QStringLiteral("%1 шаг./с").arg(speed_->value()));
+    speedText_->setText(QString::number(speed_->value()));
     timer_->setInterval(1000 / speed_->value());
 }
 
 void PlayerWindow::showState()
 {
-    const bool readable = !graph_.problem;
-    if (algorithm_ == Algorithm::Fleury) {
-        view_->SetScene(readable ? FleuryScene(graph_, fleuryOrder_, fleuryStep_, fleury_, fleuryBridges_) : ViewScene{});
-        showFleuryStepText();
-        stack_->setText(readable ? QStringLiteral("Мосты среди непройденных рёбер: ") + bridgeNames() : QString());
-        result_->setText(readable ? QStringLiteral("Обход: ") + NumberList(FleuryWalk()) : QString());
-    } else {
-        view_->SetScene(readable ? WalkScene(graph_, walkOrder_, state_) : ViewScene{});
-        showStepText();
-        stack_->setText(readable ? QStringLiteral("Стек (снизу вверх): ") + NumberList(state_.stack) : QString());
-        result_->setText(readable ? QStringLiteral("Результат: ") + NumberList(state_.result) : QString());
-    }
+    view_->SetScene(played_->Scene());
+    stepText_->setText(played_->StepText());
+    stack_->setText(played_->FirstList());
+    result_->setText(played_->SecondList());
     showTableRow();
-}
-
-// The step in words: which of how many, the pass, the event and the edge.
-void PlayerWindow::showStepText()
-{
-    const WalkStep* step = LastStep();
-    if (graph_.problem) {
-        stepText_->clear();
-    } else if (graph_.search.edges.empty()) {
-        stepText_->setText(QStringLiteral("В графе нет рёбер: искать нечего."));
-    } else if (!step) {
-        const Edge& first = graph_.search.edges[0];
-        stepText_->setText(QStringLiteral("Шаг 0 из %1: поиск ещё не начат. Он начнётся с ребра %2.")
-                               .arg(Steps())
-                               .arg(toQString(NumberedEdgeName(first.first, first.second, 1))));
-    } else {
-        const std::vector<std::string> row = WalkTraceEvent(*step, graph_.search.edges, EdgeCell::EndsFirst);
-        stepText_->setText(QStringLiteral("Шаг %1 из %2 (проход %3): %4%5")
-                               .arg(state_.steps)
-                               .arg(Steps())
-                               .arg(toQString(row[0]), toQString(row[1]),
-                                    step->edge > 0 ? QStringLiteral(", ребро %1").arg(toQString(row[2])) : QString()));
-    }
-}
-
-// Fleury's step in words: its edge, from where to where, and why it was chosen.
-void PlayerWindow::showFleuryStepText()
-{
-    if (graph_.problem) {
-        stepText_->clear();
-    } else if (graph_.search.edges.empty()) {
-        stepText_->setText(QStringLiteral("В графе нет рёбер: искать нечего."));
-    } else if (fleuryStep_ == 0) {
-        stepText_->setText(QStringLiteral("Шаг 0 из %1: обход ещё не начат. Алгоритм Флёри начнёт с вершины %2 и "
-                                          "пойдёт по мосту среди непройденных рёбер, только когда все непройденные рёбра "
-                                          "из вершины — мосты.")
-                               .arg(Steps())
-                               .arg(fleury_.start));
-    } else {
-        const FleuryStep& step = fleury_.steps[fleuryStep_ - 1];
-        const Edge& edge = graph_.search.edges[static_cast<std::size_t>(step.edge) - 1];
-        stepText_->setText(QStringLiteral("Шаг %1 из %2: ребро %3 из %4 в %5 — %6.")
-                               .arg(fleuryStep_)
-                               .arg(Steps())
-                               .arg(toQString(NumberedEdgeName(edge.first, edge.second, step.edge)))
-                               .arg(step.from)
-                               .arg(step.to)
-                               .arg(toQString(FleuryStepReason(step, std::to_string(step.from)))));
-    }
 }
 
 // The table's row of the step shown, selected and in sight; none at step 0.

@@ -5,12 +5,11 @@
 // chosen, the bridges of the edges left, the table of the steps).
 #pragma once
 
-#include <QAbstractTableModel>
-
 #include <functional>
 #include <vector>
 
 #include "graph/fleury.h"
+#include "ui/teaching/step_source.h"
 #include "ui/teaching/teaching_window.h"
 
 class QComboBox;
@@ -25,46 +24,6 @@ class QTimer;
 namespace grafokhod {
 
 class GraphView;
-
-// The rows of --trace for a recorded walk, each built on demand by replay.
-class WalkStepsModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-    void SetWalk(const std::vector<Edge>& edges, const std::vector<WalkStep>& steps);
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-private:
-    // Replays the walk to the row and builds its cells.
-    void buildRow(int row) const;
-
-    std::vector<Edge> edges_;
-    std::vector<WalkStep> steps_;
-    // The last row built, the state after it and its cells, so rows read in
-    // order replay little and each row is built once.
-    mutable int cachedRow_ = -1;
-    mutable WalkState cachedState_;
-    mutable std::vector<QString> cachedCells_;
-};
-
-// The steps of Fleury's run: step, edge, from, to, and whether the edge was a bridge.
-class FleuryStepsModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-    void SetRun(const std::vector<Edge>& edges, const FleuryRun& run);
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-private:
-    std::vector<Edge> edges_;
-    std::vector<FleuryStep> steps_;
-};
 
 class PlayerWindow : public TeachingWindow {
     Q_OBJECT
@@ -82,20 +41,20 @@ public:
 
     // Goes to step k, clamped to 0..Steps(); step 0 is before the first step.
     void GoToStep(long long k);
-    std::size_t Step() const { return algorithm_ == Algorithm::Fleury ? fleuryStep_ : state_.steps; }
-    std::size_t Steps() const;
+    std::size_t Step() const { return played_->Step(); }
+    std::size_t Steps() const { return played_->Steps(); }
     // The stack's search at the step shown.
-    const WalkState& State() const { return state_; }
+    const WalkState& State() const { return stackSteps_.State(); }
     // The step the shown state of the stack's search came from, or nothing
     // at step 0 and for Fleury's algorithm.
     const WalkStep* LastStep() const;
     // Fleury's run on the graph (empty while the stack's search is played).
-    const FleuryRun& Fleury() const { return fleury_; }
+    const FleuryRun& Fleury() const;
     // Fleury's walk up to the step shown: the vertices, start first, and the edge numbers walked.
-    std::vector<int> FleuryWalk() const;
-    std::vector<int> FleuryUsed() const;
+    std::vector<int> FleuryWalk() const { return fleurySteps_.Walk(); }
+    std::vector<int> FleuryUsed() const { return fleurySteps_.Used(); }
     // The edges left at the step shown that are bridges of the edges left, ascending.
-    std::vector<int> FleuryBridges() const;
+    std::vector<int> FleuryBridges() const { return fleurySteps_.Bridges(); }
     bool Playing() const;
     void SetPlaying(bool playing);
 
@@ -111,9 +70,8 @@ private:
                               const std::function<void()>& action);
     void setUpSpeed();
     void setUpTable();
-    // The model of the algorithm played in the table, with its column widths.
+    // The table of the algorithm played, with its column widths.
     void setUpColumns();
-    void runFleury();
     // The legend of the picture for the algorithm shown; for the stack, what its events mean.
     void showLegend();
     void connectSignals();
@@ -123,19 +81,13 @@ private:
     void showSpeed();
     void showState();
     void showWhy();
-    void showStepText();
-    void showFleuryStepText();
-    QString bridgeNames() const;
     void showTableRow();
 
     TeachingGraph graph_;
     Algorithm algorithm_ = Algorithm::Stack;
-    std::vector<int> walkOrder_;  // every edge the walk uses, in order
-    WalkState state_;
-    FleuryRun fleury_;
-    std::vector<int> fleuryOrder_;     // the edge of every step of Fleury's run
-    std::size_t fleuryStep_ = 0;
-    std::vector<bool> fleuryBridges_;  // of the edges left at the step shown, by edge number - 1
+    StackSteps stackSteps_;
+    FleurySteps fleurySteps_;
+    StepSource* played_ = &stackSteps_;  // the source of the algorithm played, reset to the graph
     QComboBox* algorithmBox_;
     QLabel* legend_;
     GraphView* view_;
@@ -147,8 +99,6 @@ private:
     QSlider* speed_;
     QLabel* speedText_;
     QTableView* table_;
-    WalkStepsModel* model_;
-    FleuryStepsModel* fleuryModel_;
     QTimer* timer_;
 };
 

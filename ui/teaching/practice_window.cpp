@@ -33,21 +33,20 @@ PracticeWindow::PracticeWindow()
       view_(new GraphView(this)),
       counts_(wrappedLabel(this, QStringLiteral("Counts"))),
       walk_(wrappedLabel(this, QStringLiteral("Walk"))),
-      field_(new QLineEdit(this)),
+      field_(new HintedField(QStringLiteral("номер вершины, Enter"), this)),
       undo_(createButton(QStringLiteral("Undo"), QStringLiteral("&Отменить ход"),
                          QStringLiteral("Ctrl+Z или Backspace (Alt+О)"))),
       restart_(createButton(QStringLiteral("Restart"), QStringLiteral("&Заново"),
                             QStringLiteral("Начать обход сначала, счётчики обнуляются (Alt+З)"))),
       hint_(createButton(QStringLiteral("Hint"), QStringLiteral("&Подсказка"),
                          QStringLiteral("Показать на рисунке один допустимый следующий шаг (Alt+П)"))),
-      warnings_(new QCheckBox(QStringLiteral("Пре&дупреждать"), this)),
+      warnings_(new QCheckBox(QStringLiteral("Пре&дупреждать о мостах"), this)),
       flash_(new QTimer(this))
 {
     markAsNotice(why_);
     emphasise(message_);
     message_->setTextFormat(Qt::RichText);
     field_->setObjectName(QStringLiteral("Vertex"));
-    field_->setPlaceholderText(QStringLiteral("номер вершины, Enter"));
     field_->setMinimumWidth(170);
     field_->setMaximumWidth(220);
     field_->installEventFilter(this);

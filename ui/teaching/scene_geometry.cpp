@@ -85,22 +85,27 @@ PairKey keyOf(const ViewEdge& edge)
 // The place a line takes among those on its two vertices: 0 straight (or the
 // first loop), then aside by turns. A walked move lies over its edge; a wrong
 // move lies beside whatever is drawn there already; a second walk of an edge
-// lies beside the first.
-std::vector<int> placesOf(const std::vector<ViewEdge>& lines, bool marks)
+// lies beside the first, and beside every parallel edge of `under` (the
+// graph's lines the marks lie over; null for those lines themselves).
+std::vector<int> placesOf(const std::vector<ViewEdge>& lines, const std::vector<ViewEdge>* under)
 {
-    std::map<PairKey, int> all, moves;
+    std::map<PairKey, int> all, moves, parallel;
+    if (under)
+        for (const ViewEdge& line : *under)
+            ++parallel[keyOf(line)];
     std::vector<int> places;
     for (const ViewEdge& line : lines) {
         const PairKey key = keyOf(line);
+        const int edges = std::max(1, parallel[key]);
         int slot = 0;
-        if (!marks)
+        if (!under)
             slot = all[key];
         else if (line.mark == EdgeMark::Walked)
             slot = moves[key];
         else if (line.mark == EdgeMark::Wrong)
-            slot = all[key];
+            slot = all[key] == 0 ? 0 : std::max(all[key], edges);
         else if (line.mark == EdgeMark::Twice)
-            slot = 1 + moves[key];
+            slot = edges + moves[key];
         places.push_back(slot);
         ++all[key];
         if (line.mark == EdgeMark::Walked || line.mark == EdgeMark::Wrong || line.mark == EdgeMark::Twice)
@@ -174,10 +179,10 @@ StrokeShape shapeOf(const ViewEdge& edge, int slot, qreal radius,
     return shape;
 }
 
-std::vector<StrokeShape> shapesOf(const std::vector<ViewEdge>& lines, bool marks, qreal radius,
+std::vector<StrokeShape> shapesOf(const std::vector<ViewEdge>& lines, const std::vector<ViewEdge>* under, qreal radius,
                                   const std::map<std::pair<qreal, qreal>, QPointF>& loops)
 {
-    const std::vector<int> places = placesOf(lines, marks);
+    const std::vector<int> places = placesOf(lines, under);
     std::vector<StrokeShape> shapes;
     shapes.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -447,9 +452,9 @@ SceneGeometry LayOutScene(const ViewScene& scene, const QFont& font)
     geometry.numberSize = std::clamp(geometry.radius * 1.05, 7.0, 11.0);
     geometry.labelSize = std::clamp(geometry.radius * 0.86, 7.0, 9.0);
     const auto loops = loopDirections(scene);
-    geometry.edges = shapesOf(scene.edges, false, geometry.radius, loops);
-    geometry.trail = shapesOf(scene.trail, false, geometry.radius, loops);
-    geometry.marks = shapesOf(scene.marks, true, geometry.radius, loops);
+    geometry.edges = shapesOf(scene.edges, nullptr, geometry.radius, loops);
+    geometry.trail = shapesOf(scene.trail, nullptr, geometry.radius, loops);
+    geometry.marks = shapesOf(scene.marks, &scene.edges, geometry.radius, loops);
     geometry.bounds = boundsOf(scene, geometry.edges);
 
     std::vector<std::size_t> markLine;

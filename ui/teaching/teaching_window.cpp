@@ -2,6 +2,9 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QRegularExpression>
 #include <QShortcut>
 
@@ -135,12 +138,34 @@ void ScrolledText::fitHeight()
     setFixedHeight(std::min(needed, most));
 }
 
+HintedField::HintedField(const QString& hint, QWidget* parent) : QLineEdit(parent), hint_(hint) {}
+
+void HintedField::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (!text().isEmpty() || hint_.isEmpty())
+        return;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    // The text starts 2 pixels into the contents (Qt's own margin); the hint 4 more, clear of the cursor.
+    constexpr int kQtMargin = 2;
+    constexpr int kClearOfCursor = 4;
+    const QRect room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                           .marginsRemoved(textMargins())
+                           .adjusted(kQtMargin + kClearOfCursor, 0, -kQtMargin, 0);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(hint_, Qt::ElideRight, room.width()));
+}
+
 TeachingWindow::TeachingWindow(const QString& name, const QString& title)
     : QWidget(nullptr, Qt::Window), problem_(new QLabel(this))
 {
     SetAccessibleRole(this, QAccessible::Window);
     setObjectName(name);
     setWindowTitle(title);
+    title_ = title;
     setAccessibleDescription(QStringLiteral("F2 — рисунок словами в строке сообщения, Esc — закрыть окно"));
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, &TeachingWindow::SayPicture);
@@ -187,6 +212,8 @@ void TeachingWindow::SayPicture()
 
 void TeachingWindow::showProblem(const TeachingGraph& graph)
 {
+    // A graph from a file names it in the title: it is not the main window's.
+    setWindowTitle(graph.fileName.empty() ? title_ : title_ + QStringLiteral(" — ") + toQString(graph.fileName));
     problem_->setVisible(graph.problem.has_value());
     problem_->setText(graph.problem ? toQString(*graph.problem) : QString());
 }

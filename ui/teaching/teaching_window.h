@@ -4,6 +4,7 @@
 // through SetGraph and never shows an error box.
 #pragma once
 
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QString>
 #include <QStringList>
@@ -66,6 +67,20 @@ private:
     int lines_;
 };
 
+// A field whose grey hint, shown while it is empty, starts a few pixels
+// right of the text cursor, so the cursor never covers its first letter.
+class HintedField : public QLineEdit {
+public:
+    HintedField(const QString& hint, QWidget* parent);
+    const QString& Hint() const { return hint_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString hint_;
+};
+
 // A window of its own, modeless, that closing (or Escape) only hides; to a
 // screen reader a window named by its title.
 class TeachingWindow : public QWidget {
@@ -94,6 +109,7 @@ protected:
     QLabel* problem_;
 
 private:
+    QString title_;  // the window's own title, without a file's name
     GraphView* picture_ = nullptr;
     QLabel* liveLine_ = nullptr;
     // Whether F2 put the picture in the live line, and the line's text before.

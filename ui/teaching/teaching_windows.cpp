@@ -37,12 +37,15 @@ void TeachingWindows::Sync()
     TeachingGraphKey key = TeachingGraphKeyOf(ws_);
     if (!read_ || !(key == key_)) {
         read_ = true;
+        fromFile_ = false;
         key_ = std::move(key);
         graph_ = ReadTeachingGraph(ws_);
         for (TeachingWindow* w : made())
             w->SetGraph(graph_);
         return;
     }
+    if (fromFile_)
+        return;
     std::vector<TVertex> now = positions();
     const auto same = [](const TVertex& a, const TVertex& b) { return a.X == b.X && a.Y == b.Y; };
     if (std::equal(now.begin(), now.end(), graph_.positions.begin(), graph_.positions.end(), same))
@@ -50,6 +53,17 @@ void TeachingWindows::Sync()
     graph_.positions = std::move(now);
     for (TeachingWindow* w : made())
         w->MoveVertices(graph_);
+}
+
+void TeachingWindows::ShowGraph(TeachingGraph graph)
+{
+    // The main window's graph as it is now is the one a change leaves.
+    read_ = true;
+    key_ = TeachingGraphKeyOf(ws_);
+    fromFile_ = true;
+    graph_ = std::move(graph);
+    for (TeachingWindow* w : made())
+        w->SetGraph(graph_);
 }
 
 template <typename Window>

@@ -29,6 +29,11 @@ public:
     // moved, the pictures follow.
     void Sync();
 
+    // Shows a graph read from a file in every window instead of the main
+    // window's, until the main window's graph changes (its vertices moving
+    // does not count): then the windows follow it again.
+    void ShowGraph(TeachingGraph graph);
+
     AnalysisWindow& Analysis();
     PlayerWindow& Player();
     CheckWindow& Check();
@@ -49,6 +54,7 @@ private:
 
     const GraphWorkspace& ws_;
     bool read_ = false;
+    bool fromFile_ = false;  // graph_ came from ShowGraph
     TeachingGraphKey key_;
     TeachingGraph graph_;
     std::unique_ptr<AnalysisWindow> analysis_;

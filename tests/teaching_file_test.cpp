@@ -1,0 +1,157 @@
+// "Открыть для разбора…": a graph from another tool's file, repeated edges
+// and loops kept, in the four teaching windows, while the main window keeps
+// its own graph.
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <string>
+
+#include "session.h"
+#include "ui/teaching/analysis_window.h"
+#include "ui/teaching/practice_window.h"
+#include "ui/teaching/teaching_windows.h"
+
+namespace grafokhod {
+namespace {
+
+class OpenedForAnalysis : public Session {
+protected:
+    // Writes text to a file of the given name in a folder of the test's own; its path.
+    std::string file(const char* name, const char* text)
+    {
+        const QString path = dir_.filePath(QString::fromUtf8(name));
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(text);
+        return path.toStdString();
+    }
+    // The value of a state's member as compact JSON.
+    static std::string json(const QJsonObject& o, const char* member)
+    {
+        const QJsonValue value = o.value(QString::fromUtf8(member));
+        if (value.isArray())
+            return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact).toStdString();
+        if (value.isObject())
+            return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact).toStdString();
+        if (value.isString())
+            return value.toString().toStdString();
+        return value.isNull() ? "null" : QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).toStdString();
+    }
+    // The picture's lines as "from-to:mark", in drawing order.
+    static std::string lines(const QJsonObject& o)
+    {
+        std::string text;
+        for (const QJsonValue& edge : o.value("picture").toObject().value("edges").toArray()) {
+            const QJsonObject e = edge.toObject();
+            text += (text.empty() ? "" : " ") + std::to_string(e.value("from").toInt()) + "-" +
+                    std::to_string(e.value("to").toInt()) + ":" + e.value("mark").toString().toStdString();
+        }
+        return text;
+    }
+
+    QTemporaryDir dir_;
+};
+
+const char* const kKoenigsberg = "graph Koenigsberg {\n  A -- B; A -- B; A -- C; A -- C; A -- D; B -- D; C -- D;\n}\n";
+const std::string kTriangle = byNumbers(3, {{1, 2}, {2, 3}, {3, 1}});
+
+TEST_F(OpenedForAnalysis, KoenigsbergInEveryWindow)
+{
+    run("answer " + file("koenigsberg.dot", kKoenigsberg) + "\nmenu N13\n");
+    const QJsonObject analysis = stateOf("analysis");
+    EXPECT_TRUE(analysis.value("shown").toBool());
+    EXPECT_EQ(json(analysis, "vertices"), "[4]");
+    EXPECT_EQ(json(analysis, "edges"), "[[1,2],[1,2],[1,3],[1,3],[1,4],[2,4],[3,4]]");
+    EXPECT_EQ(json(analysis, "degrees"), "[5,3,3,3]");
+    EXPECT_EQ(json(analysis, "verdict"), "none");
+    EXPECT_EQ(json(analysis, "eulerize"), "{\"repeat\":[[1,2],[3,4]],\"route\":[1,2,1,3,1,4,3,4,2,1]}");
+    // As --explain answers for another tool's file: nothing of the main window's search.
+    EXPECT_EQ(json(analysis, "program_cycle"), "null");
+    EXPECT_EQ(json(analysis, "program_warns"), "null");
+    // Every bridge a line of its own, the doubled edges beside them.
+    EXPECT_EQ(lines(analysis), "1-2:edge 1-2:edge 1-3:edge 1-3:edge 1-4:edge 2-4:edge 3-4:edge 1-2:twice 3-4:twice");
+
+    run("step last\n");
+    const QJsonObject stack = stateOf("player");
+    EXPECT_EQ(json(stack, "steps"), "[14]");
+    EXPECT_EQ(json(stack, "used"), "[1,2,6,7,3,4,5]");
+    EXPECT_EQ(json(stack, "result"), "[1,3,4,1,3,4,2,1]");
+    run("set Algorithm fleury\nstep last\n");
+    const QJsonObject fleury = stateOf("player");
+    EXPECT_EQ(json(fleury, "walk"), "[1,2,1,3,1,4,2]");
+    EXPECT_EQ(json(fleury, "bridges"), "[7]");
+    EXPECT_TRUE(fleury.value("stopped_early").toBool());
+
+    // Both bridges 1–2 may be walked, a third walk of 1–2 may not.
+    run("set Answer 3 1 2 1 3 4 1 2 4\nclick Check\n");
+    const QJsonObject check = stateOf("check");
+    EXPECT_EQ(json(check, "message"), "неверно: ход 7 (1 → 2): ребро 1–2 уже пройдено");
+    EXPECT_EQ(json(check, "step"), "[7]");
+
+    run("practice 3\npractice 1\npractice 2\npractice 1\n");
+    const QJsonObject practice = stateOf("practice");
+    EXPECT_EQ(json(practice, "walk"), "[3,1,2,1]");
+    EXPECT_EQ(json(practice, "used"), "[3,1,2]");
+    EXPECT_EQ(json(practice, "remaining"), "[4,5,6,7]");
+    EXPECT_EQ(messages(state()), "");
+    // Each window names the file in its title: the graph is not the main window's.
+    EXPECT_EQ(form->Teaching().Practice().windowTitle().toStdString(), "Тренировка — koenigsberg.dot");
+    EXPECT_EQ(form->Teaching().Analysis().windowTitle().toStdString(), "Разбор графа — koenigsberg.dot");
+}
+
+// Königsberg has both covering walks: the switch between them chooses the
+// doubled edges drawn, and the two sentences stand on lines of their own.
+TEST_F(OpenedForAnalysis, TheSwitchBetweenTheClosedAndTheOpenWalk)
+{
+    run("answer " + file("koenigsberg.dot", kKoenigsberg) + "\nmenu N13\n");
+    AnalysisWindow& window = form->Teaching().Analysis();
+    auto* closed = window.findChild<QRadioButton*>(QStringLiteral("ClosedWalk"));
+    auto* open = window.findChild<QRadioButton*>(QStringLiteral("OpenWalk"));
+    ASSERT_TRUE(closed && open);
+    EXPECT_TRUE(closed->isVisibleTo(&window) && open->isVisibleTo(&window) && closed->isChecked());
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Covering"))->text().toStdString(),
+              "Чтобы обойти все рёбра и вернуться, придётся пройти ещё раз по рёбрам 1–2 и 3–4: 1 2 1 3 1 4 3 4 2 1.\n"
+              "Чтобы обойти все рёбра, не возвращаясь, придётся пройти ещё раз по ребру 1–2: 3 1 2 1 3 4 1 2 4.");
+    // No example, no line of it; the program's line neither, for another tool's file.
+    EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("Example"))->isVisibleTo(&window));
+    EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("Program"))->isVisibleTo(&window));
+    open->click();
+    EXPECT_EQ(lines(stateOf("analysis")),
+              "1-2:edge 1-2:edge 1-3:edge 1-3:edge 1-4:edge 2-4:edge 3-4:edge 1-2:twice");
+    closed->click();
+    EXPECT_EQ(lines(stateOf("analysis")),
+              "1-2:edge 1-2:edge 1-3:edge 1-3:edge 1-4:edge 2-4:edge 3-4:edge 1-2:twice 3-4:twice");
+    // A path graph has one covering walk only: no switch.
+    run("answer " + file("path.txt", "1 2\n2 3\n") + "\nmenu N13\n");
+    EXPECT_FALSE(open->isVisibleTo(&window));
+    EXPECT_EQ(lines(stateOf("analysis")), "1-2:edge 2-3:edge 1-2:twice 2-3:twice");
+}
+
+TEST_F(OpenedForAnalysis, TheMainWindowKeepsItsGraphAndTakesTheWindowsBackWhenItChanges)
+{
+    run(kTriangle + "answer " + file("loops.txt", "1 2\n2 2\n2 2\n2 3\n") + "\nmenu N13\n");
+    EXPECT_EQ(json(stateOf("analysis"), "edges"), "[[1,2],[2,2],[2,2],[2,3]]");
+    EXPECT_EQ(json(state(), "EdgeCount"), "[3]");
+    // Turning the main window's circle moves its vertices but leaves its graph as it was.
+    run("slide 100\n");
+    EXPECT_EQ(json(stateOf("analysis"), "edges"), "[[1,2],[2,2],[2,2],[2,3]]");
+    run("set Edit2 3\nset Edit3 1\nclick Button8\n");
+    const QJsonObject analysis = stateOf("analysis");
+    EXPECT_EQ(json(analysis, "edges"), "[[1,2],[2,3]]");
+    EXPECT_EQ(form->Teaching().Analysis().windowTitle().toStdString(), "Разбор графа");
+    EXPECT_EQ(json(analysis, "program_warns"), "[true]");
+}
+
+TEST_F(OpenedForAnalysis, AFileThatDoesNotReadShowsTheErrorBoxAndChangesNothing)
+{
+    run(kTriangle + "menu N8\nanswer " + file("bad.txt", "1 2 3\n") + "\nmenu N13\nanswer\nmenu N13\n");
+    EXPECT_EQ(messages(state()), "error|grafokhod|строка 1: ожидались две вершины ребра (или одна вершина), а их 3.\n");
+    EXPECT_EQ(json(stateOf("analysis"), "edges"), "[[1,2],[2,3],[3,1]]");
+}
+
+}  // namespace
+}  // namespace grafokhod
