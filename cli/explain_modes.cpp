@@ -17,10 +17,18 @@
 #include "wording/fleury_text.h"
 #include "wording/phrases.h"
 #include "wording/sequence_text.h"
+#include "wording/vertex_names.h"
 
 namespace grafokhod {
 
 namespace {
+
+// How the forms name vertices: by the file's own names where another tool's
+// file had names that are not these numbers, else by number.
+VertexNames namesOf(const InputGraph& input)
+{
+    return VertexNames(input.renamed ? &input.names : nullptr);
+}
 
 std::string orNone(const std::string& text)
 {
@@ -28,34 +36,35 @@ std::string orNone(const std::string& text)
 }
 
 // The lines on covering every edge: the edges to walk again, or that the pieces must be joined first.
-std::string coveringLines(const Analysis& a)
+std::string coveringLines(const Analysis& a, const VertexNames& names)
 {
     std::string lines;
     if (a.components.size() > 1)
         lines += "  Обойти все рёбра одним маршрутом нельзя, пока части не соединены.\n";
     if (a.eulerize && !a.eulerize->repeat.empty())
-        lines += "  " + CoveringSentence(*a.eulerize, true) + "\n";
+        lines += "  " + CoveringSentence(*a.eulerize, true, names) + "\n";
     if (a.semiEulerize && !a.semiEulerize->repeat.empty())
-        lines += "  " + CoveringSentence(*a.semiEulerize, false) + "\n";
+        lines += "  " + CoveringSentence(*a.semiEulerize, false, names) + "\n";
     return lines;
 }
 
 std::string explainText(const QString& file, const InputGraph& input, const Analysis& a)
 {
+    const VertexNames names = namesOf(input);
     std::string degrees;
     for (std::size_t v = 0; v < a.degrees.size(); ++v)
-        degrees += (v ? " " : "") + IntToStr(static_cast<int>(v) + 1) + ":" + IntToStr(a.degrees[v]);
+        degrees += (v ? " " : "") + names(static_cast<int>(v) + 1) + ":" + IntToStr(a.degrees[v]);
     std::string components;
     for (const auto& component : a.components)
-        components += (components.empty() ? "{" : ", {") + JoinedNumbers(component, ", ") + "}";
+        components += (components.empty() ? "{" : ", {") + names.Joined(component, ", ") + "}";
     std::string text = file.toStdString() + ": вершин " + IntToStr(input.vertexCount) + ", рёбер " +
                        IntToStr(static_cast<int>(input.edges.size())) + "\n" + "  Степени: " + orNone(degrees) + "\n" +
-                       "  Нечётные вершины: " + orNone(JoinedNumbers(a.odd, ", ")) + "\n" +
-                       "  Изолированные вершины: " + orNone(JoinedNumbers(a.isolated, ", ")) + "\n" +
-                       "  Части с рёбрами: " + orNone(components) + "\n" + "  Ответ: " + VerdictPhrase(a) + "\n" +
-                       "  Почему: " + ReasonText(a) + "\n" +
-                       (a.example.empty() ? std::string() : "  Пример: " + JoinedNumbers(a.example) + "\n") +
-                       coveringLines(a);
+                       "  Нечётные вершины: " + orNone(names.Joined(a.odd, ", ")) + "\n" +
+                       "  Изолированные вершины: " + orNone(names.Joined(a.isolated, ", ")) + "\n" +
+                       "  Части с рёбрами: " + orNone(components) + "\n" + "  Ответ: " + VerdictPhrase(a, names) + "\n" +
+                       "  Почему: " + ReasonText(a, names) + "\n" +
+                       (a.example.empty() ? std::string() : "  Пример: " + names.Joined(a.example) + "\n") +
+                       coveringLines(a, names);
     if (input.search)
         text += "  «Найти эйлеров цикл»: " + orNone(JoinedNumbers(input.search->sequence)) +
                 (input.search->Warns() ? " (с предупреждением)" : "") + "\n";
@@ -120,7 +129,7 @@ int checkOne(const InputGraph& input, const std::string& text, std::size_t index
         return 2;
     }
     const SequenceCheck check = CheckSequence(input.vertexCount, input.edges, parsed.numbers);
-    const std::string message = CheckMessage(check, input.edges);
+    const std::string message = CheckMessage(check, input.edges, namesOf(input));
     out << (json ? CheckJson(&parsed.numbers, check, message) : message) << std::endl;
     return check.correct ? 0 : 1;
 }
@@ -154,11 +163,9 @@ int RunCheck(const CommandLine& line, std::istream& in, std::ostream& out, std::
 
 namespace {
 
-// How the forms name vertex v: by the file's own name where another tool's
-// file had names that are not these numbers, else by its number.
 std::string vertexName(const InputGraph& input, int v)
 {
-    return input.renamed ? VertexLabel(&input.names, v) : IntToStr(v);
+    return namesOf(input)(v);
 }
 
 // "4 (3,4)": an edge's number and its ends.
@@ -210,10 +217,7 @@ int RunFleury(const CommandLine& line, std::ostream& out, std::ostream& err)
                         vertexName(*input, step.to), FleuryBridgeCell(step, vertexName(*input, step.from))});
     }
     PrintColumns(rows, out);
-    std::string walk;
-    for (const int v : run.walk)
-        walk += (walk.empty() ? "" : " ") + vertexName(*input, v);
-    out << walk << std::endl;
+    out << namesOf(*input).Joined(run.walk) << std::endl;
     if (run.stoppedEarly)
         out << stoppedLine(*input, run) << std::endl;
     return run.stoppedEarly ? 1 : 0;

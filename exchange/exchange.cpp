@@ -10,6 +10,7 @@
 #include "exchange/file_text.h"
 #include "model/convert.h"
 #include "wording/phrases.h"
+#include "wording/vertex_names.h"
 
 namespace grafokhod {
 
@@ -274,9 +275,7 @@ NumberedGraph NumberVertices(const NamedGraph& graph)
 
 std::string VertexLabel(const std::vector<std::string>* names, int v)
 {
-    if (names && v >= 0 && static_cast<std::size_t>(v) < names->size() && !(*names)[static_cast<std::size_t>(v)].empty())
-        return QuotedInput((*names)[static_cast<std::size_t>(v)]);
-    return IntToStr(v);
+    return VertexNames(names)(v);
 }
 
 void CheckVertexCount(int n)

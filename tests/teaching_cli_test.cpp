@@ -637,6 +637,80 @@ INSTANTIATE_TEST_SUITE_P(Table, FleuryFile,
                        "осталось 2 ребра: 1–3 (№ 2), 1–4 (№ 3).\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// --explain and --check on a file whose vertices have names: every vertex in
+// the text (degrees, odd vertices, reason, example, edges walked twice, the
+// check's moves and unwalked edges) by the file's name; a graph file keeps
+// its numbers.
+struct NamedTextCase {
+    const char* name;
+    const char* file;     // written from content, or, for a .gph, the same path graph stored
+    const char* content;
+    std::vector<const char*> args;  // after the form and the file
+    const char* form;
+    int status;
+    const char* out;
+};
+
+class NamedText : public TeacherCommandLine, public testing::WithParamInterface<NamedTextCase> {};
+
+TEST_P(NamedText, SpeaksInTheFilesNames)
+{
+    const NamedTextCase& row = GetParam();
+    if (row.content)
+        text(row.file, row.content);
+    else
+        graph(row.file, 4, {{1, 2}, {2, 3}, {3, 1}, {3, 4}});
+    QStringList args = {QString::fromUtf8(row.form), QString::fromUtf8(row.file)};
+    for (const char* arg : row.args)
+        args << QString::fromUtf8(arg);
+    const Ran ran = program(args, dir.path());
+    EXPECT_EQ(ran.status, row.status);
+    EXPECT_EQ(ran.out, row.out);
+}
+
+const char* const kNamedDot = "graph { Анна -- Борис; Борис -- Вера; Вера -- Анна; Вера -- Глеб }\n";
+
+INSTANTIATE_TEST_SUITE_P(Table, NamedText,
+    testing::Values(
+        NamedTextCase{"DotExplain", "path.dot", kNamedDot, {}, "--explain", 1,
+                      "path.dot: вершин 4, рёбер 4\n"
+                      "  Степени: Анна:2 Борис:2 Вера:3 Глеб:1\n"
+                      "  Нечётные вершины: Вера, Глеб\n"
+                      "  Изолированные вершины: нет\n"
+                      "  Части с рёбрами: {Анна, Борис, Вера, Глеб}\n"
+                      "  Ответ: эйлерова цикла нет, есть эйлеров путь из Вера в Глеб\n"
+                      "  Почему: Все рёбра связаны, но нечётная степень у вершин Вера и Глеб: эйлерова цикла нет, а "
+                      "эйлеров путь есть — из Вера в Глеб.\n"
+                      "  Пример: Вера Борис Анна Вера Глеб\n"
+                      "  Чтобы обойти все рёбра и вернуться, придётся пройти ещё раз по ребру Вера–Глеб: Анна Борис "
+                      "Вера Глеб Вера Анна\n"},
+        NamedTextCase{"DotCheck", "path.dot", kNamedDot, {"4 3 1 2 3", "4 3 2 3", "3 1 2", "4 1"}, "--check", 1,
+                      "верно: эйлеров путь\n"
+                      "неверно: ход 3 (Борис → Вера): ребро Борис–Вера уже пройдено\n"
+                      "неверно: не пройдены рёбра Борис–Вера, Вера–Глеб\n"
+                      "неверно: ход 1 (Глеб → Анна): ребра Анна–Глеб в графе нет\n"},
+        NamedTextCase{"GraphmlCheck", "path.graphml",
+                      "<graphml><graph edgedefault=\"undirected\"><node id=\"x\"/><node id=\"y\"/><node id=\"z\"/>"
+                      "<edge source=\"x\" target=\"y\"/><edge source=\"y\" target=\"z\"/></graph></graphml>\n",
+                      {"1 2 1", "1 2 7"}, "--check", 1,
+                      "неверно: ход 2 (y → x): ребро x–y уже пройдено\n"
+                      "неверно: ход 2 (y → 7): вершины 7 в графе нет\n"},
+        NamedTextCase{"GphExplain", "path.gph", nullptr, {}, "--explain", 1,
+                      "path.gph: вершин 4, рёбер 4\n"
+                      "  Степени: 1:2 2:2 3:3 4:1\n"
+                      "  Нечётные вершины: 3, 4\n"
+                      "  Изолированные вершины: нет\n"
+                      "  Части с рёбрами: {1, 2, 3, 4}\n"
+                      "  Ответ: эйлерова цикла нет, есть эйлеров путь из 3 в 4\n"
+                      "  Почему: Все рёбра связаны, но нечётная степень у вершин 3 и 4: эйлерова цикла нет, а "
+                      "эйлеров путь есть — из 3 в 4.\n"
+                      "  Пример: 3 1 2 3 4\n"
+                      "  Чтобы обойти все рёбра и вернуться, придётся пройти ещё раз по ребру 3–4: 1 2 3 4 3 1\n"
+                      "  «Найти эйлеров цикл»: 4 1 3 2 1 (с предупреждением)\n"},
+        NamedTextCase{"GphCheck", "path.gph", nullptr, {"4 3 2 3"}, "--check", 1,
+                      "неверно: ход 3 (2 → 3): ребро 2–3 уже пройдено\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A loop given twice: refused with what --subdivide does, which draws each
 // further copy through two new vertices and keeps the Euler answer.
 TEST_F(TeacherCommandLine, ImportSubdividesALoopGivenTwice)

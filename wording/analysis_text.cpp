@@ -8,36 +8,36 @@ namespace grafokhod {
 namespace {
 
 // "1", "1 и 3", "1, 3 и 4".
-std::string listed(const std::vector<int>& vertices)
+std::string listed(const std::vector<int>& vertices, const VertexNames& names)
 {
     std::vector<std::string> items;
     for (const int v : vertices)
-        items.push_back(IntToStr(v));
+        items.push_back(names(v));
     return JoinedList(items);
 }
 
 // "вершины 1" or "вершин 1 и 3", in the genitive after "у".
-std::string atVertices(const std::vector<int>& vertices)
+std::string atVertices(const std::vector<int>& vertices, const VertexNames& names)
 {
-    return (vertices.size() == 1 ? "у вершины " : "у вершин ") + listed(vertices);
+    return (vertices.size() == 1 ? "у вершины " : "у вершин ") + listed(vertices, names);
 }
 
-std::string braced(const std::vector<int>& vertices)
+std::string braced(const std::vector<int>& vertices, const VertexNames& names)
 {
-    return "{" + JoinedNumbers(vertices, ", ") + "}";
+    return "{" + names.Joined(vertices, ", ") + "}";
 }
 
-std::string verdictReason(const Analysis& a)
+std::string verdictReason(const Analysis& a, const VertexNames& names)
 {
     if (a.components.empty())
         return "В графе нет рёбер, обходить нечего: эйлерова цикла нет.";
     std::string oddPart;
     if (!a.odd.empty())
-        oddPart = "нечётная степень " + atVertices(a.odd) + (a.odd.size() > 2 ? " (их " + IntToStr(static_cast<int>(a.odd.size())) + ")" : "");
+        oddPart = "нечётная степень " + atVertices(a.odd, names) + (a.odd.size() > 2 ? " (их " + IntToStr(static_cast<int>(a.odd.size())) + ")" : "");
     if (a.components.size() > 1) {
         std::vector<std::string> braces;
         for (const auto& component : a.components)
-            braces.push_back(braced(component));
+            braces.push_back(braced(component, names));
         const std::string pieces = JoinedList(braces);
         // "в 2 несвязанных частях", but "в 21 несвязанной части".
         std::string text = "Рёбра лежат в " + CountOf(static_cast<long long>(a.components.size()),
@@ -52,7 +52,7 @@ std::string verdictReason(const Analysis& a)
         return "Все рёбра связаны между собой, и степень каждой вершины чётна: эйлеров цикл есть.";
     case Verdict::Path:
         return "Все рёбра связаны, но " + oddPart + ": эйлерова цикла нет, а эйлеров путь есть — из " +
-               IntToStr(a.pathEnds->first) + " в " + IntToStr(a.pathEnds->second) + ".";
+               names(a.pathEnds->first) + " в " + names(a.pathEnds->second) + ".";
     case Verdict::None:
         break;
     }
@@ -62,7 +62,7 @@ std::string verdictReason(const Analysis& a)
 
 // Where the program's own search answers otherwise: it counts a loop once,
 // and says nothing for a graph without edges.
-std::string programNote(const Analysis& a, bool programWarns)
+std::string programNote(const Analysis& a, bool programWarns, const VertexNames& names)
 {
     if (programWarns != (a.verdict == Verdict::Cycle))
         return {};
@@ -70,7 +70,7 @@ std::string programNote(const Analysis& a, bool programWarns)
         return " «Найти эйлеров цикл» на графе без рёбер ничего не выводит и не предупреждает.";
     const std::string how = a.oddLoops.empty() ? std::string()
                                                : " Петлю он считает за одно ребро, и чётность степени " +
-                                                     atVertices(a.oddLoops) + " у него другая.";
+                                                     atVertices(a.oddLoops, names) + " у него другая.";
     if (programWarns)
         return " «Найти эйлеров цикл» всё же предупреждает, что граф не эйлеров." + how;
     return " «Найти эйлеров цикл» не предупреждает об этом, и его последовательность — не эйлеров цикл." + how;
@@ -78,17 +78,17 @@ std::string programNote(const Analysis& a, bool programWarns)
 
 }  // namespace
 
-std::string ReasonText(const Analysis& a)
+std::string ReasonText(const Analysis& a, const VertexNames& names)
 {
-    return verdictReason(a) + (a.programWarns ? programNote(a, *a.programWarns) : std::string());
+    return verdictReason(a, names) + (a.programWarns ? programNote(a, *a.programWarns, names) : std::string());
 }
 
-std::string ReasonAfterColon(const Analysis& a)
+std::string ReasonAfterColon(const Analysis& a, const VertexNames& names)
 {
-    return LowerFirst(ReasonText(a));
+    return LowerFirst(ReasonText(a, names));
 }
 
-std::string CoveringSentence(const CoveringWalk& walk, bool closed)
+std::string CoveringSentence(const CoveringWalk& walk, bool closed, const VertexNames& vertexNames)
 {
     std::string sentence = closed ? "Чтобы обойти все рёбра и вернуться, " : "Чтобы обойти все рёбра, не возвращаясь, ";
     if (walk.repeat.empty()) {
@@ -96,21 +96,21 @@ std::string CoveringSentence(const CoveringWalk& walk, bool closed)
     } else {
         std::vector<std::string> names;
         for (const auto& [a, b] : walk.repeat)
-            names.push_back(EdgeName(a, b));
+            names.push_back(vertexNames.Edge(a, b));
         sentence += std::string("придётся пройти ещё раз по ") + (names.size() == 1 ? "ребру " : "рёбрам ") +
                     JoinedList(names);
     }
-    return sentence + ": " + JoinedNumbers(walk.route);
+    return sentence + ": " + vertexNames.Joined(walk.route);
 }
 
-std::string VerdictPhrase(const Analysis& a)
+std::string VerdictPhrase(const Analysis& a, const VertexNames& names)
 {
     switch (a.verdict) {
     case Verdict::Cycle:
         return "эйлеров цикл есть";
     case Verdict::Path:
-        return "эйлерова цикла нет, есть эйлеров путь из " + IntToStr(a.pathEnds->first) + " в " +
-               IntToStr(a.pathEnds->second);
+        return "эйлерова цикла нет, есть эйлеров путь из " + names(a.pathEnds->first) + " в " +
+               names(a.pathEnds->second);
     case Verdict::None:
         break;
     }

@@ -7,17 +7,17 @@ namespace grafokhod {
 
 namespace {
 
-std::string moveName(const SequenceCheck& check)
+std::string moveName(const SequenceCheck& check, const VertexNames& names)
 {
-    return "ход " + IntToStr(check.step) + " (" + IntToStr(check.from) + " → " + IntToStr(check.to) + ")";
+    return "ход " + IntToStr(check.step) + " (" + names(check.from) + " → " + names(check.to) + ")";
 }
 
-std::string unwalkedText(const SequenceCheck& check, const std::vector<Edge>& edges)
+std::string unwalkedText(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& vertexNames)
 {
     std::string names;
     for (const int number : check.unwalked) {
         const Edge& e = edges[static_cast<std::size_t>(number) - 1];
-        names += (names.empty() ? "" : ", ") + EdgeName(e.first, e.second);
+        names += (names.empty() ? "" : ", ") + vertexNames.Edge(e.first, e.second);
     }
     return (check.unwalked.size() == 1 ? "неверно: не пройдено ребро " : "неверно: не пройдены рёбра ") + names;
 }
@@ -31,7 +31,7 @@ std::string ParseErrorText(const SequenceParseError& error)
                                                                       : " — не номер вершины и не разделитель");
 }
 
-std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& edges)
+std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& names)
 {
     switch (check.fault) {
     case SequenceFault::None:
@@ -39,15 +39,15 @@ std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& ed
     case SequenceFault::TooShort:
         return "неверно: в последовательности меньше двух вершин";
     case SequenceFault::NotInGraph:
-        return "неверно: " + moveName(check) + ": вершины " + IntToStr(check.outside) + " в графе нет";
+        return "неверно: " + moveName(check, names) + ": вершины " + IntToStr(check.outside) + " в графе нет";
     case SequenceFault::NoSuchEdge:
-        return "неверно: " + moveName(check) + ": ребра " + EdgeName(check.from, check.to) + " в графе нет";
+        return "неверно: " + moveName(check, names) + ": ребра " + names.Edge(check.from, check.to) + " в графе нет";
     case SequenceFault::AlreadyWalked:
-        return "неверно: " + moveName(check) + ": ребро " + EdgeName(check.from, check.to) + " уже пройдено";
+        return "неверно: " + moveName(check, names) + ": ребро " + names.Edge(check.from, check.to) + " уже пройдено";
     case SequenceFault::EdgesLeft:
         break;
     }
-    return unwalkedText(check, edges);
+    return unwalkedText(check, edges, names);
 }
 
 }  // namespace grafokhod

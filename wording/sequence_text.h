@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "graph/sequence_check.h"
+#include "wording/vertex_names.h"
 
 namespace grafokhod {
 
 // "«x» — не номер вершины и не разделитель", "«99999999999» — слишком большое число".
 std::string ParseErrorText(const SequenceParseError& error);
 
-// The check's verdict in one line; the edges never walked named by their ends.
-std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& edges);
+// The check's verdict in one line; the edges never walked named by their
+// ends, every vertex as `names` names it.
+std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& names = {});
 
 }  // namespace grafokhod
