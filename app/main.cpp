@@ -47,8 +47,7 @@ int& offscreenArguments(int& argc)
     return argc;
 }
 
-int runScript(const QString& path, grafokhod::TForm1& form1, grafokhod::TForm2& form2,
-              grafokhod::ScriptBoxes& boxes)
+int runScript(const QString& path, grafokhod::TForm1& form1, grafokhod::TForm2& form2, grafokhod::ScriptBoxes& boxes)
 {
     if (path == QStringLiteral("-"))
         return grafokhod::RunScript(std::cin, form1, form2, boxes, std::cout, std::cerr);

@@ -124,9 +124,8 @@ void CycleOnCompleteGraph(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(WalkEulerCycle(edges));
     state.counters["edges"] = static_cast<double>(edges.size());
-    state.counters["per_edge"] = benchmark::Counter(static_cast<double>(edges.size()),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+    state.counters["per_edge"] = benchmark::Counter(
+        static_cast<double>(edges.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(CycleOnCompleteGraph)->DenseRange(3, 99, 16)->Arg(99)->Unit(benchmark::kMicrosecond);
 
@@ -135,9 +134,8 @@ void CycleOnLongEdgeList(benchmark::State& state)
     const auto edges = SyntheticEulerian(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
     for (auto _ : state)
         benchmark::DoNotOptimize(WalkEulerCycle(edges));
-    state.counters["per_edge"] = benchmark::Counter(static_cast<double>(edges.size()),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+    state.counters["per_edge"] = benchmark::Counter(
+        static_cast<double>(edges.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(CycleOnLongEdgeList)
     ->ArgNames({"edges", "shuffled"})
@@ -350,7 +348,8 @@ QString networkxVersion()
 
 void NetworkXThousandFiles(benchmark::State& state)
 {
-    runProcess(state, QString::fromLatin1(kDebianPython), QStringList{QStringLiteral(NETWORKX_SCRIPT)} + explainFiles().Files());
+    runProcess(state, QString::fromLatin1(kDebianPython),
+               QStringList{QStringLiteral(NETWORKX_SCRIPT)} + explainFiles().Files());
 }
 BENCHMARK(NetworkXThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -416,9 +415,13 @@ BENCHMARK(FleuryK99)->Unit(benchmark::kMillisecond);
 // every choice needs a search); a torus grid; a chain of triangles; a random
 // multigraph on 99 vertices.
 constexpr int kFleuryShapes = 7;
-const char* const kFleuryShapeNames[kFleuryShapes] = {
-    "pendant bridge, then repeated edges", "pendants beside repeated edges", "one long cycle",
-    "random closed walk", "torus grid", "chain of triangles", "random multigraph on 99 vertices"};
+const char* const kFleuryShapeNames[kFleuryShapes] = {"pendant bridge, then repeated edges",
+                                                      "pendants beside repeated edges",
+                                                      "one long cycle",
+                                                      "random closed walk",
+                                                      "torus grid",
+                                                      "chain of triangles",
+                                                      "random multigraph on 99 vertices"};
 
 std::vector<Edge> fleuryShape(int shape)
 {
@@ -428,12 +431,16 @@ std::vector<Edge> fleuryShape(int shape)
     const auto add = [&](int a, int b) { edges.push_back({a, b}); };
     if (shape == 0) {
         add(2, 99);
-        while (static_cast<int>(edges.size()) < m) add(1, 2);
+        while (static_cast<int>(edges.size()) < m)
+            add(1, 2);
     } else if (shape == 1) {
-        for (int i = 0; i < m / 2; ++i) add(2, 100 + i);
-        while (static_cast<int>(edges.size()) < m) add(1, 2);
+        for (int i = 0; i < m / 2; ++i)
+            add(2, 100 + i);
+        while (static_cast<int>(edges.size()) < m)
+            add(1, 2);
     } else if (shape == 2) {
-        for (int i = 1; i <= m; ++i) add(i, i % m + 1);
+        for (int i = 1; i <= m; ++i)
+            add(i, i % m + 1);
     } else if (shape == 3) {
         int at = 1;
         while (static_cast<int>(edges.size()) < m - 1) {
@@ -456,7 +463,8 @@ std::vector<Edge> fleuryShape(int shape)
             add(3 + 2 * t, 1 + 2 * t);
         }
     } else {
-        while (static_cast<int>(edges.size()) < m) add(1 + random() % 99, 1 + random() % 99);
+        while (static_cast<int>(edges.size()) < m)
+            add(1 + random() % 99, 1 + random() % 99);
     }
     return edges;
 }
@@ -490,8 +498,8 @@ std::string largestInput(int format)
     const auto name = [&] { return std::to_string(1 + random() % 99); };
     const char* const open[] = {"", "", "<graphml><graph edgedefault=\"undirected\">\n", "graph {\n"};
     const char* const close[] = {"", "", "</graph></graphml>\n", "}\n"};
-    const std::string comment[] = {"# " + std::string(8000, 'x') + "\n", "", "<!-- " + std::string(8000, 'x') + " -->\n",
-                                   "// " + std::string(8000, 'x') + "\n"};
+    const std::string comment[] = {"# " + std::string(8000, 'x') + "\n", "",
+                                   "<!-- " + std::string(8000, 'x') + " -->\n", "// " + std::string(8000, 'x') + "\n"};
     std::string text = open[format];
     if (format == 1) {
         const std::string cell = "0" + std::string(6500, ' ');
@@ -502,7 +510,7 @@ std::string largestInput(int format)
     }
     for (int e = 0; e < 99000; ++e) {
         const std::string a = name(), b = name();
-        text += format == 0 ? a + " " + b + "\n"
+        text += format == 0   ? a + " " + b + "\n"
                 : format == 2 ? "<edge source=\"" + a + "\" target=\"" + b + "\"/>\n"
                               : a + " -- " + b + ";\n";
     }
@@ -551,8 +559,9 @@ int main(int argc, char** argv)
 
     const double slider = seconds("SliderStepAtLargestGraph/min_time:2.000");
     const double floor = seconds("DrawingFloor/min_time:2.000");
-    std::printf("\nSlider step at 100 vertices and 4,950 edges: %.2f ms; drawing floor %.2f ms; ratio %.2f (target 1.5)\n",
-                slider * 1e3, floor * 1e3, slider / floor);
+    std::printf(
+        "\nSlider step at 100 vertices and 4,950 edges: %.2f ms; drawing floor %.2f ms; ratio %.2f (target 1.5)\n",
+        slider * 1e3, floor * 1e3, slider / floor);
     for (const char* order : {"1", "0"}) {
         auto perEdge = [&](const char* edges, double count) {
             return seconds(std::string("CycleOnLongEdgeList/edges:") + edges + "/shuffled:" + order) / count;
@@ -563,21 +572,24 @@ int main(int argc, char** argv)
                     order[0] == '1' ? "edges shuffled" : "edges in walking order", e4 * 1e9, e5 * 1e9, e6 * 1e9,
                     e6 / e4);
     }
-    std::printf("Every step of the walk on K99: %zu steps in %zu bytes (%.0f KiB; target under 10 MiB), recorded in %.2f ms; "
-                "going to a random step %.1f us, to the last %.1f us (target 16 ms)\n",
-                g_k99Steps, g_k99StepBytes, static_cast<double>(g_k99StepBytes) / 1024.0,
-                seconds("RecordEveryStepOfK99") * 1e3, seconds("GoToAnyStepOfK99") * 1e6,
-                seconds("GoToLastStepOfK99") * 1e6);
+    std::printf(
+        "Every step of the walk on K99: %zu steps in %zu bytes (%.0f KiB; target under 10 MiB), recorded in %.2f ms; "
+        "going to a random step %.1f us, to the last %.1f us (target 16 ms)\n",
+        g_k99Steps, g_k99StepBytes, static_cast<double>(g_k99StepBytes) / 1024.0, seconds("RecordEveryStepOfK99") * 1e3,
+        seconds("GoToAnyStepOfK99") * 1e6, seconds("GoToLastStepOfK99") * 1e6);
     std::printf("Step player on K99, a jump to a random step with its frame: %.2f ms (target one frame, 16 ms)\n",
                 seconds("PlayerJumpOnK99/0/min_time:2.000") * 1e3);
-    std::printf("The same with Fleury's walk: %.2f ms (target 16 ms)\n", seconds("PlayerJumpOnK99/1/min_time:2.000") * 1e3);
-    std::printf("Practice on K99, one move of a walk along an Euler cycle with its frame: %.2f ms (target one frame, 16 ms)\n",
-                seconds("PracticeMoveOnK99/min_time:2.000") * 1e3);
+    std::printf("The same with Fleury's walk: %.2f ms (target 16 ms)\n",
+                seconds("PlayerJumpOnK99/1/min_time:2.000") * 1e3);
+    std::printf(
+        "Practice on K99, one move of a walk along an Euler cycle with its frame: %.2f ms (target one frame, 16 ms)\n",
+        seconds("PracticeMoveOnK99/min_time:2.000") * 1e3);
     const double explained = seconds("ExplainThousandFiles/iterations:5");
     const double networkx = seconds("NetworkXThousandFiles/iterations:3");
-    std::printf("--explain --json over 1,000 files (5-99 vertices, densities 0.05-0.5): %.0f ms; NetworkX %s in one Python "
-                "process, the same members with both covering walks, %.0f ms; %.1f times faster (target 100)\n",
-                explained * 1e3, networkxVersion().toUtf8().constData(), networkx * 1e3, networkx / explained);
+    std::printf(
+        "--explain --json over 1,000 files (5-99 vertices, densities 0.05-0.5): %.0f ms; NetworkX %s in one Python "
+        "process, the same members with both covering walks, %.0f ms; %.1f times faster (target 100)\n",
+        explained * 1e3, networkxVersion().toUtf8().constData(), networkx * 1e3, networkx / explained);
     const double explainK99 = seconds("ExplainK99Process/iterations:40");
     const double cycleK99 = seconds("CycleK99Process/iterations:40");
     std::printf("--explain of K99 as a process: %.1f ms; --cycle %.1f ms; ratio %.2f (target 1.1)\n", explainK99 * 1e3,
@@ -593,10 +605,11 @@ int main(int argc, char** argv)
     std::printf("Fleury's walk over %zu edges, the slowest of %d shapes (%s): %.0f ms (target 1,000 ms)\n", kMostEdges,
                 kFleuryShapes, kFleuryShapeNames[worstShape],
                 seconds("FleuryAtFileLimit/" + std::to_string(worstShape) + "/iterations:1") * 1e3);
-    std::printf("Reading a 64 MiB file (the largest read): edge list %.0f ms, CSV %.0f ms, GraphML %.0f ms, DOT %.0f ms "
-                "(target a few seconds)\n",
-                seconds("ReadLargestFile/0/iterations:1") * 1e3, seconds("ReadLargestFile/1/iterations:1") * 1e3,
-                seconds("ReadLargestFile/2/iterations:1") * 1e3, seconds("ReadLargestFile/3/iterations:1") * 1e3);
+    std::printf(
+        "Reading a 64 MiB file (the largest read): edge list %.0f ms, CSV %.0f ms, GraphML %.0f ms, DOT %.0f ms "
+        "(target a few seconds)\n",
+        seconds("ReadLargestFile/0/iterations:1") * 1e3, seconds("ReadLargestFile/1/iterations:1") * 1e3,
+        seconds("ReadLargestFile/2/iterations:1") * 1e3, seconds("ReadLargestFile/3/iterations:1") * 1e3);
     std::printf("Thirty variants of six exercises with pictures, worksheet and key: %.0f ms (target 5,000 ms)\n",
                 seconds("WorksheetsThirtyVariants/iterations:1") * 1e3);
     const double program = seconds("StartupProgram/iterations:30");

@@ -19,9 +19,9 @@ namespace {
 using Mode = CommandLine::Mode;
 
 // Qt's own options, which the application object takes off the command line.
-const char* const kQtValueOptions[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "display",
-                                       "style", "stylesheet", "qwindowgeometry", "qwindowtitle", "qwindowicon",
-                                       "session", "name", "visual"};
+const char* const kQtValueOptions[] = {
+    "platform",        "platformpluginpath", "platformtheme", "plugin",  "display", "style", "stylesheet",
+    "qwindowgeometry", "qwindowtitle",       "qwindowicon",   "session", "name",    "visual"};
 const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 // The program's options: names, the value's name (none for a flag) and the help line.
@@ -33,57 +33,71 @@ struct OptionSpec {
 
 const OptionSpec kHelp{{QStringLiteral("h"), QStringLiteral("help")}, nullptr, "Показать эту справку и выйти."};
 const OptionSpec kVersion{{QStringLiteral("v"), QStringLiteral("version")}, nullptr, "Показать номер версии и выйти."};
-const OptionSpec kScript{{QStringLiteral("script")}, "ФАЙЛ",
-                         "Проиграть сценарий ФАЙЛ в окне программы («-» — стандартный ввод)."};
-const OptionSpec kCycle{{QStringLiteral("cycle")}, "ФАЙЛ",
+const OptionSpec kScript{
+    {QStringLiteral("script")}, "ФАЙЛ", "Проиграть сценарий ФАЙЛ в окне программы («-» — стандартный ввод)."};
+const OptionSpec kCycle{{QStringLiteral("cycle")},
+                        "ФАЙЛ",
                         "Напечатать последовательность вершин, которую «Найти эйлеров цикл» выводит для графа ФАЙЛ."};
-const OptionSpec kTrace{{QStringLiteral("trace")}, "ФАЙЛ", "То же по шагам: проход, событие, ребро, текущая вершина, стек и результат."};
-const OptionSpec kFleury{{QStringLiteral("fleury")}, "ФАЙЛ",
+const OptionSpec kTrace{
+    {QStringLiteral("trace")}, "ФАЙЛ", "То же по шагам: проход, событие, ребро, текущая вершина, стек и результат."};
+const OptionSpec kFleury{{QStringLiteral("fleury")},
+                         "ФАЙЛ",
                          "Пройти рёбра графа ФАЙЛ алгоритмом Флёри: по шагу в строке (ребро, откуда, куда, мост ли), "
                          "затем последовательность вершин."};
 const OptionSpec kRender{{QStringLiteral("render")}, "ФАЙЛ", "Записать рисунок графа ФАЙЛ в PNG-файл ВЫХОД.png."};
-const OptionSpec kExplain{{QStringLiteral("explain")}, nullptr,
+const OptionSpec kExplain{{QStringLiteral("explain")},
+                          nullptr,
                           "Разобрать графы: степени, компоненты, есть ли эйлеров цикл или путь и почему."};
-const OptionSpec kCheck{{QStringLiteral("check")}, "ФАЙЛ",
+const OptionSpec kCheck{{QStringLiteral("check")},
+                        "ФАЙЛ",
                         "Проверить последовательности вершин (аргументы или строки стандартного ввода) на графе ФАЙЛ."};
-const OptionSpec kExport{{QStringLiteral("export")}, "ФАЙЛ",
+const OptionSpec kExport{{QStringLiteral("export")},
+                         "ФАЙЛ",
                          "Записать граф ФАЙЛ в ВЫХОД; формат по расширению: " + SuffixList(kExportFormats) + "."};
-const OptionSpec kImport{{QStringLiteral("import")}, "ВХОД",
+const OptionSpec kImport{{QStringLiteral("import")},
+                         "ВХОД",
                          "Прочитать граф из ВХОД (" + SuffixList(kImportFormats) +
                              ") и записать его в файл графа ВЫХОД.gph; имена вершин — в ВЫХОД.names.csv."};
-const OptionSpec kGenerate{{QStringLiteral("generate")}, "ЧИСЛО",
+const OptionSpec kGenerate{{QStringLiteral("generate")},
+                           "ЧИСЛО",
                            "Создать ЧИСЛО упражнений с рисунками и ответами (answers.csv) в папке --out."};
 const OptionSpec kJson{{QStringLiteral("json")}, nullptr, "С --explain и --check: по объекту JSON в строке."};
-const OptionSpec kRotation{{QStringLiteral("rotation")}, "R",
-                           "С --render и --export: положение ползунка, 0..628 (по умолчанию 0)."};
+const OptionSpec kRotation{
+    {QStringLiteral("rotation")}, "R", "С --render и --export: положение ползунка, 0..628 (по умолчанию 0)."};
 const OptionSpec kOut{{QStringLiteral("out")}, "ПАПКА", "С --generate: папка для упражнений."};
-const OptionSpec kSeed{{QStringLiteral("seed")}, "S",
-                       "С --generate: начальное число (0..4294967295); одно и то же даёт те же файлы."};
-const OptionSpec kVertices{{QStringLiteral("vertices")}, "A-B",
-                           "С --generate: число вершин от A до B (3..99; по умолчанию 5-8)."};
-const OptionSpec kVerdict{{QStringLiteral("verdict")}, "ВИД",
-                          "С --generate: cycle, path, none или mixed (по умолчанию mixed)."};
+const OptionSpec kSeed{
+    {QStringLiteral("seed")}, "S", "С --generate: начальное число (0..4294967295); одно и то же даёт те же файлы."};
+const OptionSpec kVertices{
+    {QStringLiteral("vertices")}, "A-B", "С --generate: число вершин от A до B (3..99; по умолчанию 5-8)."};
+const OptionSpec kVerdict{
+    {QStringLiteral("verdict")}, "ВИД", "С --generate: cycle, path, none или mixed (по умолчанию mixed)."};
 
-const OptionSpec kVariants{{QStringLiteral("variants")}, "K",
+const OptionSpec kVariants{{QStringLiteral("variants")},
+                           "K",
                            "С --generate: K разных вариантов (1..99) в папках 01..K, ответы всех в одном answers.csv."};
-const OptionSpec kPdf{{QStringLiteral("pdf")}, nullptr,
+const OptionSpec kPdf{{QStringLiteral("pdf")},
+                      nullptr,
                       "С --generate: ещё листы заданий worksheet.pdf (вариант на странице) и ответы key.pdf."};
-const OptionSpec kTitle{{QStringLiteral("title")}, "ТЕКСТ",
+const OptionSpec kTitle{{QStringLiteral("title")},
+                        "ТЕКСТ",
                         "С --generate: заголовок листов заданий и тема банка вопросов (по умолчанию «Эйлеровы циклы и "
                         "пути»)."};
-const OptionSpec kMoodle{{QStringLiteral("moodle")}, nullptr,
+const OptionSpec kMoodle{{QStringLiteral("moodle")},
+                         nullptr,
                          "С --generate: ещё банк вопросов quiz.xml для Moodle (категория на задание, вариант в ней)."};
-const OptionSpec kUndirected{{QStringLiteral("undirected")}, nullptr,
+const OptionSpec kUndirected{{QStringLiteral("undirected")},
+                             nullptr,
                              "С --import, --explain, --check, --export и --fleury: ориентированный граф читается без "
                              "направлений рёбер."};
-const OptionSpec kSubdivide{{QStringLiteral("subdivide")}, nullptr,
+const OptionSpec kSubdivide{{QStringLiteral("subdivide")},
+                            nullptr,
                             "С --import: каждое повторное ребро u–v проводится через новую вершину (u–x–v), повторная "
                             "петля у u — через две (u–x–y–u)."};
 
-const OptionSpec* const kAllOptions[] = {&kHelp,     &kVersion, &kScript,   &kCycle,   &kTrace,      &kFleury, &kRender,
-                                         &kExplain,  &kCheck,   &kExport,   &kImport,  &kGenerate,   &kJson,
-                                         &kRotation, &kOut,     &kSeed,     &kVertices, &kVerdict, &kUndirected,
-                                         &kSubdivide, &kVariants, &kPdf, &kMoodle, &kTitle};
+const OptionSpec* const kAllOptions[] = {&kHelp,       &kVersion,   &kScript,   &kCycle,  &kTrace,    &kFleury,
+                                         &kRender,     &kExplain,   &kCheck,    &kExport, &kImport,   &kGenerate,
+                                         &kJson,       &kRotation,  &kOut,      &kSeed,   &kVertices, &kVerdict,
+                                         &kUndirected, &kSubdivide, &kVariants, &kPdf,    &kMoodle,   &kTitle};
 
 // A mode: its option, the options that may go with it and its positional arguments.
 struct ModeSpec {
@@ -105,14 +119,19 @@ const ModeSpec kModes[] = {
     {&kCheck, Mode::Check, {&kJson, &kUndirected}, 0, -1, ""},
     {&kExport, Mode::Export, {&kRotation, &kUndirected}, 1, 1, "ВЫХОД"},
     {&kImport, Mode::Import, {&kUndirected, &kSubdivide}, 1, 1, "ВЫХОД.gph"},
-    {&kGenerate, Mode::Generate, {&kOut, &kSeed, &kVertices, &kVerdict, &kVariants, &kPdf, &kMoodle, &kTitle}, 0, 0, ""},
+    {&kGenerate,
+     Mode::Generate,
+     {&kOut, &kSeed, &kVertices, &kVerdict, &kVariants, &kPdf, &kMoodle, &kTitle},
+     0,
+     0,
+     ""},
 };
 
 // The options that go with some mode only. --title goes with --generate, but
 // without a form it stays Qt's own (the window's title on X11), so no form
 // refuses it.
-const OptionSpec* const kModeExtras[] = {&kJson,     &kRotation,   &kOut,       &kSeed,     &kVertices,
-                                         &kVerdict,  &kUndirected, &kSubdivide, &kVariants, &kPdf, &kMoodle};
+const OptionSpec* const kModeExtras[] = {&kJson,       &kRotation,  &kOut,      &kSeed, &kVertices, &kVerdict,
+                                         &kUndirected, &kSubdivide, &kVariants, &kPdf,  &kMoodle};
 
 QCommandLineOption qtOption(const OptionSpec& spec)
 {
@@ -147,7 +166,10 @@ std::optional<long long> numberOption(const QCommandLineParser& parser, const Op
     const QString text = parser.value(spec.names.constLast());
     const auto value = decimal(text, lowest, highest);
     if (!value)
-        error = QStringLiteral("%1 «%2» — не число от %3 до %4").arg(QString::fromUtf8(what), text).arg(lowest).arg(highest);
+        error = QStringLiteral("%1 «%2» — не число от %3 до %4")
+                    .arg(QString::fromUtf8(what), text)
+                    .arg(lowest)
+                    .arg(highest);
     return value;
 }
 
@@ -155,7 +177,8 @@ std::optional<long long> numberOption(const QCommandLineParser& parser, const Op
 bool readVertexRange(const QString& text, CommandLine& line, QString& error)
 {
     const QStringList ends = text.split(QLatin1Char('-'));
-    const auto low = ends.size() <= 2 ? decimal(ends.constFirst(), kExerciseVerticesMin, kExerciseVerticesMax) : std::nullopt;
+    const auto low =
+        ends.size() <= 2 ? decimal(ends.constFirst(), kExerciseVerticesMin, kExerciseVerticesMax) : std::nullopt;
     const auto high = ends.size() == 2 ? decimal(ends.constLast(), kExerciseVerticesMin, kExerciseVerticesMax) : low;
     if (!low || !high || *low > *high) {
         error = QStringLiteral("число вершин «%1» — не промежуток A-B при %2 ≤ A ≤ B ≤ %3")
@@ -182,12 +205,14 @@ bool readGenerateOptions(const QCommandLineParser& parser, CommandLine& line, QS
         return false;
     }
     if (parser.isSet(QStringLiteral("seed"))) {
-        const auto seed = numberOption(parser, kSeed, "начальное число", 0, std::numeric_limits<unsigned>::max(), error);
+        const auto seed =
+            numberOption(parser, kSeed, "начальное число", 0, std::numeric_limits<unsigned>::max(), error);
         if (!seed)
             return false;
         line.seed = static_cast<unsigned>(*seed);
     }
-    if (parser.isSet(QStringLiteral("vertices")) && !readVertexRange(parser.value(QStringLiteral("vertices")), line, error))
+    if (parser.isSet(QStringLiteral("vertices")) &&
+        !readVertexRange(parser.value(QStringLiteral("vertices")), line, error))
         return false;
     if (parser.isSet(QStringLiteral("variants"))) {
         const auto variants = numberOption(parser, kVariants, "число вариантов", 1, 99, error);
@@ -206,7 +231,8 @@ bool readGenerateOptions(const QCommandLineParser& parser, CommandLine& line, QS
     }
     if (parser.isSet(QStringLiteral("verdict"))) {
         line.verdict = parser.value(QStringLiteral("verdict"));
-        if (!QStringList{QStringLiteral("cycle"), QStringLiteral("path"), QStringLiteral("none"), QStringLiteral("mixed")}
+        if (!QStringList{QStringLiteral("cycle"), QStringLiteral("path"), QStringLiteral("none"),
+                         QStringLiteral("mixed")}
                  .contains(line.verdict)) {
             error = QStringLiteral("вид «%1» — не cycle, path, none или mixed").arg(line.verdict);
             return false;
@@ -238,7 +264,8 @@ QString parseError(const QCommandLineParser& parser)
         return QStringLiteral("неизвестный параметр «%1»").arg(unknown.constFirst());
     // The parser's own text ("Missing value after '--cycle'.") names the option.
     const QRegularExpressionMatch quoted = QRegularExpression(QStringLiteral("'([^']*)'")).match(parser.errorText());
-    return QStringLiteral("у параметра «%1» нет значения").arg(quoted.hasMatch() ? quoted.captured(1) : parser.errorText());
+    return QStringLiteral("у параметра «%1» нет значения")
+        .arg(quoted.hasMatch() ? quoted.captured(1) : parser.errorText());
 }
 
 // A parser that knows the program's options and Qt's own.
@@ -291,7 +318,8 @@ const ModeSpec* chosenMode(const QCommandLineParser& parser, QString& error)
 bool checkModeArguments(const QCommandLineParser& parser, const ModeSpec* chosen, QString& error)
 {
     for (const OptionSpec* extra : kModeExtras) {
-        const bool allowed = chosen && std::find(chosen->extras.begin(), chosen->extras.end(), extra) != chosen->extras.end();
+        const bool allowed =
+            chosen && std::find(chosen->extras.begin(), chosen->extras.end(), extra) != chosen->extras.end();
         if (parser.isSet(extra->names.constLast()) && !allowed) {
             error = QStringLiteral("%1 здесь не применяется").arg(dashed(*extra));
             return false;
@@ -363,8 +391,8 @@ QStringList hideHyphenSequences(const QStringList& args, QStringList& hidden)
         return args;
     QStringList shown;
     for (const QString& arg : args) {
-        const bool sequence = arg.size() > 1 && arg.front() == QLatin1Char('-') && !arg.at(1).isLetter() &&
-                              arg.at(1) != QLatin1Char('-');
+        const bool sequence =
+            arg.size() > 1 && arg.front() == QLatin1Char('-') && !arg.at(1).isLetter() && arg.at(1) != QLatin1Char('-');
         if (sequence) {
             shown << kHiddenArgument + QString::number(hidden.size());
             hidden << arg;
@@ -449,21 +477,21 @@ QString wrapped(const QString& lead, const QString& words)
 
 QString HelpText()
 {
-    QString text = QStringLiteral(
-        "Использование: grafokhod [ФАЙЛ]\n"
-        "  или:  grafokhod --cycle ФАЙЛ | --trace ФАЙЛ | --fleury ФАЙЛ\n"
-        "  или:  grafokhod --render ФАЙЛ ВЫХОД.png [--rotation R]\n"
-        "  или:  grafokhod --explain [--json] ФАЙЛ...\n"
-        "  или:  grafokhod --check ФАЙЛ [--json] [ПОСЛЕДОВАТЕЛЬНОСТЬ...]\n"
-        "  или:  grafokhod --export ФАЙЛ ВЫХОД [--rotation R]\n"
-        "  или:  grafokhod --import ВХОД ВЫХОД.gph [--undirected] [--subdivide]\n"
-        "  или:  grafokhod --generate ЧИСЛО --out ПАПКА [--seed S] [--vertices A-B] [--verdict ВИД]\n"
-        "                  [--variants K] [--pdf] [--moodle] [--title ТЕКСТ]\n"
-        "  или:  grafokhod --script ФАЙЛ\n"
-        "Графоход: неориентированные графы и их эйлеровы циклы. Без параметров\n"
-        "открывает окно программы; с ФАЙЛОМ открывает в нём файл графа (.gph).\n"
-        "\n"
-        "Параметры:\n");
+    QString text =
+        QStringLiteral("Использование: grafokhod [ФАЙЛ]\n"
+                       "  или:  grafokhod --cycle ФАЙЛ | --trace ФАЙЛ | --fleury ФАЙЛ\n"
+                       "  или:  grafokhod --render ФАЙЛ ВЫХОД.png [--rotation R]\n"
+                       "  или:  grafokhod --explain [--json] ФАЙЛ...\n"
+                       "  или:  grafokhod --check ФАЙЛ [--json] [ПОСЛЕДОВАТЕЛЬНОСТЬ...]\n"
+                       "  или:  grafokhod --export ФАЙЛ ВЫХОД [--rotation R]\n"
+                       "  или:  grafokhod --import ВХОД ВЫХОД.gph [--undirected] [--subdivide]\n"
+                       "  или:  grafokhod --generate ЧИСЛО --out ПАПКА [--seed S] [--vertices A-B] [--verdict ВИД]\n"
+                       "                  [--variants K] [--pdf] [--moodle] [--title ТЕКСТ]\n"
+                       "  или:  grafokhod --script ФАЙЛ\n"
+                       "Графоход: неориентированные графы и их эйлеровы циклы. Без параметров\n"
+                       "открывает окно программы; с ФАЙЛОМ открывает в нём файл графа (.gph).\n"
+                       "\n"
+                       "Параметры:\n");
     for (const OptionSpec* spec : kAllOptions) {
         QString names;
         for (const QString& name : spec->names)
@@ -471,17 +499,17 @@ QString HelpText()
                      (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
         if (spec->value)
             names += QLatin1Char(' ') + QString::fromUtf8(spec->value);
-        text += wrapped(QStringLiteral("  ") + names.leftJustified(20) + QLatin1Char(' '), QString::fromStdString(spec->help));
+        text += wrapped(QStringLiteral("  ") + names.leftJustified(20) + QLatin1Char(' '),
+                        QString::fromStdString(spec->help));
     }
-    text += QStringLiteral(
-        "\n"
-        "Принимаются и параметры самой Qt: -platform, -style, -display и другие.\n"
-        "\n"
-        "Последовательность вершин пишется числами через пробелы, запятые, дефисы,\n"
-        "тире или стрелки: «1 2 3 1», «1-2-3-1», «1 → 2 → 3 → 1».\n"
-        "\n"
-        "Коды выхода: 0 — всё верно; 1 — граф не эйлеров или ответ неверен;\n"
-        "2 — ошибка в командной строке, файле или данных.\n");
+    text += QStringLiteral("\n"
+                           "Принимаются и параметры самой Qt: -platform, -style, -display и другие.\n"
+                           "\n"
+                           "Последовательность вершин пишется числами через пробелы, запятые, дефисы,\n"
+                           "тире или стрелки: «1 2 3 1», «1-2-3-1», «1 → 2 → 3 → 1».\n"
+                           "\n"
+                           "Коды выхода: 0 — всё верно; 1 — граф не эйлеров или ответ неверен;\n"
+                           "2 — ошибка в командной строке, файле или данных.\n");
     return text;
 }
 

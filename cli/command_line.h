@@ -9,25 +9,39 @@
 namespace grafokhod {
 
 struct CommandLine {
-    enum class Mode { Window, Script, Cycle, Trace, Fleury, Render, Explain, Check, Export, Import, Generate, Help, Version };
+    enum class Mode {
+        Window,
+        Script,
+        Cycle,
+        Trace,
+        Fleury,
+        Render,
+        Explain,
+        Check,
+        Export,
+        Import,
+        Generate,
+        Help,
+        Version
+    };
     Mode mode = Mode::Window;
-    QString file;           // the graph file; the script (script); the input (import)
-    QStringList files;      // explain: the graph files
-    QString output;         // render, export, import: the file to write; generate: the folder
+    QString file;  // the graph file; the script (script); the input (import)
+    QStringList files;  // explain: the graph files
+    QString output;  // render, export, import: the file to write; generate: the folder
     QStringList sequences;  // check: the sequences given on the command line
-    int rotation = 0;       // render, export
-    bool json = false;      // explain, check
-    int count = 0;          // generate: how many exercises
+    int rotation = 0;  // render, export
+    bool json = false;  // explain, check
+    int count = 0;  // generate: how many exercises
     std::optional<unsigned> seed;  // generate; none given: the program draws one
-    int minVertices = 5;    // generate
+    int minVertices = 5;  // generate
     int maxVertices = 8;
     QString verdict = QStringLiteral("mixed");  // generate: cycle, path, none or mixed
-    int variants = 0;         // generate: sets in folders 01..K; 0 for one set in the folder itself
-    bool pdf = false;         // generate: worksheet.pdf and key.pdf
-    bool moodle = false;      // generate: quiz.xml
-    QString title;            // generate: the printed test's title; empty for the usual one
+    int variants = 0;  // generate: sets in folders 01..K; 0 for one set in the folder itself
+    bool pdf = false;  // generate: worksheet.pdf and key.pdf
+    bool moodle = false;  // generate: quiz.xml
+    QString title;  // generate: the printed test's title; empty for the usual one
     bool undirected = false;  // outside files: a directed graph read without directions
-    bool subdivide = false;   // import: repeated edges drawn through new vertices
+    bool subdivide = false;  // import: repeated edges drawn through new vertices
 };
 
 // Parses the program's arguments (args[0] is the program). Qt's own options

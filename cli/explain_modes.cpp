@@ -61,8 +61,8 @@ std::string explainText(const QString& file, const InputGraph& input, const Anal
                        IntToStr(static_cast<int>(input.edges.size())) + "\n" + "  Степени: " + orNone(degrees) + "\n" +
                        "  Нечётные вершины: " + orNone(names.Joined(a.odd, ", ")) + "\n" +
                        "  Изолированные вершины: " + orNone(names.Joined(a.isolated, ", ")) + "\n" +
-                       "  Части с рёбрами: " + orNone(components) + "\n" + "  Ответ: " + VerdictPhrase(a, names) + "\n" +
-                       "  Почему: " + ReasonText(a, names) + "\n" +
+                       "  Части с рёбрами: " + orNone(components) + "\n" + "  Ответ: " + VerdictPhrase(a, names) +
+                       "\n" + "  Почему: " + ReasonText(a, names) + "\n" +
                        (a.example.empty() ? std::string() : "  Пример: " + names.Joined(a.example) + "\n") +
                        coveringLines(a, names);
     if (input.search)

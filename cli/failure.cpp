@@ -34,8 +34,8 @@ Cause missingCause(const InOutError& e, FileStep step)
     // A folder that is there but cannot hold a new file (/proc, /sys).
     if (std::string(e.what()) == "File access denied")
         return deniedCause(EACCES, step);
-    return {"папки на этом пути нет", step == FileStep::MakeFolder ? "сначала создайте папку, в которой она будет лежать"
-                                                                  : "проверьте путь"};
+    return {"папки на этом пути нет",
+            step == FileStep::MakeFolder ? "сначала создайте папку, в которой она будет лежать" : "проверьте путь"};
 }
 
 Cause deniedCause(int code, FileStep step)
@@ -132,8 +132,7 @@ std::string shellWord(const std::string& path)
 bool notAGraphFile(const std::exception& e)
 {
     const auto* io = dynamic_cast<const InOutError*>(&e);
-    return (io && io->code() == 100) ||
-           (dynamic_cast<const LimitError*>(&e) && std::string(e.what()) == kBadGraphFile);
+    return (io && io->code() == 100) || (dynamic_cast<const LimitError*>(&e) && std::string(e.what()) == kBadGraphFile);
 }
 
 }  // namespace
@@ -176,7 +175,8 @@ std::optional<std::string> OnlyGraphFilesText(const QString& path, const char* o
 {
     const std::string local = QFile::encodeName(path).toStdString();
     const std::optional<FileFormat> format = FormatOfPath(local);
-    const bool outside = format && std::find(kImportFormats.begin(), kImportFormats.end(), *format) != kImportFormats.end();
+    const bool outside =
+        format && std::find(kImportFormats.begin(), kImportFormats.end(), *format) != kImportFormats.end();
     if (!outside && (format == FileFormat::Gph || !e || !notAGraphFile(*e)))
         return std::nullopt;
     const std::string lead = std::string(option) + " читает только файлы графа (.gph)";

@@ -14,8 +14,8 @@ namespace grafokhod {
 
 // What a form was doing with a file when it failed.
 enum class FileStep {
-    Read,        // reading an input
-    Write,       // writing an output
+    Read,  // reading an input
+    Write,  // writing an output
     MakeFolder,  // making a folder with a set of files
 };
 

@@ -90,13 +90,13 @@ void sayRepeats(std::ostream& err, const std::vector<VariantShortfall>& shortfal
 {
     for (const VariantShortfall& gap : shortfalls)
         err << "grafokhod: задание " << gap.exercise << ": разных графов при этих параметрах только " << gap.distinct
-            << (variants > 1 ? ", а вариантов " + std::to_string(variants) : std::string()) << ", поэтому графы повторяются"
-            << std::endl;
+            << (variants > 1 ? ", а вариантов " + std::to_string(variants) : std::string())
+            << ", поэтому графы повторяются" << std::endl;
 }
 
 struct SetPlan {
     std::vector<std::vector<Exercise>> variants;  // one list when the set has no variants
-    bool inFolders = false;                       // variants go to folders 01, 02, ...
+    bool inFolders = false;  // variants go to folders 01, 02, ...
     bool pdf = false;
     bool moodle = false;
     std::string title = kTestTitle;  // the worksheet's title and the question bank's topic
@@ -117,8 +117,9 @@ void writeExerciseSet(const SetPlan& plan, const std::string& folder)
             staging.MakeFolder(numbered(k, variants));
         sheets.push_back({k, std::vector<WorksheetExercise>(exercises.size())});
         for (std::size_t i = 0; i < exercises.size(); ++i)
-            answers += writeExercise(staging, prefix + numbered(static_cast<int>(i) + 1, static_cast<int>(exercises.size())),
-                                     exercises[i], sheets.back().exercises[i]);
+            answers +=
+                writeExercise(staging, prefix + numbered(static_cast<int>(i) + 1, static_cast<int>(exercises.size())),
+                              exercises[i], sheets.back().exercises[i]);
     }
     WriteFileSafely(staging.Path("answers.csv"), answers);
     if (plan.pdf) {
@@ -149,7 +150,8 @@ int RunGenerate(const CommandLine& line, unsigned seed, std::ostream& err, bool 
         plan.title = line.title.toStdString();
     ExerciseVariants drawn;
     try {
-        drawn = GenerateVariants(std::max(line.variants, 1), line.count, seed, line.minVertices, line.maxVertices, wanted);
+        drawn =
+            GenerateVariants(std::max(line.variants, 1), line.count, seed, line.minVertices, line.maxVertices, wanted);
         plan.variants = drawn.variants;
     } catch (const std::invalid_argument&) {
         const int fewest = FewestVertices(wanted);

@@ -17,11 +17,11 @@ namespace grafokhod {
 
 struct InputGraph {
     int vertexCount = 0;
-    std::vector<Edge> edges;                // the search's order for a graph file, else the file's
-    std::optional<CycleSearch> search;      // the window's own search: graph files only
-    std::vector<std::string> notes;         // lines for standard error (renumbering, directions)
-    std::vector<std::string> names;         // another tool's file: names[v], the file's name of vertex v
-    bool renamed = false;                   // another tool's file whose names are not all these numbers
+    std::vector<Edge> edges;  // the search's order for a graph file, else the file's
+    std::optional<CycleSearch> search;  // the window's own search: graph files only
+    std::vector<std::string> notes;  // lines for standard error (renumbering, directions)
+    std::vector<std::string> names;  // another tool's file: names[v], the file's name of vertex v
+    bool renamed = false;  // another tool's file whose names are not all these numbers
 };
 
 // A graph file as the window holds it right after "Открыть": its vertex

@@ -22,8 +22,8 @@ constexpr const char* kRepeatQuestion = "Сколько рёбер придёт�
 constexpr const char* kNoOddVertex = "Таких вершин нет";
 
 // The grades Moodle accepts for an answer, in per cent, largest first.
-constexpr std::array<double, 20> kGrades = {100, 90, 83.33333, 80, 75, 70, 66.66667, 60, 50, 40,
-                                            33.33333, 30, 25, 20, 16.66667, 14.28571, 12.5, 11.11111, 10, 5};
+constexpr std::array<double, 20> kGrades = {100,      90, 83.33333, 80, 75,       70,       66.66667, 60,       50, 40,
+                                            33.33333, 30, 25,       20, 16.66667, 14.28571, 12.5,     11.11111, 10, 5};
 
 // The largest grade at most share (a right answer of several), or the
 // smallest at least share (a wrong one's penalty).
@@ -64,9 +64,9 @@ std::string htmlText(const std::string& html)
 
 // One graph's questions share these.
 struct QuizItem {
-    std::string label;    // "Вариант 02, задание 3 (02/03.gph)"
+    std::string label;  // "Вариант 02, задание 3 (02/03.gph)"
     std::string picture;  // the file name of its picture
-    std::string base64;   // the PNG's bytes
+    std::string base64;  // the PNG's bytes
     const WorksheetExercise* exercise = nullptr;
 };
 
@@ -105,8 +105,8 @@ std::string walkedAgain(const Analysis& a)
     for (const auto& [u, v] : a.eulerize->repeat)
         names.push_back(EdgeName(u, v));
     return "Второй раз придётся пройти " + CountOf(static_cast<long long>(names.size()), "ребро", "ребра", "рёбер") +
-           (names.empty() ? std::string() : ": " + JoinedList(names)) + ". Маршрут: " +
-           JoinedNumbers(a.eulerize->route, " – ") + ".";
+           (names.empty() ? std::string() : ": " + JoinedList(names)) +
+           ". Маршрут: " + JoinedNumbers(a.eulerize->route, " – ") + ".";
 }
 
 std::string verdictQuestion(const QuizItem& item)
@@ -129,13 +129,13 @@ std::string oddQuestion(const QuizItem& item)
     const int wrongCount = e.n - static_cast<int>(odd.size()) + (odd.empty() ? 0 : 1);
     const double right = odd.empty() ? 100 : gradeAtMost(100.0 / static_cast<double>(odd.size()));
     const double wrong = -gradeAtLeast(100.0 / std::max(1, wrongCount));
-    std::string text = questionHead("multichoice", item.label + ": вершины нечётной степени") +
-                       questionText(item, kOddQuestion);
+    std::string text =
+        questionHead("multichoice", item.label + ": вершины нечётной степени") + questionText(item, kOddQuestion);
     for (int v = 1; v <= e.n; ++v)
         text += answer(std::binary_search(odd.begin(), odd.end(), v) ? right : wrong, std::to_string(v));
     text += answer(odd.empty() ? 100 : wrong, kNoOddVertex);
-    const std::string feedback = odd.empty() ? "Степень каждой вершины чётна."
-                                             : "Нечётная степень у вершин " + JoinedNumbers(odd, ", ") + ".";
+    const std::string feedback =
+        odd.empty() ? "Степень каждой вершины чётна." : "Нечётная степень у вершин " + JoinedNumbers(odd, ", ") + ".";
     return text + closing(paragraph(feedback), false);
 }
 
@@ -146,7 +146,8 @@ std::string repeatQuestion(const QuizItem& item)
            questionText(item, kRepeatQuestion) + "    <answer fraction=\"100\"><text>" +
            std::to_string(a.eulerize->repeat.size()) +
            "</text><tolerance>0</tolerance><feedback format=\"html\"><text></text></feedback></answer>\n"
-           "    <generalfeedback format=\"html\">" + htmlText(paragraph(walkedAgain(a))) +
+           "    <generalfeedback format=\"html\">" +
+           htmlText(paragraph(walkedAgain(a))) +
            "</generalfeedback>\n    <defaultgrade>1</defaultgrade>\n    <penalty>0.3333333</penalty>\n"
            "    <hidden>0</hidden>\n  </question>\n";
 }
@@ -170,12 +171,23 @@ std::string XmlEscaped(const std::string& text)
     std::string escaped;
     for (const char ch : text) {
         switch (ch) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        case '\'': escaped += "&apos;"; break;
-        default: escaped += ch;
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        case '\'':
+            escaped += "&apos;";
+            break;
+        default:
+            escaped += ch;
         }
     }
     return escaped;
@@ -192,7 +204,8 @@ std::string MoodleQuiz(const std::string& title, const std::vector<WorksheetVari
             item.exercise = &variant.exercises.at(k);
             const std::string file = (inFolders ? twoDigits(variant.number) + "/" : std::string()) +
                                      twoDigits(static_cast<int>(k) + 1) + ".gph";
-            item.label = "Вариант " + twoDigits(variant.number) + ", задание " + std::to_string(k + 1) + " (" + file + ")";
+            item.label =
+                "Вариант " + twoDigits(variant.number) + ", задание " + std::to_string(k + 1) + " (" + file + ")";
             item.picture = "graph-" + twoDigits(variant.number) + "-" + twoDigits(static_cast<int>(k) + 1) + ".png";
             const std::string png = PngBytes(LaidOutImage(item.exercise->layout, item.exercise->edges));
             item.base64 = QByteArray::fromStdString(png).toBase64().toStdString();

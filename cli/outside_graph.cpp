@@ -48,9 +48,9 @@ OutsideGraph ReadOutsideGraph(const std::string& path, FileFormat format, bool u
     outside.graph = NumberVertices(named);
     if (outside.graph.renamed.empty())
         return outside;
-    const std::string list =
-        namesFile.empty() ? RenamedList(outside.graph.renamed, outside.graph.renamed.size())
-                          : RenamedList(outside.graph.renamed, 20) + " (номера и имена всех вершин — в " + namesFile + ")";
+    const std::string list = namesFile.empty() ? RenamedList(outside.graph.renamed, outside.graph.renamed.size())
+                                               : RenamedList(outside.graph.renamed, 20) +
+                                                     " (номера и имена всех вершин — в " + namesFile + ")";
     outside.notes.push_back((outside.graph.byValue ? "вершины пронумерованы по возрастанию: "
                                                    : "вершины без номеров пронумерованы в порядке появления: ") +
                             list);

@@ -198,7 +198,8 @@ double drawFillIns(QPainter& painter, double top, double width, bool draw)
         if (draw) {
             painter.drawText(QPointF(x, baseline), label);
             painter.setPen(QPen(Qt::black, mm(0.25)));
-            painter.drawLine(QPointF(ruleLeft, baseline + mm(1)), QPointF(ruleLeft + room * fill.share, baseline + mm(1)));
+            painter.drawLine(QPointF(ruleLeft, baseline + mm(1)),
+                             QPointF(ruleLeft + room * fill.share, baseline + mm(1)));
         }
         x = ruleLeft + room * fill.share + between;
     }
@@ -216,7 +217,8 @@ double drawSheetHead(PdfDocument& pages, const QString& title, int variant, bool
     if (!first) {
         const QString text = name + QStringLiteral(" (продолжение)");
         return (draw ? DrawParagraph(painter, QPointF(0, 0), width, text, kHeadingSize, true)
-                     : ParagraphHeight(painter, width, text, kHeadingSize, true)) + mm(5);
+                     : ParagraphHeight(painter, width, text, kHeadingSize, true)) +
+               mm(5);
     }
     double y = drawTitleRow(painter, width, title, name, draw) + mm(3);
     y += drawFillIns(painter, y, width, draw) + mm(2);
@@ -264,7 +266,8 @@ void drawExercise(QPainter& painter, const QRectF& band, int number, const Works
     const QSizeF size = pictureSize(layout, unit);
     DrawLaidOutGraph(painter, layout, exercise.edges, QRectF(QPointF(band.left(), top), size), unit);
     const double rulesLeft = band.left() + std::max(size.width(), mm(20)) + mm(8);
-    drawAnswerRules(painter, QRectF(rulesLeft, top, band.right() - rulesLeft, band.bottom() - mm(kExerciseGapMm) - top));
+    drawAnswerRules(painter,
+                    QRectF(rulesLeft, top, band.right() - rulesLeft, band.bottom() - mm(kExerciseGapMm) - top));
 }
 
 // The exercises of one page from top, each band stretched alike so that the
@@ -437,8 +440,11 @@ struct KeyVariant {
 KeyVariant measureKeyVariant(QPainter& painter, double width, const WorksheetVariant& variant)
 {
     const KeyColumns columns = keyColumns(width);
-    KeyVariant key{&variant, {}, variantPictures(variant, columns.width[0], mm(kThumbnailHeightMm), mm(kThumbnailRadiusMm)),
-                   {}, 0};
+    KeyVariant key{&variant,
+                   {},
+                   variantPictures(variant, columns.width[0], mm(kThumbnailHeightMm), mm(kThumbnailRadiusMm)),
+                   {},
+                   0};
     for (std::size_t i = 0; i < variant.exercises.size(); ++i) {
         key.rows.push_back(keyRow(variant.exercises[i]));
         const QSizeF thumbnail = pictureSize(key.pictures.layouts[i], key.pictures.unit);
@@ -514,7 +520,8 @@ void drawKeyPiece(PdfDocument& pages, double& y, const KeyVariant& key, const Ke
         SetPrintFont(painter, kTableSize, true);
         const double below = QFontMetricsF(painter.font(), painter.device()).lineSpacing() + mm(1);
         const QPointF corner(columns.left[0], y + mm(kCellPaddingMm) + below);
-        DrawLaidOutGraph(painter, layout, key.variant->exercises[i].edges, QRectF(corner, thumbnail), key.pictures.unit);
+        DrawLaidOutGraph(painter, layout, key.variant->exercises[i].edges, QRectF(corner, thumbnail),
+                         key.pictures.unit);
         y += key.heights[i];
     }
     rowTops.push_back(y);

@@ -18,11 +18,11 @@ namespace grafokhod {
 
 // One exercise as the pages show it.
 struct WorksheetExercise {
-    int n = 0;                       // vertices 1..n, 1 <= n <= 100
-    std::vector<Edge> edges;         // as the program opens the graph (EdgesFromFile), ends in 1..n
+    int n = 0;  // vertices 1..n, 1 <= n <= 100
+    std::vector<Edge> edges;  // as the program opens the graph (EdgesFromFile), ends in 1..n
     std::vector<TVertex> positions;  // vertex 1 first, n of them, in surface pixels; empty: layout below
-    GraphLayout layout;              // where the picture's vertices stand; empty: LayOutGraph of the graph
-    Analysis analysis;               // AnalyzeGraph of the graph
+    GraphLayout layout;  // where the picture's vertices stand; empty: LayOutGraph of the graph
+    Analysis analysis;  // AnalyzeGraph of the graph
     // The edges to walk again so that a closed walk covers every edge
     // (EdgesToRepeat(n, edges, true)); nullopt when not given or when the
     // edges lie in pieces.

@@ -6,11 +6,15 @@
 namespace grafokhod {
 
 Bitmap::Bitmap(int w, int h, Color fill)
-    : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0xFF000000u | fill)
-{
-}
+    : width(w),
+      height(h),
+      pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0xFF000000u | fill)
+{ }
 
-RasterCanvas::RasterCanvas(Bitmap& bitmap, const GlyphSource* glyphs) : bitmap_(bitmap), glyphs_(glyphs) {}
+RasterCanvas::RasterCanvas(Bitmap& bitmap, const GlyphSource* glyphs)
+    : bitmap_(bitmap),
+      glyphs_(glyphs)
+{ }
 
 void RasterCanvas::plot(std::int64_t x, std::int64_t y, Color color, bool viaPenMode)
 {

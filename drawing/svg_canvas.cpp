@@ -39,7 +39,10 @@ std::string escaped(const std::string& text)
 
 }  // namespace
 
-SvgCanvas::SvgCanvas(int width, int height) : width_(width), height_(height) {}
+SvgCanvas::SvgCanvas(int width, int height)
+    : width_(width),
+      height_(height)
+{ }
 
 std::string SvgCanvas::brushText() const
 {

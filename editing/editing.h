@@ -46,8 +46,8 @@ void RemoveLastEdge(GraphWorkspace& ws);
 
 enum class VertexRemoval {
     NoVertex,  // there was none: nothing removed
-    Emptied,   // the only vertex went: the drawing's start state
-    Shrunk,    // vertex VertexCount + 1 went; the matrix is one smaller
+    Emptied,  // the only vertex went: the drawing's start state
+    Shrunk,  // vertex VertexCount + 1 went; the matrix is one smaller
 };
 
 // "Удалить вершину " up to its refresh: forgets a pending edge, then lowers

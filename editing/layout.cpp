@@ -30,7 +30,9 @@ namespace {
 // The matrix grid as the scan sees it: texts, "1" exactly an edge.
 class GridMatrix {
 public:
-    explicit GridMatrix(CellStore& grid) : grid_(grid) {}
+    explicit GridMatrix(CellStore& grid)
+        : grid_(grid)
+    { }
     void FillEmpty(int c, int r)
     {
         if (grid_.Cell(c, r).empty())

@@ -12,8 +12,8 @@ TeachingGraph ReadTeachingGraph(const GraphWorkspace& ws)
     TeachingGraph graph;
     graph.vertexCount = ws.VertexCount;
     if (ws.PendingEdgeOpen) {
-        graph.problem = "Ребро " + IntToStr(ws.EdgeCount) +
-                        " ещё не достроено: укажите мышью его вторую вершину или удалите его.";
+        graph.problem =
+            "Ребро " + IntToStr(ws.EdgeCount) + " ещё не достроено: укажите мышью его вторую вершину или удалите его.";
         return graph;
     }
     graph.search = SearchCycle(ws, true);
@@ -28,8 +28,8 @@ TeachingGraph ReadTeachingGraph(const GraphWorkspace& ws)
         const auto& [from, to] = graph.search.edges[i];
         for (const int end : {from, to})
             if (!VertexTable::Holds(end)) {
-                graph.problem = "Список рёбер не читается: в ребре " + IntToStr(static_cast<int>(i) + 1) +
-                                " вершина " + IntToStr(end) + " вне графа.";
+                graph.problem = "Список рёбер не читается: в ребре " + IntToStr(static_cast<int>(i) + 1) + " вершина " +
+                                IntToStr(end) + " вне графа.";
                 return graph;
             }
         largest = std::max({largest, from, to});
@@ -50,7 +50,8 @@ TeachingGraph TeachingGraphOfEdges(int vertexCount, const std::vector<Edge>& edg
     graph.positions = std::move(positions);
     graph.positions.resize(static_cast<std::size_t>(graph.shownVertices));
     graph.search = SearchCycleInEdges(vertexCount, edges, true);
-    graph.analysis = AnalyzeGraph(vertexCount, edges, outside ? std::nullopt : std::optional<bool>(graph.search.Warns()));
+    graph.analysis =
+        AnalyzeGraph(vertexCount, edges, outside ? std::nullopt : std::optional<bool>(graph.search.Warns()));
     graph.outside = outside;
     return graph;
 }

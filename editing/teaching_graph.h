@@ -15,10 +15,10 @@ namespace grafokhod {
 
 struct TeachingGraph {
     std::optional<std::string> problem;  // why the edge list cannot be read, in Russian
-    int vertexCount = 0;                 // the workspace's VertexCount
-    int shownVertices = 0;               // vertices to draw: up to the largest end named, at most 100
-    std::vector<TVertex> positions;      // of vertices 1..shownVertices
-    CycleSearch search;                  // with every step recorded
+    int vertexCount = 0;  // the workspace's VertexCount
+    int shownVertices = 0;  // vertices to draw: up to the largest end named, at most 100
+    std::vector<TVertex> positions;  // of vertices 1..shownVertices
+    CycleSearch search;  // with every step recorded
     Analysis analysis;
     // Read from another tool's file rather than the main window: its edges
     // as the file lists them, repeated edges and loops kept, and nothing

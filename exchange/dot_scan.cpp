@@ -36,7 +36,9 @@ bool idChar(unsigned char ch)
 
 class DotScanner {
 public:
-    explicit DotScanner(std::string_view text) : text_(text) {}
+    explicit DotScanner(std::string_view text)
+        : text_(text)
+    { }
 
     // The next token; false at the end of the text.
     bool Next(Token& token)
@@ -149,7 +151,9 @@ struct Item {
 // The items of the text in order, with a few of them ahead in view.
 class Items {
 public:
-    explicit Items(std::string_view text) : scanner_(text) {}
+    explicit Items(std::string_view text)
+        : scanner_(text)
+    { }
 
     // The item k ahead (0: the next), or nullptr past the end.
     const Item* Peek(std::size_t k)
@@ -199,7 +203,9 @@ private:
 // into its chain, ends one statement and starts the next.
 class ChainCuts {
 public:
-    explicit ChainCuts(std::string_view text) : text_(text) {}
+    explicit ChainCuts(std::string_view text)
+        : text_(text)
+    { }
 
     void See(const Item& item, TokenKind previous, const Item* next)
     {
@@ -228,16 +234,18 @@ private:
 // Whether word is the DOT keyword (unquoted, in any case).
 bool keyword(std::string_view word, std::string_view wanted)
 {
-    return word.size() == wanted.size() &&
-           std::equal(word.begin(), word.end(), wanted.begin(),
-                      [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
+    return word.size() == wanted.size() && std::equal(word.begin(), word.end(), wanted.begin(), [](char a, char b) {
+               return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
+           });
 }
 
 // The edges the statements make, counted as they are read: a statement's
 // edge operator joins every vertex on its left with every one on its right.
 class EdgeCount {
 public:
-    explicit EdgeCount(std::string_view text) : text_(text) {}
+    explicit EdgeCount(std::string_view text)
+        : text_(text)
+    { }
 
     // Reads the next item (Peek(0)), the ones after it in view.
     void See(Items& items)
@@ -266,11 +274,11 @@ public:
 
 private:
     struct Group {
-        std::string name;          // a named subgraph's name
+        std::string name;  // a named subgraph's name
         std::uint64_t vertices = 0;  // named in it, repeats counted
         std::uint64_t previous = 0;  // vertices of the statement's last operand
-        bool statement = false;      // a statement is under way
-        bool afterEdge = false;      // its last item is an edge operator
+        bool statement = false;  // a statement is under way
+        bool afterEdge = false;  // its last item is an edge operator
     };
 
     void operand(const Item& item, const Item* next)
@@ -346,11 +354,11 @@ private:
     std::string_view text_;
     std::vector<Group> groups_;  // the graph's body and the subgraphs open in it
     std::unordered_map<std::string, std::uint64_t> sizes_;  // named subgraphs' vertices
-    std::string subgraph_;       // the name of the subgraph whose "{" comes next
+    std::string subgraph_;  // the name of the subgraph whose "{" comes next
     std::uint64_t total_ = 0;
-    int brackets_ = 0;           // inside an attribute list "[...]"
-    bool value_ = false;         // an attribute's value comes next
-    bool named_ = false;         // "subgraph" was the last word
+    int brackets_ = 0;  // inside an attribute list "[...]"
+    bool value_ = false;  // an attribute's value comes next
+    bool named_ = false;  // "subgraph" was the last word
 };
 
 }  // namespace

@@ -84,7 +84,8 @@ NamedGraph ReadEdgeList(const std::string& bytes)
             if (word >= end || text[word] == '#')
                 break;
             std::size_t after = word;
-            while (after < end && text[after] != ' ' && text[after] != '\t' && text[after] != '\r' && text[after] != '#')
+            while (after < end && text[after] != ' ' && text[after] != '\t' && text[after] != '\r' &&
+                   text[after] != '#')
                 ++after;
             words.emplace_back(text.substr(word, after - word));
             i = after;
@@ -167,7 +168,8 @@ NamedGraph ReadCsvMatrix(const std::string& bytes)
         if (matrix[r].size() != n)
             throw FormatError(lineText(static_cast<int>(r) + 1) +
                               CountOf(static_cast<long long>(matrix[r].size()), "значение", "значения", "значений") +
-                              ", а строк в матрице " + IntToStr(static_cast<int>(n)) + ": матрица должна быть квадратной");
+                              ", а строк в матрице " + IntToStr(static_cast<int>(n)) +
+                              ": матрица должна быть квадратной");
     }
     NamedGraph graph;
     for (std::size_t v = 1; v <= n; ++v)
@@ -283,7 +285,8 @@ void CheckVertexCount(int n)
     if (n < 1)
         throw FormatError("в графе нет ни одной вершины");
     if (n > kFileMatrixSide)
-        throw FormatError("в графе " + VerticesText(n) + ", а файл графа вмещает не больше " + IntToStr(kFileMatrixSide));
+        throw FormatError("в графе " + VerticesText(n) + ", а файл графа вмещает не больше " +
+                          IntToStr(kFileMatrixSide));
 }
 
 GraphFile StoreGraph(int n, const std::vector<Edge>& edges, const std::vector<std::string>* names)
@@ -373,13 +376,12 @@ std::string WriteCsvMatrix(int n, const std::vector<Edge>& edges)
 
 std::string WriteGraphMl(int n, const std::vector<Edge>& edges)
 {
-    std::string text =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\"\n"
-        "         xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
-        "         xsi:schemaLocation=\"http://graphml.graphdrawing.org/xmlns "
-        "http://graphml.graphdrawing.org/xmlns/1.0/graphml.xsd\">\n"
-        "  <graph id=\"G\" edgedefault=\"undirected\">\n";
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\"\n"
+                       "         xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
+                       "         xsi:schemaLocation=\"http://graphml.graphdrawing.org/xmlns "
+                       "http://graphml.graphdrawing.org/xmlns/1.0/graphml.xsd\">\n"
+                       "  <graph id=\"G\" edgedefault=\"undirected\">\n";
     for (int v = 1; v <= n; ++v)
         text += "    <node id=\"" + IntToStr(v) + "\"/>\n";
     for (const auto& [a, b] : edges)

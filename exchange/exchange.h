@@ -20,7 +20,10 @@ namespace grafokhod {
 // --subdivide would mend.
 class RepeatedEdgeError : public FormatError {
 public:
-    explicit RepeatedEdgeError(const std::string& message, bool loop = false) : FormatError(message), loop_(loop) {}
+    explicit RepeatedEdgeError(const std::string& message, bool loop = false)
+        : FormatError(message),
+          loop_(loop)
+    { }
     // Whether the edge given twice is a loop.
     bool loop() const { return loop_; }
 

@@ -26,7 +26,9 @@ namespace {
 // exception leaves the reader.
 class CgraphMessageCapture {
 public:
-    CgraphMessageCapture() : previous_(agseterrf(collect)), previousLevel_(agseterr(AGWARN))
+    CgraphMessageCapture()
+        : previous_(agseterrf(collect)),
+          previousLevel_(agseterr(AGWARN))
     {
         active_ = this;
         agreseterrors();
@@ -81,8 +83,8 @@ Agraph_t* readGraphs(void* channel, Agdisc_t* disc, const CgraphMessageCapture& 
 struct TextChannel {
     std::string_view text;
     const std::vector<DotCut>* cuts;
-    std::size_t at = 0;       // in text
-    std::size_t cut = 0;      // the next cut
+    std::size_t at = 0;  // in text
+    std::size_t cut = 0;  // the next cut
     std::size_t inserted = 0;  // of that cut's insert, when at is its place
 };
 

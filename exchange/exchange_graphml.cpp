@@ -18,10 +18,10 @@ namespace {
 struct GraphMlReader {
     XML_Parser parser = nullptr;
     NamedGraph graph;
-    int graphDepth = 0;   // how many <graph> elements are open
+    int graphDepth = 0;  // how many <graph> elements are open
     int graphsSeen = 0;
     bool directedByDefault = false;  // the graph's edgedefault="directed"
-    std::string error;    // the first problem found, with its line
+    std::string error;  // the first problem found, with its line
     std::exception_ptr caught;  // an exception of a handler, raised again once expat has returned
 
     void fail(const std::string& message)

@@ -73,7 +73,8 @@ bool startsWith(std::string_view text, std::string_view prefix)
 
 }  // namespace
 
-FileText::FileText(const std::string& bytes) : view_(bytes)
+FileText::FileText(const std::string& bytes)
+    : view_(bytes)
 {
     if (startsWith(view_, "\xEF\xBB\xBF")) {
         view_.remove_prefix(3);

@@ -17,15 +17,15 @@ struct FormatSuffix {
 
 // Every suffix, in the order lists name them.
 inline constexpr FormatSuffix kFormatSuffixes[] = {
-    {"gph", FileFormat::Gph},     {"svg", FileFormat::Svg}, {"png", FileFormat::Png},
-    {"dot", FileFormat::Dot},     {"gv", FileFormat::Dot},  {"graphml", FileFormat::GraphMl},
+    {"gph", FileFormat::Gph},      {"svg", FileFormat::Svg}, {"png", FileFormat::Png},
+    {"dot", FileFormat::Dot},      {"gv", FileFormat::Dot},  {"graphml", FileFormat::GraphMl},
     {"txt", FileFormat::EdgeList}, {"csv", FileFormat::Csv}, {"tex", FileFormat::Tikz},
 };
 
 // The formats of other tools a graph is read from, and those it is written to.
 inline const std::vector<FileFormat> kImportFormats = {FileFormat::Dot, FileFormat::GraphMl, FileFormat::EdgeList,
                                                        FileFormat::Csv};
-inline const std::vector<FileFormat> kExportFormats = {FileFormat::Svg, FileFormat::Png, FileFormat::Dot,
+inline const std::vector<FileFormat> kExportFormats = {FileFormat::Svg,     FileFormat::Png,      FileFormat::Dot,
                                                        FileFormat::GraphMl, FileFormat::EdgeList, FileFormat::Csv,
                                                        FileFormat::Tikz};
 

@@ -15,8 +15,11 @@ namespace {
 // 1..count loaded, every other cell of the square empty and so "0".
 class FileMatrix {
 public:
-    explicit FileMatrix(const GraphFile& file) : file_(file), count_(file.count) {}
-    void FillEmpty(int, int) {}
+    explicit FileMatrix(const GraphFile& file)
+        : file_(file),
+          count_(file.count)
+    { }
+    void FillEmpty(int, int) { }
     bool IsOne(int c, int r) const { return c <= count_ && r <= count_ && file_.Cell(c, r) == 1; }
     void ClearCell(int c, int r)
     {

@@ -30,7 +30,7 @@ std::string parentOf(const std::string& path)
 
 bool isDirectory(const std::string& path)
 {
-    struct stat st {};
+    struct stat st { };
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -38,8 +38,8 @@ bool isDirectory(const std::string& path)
 
 bool SameFile(const std::string& a, const std::string& b)
 {
-    struct stat first {};
-    struct stat second {};
+    struct stat first { };
+    struct stat second { };
     return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
            first.st_ino == second.st_ino;
 }
@@ -91,7 +91,9 @@ void checkName(const std::string& path)
 // Closes fd when it leaves scope, unless close() has closed it already.
 class FileHandle {
 public:
-    explicit FileHandle(int fd) : fd_(fd) {}
+    explicit FileHandle(int fd)
+        : fd_(fd)
+    { }
     ~FileHandle()
     {
         if (fd_ >= 0)
@@ -128,7 +130,7 @@ std::string readFile(const std::string& path, std::size_t most)
     FileHandle fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0)
         throw ioError(errno, path);
-    struct stat st {};
+    struct stat st { };
     const bool known = ::fstat(fd.get(), &st) == 0;
     if (known && S_ISDIR(st.st_mode))
         throw InOutError("File access denied", EISDIR);
@@ -200,7 +202,7 @@ namespace {
 // The file a save replaces: path itself, or the file a symbolic link at path names.
 std::string saveTarget(const std::string& path)
 {
-    struct stat st {};
+    struct stat st { };
     if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
         if (char* resolved = ::realpath(path.c_str(), nullptr)) {
             std::string target = resolved;
@@ -217,7 +219,7 @@ std::string saveTarget(const std::string& path)
 // write would be.
 std::optional<mode_t> keptMode(const std::string& target)
 {
-    struct stat st {};
+    struct stat st { };
     if (::stat(target.c_str(), &st) != 0)
         return std::nullopt;
     if (S_ISDIR(st.st_mode))

@@ -104,9 +104,9 @@ constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // What a signal handler needs, set up before it is installed.
 struct SignalState {
-    char path[PATH_MAX];                   // the hidden folder to remove
+    char path[PATH_MAX];  // the hidden folder to remove
     volatile sig_atomic_t armed = 0;
-    pid_t builder = 0;                     // the thread that builds the set
+    pid_t builder = 0;  // the thread that builds the set
     struct sigaction previous[std::size(kSignals)];
     bool installed[std::size(kSignals)] = {};
 };
@@ -122,7 +122,7 @@ void onSignal(int signal)
     }
     if (gSignals.armed)
         removeTreeAt(AT_FDCWD, gSignals.path, 0);
-    struct sigaction standard {};
+    struct sigaction standard { };
     standard.sa_handler = SIG_DFL;
     ::sigaction(signal, &standard, nullptr);
     sigset_t set;
@@ -142,7 +142,7 @@ void armSignals(const std::string& path)
     std::memcpy(gSignals.path, path.c_str(), path.size() + 1);
     gSignals.builder = ::gettid();
     gSignals.armed = 1;
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = onSignal;
     ::sigfillset(&action.sa_mask);
     for (std::size_t i = 0; i < std::size(kSignals); ++i) {
@@ -217,9 +217,10 @@ std::vector<std::string> entriesOf(const std::string& folder, const std::string&
 
 }  // namespace
 
-StagingFolder::StagingFolder(const std::string& destination) : destination_(withoutTrailingSlashes(destination))
+StagingFolder::StagingFolder(const std::string& destination)
+    : destination_(withoutTrailingSlashes(destination))
 {
-    struct stat st {};
+    struct stat st { };
     if (::stat(destination_.c_str(), &st) == 0) {
         if (!S_ISDIR(st.st_mode))
             throw std::invalid_argument("это не папка");
@@ -341,7 +342,7 @@ enum class Leftover { Removed, InUse, Unknown };
 // run is gone: a real folder of this user holding a lock file nobody holds.
 Leftover clearLeftover(const std::string& path)
 {
-    struct stat st {};
+    struct stat st { };
     if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
         return Leftover::Unknown;
     const int fd = ::open((path + "/" + kLockName).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
@@ -377,7 +378,7 @@ std::vector<std::string> StagingFolder::ClearLeftovers(const std::string& destin
     const std::string path = withoutTrailingSlashes(destination);
     const auto [parent, name] = splitPath(path);
     std::vector<std::string> found = hiddenFolders(parent, "." + name + ".");
-    struct stat st {};
+    struct stat st { };
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
         const std::vector<std::string> inside = hiddenFolders(path, kInsidePrefix);
         found.insert(found.end(), inside.begin(), inside.end());

@@ -58,7 +58,7 @@ private:
     std::string destination_;
     std::string staging_;
     bool inside_ = false;  // staged inside an existing empty destination
-    int lock_ = -1;        // the lock file, held while the run is alive
+    int lock_ = -1;  // the lock file, held while the run is alive
     bool committed_ = false;
 };
 

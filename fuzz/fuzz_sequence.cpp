@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     static const std::vector<Edge> edges = {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {4, 5}, {5, 1}, {2, 2}, {3, 2}};
     const SequenceCheck check = CheckSequence(5, edges, parsed.numbers);
-    if (CheckMessage(check, edges).empty() || check.step < 0 || check.step >= static_cast<int>(std::max<std::size_t>(parsed.numbers.size(), 1)) ||
+    if (CheckMessage(check, edges).empty() || check.step < 0 ||
+        check.step >= static_cast<int>(std::max<std::size_t>(parsed.numbers.size(), 1)) ||
         check.correct != (check.fault == SequenceFault::None) || check.unwalked.size() > edges.size())
         std::abort();
     return 0;

@@ -15,8 +15,7 @@
 namespace grafokhod::reference {
 
 // Calls note(kind, edge) after every step: "start", "push", "close", "pop".
-template <typename Note>
-std::vector<int> LiteralWalk(const std::vector<Edge>& edges, Note note)
+template <typename Note> std::vector<int> LiteralWalk(const std::vector<Edge>& edges, Note note)
 {
     std::vector<int> result;
     const std::size_t m = edges.size();

@@ -25,7 +25,11 @@ namespace {
 
 class DisjointSets {
 public:
-    explicit DisjointSets(std::size_t size) : parent_(size) { std::iota(parent_.begin(), parent_.end(), 0); }
+    explicit DisjointSets(std::size_t size)
+        : parent_(size)
+    {
+        std::iota(parent_.begin(), parent_.end(), 0);
+    }
     std::size_t Find(std::size_t x)
     {
         while (parent_[x] != x) {

@@ -13,8 +13,8 @@ namespace grafokhod {
 
 enum class Verdict {
     Cycle,  // at least one edge, all edges in one component, no odd degree
-    Path,   // all edges in one component, exactly two odd degrees
-    None,   // otherwise, a graph without edges included
+    Path,  // all edges in one component, exactly two odd degrees
+    None,  // otherwise, a graph without edges included
 };
 
 // "cycle", "path" or "none".
@@ -29,10 +29,10 @@ struct CoveringWalk {
 };
 
 struct Analysis {
-    int vertexCount = 0;                       // vertices 1..vertexCount
-    std::vector<int> degrees;                  // vertex 1 first; a loop adds 2
-    std::vector<int> odd;                      // ascending
-    std::vector<int> isolated;                 // degree 0, ascending
+    int vertexCount = 0;  // vertices 1..vertexCount
+    std::vector<int> degrees;  // vertex 1 first; a loop adds 2
+    std::vector<int> odd;  // ascending
+    std::vector<int> isolated;  // degree 0, ascending
     std::vector<std::vector<int>> components;  // those holding edges, each ascending, by smallest vertex
     Verdict verdict = Verdict::None;
     std::optional<std::pair<int, int>> pathEnds;  // for Path: the two odd vertices, ascending
@@ -41,7 +41,7 @@ struct Analysis {
     // that search (counting a loop once) sees otherwise, ascending.
     std::optional<bool> programWarns;
     std::vector<int> oddLoops;
-    std::vector<int> example;                     // an Euler cycle or path; empty for None
+    std::vector<int> example;  // an Euler cycle or path; empty for None
     // The shortest closed walk over every edge (eulerizing) and the shortest
     // walk that may end elsewhere: with nothing repeated, the Euler cycle or
     // path itself; none when the edges lie in pieces or there are none.

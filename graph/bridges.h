@@ -23,8 +23,7 @@ std::vector<bool> BridgesOfRemaining(const Graph& graph, const std::vector<bool>
 // those reachable from `from` over the remaining edges other than `edge` (`from` included), ascending.
 // Empty when `edge` is not a bridge of the remaining edges, since then nothing is cut off. O(n + m).
 // Throws std::invalid_argument when `edge` is out of range or walked, or `from` is not one of its ends.
-std::vector<int> CutOffBy(int n, const std::vector<Edge>& edges, const std::vector<bool>& walked,
-                          int edge, int from);
+std::vector<int> CutOffBy(int n, const std::vector<Edge>& edges, const std::vector<bool>& walked, int edge, int from);
 std::vector<int> CutOffBy(const Graph& graph, const std::vector<bool>& walked, int edge, int from);
 
 }  // namespace grafokhod

@@ -20,4 +20,3 @@ CycleSearch SearchCycleInEdges(int vertexCount, const std::vector<Edge>& edges, 
 }
 
 }  // namespace grafokhod
-

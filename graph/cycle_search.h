@@ -18,14 +18,14 @@ namespace grafokhod {
 // the warning when oddDegree is set, then fails with unreadable when it is
 // set, else lists the sequence and warns (once) for missed edges.
 struct CycleSearch {
-    bool oddDegree = false;                  // the parity test found an odd count
+    bool oddDegree = false;  // the parity test found an odd count
     std::optional<ConvertError> unreadable;  // an edge end that is no integer
-    int unreadableEdge = 0;                  // its edge (column), from 1
-    std::string unreadableText;              // the cell's text
-    std::vector<Edge> edges;                 // the edge list as numbers
-    std::vector<int> sequence;               // the walk's result
-    bool missedEdges = false;                // some edge was out of the walk's reach
-    std::vector<WalkStep> steps;             // every step, when asked for
+    int unreadableEdge = 0;  // its edge (column), from 1
+    std::string unreadableText;  // the cell's text
+    std::vector<Edge> edges;  // the edge list as numbers
+    std::vector<int> sequence;  // the walk's result
+    bool missedEdges = false;  // some edge was out of the walk's reach
+    std::vector<WalkStep> steps;  // every step, when asked for
 
     // Whether the warning is shown (for an unreadable list: before the failure).
     bool Warns() const { return oddDegree || missedEdges; }

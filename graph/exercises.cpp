@@ -20,10 +20,11 @@ enum class Shape { Cycle, Path, OddVertices, Pieces };
 // everywhere, and plain modulo keeps the draws so too.
 class SeededRandom {
 public:
-    explicit SeededRandom(unsigned seed) : engine_(seed) {}
+    explicit SeededRandom(unsigned seed)
+        : engine_(seed)
+    { }
     int Between(int low, int high) { return low + static_cast<int>(engine_() % static_cast<unsigned>(high - low + 1)); }
-    template <typename T>
-    void Shuffle(std::vector<T>& items)
+    template <typename T> void Shuffle(std::vector<T>& items)
     {
         for (std::size_t i = items.size(); i > 1; --i)
             std::swap(items[i - 1], items[static_cast<std::size_t>(Between(0, static_cast<int>(i) - 1))]);
@@ -43,7 +44,8 @@ public:
     }
     void Remove(std::size_t index)
     {
-        pairs_.erase({std::min(edges[index].first, edges[index].second), std::max(edges[index].first, edges[index].second)});
+        pairs_.erase(
+            {std::min(edges[index].first, edges[index].second), std::max(edges[index].first, edges[index].second)});
         edges.erase(edges.begin() + static_cast<std::ptrdiff_t>(index));
     }
     std::vector<Edge> edges;
@@ -196,8 +198,8 @@ struct Column {
     bool Fits(const Exercise& exercise) const
     {
         const int m = static_cast<int>(exercise.edges.size());
-        return !counted || (exercise.n >= vertices.first && exercise.n <= vertices.second && m >= edges.first &&
-                            m <= edges.second);
+        return !counted ||
+               (exercise.n >= vertices.first && exercise.n <= vertices.second && m >= edges.first && m <= edges.second);
     }
     // The graphs it could hold: those met that fit its windows, less those
     // other exercises took.
@@ -211,10 +213,10 @@ struct Column {
     Shape shape = Shape::Cycle;
     std::pair<int, int> vertices;
     std::pair<int, int> edges;
-    bool counted = false;         // the windows are set (variant 1 is drawn)
+    bool counted = false;  // the windows are set (variant 1 is drawn)
     std::map<std::string, Exercise> found;  // the distinct graphs of its verdict met so far, by canonical form
-    std::set<std::string> taken;            // the graphs it holds in the variants so far
-    bool repeated = false;                  // a graph was taken again for want of new ones
+    std::set<std::string> taken;  // the graphs it holds in the variants so far
+    bool repeated = false;  // a graph was taken again for want of new ones
 };
 
 // The relaxations, after so many tries each: a graph seen in another
@@ -230,9 +232,10 @@ struct VariantState {
 class VariantDrawer {
 public:
     VariantDrawer(int minVertices, int maxVertices, std::vector<Column> columns)
-        : minVertices_(minVertices), maxVertices_(maxVertices), columns_(std::move(columns))
-    {
-    }
+        : minVertices_(minVertices),
+          maxVertices_(maxVertices),
+          columns_(std::move(columns))
+    { }
 
     std::vector<Exercise> Variant(SeededRandom& draw)
     {

@@ -14,7 +14,7 @@ inline constexpr int kExerciseVerticesMin = 3;
 inline constexpr int kExerciseVerticesMax = 99;
 
 struct Exercise {
-    int n = 0;                // vertices 1..n
+    int n = 0;  // vertices 1..n
     std::vector<Edge> edges;  // simple (no loop, no repeated pair), at least 3
     Verdict verdict = Verdict::None;
 };
@@ -45,7 +45,7 @@ struct VariantShortfall {
 
 struct ExerciseVariants {
     std::vector<std::vector<Exercise>> variants;  // variant 1 first
-    std::vector<VariantShortfall> shortfalls;     // empty when no graph repeats
+    std::vector<VariantShortfall> shortfalls;  // empty when no graph repeats
 };
 
 // The seed variant k draws from; variant 1 draws from seed itself.

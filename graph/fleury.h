@@ -9,17 +9,18 @@
 namespace grafokhod {
 
 struct FleuryStep {
-    int edge = 0;        // edge number (1-based)
+    int edge = 0;  // edge number (1-based)
     int from = 0, to = 0;
-    bool bridge = false; // the edge was a bridge of the edges left when chosen (only chosen because every edge left at `from` was one)
-    bool onlyEdge = false; // a bridge that was the only edge left at `from`
+    bool bridge =
+        false;  // the edge was a bridge of the edges left when chosen (only chosen because every edge left at `from` was one)
+    bool onlyEdge = false;  // a bridge that was the only edge left at `from`
 };
 
 struct FleuryRun {
-    int start = 0;                  // 0 when the graph has no edges
+    int start = 0;  // 0 when the graph has no edges
     std::vector<FleuryStep> steps;
-    std::vector<int> walk;          // start, then each step's `to`; empty when the graph has no edges
-    bool stoppedEarly = false;      // stopped with edges left
+    std::vector<int> walk;  // start, then each step's `to`; empty when the graph has no edges
+    bool stoppedEarly = false;  // stopped with edges left
 };
 
 // Start vertex: the smallest odd-degree vertex when there are any (a loop adds 2), else edges[0].first;

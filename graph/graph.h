@@ -36,7 +36,7 @@ private:
     int vertices_;
     std::vector<Edge> edges_;
     std::vector<std::vector<int>> incident_;
-    std::vector<int> loops_;   // loops at each vertex
+    std::vector<int> loops_;  // loops at each vertex
     std::vector<int> odd_;
 };
 

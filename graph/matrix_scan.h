@@ -8,8 +8,7 @@ namespace grafokhod {
 // outer, columns inner); at (c, r) an empty cell is filled (FillEmpty), and
 // a cell that is an edge (IsOne) is reported as found(r, c) and its mirror
 // (r, c) cleared (ClearCell), so a loop is listed once and then cleared.
-template <typename Matrix, typename Found>
-void ScanMatrixCells(Matrix& matrix, int n, Found found)
+template <typename Matrix, typename Found> void ScanMatrixCells(Matrix& matrix, int n, Found found)
 {
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c) {

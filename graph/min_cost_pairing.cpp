@@ -19,20 +19,24 @@ namespace grafokhod {
 // LEMON maximises, so each pair weighs (big - distance) > 0; every perfect matching has the
 // same number of edges, so the heaviest one has the least total distance. To leave two indices
 // out, two extra nodes join every real one at distance 0 and not each other.
-std::vector<std::pair<int, int>> MinCostPairing(const std::vector<std::vector<int>>& dist, bool leave_two) {
+std::vector<std::pair<int, int>> MinCostPairing(const std::vector<std::vector<int>>& dist, bool leave_two)
+{
     using Graph = lemon::ListGraph;
     using Weights = Graph::EdgeMap<long long>;
     const int k = static_cast<int>(dist.size());
-    if (k % 2 != 0 || (leave_two && k < 2)) throw std::invalid_argument("cannot pair this many indices");
+    if (k % 2 != 0 || (leave_two && k < 2))
+        throw std::invalid_argument("cannot pair this many indices");
     const int total = leave_two ? k + 2 : k;
     long long big = 1;
     for (const std::vector<int>& row : dist) {
-        for (int d : row) big = std::max(big, static_cast<long long>(d) + 1);
+        for (int d : row)
+            big = std::max(big, static_cast<long long>(d) + 1);
     }
     Graph graph;
     std::vector<Graph::Node> nodes;
     nodes.reserve(static_cast<std::size_t>(total));
-    for (int i = 0; i < total; ++i) nodes.push_back(graph.addNode());
+    for (int i = 0; i < total; ++i)
+        nodes.push_back(graph.addNode());
     Weights weight(graph);
     for (int i = 0; i < k; ++i) {
         for (int j = i + 1; j < total; ++j) {
@@ -40,11 +44,13 @@ std::vector<std::pair<int, int>> MinCostPairing(const std::vector<std::vector<in
         }
     }
     lemon::MaxWeightedPerfectMatching<Graph, Weights> matching(graph, weight);
-    if (!matching.run()) throw std::logic_error("complete graph without a perfect matching");
+    if (!matching.run())
+        throw std::logic_error("complete graph without a perfect matching");
     std::vector<std::pair<int, int>> pairs;
     for (int i = 0; i < k; ++i) {
         const int j = graph.id(matching.mate(nodes[i]));  // fresh ListGraph: ids follow creation order
-        if (i < j && j < k) pairs.emplace_back(i, j);
+        if (i < j && j < k)
+            pairs.emplace_back(i, j);
     }
     return pairs;
 }

@@ -173,7 +173,8 @@ PracticeNote Practice::bridgeRefusal(int index, int from) const
     for (const int v : cut)
         inCut[static_cast<std::size_t>(v)] = true;
     for (std::size_t i = 0; i < graph_.Edges().size(); ++i)
-        edgesCut += !walked_[i] && static_cast<int>(i) != index && inCut[static_cast<std::size_t>(graph_.Edges()[i].first)];
+        edgesCut +=
+            !walked_[i] && static_cast<int>(i) != index && inCut[static_cast<std::size_t>(graph_.Edges()[i].first)];
     PracticeNote note;
     note.said = PracticeSaid::Bridge;
     note.from = from;

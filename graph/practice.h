@@ -21,12 +21,12 @@ enum class PracticeEnd { None, Cycle, Path, Stuck };
 const char* PracticeEndName(PracticeEnd end);
 
 enum class MoveOutcome {
-    Ignored,   // nothing changed: no such vertex, no edges, or the walk has ended
-    Refused,   // nothing changed but the mistakes and the message
-    Started,   // the start picked
-    Walked,    // an edge walked, more to go
+    Ignored,  // nothing changed: no such vertex, no edges, or the walk has ended
+    Refused,  // nothing changed but the mistakes and the message
+    Started,  // the start picked
+    Walked,  // an edge walked, more to go
     Finished,  // the last edge walked
-    Stuck,     // an edge walked; edges left, none at the vertex reached
+    Stuck,  // an edge walked; edges left, none at the vertex reached
 };
 
 // The move last refused: from 0 for a refused start; edge the lowest-numbered
@@ -46,39 +46,39 @@ struct PracticeHint {
 // What the practice said last, as facts; the line itself is worded above
 // this library. Vertices and edge numbers (from 1) as the kind needs them.
 enum class PracticeSaid {
-    Prompt,         // pick a start
-    NoEdges,        // the graph has no edges
-    Started,        // vertex: the start
-    StartUndone,    // the start taken back, then the prompt
+    Prompt,  // pick a start
+    NoEdges,  // the graph has no edges
+    Started,  // vertex: the start
+    StartUndone,  // the start taken back, then the prompt
     NoEdgeAtStart,  // vertex: a start without edges, refused
     StartNotAnEnd,  // vertex: a start that is no end of the Euler path, refused; ends: the graph's odd vertices
-    NoSuchEdge,     // from, to: no edge joins them (a loop when equal), refused
+    NoSuchEdge,  // from, to: no edge joins them (a loop when equal), refused
     WalkedAlready,  // from, to: every edge joining them is walked, refused; edges: their numbers
-    Bridge,         // from, to, edge: a bridge while another edge is none, refused; cut: the vertices left behind, cutEdges
-    Walked,         // from, to, edge: walked, more to go
-    Finished,       // the last edge walked
-    Stuck,          // vertex: reached with no edge left there, though edges are left
+    Bridge,  // from, to, edge: a bridge while another edge is none, refused; cut: the vertices left behind, cutEdges
+    Walked,  // from, to, edge: walked, more to go
+    Finished,  // the last edge walked
+    Stuck,  // vertex: reached with no edge left there, though edges are left
     NothingToUndo,  // undo before the start
-    Undone,         // from, to, edge: taken back (from the vertex now current)
-    HintStart,      // vertex: the start hinted
-    HintEdge,       // from, to, edge: the edge hinted; bridge, edgesLeftAt: how many edges are left at from
-    NoHintStuck,    // no hint: stuck
-    NoHintDone,     // no hint: every edge walked
+    Undone,  // from, to, edge: taken back (from the vertex now current)
+    HintStart,  // vertex: the start hinted
+    HintEdge,  // from, to, edge: the edge hinted; bridge, edgesLeftAt: how many edges are left at from
+    NoHintStuck,  // no hint: stuck
+    NoHintDone,  // no hint: every edge walked
     WarningsOn,
     WarningsOff,
 };
 
 struct PracticeNote {
     PracticeSaid said = PracticeSaid::Prompt;
-    bool restarted = false;     // said after starting over
+    bool restarted = false;  // said after starting over
     bool graphChanged = false;  // said after the graph was replaced
     int vertex = 0;
     int from = 0, to = 0, edge = 0;
     bool bridge = false;
     int edgesLeftAt = 0;
-    std::vector<int> edges;   // WalkedAlready: the copies joining from and to
-    std::vector<int> cut;     // Bridge: the vertices crossing it leaves behind, ascending
-    int cutEdges = 0;         // Bridge: the edges left at them, the bridge not counted
+    std::vector<int> edges;  // WalkedAlready: the copies joining from and to
+    std::vector<int> cut;  // Bridge: the vertices crossing it leaves behind, ascending
+    int cutEdges = 0;  // Bridge: the edges left at them, the bridge not counted
 };
 
 class Practice {

@@ -13,11 +13,13 @@ namespace {
 // Neighbour lists for breadth-first search: distinct neighbours in ascending order, no loops.
 using Adjacency = std::vector<std::vector<int>>;
 
-Adjacency SortedNeighbours(const Graph& graph) {
+Adjacency SortedNeighbours(const Graph& graph)
+{
     Adjacency adj(static_cast<std::size_t>(graph.Vertices()) + 1);
     for (int v = 1; v <= graph.Vertices(); ++v)
         for (const int e : graph.Incident(v))
-            if (graph.OtherEnd(e, v) != v) adj[v].push_back(graph.OtherEnd(e, v));  // a loop never shortens a path
+            if (graph.OtherEnd(e, v) != v)
+                adj[v].push_back(graph.OtherEnd(e, v));  // a loop never shortens a path
     for (std::vector<int>& list : adj) {
         std::sort(list.begin(), list.end());
         list.erase(std::unique(list.begin(), list.end()), list.end());
@@ -27,7 +29,8 @@ Adjacency SortedNeighbours(const Graph& graph) {
 
 // Breadth-first search from source; fills dist (-1 = unreached) and parent (-1 = none).
 // Neighbours are visited in ascending order, so the parent tree is reproducible.
-void Bfs(const Adjacency& adj, int source, std::vector<int>& dist, std::vector<int>& parent) {
+void Bfs(const Adjacency& adj, int source, std::vector<int>& dist, std::vector<int>& parent)
+{
     dist.assign(adj.size(), -1);
     parent.assign(adj.size(), -1);
     std::vector<int> queue{source};
@@ -35,7 +38,8 @@ void Bfs(const Adjacency& adj, int source, std::vector<int>& dist, std::vector<i
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const int v = queue[head];
         for (int w : adj[v]) {
-            if (dist[w] >= 0) continue;
+            if (dist[w] >= 0)
+                continue;
             dist[w] = dist[v] + 1;
             parent[w] = v;
             queue.push_back(w);
@@ -44,7 +48,8 @@ void Bfs(const Adjacency& adj, int source, std::vector<int>& dist, std::vector<i
 }
 
 // True when every end of every edge is reachable from the first edge's start.
-bool EdgesConnected(const Adjacency& adj, const std::vector<Edge>& edges) {
+bool EdgesConnected(const Adjacency& adj, const std::vector<Edge>& edges)
+{
     std::vector<int> dist;
     std::vector<int> parent;
     Bfs(adj, edges.front().first, dist, parent);
@@ -59,20 +64,23 @@ struct OddTrees {
     std::vector<std::vector<int>> parent;
 };
 
-OddTrees TreesFromOddVertices(const Adjacency& adj, const std::vector<int>& odd) {
+OddTrees TreesFromOddVertices(const Adjacency& adj, const std::vector<int>& odd)
+{
     OddTrees trees{std::vector<std::vector<int>>(odd.size(), std::vector<int>(odd.size(), 0)),
                    std::vector<std::vector<int>>(odd.size())};
     std::vector<int> dist;
     for (std::size_t i = 0; i < odd.size(); ++i) {
         Bfs(adj, odd[i], dist, trees.parent[i]);
-        for (std::size_t j = 0; j < odd.size(); ++j) trees.distance[i][j] = dist[odd[j]];
+        for (std::size_t j = 0; j < odd.size(); ++j)
+            trees.distance[i][j] = dist[odd[j]];
     }
     return trees;
 }
 
 // The edges of the pairing's shortest paths, as (smaller, larger), sorted.
 std::vector<Edge> PathsOfPairing(const OddTrees& trees, const std::vector<int>& odd,
-                                 const std::vector<std::pair<int, int>>& pairs) {
+                                 const std::vector<std::pair<int, int>>& pairs)
+{
     std::vector<Edge> repeat;
     for (const auto& [i, j] : pairs) {
         const std::vector<int>& parent = trees.parent[static_cast<std::size_t>(i)];
@@ -90,13 +98,16 @@ namespace {
 // Odd vertices joined by an edge, paired greedily (each with its first
 // unpaired odd neighbour above it), as indices into `odd`: the pairing the
 // matching's own shortcut takes, found without any search.
-std::vector<std::pair<int, int>> AdjacentOddPairs(const Adjacency& adj, const std::vector<int>& odd) {
+std::vector<std::pair<int, int>> AdjacentOddPairs(const Adjacency& adj, const std::vector<int>& odd)
+{
     std::vector<int> index(adj.size(), -1);
-    for (std::size_t i = 0; i < odd.size(); ++i) index[odd[i]] = static_cast<int>(i);
+    for (std::size_t i = 0; i < odd.size(); ++i)
+        index[odd[i]] = static_cast<int>(i);
     std::vector<bool> paired(odd.size(), false);
     std::vector<std::pair<int, int>> pairs;
     for (std::size_t i = 0; i < odd.size(); ++i) {
-        if (paired[i]) continue;
+        if (paired[i])
+            continue;
         for (int w : adj[odd[i]]) {
             const int j = index[w];
             if (j > static_cast<int>(i) && !paired[static_cast<std::size_t>(j)]) {
@@ -109,7 +120,8 @@ std::vector<std::pair<int, int>> AdjacentOddPairs(const Adjacency& adj, const st
     return pairs;
 }
 
-std::vector<Edge> EdgesOfPairs(const std::vector<int>& odd, const std::vector<std::pair<int, int>>& pairs) {
+std::vector<Edge> EdgesOfPairs(const std::vector<int>& odd, const std::vector<std::pair<int, int>>& pairs)
+{
     std::vector<Edge> repeat;
     for (const auto& [i, j] : pairs)
         repeat.emplace_back(std::min(odd[i], odd[j]), std::max(odd[i], odd[j]));
@@ -120,45 +132,57 @@ std::vector<Edge> EdgesOfPairs(const std::vector<int>& odd, const std::vector<st
 }  // namespace
 
 std::optional<std::pair<std::vector<Edge>, std::vector<Edge>>> EdgesToRepeatBothWays(int n,
-                                                                                     const std::vector<Edge>& edges) {
-    if (edges.empty()) return std::nullopt;
+                                                                                     const std::vector<Edge>& edges)
+{
+    if (edges.empty())
+        return std::nullopt;
     const Graph graph(n, edges);
     const Adjacency adj = SortedNeighbours(graph);
-    if (!EdgesConnected(adj, edges)) return std::nullopt;
+    if (!EdgesConnected(adj, edges))
+        return std::nullopt;
     const std::vector<int>& odd = graph.OddVertices();
-    if (odd.empty()) return std::make_pair(std::vector<Edge>(), std::vector<Edge>());
+    if (odd.empty())
+        return std::make_pair(std::vector<Edge>(), std::vector<Edge>());
     // Pairs of neighbours cost one edge each, the least any pair can: when
     // they pair every odd vertex (all but two, for the open walk), no search is needed.
     std::vector<std::pair<int, int>> pairs = AdjacentOddPairs(adj, odd);
     const std::size_t left = odd.size() - 2 * pairs.size();
     std::optional<OddTrees> trees;
     const auto searched = [&](bool leaveTwo) {
-        if (!trees) trees = TreesFromOddVertices(adj, odd);
+        if (!trees)
+            trees = TreesFromOddVertices(adj, odd);
         return PathsOfPairing(*trees, odd, MinCostPairing(trees->distance, leaveTwo));
     };
     std::vector<Edge> closed = left == 0 ? EdgesOfPairs(odd, pairs) : searched(false);
-    if (left == 0 && !pairs.empty()) pairs.pop_back();
+    if (left == 0 && !pairs.empty())
+        pairs.pop_back();
     std::vector<Edge> open;
-    if (odd.size() > 2) open = (left == 0 || left == 2) ? EdgesOfPairs(odd, pairs) : searched(true);
+    if (odd.size() > 2)
+        open = (left == 0 || left == 2) ? EdgesOfPairs(odd, pairs) : searched(true);
     return std::make_pair(std::move(closed), std::move(open));
 }
 
-std::optional<std::vector<Edge>> EdgesToRepeat(int n, const std::vector<Edge>& edges, bool closed) {
+std::optional<std::vector<Edge>> EdgesToRepeat(int n, const std::vector<Edge>& edges, bool closed)
+{
     auto both = EdgesToRepeatBothWays(n, edges);
-    if (!both) return std::nullopt;
+    if (!both)
+        return std::nullopt;
     return closed ? std::move(both->first) : std::move(both->second);
 }
 
-std::vector<int> RouteOver(int n, const std::vector<Edge>& edges, const std::vector<Edge>& repeat,
-                           bool closed) {
-    if (edges.empty()) return {};
+std::vector<int> RouteOver(int n, const std::vector<Edge>& edges, const std::vector<Edge>& repeat, bool closed)
+{
+    if (edges.empty())
+        return {};
     std::vector<Edge> all = edges;
     all.insert(all.end(), repeat.begin(), repeat.end());
     const Graph graph(n, std::move(all));
     const std::vector<int>& odd = graph.OddVertices();
-    if (odd.size() > (closed ? 0u : 2u)) return {};
+    if (odd.size() > (closed ? 0u : 2u))
+        return {};
     std::vector<int> walk = EulerWalk(graph, odd.empty() ? edges.front().first : odd.front());
-    if (walk.size() != graph.Edges().size() + 1) return {};  // some edges lie in another piece
+    if (walk.size() != graph.Edges().size() + 1)
+        return {};  // some edges lie in another piece
     return walk;
 }
 

@@ -38,7 +38,6 @@ std::optional<std::pair<std::vector<Edge>, std::vector<Edge>>> EdgesToRepeatBoth
 // (not in one connected piece; odd vertices present for closed; more than two for open).
 // Throws std::invalid_argument when an edge end is below 1. Ends above n widen n.
 // Cost: O(n + m) time and memory, m = edges.size() + repeat.size().
-std::vector<int> RouteOver(int n, const std::vector<Edge>& edges, const std::vector<Edge>& repeat,
-                           bool closed);
+std::vector<int> RouteOver(int n, const std::vector<Edge>& edges, const std::vector<Edge>& repeat, bool closed);
 
 }  // namespace grafokhod

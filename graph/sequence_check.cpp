@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <unordered_map>
 
-
 namespace grafokhod {
 
 namespace {
@@ -30,12 +29,12 @@ std::size_t separatorAt(const std::string& text, std::size_t i)
         const unsigned code = ((c & 0x0Fu) << 12) | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
         if ((b1 & 0xC0u) != 0x80u || (b2 & 0xC0u) != 0x80u)
             return 0;
-        const bool dash = code >= 0x2010 && code <= 0x2015;      // hyphen .. horizontal bar
+        const bool dash = code >= 0x2010 && code <= 0x2015;  // hyphen .. horizontal bar
         const bool minus = code == 0x2212;
         const bool arrow = (code >= 0x2190 && code <= 0x21FF) ||  // the Arrows block
                            (code >= 0x27F0 && code <= 0x27FF) ||  // long arrows
-                           (code >= 0x2794 && code <= 0x27BF);    // dingbat arrows
-        const bool space = code == 0x2009 || code == 0x202F;      // thin spaces
+                           (code >= 0x2794 && code <= 0x27BF);  // dingbat arrows
+        const bool space = code == 0x2009 || code == 0x202F;  // thin spaces
         if (dash || minus || arrow || space)
             return 3;
     }

@@ -17,7 +17,7 @@ namespace grafokhod {
 struct SequenceParseError {
     enum class Kind {
         NotNumber,  // a character that is neither a digit nor a separator
-        TooLarge,   // a number above 2147483647
+        TooLarge,  // a number above 2147483647
     };
     Kind kind = Kind::NotNumber;
     std::string text;  // the character or the number, as written
@@ -29,22 +29,22 @@ struct ParsedSequence {
 ParsedSequence ParseSequence(const std::string& text);
 
 enum class SequenceFault {
-    None,           // correct
-    TooShort,       // fewer than two vertices: never correct, no wrong move
-    NotInGraph,     // move `step` leads from or to a vertex outside 1..n
-    NoSuchEdge,     // move `step` has no edge to walk
+    None,  // correct
+    TooShort,  // fewer than two vertices: never correct, no wrong move
+    NotInGraph,  // move `step` leads from or to a vertex outside 1..n
+    NoSuchEdge,  // move `step` has no edge to walk
     AlreadyWalked,  // move `step` walks an edge every copy of which is walked already
-    EdgesLeft,      // every move is fine, but `unwalked` edges remain
+    EdgesLeft,  // every move is fine, but `unwalked` edges remain
 };
 
 struct SequenceCheck {
     bool correct = false;
     std::optional<Verdict> kind;  // Cycle (first vertex equals the last) or Path, when correct
     SequenceFault fault = SequenceFault::None;
-    int step = 0;                 // the first wrong move, from 1 (move k goes from vertex k to k + 1); 0 for none
-    int from = 0, to = 0;         // that move's vertices
-    int outside = 0;              // for NotInGraph, the one of them outside 1..n
-    std::vector<int> unwalked;    // edge numbers (from 1) never walked, ascending
+    int step = 0;  // the first wrong move, from 1 (move k goes from vertex k to k + 1); 0 for none
+    int from = 0, to = 0;  // that move's vertices
+    int outside = 0;  // for NotInGraph, the one of them outside 1..n
+    std::vector<int> unwalked;  // edge numbers (from 1) never walked, ascending
 };
 
 // Checks sequence against the graph on vertices 1..n with edges (a repeated

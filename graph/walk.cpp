@@ -14,7 +14,9 @@ class IncidenceTable {
 public:
     IncidenceTable(std::size_t vertexCount, const std::vector<std::uint32_t>& fromId,
                    const std::vector<std::uint32_t>& toId)
-        : begin_(vertexCount + 1, 0), cursor_(vertexCount, 0), stamp_(vertexCount, 0)
+        : begin_(vertexCount + 1, 0),
+          cursor_(vertexCount, 0),
+          stamp_(vertexCount, 0)
     {
         const std::size_t m = fromId.size();
         for (std::size_t i = 1; i < m; ++i) {
@@ -57,8 +59,8 @@ public:
             hi = std::min(end, hi + step);
             step *= 2;
         }
-        const auto at = static_cast<std::uint32_t>(
-            std::lower_bound(edge_.begin() + lo, edge_.begin() + hi, from) - edge_.begin());
+        const auto at =
+            static_cast<std::uint32_t>(std::lower_bound(edge_.begin() + lo, edge_.begin() + hi, from) - edge_.begin());
         stamp_[v] = pass;
         cursor_[v] = at;
         const std::uint32_t slot = find(at);
@@ -89,8 +91,8 @@ private:
     }
 
     std::vector<std::uint32_t> begin_;  // vertex v's slots: begin_[v] .. begin_[v + 1] - 1
-    std::vector<std::uint32_t> edge_;   // slot -> edge index
-    std::vector<std::uint32_t> next_;   // slot -> a slot >= it, possibly used
+    std::vector<std::uint32_t> edge_;  // slot -> edge index
+    std::vector<std::uint32_t> next_;  // slot -> a slot >= it, possibly used
     std::vector<std::uint32_t> slotInFrom_, slotInTo_;
     std::vector<std::uint32_t> cursor_;  // per vertex: where its last search in pass stamp_ ended
     std::vector<std::uint32_t> stamp_;
@@ -156,7 +158,10 @@ namespace {
 class StackWalk {
 public:
     StackWalk(const std::vector<Edge>& edges, std::vector<WalkStep>* steps)
-        : edges_(edges), ids_(denseVertexIds(edges)), incident_(ids_.count, ids_.fromId, ids_.toId), steps_(steps)
+        : edges_(edges),
+          ids_(denseVertexIds(edges)),
+          incident_(ids_.count, ids_.fromId, ids_.toId),
+          steps_(steps)
     {
         stack_.reserve(edges.size() + 1);
         stackIds_.reserve(edges.size() + 1);

@@ -15,21 +15,21 @@ namespace grafokhod {
 struct WalkStep {
     enum class Kind : std::uint8_t { Start, Push, Close, Pop };
     Kind kind = Kind::Start;
-    std::int32_t pass = 0;    // 0 for the start, then 1, 2, ...
-    std::int32_t edge = 0;    // the edge used (1-based); 0 for a pop
+    std::int32_t pass = 0;  // 0 for the start, then 1, 2, ...
+    std::int32_t edge = 0;  // the edge used (1-based); 0 for a pop
     std::int32_t vertex = 0;  // start: edge 1's to; push: the vertex pushed;
-                              // close: the trail start appended; pop: the vertex popped
+        // close: the trail start appended; pop: the vertex popped
 };
 
 // The walk's state after its first `steps` steps.
 struct WalkState {
     std::size_t steps = 0;
     int pass = 0;
-    int current = 0;          // meaningful while the stack is not empty
-    int trailStart = 0;       // likewise
-    std::vector<int> stack;   // bottom first
+    int current = 0;  // meaningful while the stack is not empty
+    int trailStart = 0;  // likewise
+    std::vector<int> stack;  // bottom first
     std::vector<int> result;
-    std::vector<int> used;    // the edges walked, in order
+    std::vector<int> used;  // the edges walked, in order
 };
 
 // Applies the next step to state. edges is the list the walk ran over.

@@ -122,8 +122,8 @@ std::vector<LayoutPoint> spread(std::vector<LayoutPoint> at, const std::vector<E
             for (LayoutPoint& p : at)
                 p = {p.x * kGrowth, p.y * kGrowth};
     const auto [vertex, edge] = closest(at, edges);
-    const double scale = std::max({1.0, vertex > 1e-9 ? kVertexSpacing / vertex : 1.0,
-                                   edge > 1e-9 ? kEdgeClearance / edge : 1.0});
+    const double scale =
+        std::max({1.0, vertex > 1e-9 ? kVertexSpacing / vertex : 1.0, edge > 1e-9 ? kEdgeClearance / edge : 1.0});
     for (LayoutPoint& p : at)
         p = {p.x * scale, p.y * scale};
     return at;
@@ -232,8 +232,9 @@ int CountCrossings(const std::vector<LayoutPoint>& at, const std::vector<Edge>& 
             const Edge& f = edges[j];
             if (touches(f, e.first) || touches(f, e.second))
                 continue;
-            crossings += SegmentsCross(at[static_cast<std::size_t>(e.first - 1)], at[static_cast<std::size_t>(e.second - 1)],
-                                       at[static_cast<std::size_t>(f.first - 1)], at[static_cast<std::size_t>(f.second - 1)]);
+            crossings +=
+                SegmentsCross(at[static_cast<std::size_t>(e.first - 1)], at[static_cast<std::size_t>(e.second - 1)],
+                              at[static_cast<std::size_t>(f.first - 1)], at[static_cast<std::size_t>(f.second - 1)]);
         }
     return crossings;
 }
@@ -252,9 +253,9 @@ int CountEdgesThroughCircles(const std::vector<LayoutPoint>& at, const std::vect
     int through = 0;
     for (int v = 1; v <= static_cast<int>(at.size()); ++v)
         for (const Edge& e : edges)
-            through += !touches(e, v) && DistanceToSegment(at[static_cast<std::size_t>(v - 1)],
-                                                           at[static_cast<std::size_t>(e.first - 1)],
-                                                           at[static_cast<std::size_t>(e.second - 1)]) < 1.0;
+            through += !touches(e, v) &&
+                       DistanceToSegment(at[static_cast<std::size_t>(v - 1)], at[static_cast<std::size_t>(e.first - 1)],
+                                         at[static_cast<std::size_t>(e.second - 1)]) < 1.0;
     return through;
 }
 

@@ -38,9 +38,9 @@ char* text(const char* literal)
 
 // ---- Boost's planar drawing ------------------------------------------------------
 
-using PlanarGraph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS,
-                                          boost::property<boost::vertex_index_t, int>,
-                                          boost::property<boost::edge_index_t, int>>;
+using PlanarGraph =
+    boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS, boost::property<boost::vertex_index_t, int>,
+                          boost::property<boost::edge_index_t, int>>;
 using EmbeddingStorage = std::vector<std::vector<boost::graph_traits<PlanarGraph>::edge_descriptor>>;
 using Embedding = boost::iterator_property_map<EmbeddingStorage::iterator,
                                                boost::property_map<PlanarGraph, boost::vertex_index_t>::type>;
@@ -174,7 +174,8 @@ std::vector<LayoutPoint> OnCircle(const std::vector<int>& order)
 {
     const std::size_t n = order.size();
     const double pi = std::acos(-1.0);
-    const double radius = n < 2 ? 0 : std::max(2 * kVertexSpacing, kVertexSpacing / (2 * std::sin(pi / static_cast<double>(n))));
+    const double radius =
+        n < 2 ? 0 : std::max(2 * kVertexSpacing, kVertexSpacing / (2 * std::sin(pi / static_cast<double>(n))));
     std::vector<LayoutPoint> at(n);
     for (std::size_t i = 0; i < n; ++i) {
         const double turn = 2 * pi * static_cast<double>(i) / static_cast<double>(n) - pi / 2;

@@ -15,8 +15,7 @@ CellStore::CellStore(int colCount, int rowCount, int fixedCols, int fixedRows)
       rowCount_(rowCount < 1 ? 1 : rowCount),
       fixedCols_(fixedCols),
       fixedRows_(fixedRows)
-{
-}
+{ }
 
 const CellStore::Row* CellStore::findRow(int row) const
 {

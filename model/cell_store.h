@@ -63,8 +63,8 @@ private:
     Row* findRow(int row) { return const_cast<Row*>(static_cast<const CellStore&>(*this).findRow(row)); }
     Row& rowAt(int row);
 
-    std::vector<Row> denseRows_;      // rows 0..kDense - 1, grown as written
-    std::map<int, Row> sparseRows_;   // rows from kDense
+    std::vector<Row> denseRows_;  // rows 0..kDense - 1, grown as written
+    std::map<int, Row> sparseRows_;  // rows from kDense
     int colCount_;
     int rowCount_;
     int fixedCols_;

@@ -4,13 +4,11 @@ namespace grafokhod {
 
 ConvertError::ConvertError(const std::string& text)
     : Error("'" + text + "' is not a valid integer value")
-{
-}
+{ }
 
 ListIndexError::ListIndexError(int index)
     : Error("List index out of bounds (" + std::to_string(index) + ")")
-{
-}
+{ }
 
 std::string ErrorBoxText(const std::string& message)
 {

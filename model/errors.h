@@ -11,7 +11,9 @@ namespace grafokhod {
 // Base of every failure a command can raise; what() is the message as raised.
 class Error : public std::runtime_error {
 public:
-    explicit Error(const std::string& message) : std::runtime_error(message) {}
+    explicit Error(const std::string& message)
+        : std::runtime_error(message)
+    { }
 };
 
 // A text that the strict text-to-integer conversion does not accept.
@@ -23,7 +25,9 @@ public:
 // A division by a vertex count of 0 in the circular layout.
 class ZeroDivideError : public Error {
 public:
-    ZeroDivideError() : Error("Floating point division by zero") {}
+    ZeroDivideError()
+        : Error("Floating point division by zero")
+    { }
 };
 
 // A grid cell addressed at a negative index.
@@ -35,7 +39,10 @@ public:
 // A failed file step; code is the system's error number where one applies.
 class InOutError : public Error {
 public:
-    InOutError(const std::string& message, int code) : Error(message), code_(code) {}
+    InOutError(const std::string& message, int code)
+        : Error(message),
+          code_(code)
+    { }
     int code() const { return code_; }
 
 private:

@@ -45,13 +45,13 @@ inline int Wrap32(std::int64_t value)
 
 struct GraphWorkspace {
     int VertexCount = 0;  // vertices 1..VertexCount have a position
-    int EdgeCount = 0;    // edges are columns 1..EdgeCount of StringGrid1
+    int EdgeCount = 0;  // edges are columns 1..EdgeCount of StringGrid1
     VertexTable Vertices;
-    int Rotation = 0;     // slider angle, hundredths of a radian, 0..628
+    int Rotation = 0;  // slider angle, hundredths of a radian, 0..628
 
     bool PlacingVertex = false;  // the next release places a vertex
-    bool PickingEdge = false;    // the next release picks an edge's first vertex
-    bool DraggingEdge = false;   // a rubber band is live
+    bool PickingEdge = false;  // the next release picks an edge's first vertex
+    bool DraggingEdge = false;  // a rubber band is live
     int CursorX = 0, CursorY = 0;  // where the ghost circle or band end was last drawn
     int AnchorX = 0, AnchorY = 0;  // the band's fixed end; otherwise the last pointer position
 

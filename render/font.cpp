@@ -38,7 +38,8 @@ bool PrintFaceInstalled()
     return QFontDatabase::families().contains(QString::fromLatin1(kFontFamilies[0]));
 }
 
-FontGlyphs::FontGlyphs(const QFont& font) : font_(font)
+FontGlyphs::FontGlyphs(const QFont& font)
+    : font_(font)
 {
     font_.setStyleStrategy(QFont::NoAntialias);
 }

@@ -37,12 +37,13 @@ std::optional<QRectF> outlineBox(int x1, int y1, int x2, int y2)
 }  // namespace
 
 PainterCanvas::PainterCanvas(QPainter& painter, int width, int height, const QRectF& target)
-    : painter_(painter), width_(width), height_(height)
+    : painter_(painter),
+      width_(width),
+      height_(height)
 {
     painter_.save();
     painter_.setClipRect(target, Qt::IntersectClip);
-    const double scale =
-        width > 0 && height > 0 ? std::min(target.width() / width, target.height() / height) : 1.0;
+    const double scale = width > 0 && height > 0 ? std::min(target.width() / width, target.height() / height) : 1.0;
     painter_.translate(target.center().x() - scale * width / 2, target.center().y() - scale * height / 2);
     painter_.scale(scale, scale);
     QPen pen(Qt::black);

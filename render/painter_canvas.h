@@ -13,7 +13,6 @@
 
 namespace grafokhod {
 
-
 // A width × height drawing surface shown in target (the painter's
 // coordinates), scaled alike on both axes as large as fits and centred;
 // nothing outside target is drawn. The geometry is the SVG canvas's: pixel

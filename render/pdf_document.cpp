@@ -65,7 +65,9 @@ double PageMm(double millimetres)
     return millimetres * kDotsPerInch / 25.4;
 }
 
-PdfDocument::PdfDocument(const QString& title) : buffer_(&bytes_), writer_(&buffer_)
+PdfDocument::PdfDocument(const QString& title)
+    : buffer_(&bytes_),
+      writer_(&buffer_)
 {
     // Qt writes the fonts in the order of a hash: with the seed fixed while
     // the document is made, that order, and so the bytes, are the same in

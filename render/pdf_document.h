@@ -29,7 +29,7 @@ public:
     PdfDocument& operator=(const PdfDocument&) = delete;
 
     QPainter& Painter() { return painter_; }
-    double Width() const { return writer_.width(); }    // the body, in device units
+    double Width() const { return writer_.width(); }  // the body, in device units
     double Height() const { return writer_.height(); }
 
     void NewPage();

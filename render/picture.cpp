@@ -10,8 +10,8 @@ namespace grafokhod {
 
 QImage BitmapImage(const Bitmap& bitmap)
 {
-    return QImage(reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
-                  bitmap.width * 4, QImage::Format_RGB32);
+    return QImage(reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height, bitmap.width * 4,
+                  QImage::Format_RGB32);
 }
 
 QImage RenderGraph(const GraphWorkspace& ws)

@@ -81,12 +81,12 @@ QJsonObject dumpGrid(const CellStore& grid)
 QString focusName(const TForm1& form)
 {
     static const QStringList controls = {
-        QStringLiteral("Button1"),  QStringLiteral("Button2"),  QStringLiteral("Button3"),
-        QStringLiteral("Button4"),  QStringLiteral("Button5"),  QStringLiteral("Button6"),
-        QStringLiteral("Button7"),  QStringLiteral("Button8"),  QStringLiteral("Button9"),
-        QStringLiteral("Button10"), QStringLiteral("Edit1"),    QStringLiteral("Edit2"),
-        QStringLiteral("Edit3"),    QStringLiteral("StringGrid1"), QStringLiteral("StringGrid2"),
-        QStringLiteral("StringGrid3"), QStringLiteral("TrackBar1"), QStringLiteral("PageControl1"),
+        QStringLiteral("Button1"),     QStringLiteral("Button2"),     QStringLiteral("Button3"),
+        QStringLiteral("Button4"),     QStringLiteral("Button5"),     QStringLiteral("Button6"),
+        QStringLiteral("Button7"),     QStringLiteral("Button8"),     QStringLiteral("Button9"),
+        QStringLiteral("Button10"),    QStringLiteral("Edit1"),       QStringLiteral("Edit2"),
+        QStringLiteral("Edit3"),       QStringLiteral("StringGrid1"), QStringLiteral("StringGrid2"),
+        QStringLiteral("StringGrid3"), QStringLiteral("TrackBar1"),   QStringLiteral("PageControl1"),
         QStringLiteral("Image1")};
     for (const QWidget* w = form.focusWidget(); w && w != &form; w = w->parentWidget())
         if (controls.contains(w->objectName()))
@@ -199,18 +199,20 @@ QString pathText(const std::string& path)
 class Runner {
 public:
     Runner(TForm1& form1, TForm2& form2, ScriptBoxes& boxes, std::ostream& out)
-        : form1_(form1), form2_(form2), boxes_(boxes), out_(out)
-    {
-    }
+        : form1_(form1),
+          form2_(form2),
+          boxes_(boxes),
+          out_(out)
+    { }
 
     void Run(const std::string& line)
     {
         using Action = void (Runner::*)(const std::optional<std::string>&);
         static const std::map<std::string, Action> actions = {
-            {"set", &Runner::set},     {"answer", &Runner::answer}, {"click", &Runner::click},
-            {"menu", &Runner::menu},   {"move", &Runner::move},     {"up", &Runner::up},
-            {"slide", &Runner::slide}, {"tab", &Runner::tab},       {"dump", &Runner::dump},
-            {"image", &Runner::image}, {"grab", &Runner::grab},     {"step", &Runner::step},
+            {"set", &Runner::set},     {"answer", &Runner::answer},     {"click", &Runner::click},
+            {"menu", &Runner::menu},   {"move", &Runner::move},         {"up", &Runner::up},
+            {"slide", &Runner::slide}, {"tab", &Runner::tab},           {"dump", &Runner::dump},
+            {"image", &Runner::image}, {"grab", &Runner::grab},         {"step", &Runner::step},
             {"state", &Runner::state}, {"practice", &Runner::practice},
         };
         const auto [name, rest] = splitFirst(line);
@@ -239,7 +241,10 @@ private:
             setAlgorithm(text.value_or(std::string()));
             return;
         }
-        TEdit* field = name == "Edit1" ? form1_.Edit1 : name == "Edit2" ? form1_.Edit2 : name == "Edit3" ? form1_.Edit3 : nullptr;
+        TEdit* field = name == "Edit1"   ? form1_.Edit1
+                       : name == "Edit2" ? form1_.Edit2
+                       : name == "Edit3" ? form1_.Edit3
+                                         : nullptr;
         if (!field)
             throw Malformed(name.empty() ? std::string("missing argument") : "unknown control '" + name + "'");
         field->SetText(text.value_or(std::string()));
@@ -298,8 +303,8 @@ private:
             form1_.N7->menuAction()->trigger();
             return;
         }
-        QAction* const items[] = {form1_.N2, form1_.N3, form1_.N4,  form1_.N5,  form1_.N6,
-                                  form1_.N8, form1_.N9, form1_.N10, form1_.N11, form1_.N12, form1_.N13};
+        QAction* const items[] = {form1_.N2, form1_.N3,  form1_.N4,  form1_.N5,  form1_.N6, form1_.N8,
+                                  form1_.N9, form1_.N10, form1_.N11, form1_.N12, form1_.N13};
         for (QAction* item : items)
             if (item->objectName().toStdString() == args[0]) {
                 item->trigger();
@@ -354,10 +359,7 @@ private:
         form1_.PageControl1->setCurrentIndex(page - 1);
     }
 
-    void dump(const std::optional<std::string>& rest)
-    {
-        writeJson(DumpState(form1_, form2_, boxes_), rest);
-    }
+    void dump(const std::optional<std::string>& rest) { writeJson(DumpState(form1_, form2_, boxes_), rest); }
 
     // One line of JSON on standard output, or into the file PATH when given.
     void writeJson(const QJsonObject& object, const std::optional<std::string>& path)
@@ -468,10 +470,10 @@ private:
         if (!window)
             throw Malformed("unknown window '" + name + "'");
         form1_.Teaching().Sync();
-        QJsonObject object = name == "analysis" ? analysisState()
-                           : name == "player"   ? playerState()
-                           : name == "practice" ? practiceState()
-                                                : checkState();
+        QJsonObject object = name == "analysis"   ? analysisState()
+                             : name == "player"   ? playerState()
+                             : name == "practice" ? practiceState()
+                                                  : checkState();
         object.insert(QStringLiteral("shown"), window->isVisible());
         if (const auto* view = window->findChild<GraphView*>())
             object.insert(QStringLiteral("picture"), PictureState(*view));
@@ -550,7 +552,8 @@ private:
             {QStringLiteral("hint"), orNull(hint.vertex ? hint.vertex : hint.edge)},
             {QStringLiteral("mistakes"), p.Mistakes()},
             {QStringLiteral("hints"), p.Hints()},
-            {QStringLiteral("finished"), finished ? QJsonValue(QString::fromLatin1(finished)) : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("finished"),
+             finished ? QJsonValue(QString::fromLatin1(finished)) : QJsonValue(QJsonValue::Null)},
             {QStringLiteral("message"), window.Message()},
         };
     }
@@ -559,8 +562,10 @@ private:
     {
         const auto& last = form1_.Teaching().Check().Last();
         if (!last)
-            return QJsonObject{{QStringLiteral("sequence"), QJsonValue::Null}, {QStringLiteral("correct"), QJsonValue::Null},
-                               {QStringLiteral("kind"), QJsonValue::Null},     {QStringLiteral("step"), QJsonValue::Null},
+            return QJsonObject{{QStringLiteral("sequence"), QJsonValue::Null},
+                               {QStringLiteral("correct"), QJsonValue::Null},
+                               {QStringLiteral("kind"), QJsonValue::Null},
+                               {QStringLiteral("step"), QJsonValue::Null},
                                {QStringLiteral("message"), QJsonValue::Null}};
         return JsonObject(CheckJson(last->sequence ? &*last->sequence : nullptr, last->check, last->message));
     }
@@ -591,8 +596,7 @@ bool skipped(const std::string& line)
 
 }  // namespace
 
-int RunScript(std::istream& in, TForm1& form1, TForm2& form2, ScriptBoxes& boxes, std::ostream& out,
-              std::ostream& err)
+int RunScript(std::istream& in, TForm1& form1, TForm2& form2, ScriptBoxes& boxes, std::ostream& out, std::ostream& err)
 {
     form1.SetTeachingGraphReader(ReadTeachingGraphFile);
     Runner runner(form1, form2, boxes, out);

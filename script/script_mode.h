@@ -51,7 +51,6 @@ QJsonObject DumpState(const TForm1& form1, const TForm2& form2, const ScriptBoxe
 // Runs the script read from in against the windows; dumps go to out, the
 // message for a malformed line to err. Returns the exit status: 0 after the
 // last line or after "Выход", 2 at a malformed line.
-int RunScript(std::istream& in, TForm1& form1, TForm2& form2, ScriptBoxes& boxes, std::ostream& out,
-              std::ostream& err);
+int RunScript(std::istream& in, TForm1& form1, TForm2& form2, ScriptBoxes& boxes, std::ostream& out, std::ostream& err);
 
 }  // namespace grafokhod

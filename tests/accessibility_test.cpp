@@ -62,7 +62,7 @@ const WindowRow kWindows[] = {
     {"Practice", [](TForm1& form, TForm2&) -> QWidget* { return &form.Teaching().Practice(); }, "Тренировка"},
 };
 
-class EachWindow : public Session, public testing::WithParamInterface<WindowRow> {};
+class EachWindow : public Session, public testing::WithParamInterface<WindowRow> { };
 
 // A window with its title for a name; every button, field, slider, list and
 // table in it named; no label without text among its children.

@@ -37,7 +37,7 @@ struct AnalysisCase {
     const char* reasonHas;  // a fragment the reason must hold
 };
 
-class Analyze : public testing::TestWithParam<AnalysisCase> {};
+class Analyze : public testing::TestWithParam<AnalysisCase> { };
 
 TEST_P(Analyze, VerdictDegreesComponentsAndReason)
 {
@@ -65,29 +65,92 @@ TEST_P(Analyze, VerdictDegreesComponentsAndReason)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Analyze,
-    testing::Values(
-        AnalysisCase{"TwoTriangles", 5, {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {4, 5}, {5, 1}}, Verdict::Cycle,
-                     "4 2 2 2 2", "", "", "{1 2 3 4 5}", "степень каждой вершины чётна"},
-        AnalysisCase{"TwoPieces", 6, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}}, Verdict::None,
-                     "2 2 2 2 2 2", "", "", "{1 2 3}{4 5 6}", "2 несвязанных частях: {1, 2, 3} и {4, 5, 6}"},
-        AnalysisCase{"PathOfThreeEdges", 4, {{1, 2}, {2, 3}, {3, 4}}, Verdict::Path, "1 2 2 1", "1 4", "",
-                     "{1 2 3 4}", "из 1 в 4"},
-        AnalysisCase{"PathBetweenOneAndTwo", 4, {{2, 3}, {3, 4}, {4, 2}, {1, 2}}, Verdict::Path, "1 3 2 2", "1 2",
-                     "", "{1 2 3 4}", "из 1 в 2"},
-        AnalysisCase{"Star", 4, {{1, 2}, {1, 3}, {1, 4}}, Verdict::None, "3 1 1 1", "1 2 3 4", "", "{1 2 3 4}",
-                     "у вершин 1, 2, 3 и 4 (их 4)"},
-        AnalysisCase{"NoEdges", 3, {}, Verdict::None, "0 0 0", "", "1 2 3", "", "нет рёбер"},
-        AnalysisCase{"IsolatedVertexBeside", 4, {{1, 2}, {2, 3}, {3, 1}}, Verdict::Cycle, "2 2 2 0", "", "4",
-                     "{1 2 3}", "эйлеров цикл есть"},
-        AnalysisCase{"LoopCountsTwo", 3, {{1, 2}, {2, 3}, {3, 1}, {1, 1}}, Verdict::Cycle, "4 2 2", "", "",
-                     "{1 2 3}", "эйлеров цикл есть"},
-        AnalysisCase{"LoopAlone", 1, {{1, 1}}, Verdict::Cycle, "2", "", "", "{1}", "эйлеров цикл есть"},
-        AnalysisCase{"DoubleEdge", 2, {{1, 2}, {2, 1}}, Verdict::Cycle, "2 2", "", "", "{1 2}", "чётна"},
-        AnalysisCase{"PiecesWithOddVertices", 5, {{1, 2}, {3, 4}, {4, 5}}, Verdict::None, "1 1 1 2 1",
-                     "1 2 3 5", "", "{1 2}{3 4 5}", "Кроме того, нечётная степень у вершин 1, 2, 3 и 5"},
-        AnalysisCase{"EndAboveTheCountWidens", 2, {{1, 2}, {2, 3}, {3, 1}}, Verdict::Cycle, "2 2 2", "", "",
-                     "{1 2 3}", "чётна"}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, Analyze,
+    testing::Values(AnalysisCase{"TwoTriangles",
+                                 5,
+                                 {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {4, 5}, {5, 1}},
+                                 Verdict::Cycle,
+                                 "4 2 2 2 2",
+                                 "",
+                                 "",
+                                 "{1 2 3 4 5}",
+                                 "степень каждой вершины чётна"},
+                    AnalysisCase{"TwoPieces",
+                                 6,
+                                 {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}},
+                                 Verdict::None,
+                                 "2 2 2 2 2 2",
+                                 "",
+                                 "",
+                                 "{1 2 3}{4 5 6}",
+                                 "2 несвязанных частях: {1, 2, 3} и {4, 5, 6}"},
+                    AnalysisCase{"PathOfThreeEdges",
+                                 4,
+                                 {{1, 2}, {2, 3}, {3, 4}},
+                                 Verdict::Path,
+                                 "1 2 2 1",
+                                 "1 4",
+                                 "",
+                                 "{1 2 3 4}",
+                                 "из 1 в 4"},
+                    AnalysisCase{"PathBetweenOneAndTwo",
+                                 4,
+                                 {{2, 3}, {3, 4}, {4, 2}, {1, 2}},
+                                 Verdict::Path,
+                                 "1 3 2 2",
+                                 "1 2",
+                                 "",
+                                 "{1 2 3 4}",
+                                 "из 1 в 2"},
+                    AnalysisCase{"Star",
+                                 4,
+                                 {{1, 2}, {1, 3}, {1, 4}},
+                                 Verdict::None,
+                                 "3 1 1 1",
+                                 "1 2 3 4",
+                                 "",
+                                 "{1 2 3 4}",
+                                 "у вершин 1, 2, 3 и 4 (их 4)"},
+                    AnalysisCase{"NoEdges", 3, {}, Verdict::None, "0 0 0", "", "1 2 3", "", "нет рёбер"},
+                    AnalysisCase{"IsolatedVertexBeside",
+                                 4,
+                                 {{1, 2}, {2, 3}, {3, 1}},
+                                 Verdict::Cycle,
+                                 "2 2 2 0",
+                                 "",
+                                 "4",
+                                 "{1 2 3}",
+                                 "эйлеров цикл есть"},
+                    AnalysisCase{"LoopCountsTwo",
+                                 3,
+                                 {{1, 2}, {2, 3}, {3, 1}, {1, 1}},
+                                 Verdict::Cycle,
+                                 "4 2 2",
+                                 "",
+                                 "",
+                                 "{1 2 3}",
+                                 "эйлеров цикл есть"},
+                    AnalysisCase{"LoopAlone", 1, {{1, 1}}, Verdict::Cycle, "2", "", "", "{1}", "эйлеров цикл есть"},
+                    AnalysisCase{"DoubleEdge", 2, {{1, 2}, {2, 1}}, Verdict::Cycle, "2 2", "", "", "{1 2}", "чётна"},
+                    AnalysisCase{"PiecesWithOddVertices",
+                                 5,
+                                 {{1, 2}, {3, 4}, {4, 5}},
+                                 Verdict::None,
+                                 "1 1 1 2 1",
+                                 "1 2 3 5",
+                                 "",
+                                 "{1 2}{3 4 5}",
+                                 "Кроме того, нечётная степень у вершин 1, 2, 3 и 5"},
+                    AnalysisCase{"EndAboveTheCountWidens",
+                                 2,
+                                 {{1, 2}, {2, 3}, {3, 1}},
+                                 Verdict::Cycle,
+                                 "2 2 2",
+                                 "",
+                                 "",
+                                 "{1 2 3}",
+                                 "чётна"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Analyze, ExampleCycleStartsAtEdgeOnesFromVertex)
@@ -187,7 +250,7 @@ struct ReasonCase {
     const char* reason;
 };
 
-class Reason : public testing::TestWithParam<ReasonCase> {};
+class Reason : public testing::TestWithParam<ReasonCase> { };
 
 TEST_P(Reason, SaysWhatIsTrueOfTheGraph)
 {
@@ -195,27 +258,49 @@ TEST_P(Reason, SaysWhatIsTrueOfTheGraph)
     EXPECT_EQ(ReasonText(EulerVerdict(c.n, c.edges, c.programWarns)), c.reason);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Reason,
+INSTANTIATE_TEST_SUITE_P(
+    Table, Reason,
     testing::Values(
-        ReasonCase{"PiecesWithTwoOddVertices", 5, {{1, 2}, {2, 3}, {3, 1}, {4, 5}}, std::nullopt,
+        ReasonCase{"PiecesWithTwoOddVertices",
+                   5,
+                   {{1, 2}, {2, 3}, {3, 1}, {4, 5}},
+                   std::nullopt,
                    "Рёбра лежат в 2 несвязанных частях: {1, 2, 3} и {4, 5}. Один маршрут не может пройти по рёбрам "
                    "разных частей. Кроме того, нечётная степень у вершин 4 и 5."},
-        ReasonCase{"Star", 4, {{1, 2}, {1, 3}, {1, 4}}, std::nullopt,
+        ReasonCase{"Star",
+                   4,
+                   {{1, 2}, {1, 3}, {1, 4}},
+                   std::nullopt,
                    "Все рёбра связаны, но нечётная степень у вершин 1, 2, 3 и 4 (их 4). В эйлеровом цикле нечётных "
                    "вершин нет, а в эйлеровом пути их ровно две."},
-        ReasonCase{"TwoLoopsKeepTheParity", 3, {{1, 1}, {1, 1}, {1, 2}, {2, 3}}, std::nullopt,
+        ReasonCase{"TwoLoopsKeepTheParity",
+                   3,
+                   {{1, 1}, {1, 1}, {1, 2}, {2, 3}},
+                   std::nullopt,
                    "Все рёбра связаны, но нечётная степень у вершин 1 и 3: эйлерова цикла нет, а эйлеров путь есть — "
                    "из 1 в 3."},
-        ReasonCase{"TwoLoopsDoNotChangeTheSearchsParity", 3, {{1, 2}, {2, 3}, {3, 1}, {1, 1}, {1, 1}, {2, 2}}, true,
+        ReasonCase{"TwoLoopsDoNotChangeTheSearchsParity",
+                   3,
+                   {{1, 2}, {2, 3}, {3, 1}, {1, 1}, {1, 1}, {2, 2}},
+                   true,
                    "Все рёбра связаны между собой, и степень каждой вершины чётна: эйлеров цикл есть. «Найти эйлеров "
                    "цикл» всё же предупреждает, что граф не эйлеров. Петлю он считает за одно ребро, и чётность "
                    "степени у вершины 2 у него другая."},
-        ReasonCase{"FourOddVertices", 5, {{1, 2}, {1, 3}, {1, 4}, {1, 5}}, std::nullopt,
+        ReasonCase{"FourOddVertices",
+                   5,
+                   {{1, 2}, {1, 3}, {1, 4}, {1, 5}},
+                   std::nullopt,
                    "Все рёбра связаны, но нечётная степень у вершин 2, 3, 4 и 5 (их 4). В эйлеровом цикле нечётных "
                    "вершин нет, а в эйлеровом пути их ровно две."},
-        ReasonCase{"RepeatedEdge", 2, {{1, 2}, {2, 1}}, false,
+        ReasonCase{"RepeatedEdge",
+                   2,
+                   {{1, 2}, {2, 1}},
+                   false,
                    "Все рёбра связаны между собой, и степень каждой вершины чётна: эйлеров цикл есть."},
-        ReasonCase{"NoEdges", 3, {}, false,
+        ReasonCase{"NoEdges",
+                   3,
+                   {},
+                   false,
                    "В графе нет рёбер, обходить нечего: эйлерова цикла нет. «Найти эйлеров цикл» на графе без рёбер "
                    "ничего не выводит и не предупреждает."}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -237,7 +322,7 @@ struct ParseCase {
     const char* numbers;  // the numbers read, or the error's text
 };
 
-class Parse : public testing::TestWithParam<ParseCase> {};
+class Parse : public testing::TestWithParam<ParseCase> { };
 
 TEST_P(Parse, NumbersOrWhatIsWrong)
 {
@@ -245,17 +330,13 @@ TEST_P(Parse, NumbersOrWhatIsWrong)
     EXPECT_EQ(parsed.error ? ParseErrorText(*parsed.error) : JoinedNumbers(parsed.numbers), GetParam().numbers);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Parse,
-    testing::Values(ParseCase{"Blanks", "1 2  3 1", "1 2 3 1"},
-                    ParseCase{"Hyphens", "1-2-3-1", "1 2 3 1"},
-                    ParseCase{"Commas", "1,2, 3 ,1", "1 2 3 1"},
-                    ParseCase{"Arrows", "1 → 2 → 3 → 1", "1 2 3 1"},
-                    ParseCase{"AsciiArrows", "1->2=>3<-1", "1 2 3 1"},
-                    ParseCase{"Dashes", "1–2—3‒1", "1 2 3 1"},
-                    ParseCase{"LongArrow", "1⟶2", "1 2"},
-                    ParseCase{"TabsAndCarriageReturn", "1\t2\r", "1 2"},
-                    ParseCase{"Empty", "", ""},
-                    ParseCase{"LeadingZero", "01 2", "1 2"},
+INSTANTIATE_TEST_SUITE_P(
+    Table, Parse,
+    testing::Values(ParseCase{"Blanks", "1 2  3 1", "1 2 3 1"}, ParseCase{"Hyphens", "1-2-3-1", "1 2 3 1"},
+                    ParseCase{"Commas", "1,2, 3 ,1", "1 2 3 1"}, ParseCase{"Arrows", "1 → 2 → 3 → 1", "1 2 3 1"},
+                    ParseCase{"AsciiArrows", "1->2=>3<-1", "1 2 3 1"}, ParseCase{"Dashes", "1–2—3‒1", "1 2 3 1"},
+                    ParseCase{"LongArrow", "1⟶2", "1 2"}, ParseCase{"TabsAndCarriageReturn", "1\t2\r", "1 2"},
+                    ParseCase{"Empty", "", ""}, ParseCase{"LeadingZero", "01 2", "1 2"},
                     ParseCase{"Letter", "1 a 2", "«a» — не номер вершины и не разделитель"},
                     ParseCase{"CyrillicLetter", "1 б", "«б» — не номер вершины и не разделитель"},
                     ParseCase{"Dot", "1.2", "«.» — не номер вершины и не разделитель"},
@@ -272,7 +353,7 @@ struct CheckCase {
     std::vector<int> unwalked;  // the edges never walked: of repeated ones, the latest copies
 };
 
-class Check : public testing::TestWithParam<CheckCase> {};
+class Check : public testing::TestWithParam<CheckCase> { };
 
 // Two triangles sharing vertex 1, and a second copy of the edge 2-3.
 const std::vector<Edge> kGraph = {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {4, 5}, {5, 1}, {3, 2}};
@@ -288,24 +369,65 @@ TEST_P(Check, FirstWrongMoveOrEdgesLeft)
     EXPECT_EQ(check.unwalked, c.unwalked);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Check,
+INSTANTIATE_TEST_SUITE_P(
+    Table, Check,
     testing::Values(
-        CheckCase{"EdgeWalkedAgain", {2, 1, 3, 2, 3, 1}, false, SequenceFault::AlreadyWalked, 5,
-                  "неверно: ход 5 (3 → 1): ребро 1–3 уже пройдено", {}},
-        CheckCase{"RepeatedEdgeWalkedTwice", {2, 3, 2, 1, 3}, false, SequenceFault::EdgesLeft, 0,
-                  "неверно: не пройдены рёбра 1–4, 4–5, 1–5", {4, 5, 6}},
-        CheckCase{"NoSuchEdge", {2, 3, 2, 1, 3, 4}, false, SequenceFault::NoSuchEdge, 5,
-                  "неверно: ход 5 (3 → 4): ребра 3–4 в графе нет", {}},
-        CheckCase{"ThirdCopyWalked", {2, 3, 2, 3}, false, SequenceFault::AlreadyWalked, 3,
-                  "неверно: ход 3 (2 → 3): ребро 2–3 уже пройдено", {}},
-        CheckCase{"VertexOutside", {1, 2, 9}, false, SequenceFault::NotInGraph, 2,
-                  "неверно: ход 2 (2 → 9): вершины 9 в графе нет", {}},
-        CheckCase{"ZeroAtTheStart", {0, 1}, false, SequenceFault::NotInGraph, 1,
-                  "неверно: ход 1 (0 → 1): вершины 0 в графе нет", {}},
-        CheckCase{"OneVertex", {1}, false, SequenceFault::TooShort, 0,
-                  "неверно: в последовательности меньше двух вершин", {}},
-        CheckCase{"OneCopyLeft", {1, 2, 3, 1, 4, 5, 1}, false, SequenceFault::EdgesLeft, 0,
-                  "неверно: не пройдено ребро 2–3", {7}},
+        CheckCase{"EdgeWalkedAgain",
+                  {2, 1, 3, 2, 3, 1},
+                  false,
+                  SequenceFault::AlreadyWalked,
+                  5,
+                  "неверно: ход 5 (3 → 1): ребро 1–3 уже пройдено",
+                  {}},
+        CheckCase{"RepeatedEdgeWalkedTwice",
+                  {2, 3, 2, 1, 3},
+                  false,
+                  SequenceFault::EdgesLeft,
+                  0,
+                  "неверно: не пройдены рёбра 1–4, 4–5, 1–5",
+                  {4, 5, 6}},
+        CheckCase{"NoSuchEdge",
+                  {2, 3, 2, 1, 3, 4},
+                  false,
+                  SequenceFault::NoSuchEdge,
+                  5,
+                  "неверно: ход 5 (3 → 4): ребра 3–4 в графе нет",
+                  {}},
+        CheckCase{"ThirdCopyWalked",
+                  {2, 3, 2, 3},
+                  false,
+                  SequenceFault::AlreadyWalked,
+                  3,
+                  "неверно: ход 3 (2 → 3): ребро 2–3 уже пройдено",
+                  {}},
+        CheckCase{"VertexOutside",
+                  {1, 2, 9},
+                  false,
+                  SequenceFault::NotInGraph,
+                  2,
+                  "неверно: ход 2 (2 → 9): вершины 9 в графе нет",
+                  {}},
+        CheckCase{"ZeroAtTheStart",
+                  {0, 1},
+                  false,
+                  SequenceFault::NotInGraph,
+                  1,
+                  "неверно: ход 1 (0 → 1): вершины 0 в графе нет",
+                  {}},
+        CheckCase{"OneVertex",
+                  {1},
+                  false,
+                  SequenceFault::TooShort,
+                  0,
+                  "неверно: в последовательности меньше двух вершин",
+                  {}},
+        CheckCase{"OneCopyLeft",
+                  {1, 2, 3, 1, 4, 5, 1},
+                  false,
+                  SequenceFault::EdgesLeft,
+                  0,
+                  "неверно: не пройдено ребро 2–3",
+                  {7}},
         CheckCase{"EulerPath", {2, 3, 2, 1, 4, 5, 1, 3}, true, SequenceFault::None, 0, "верно: эйлеров путь", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -113,7 +113,6 @@ TEST(CellStore, ReportsEveryChange)
     EXPECT_EQ(changes, 3);
 }
 
-
 // The cells as ForEachCell lists them: column, row and text.
 using ListedCell = std::tuple<int, int, std::string>;
 
@@ -144,7 +143,7 @@ struct SparseCase {
 
 using row_name::operator<<;
 
-class CellStoreAtTheBoundary : public testing::TestWithParam<SparseCase> {};
+class CellStoreAtTheBoundary : public testing::TestWithParam<SparseCase> { };
 
 TEST_P(CellStoreAtTheBoundary, SetReadsBackAndTouchesNoNeighbour)
 {
@@ -196,8 +195,8 @@ TEST_P(CellStoreAtTheBoundary, ForEachCellGoesRowByRowThenByColumn)
     // Around the cell, written out of order, with cells of the first vectors
     // and one far into the maps on its row.
     const std::vector<ListedCell> written = {
-        {c.col + 1, c.row, "right"}, {0, c.row + 1, "below"},     {c.col, c.row, "cell"},  {c.col - 1, c.row, "left"},
-        {0, c.row, "first"},         {c.col, c.row - 1, "above"}, {1000, c.row, "far"}, {0, 0, "origin"},
+        {c.col + 1, c.row, "right"}, {0, c.row + 1, "below"},     {c.col, c.row, "cell"}, {c.col - 1, c.row, "left"},
+        {0, c.row, "first"},         {c.col, c.row - 1, "above"}, {1000, c.row, "far"},   {0, 0, "origin"},
     };
     CellStore grid(2, 2, 1, 0);
     for (const auto& [col, row, text] : written)
@@ -213,11 +212,12 @@ TEST_P(CellStoreAtTheBoundary, ForEachCellGoesRowByRowThenByColumn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CellStoreAtTheBoundary,
-    testing::Values(SparseCase{"Column255", 255, 1}, SparseCase{"Column256", 256, 1}, SparseCase{"Column300", 300, 1},
-                    SparseCase{"Row255", 3, 255}, SparseCase{"Row256", 3, 256}, SparseCase{"Row300", 3, 300},
-                    SparseCase{"Both255", 255, 255}, SparseCase{"Both256", 256, 256},
-                    SparseCase{"Both300", 300, 300}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(SparseCase{"Column255", 255, 1}, SparseCase{"Column256", 256, 1},
+                                         SparseCase{"Column300", 300, 1}, SparseCase{"Row255", 3, 255},
+                                         SparseCase{"Row256", 3, 256}, SparseCase{"Row300", 3, 300},
+                                         SparseCase{"Both255", 255, 255}, SparseCase{"Both256", 256, 256},
+                                         SparseCase{"Both300", 300, 300}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace grafokhod

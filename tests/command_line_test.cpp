@@ -28,7 +28,7 @@ struct ParseCase {
     const char* file;
 };
 
-class ParseArguments : public testing::TestWithParam<ParseCase> {};
+class ParseArguments : public testing::TestWithParam<ParseCase> { };
 
 TEST_P(ParseArguments, ModeOrError)
 {
@@ -51,7 +51,7 @@ TEST_P(ParseArguments, ModeOrError)
 TEST(ParseTitle, CollapsedOrRefused)
 {
     const QStringList generate{QStringLiteral("grafokhod"), QStringLiteral("--generate"), QStringLiteral("6"),
-                               QStringLiteral("--out"), QStringLiteral("d"), QStringLiteral("--title")};
+                               QStringLiteral("--out"),     QStringLiteral("d"),          QStringLiteral("--title")};
     QString error;
     const auto line = ParseCommandLine(generate + QStringList{QStringLiteral(" Контрольная\tработа  7 ")}, error);
     ASSERT_TRUE(line) << error.toStdString();
@@ -64,16 +64,15 @@ TEST(ParseTitle, CollapsedOrRefused)
 }
 
 using M = CommandLine::Mode;
-INSTANTIATE_TEST_SUITE_P(Table, ParseArguments,
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseArguments,
     testing::Values(
-        ParseCase{"Nothing", {}, true, M::Window, ""},
-        ParseCase{"OpenFile", {"g.gph"}, true, M::Window, "g.gph"},
+        ParseCase{"Nothing", {}, true, M::Window, ""}, ParseCase{"OpenFile", {"g.gph"}, true, M::Window, "g.gph"},
         ParseCase{"QtPlatformOption", {"-platform", "offscreen", "g.gph"}, true, M::Window, "g.gph"},
         ParseCase{"Cycle", {"--cycle", "g.gph"}, true, M::Cycle, "g.gph"},
         ParseCase{"Trace", {"--trace", "g.gph"}, true, M::Trace, "g.gph"},
         ParseCase{"Render", {"--render", "g.gph", "out.png", "--rotation", "628"}, true, M::Render, "g.gph"},
-        ParseCase{"Script", {"--script", "-"}, true, M::Script, "-"},
-        ParseCase{"Help", {"--help"}, true, M::Help, ""},
+        ParseCase{"Script", {"--script", "-"}, true, M::Script, "-"}, ParseCase{"Help", {"--help"}, true, M::Help, ""},
         ParseCase{"Version", {"--version"}, true, M::Version, ""},
         ParseCase{"CycleWithoutFile", {"--cycle"}, false, M::Window, ""},
         ParseCase{"UnknownOption", {"--bogus"}, false, M::Window, ""},
@@ -94,22 +93,33 @@ INSTANTIATE_TEST_SUITE_P(Table, ParseArguments,
         ParseCase{"ExportWithoutOut", {"--export", "a.gph"}, false, M::Window, ""},
         ParseCase{"Import", {"--import", "a.txt", "a.gph"}, true, M::Import, "a.txt"},
         ParseCase{"ImportRotation", {"--import", "a.txt", "a.gph", "--rotation", "1"}, false, M::Window, ""},
-        ParseCase{"Generate", {"--generate", "6", "--out", "d", "--seed", "1", "--vertices", "4-9", "--verdict", "none"},
-                  true, M::Generate, ""},
+        ParseCase{"Generate",
+                  {"--generate", "6", "--out", "d", "--seed", "1", "--vertices", "4-9", "--verdict", "none"},
+                  true,
+                  M::Generate,
+                  ""},
         ParseCase{"GenerateWithoutOut", {"--generate", "6"}, false, M::Window, ""},
         ParseCase{"GenerateZero", {"--generate", "0", "--out", "d"}, false, M::Window, ""},
         ParseCase{"GenerateBadRange", {"--generate", "2", "--out", "d", "--vertices", "9-4"}, false, M::Window, ""},
-        ParseCase{"GenerateRangeTooLarge", {"--generate", "2", "--out", "d", "--vertices", "3-100"}, false, M::Window, ""},
+        ParseCase{
+            "GenerateRangeTooLarge", {"--generate", "2", "--out", "d", "--vertices", "3-100"}, false, M::Window, ""},
         ParseCase{"GenerateBadVerdict", {"--generate", "2", "--out", "d", "--verdict", "euler"}, false, M::Window, ""},
-        ParseCase{"GenerateSeedTooLarge", {"--generate", "2", "--out", "d", "--seed", "4294967296"}, false, M::Window, ""},
+        ParseCase{
+            "GenerateSeedTooLarge", {"--generate", "2", "--out", "d", "--seed", "4294967296"}, false, M::Window, ""},
         ParseCase{"JsonAlone", {"--json", "a.gph"}, false, M::Window, ""},
         ParseCase{"SeedWithExplain", {"--explain", "a.gph", "--seed", "1"}, false, M::Window, ""},
         ParseCase{"OptionTwice", {"--import", "a.txt", "--import", "b.txt", "o.gph"}, false, M::Window, ""},
         ParseCase{"FlagTwice", {"--explain", "--json", "--json", "a.gph"}, false, M::Window, ""},
-        ParseCase{"GenerateVariantsPdf", {"--generate", "6", "--out", "d", "--variants", "30", "--pdf"}, true, M::Generate, ""},
-        ParseCase{"GenerateTooManyVariants", {"--generate", "6", "--out", "d", "--variants", "100"}, false, M::Window, ""},
+        ParseCase{"GenerateVariantsPdf",
+                  {"--generate", "6", "--out", "d", "--variants", "30", "--pdf"},
+                  true,
+                  M::Generate,
+                  ""},
+        ParseCase{
+            "GenerateTooManyVariants", {"--generate", "6", "--out", "d", "--variants", "100"}, false, M::Window, ""},
         ParseCase{"PdfWithExplain", {"--explain", "a.gph", "--pdf"}, false, M::Window, ""},
-        ParseCase{"GenerateTitle", {"--generate", "6", "--out", "d", "--pdf", "--title", "Зачёт"}, true, M::Generate, ""},
+        ParseCase{
+            "GenerateTitle", {"--generate", "6", "--out", "d", "--pdf", "--title", "Зачёт"}, true, M::Generate, ""},
         ParseCase{"GenerateBlankTitle", {"--generate", "6", "--out", "d", "--title", "  "}, false, M::Window, ""},
         ParseCase{"QtTitleForTheWindow", {"-title", "Графы", "g.gph"}, true, M::Window, "g.gph"},
         ParseCase{"Fleury", {"--fleury", "a.txt", "--undirected"}, true, M::Fleury, "a.txt"},
@@ -153,14 +163,14 @@ Cycled cycle(const std::string& path, bool trace = false)
 
 struct CycleCase {
     const char* name;
-    int count;                             // -1: no file at all
+    int count;  // -1: no file at all
     std::vector<std::pair<int, int>> edges;
     int status;
     const char* out;
-    const char* err;                       // null: not checked
+    const char* err;  // null: not checked
 };
 
-class CycleStatus : public GraphFiles, public testing::WithParamInterface<CycleCase> {};
+class CycleStatus : public GraphFiles, public testing::WithParamInterface<CycleCase> { };
 
 TEST_P(CycleStatus, SequenceWarningOrError)
 {
@@ -181,19 +191,20 @@ TEST_P(CycleStatus, SequenceWarningOrError)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CycleStatus,
-    testing::Values(
-        CycleCase{"Road", 3, {{1, 2}, {2, 3}, {3, 1}}, 0, "1 3 2 1\n", ""},
-        CycleCase{"OddDegree", 2, {{1, 2}}, 1, "2 1\n", "Данный граф не является Элеровым\n"},
-        CycleCase{"TwoPieces", 6, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}}, 1, "1 3 2 1\n", nullptr},
-        CycleCase{"NoVertex", 0, {}, 0, "\n", nullptr},
-        CycleCase{"MissingFile", -1, {}, 2, "", "File not found.\n"}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, CycleStatus,
+    testing::Values(CycleCase{"Road", 3, {{1, 2}, {2, 3}, {3, 1}}, 0, "1 3 2 1\n", ""},
+                    CycleCase{"OddDegree", 2, {{1, 2}}, 1, "2 1\n", "Данный граф не является Элеровым\n"},
+                    CycleCase{
+                        "TwoPieces", 6, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}}, 1, "1 3 2 1\n", nullptr},
+                    CycleCase{"NoVertex", 0, {}, 0, "\n", nullptr},
+                    CycleCase{"MissingFile", -1, {}, 2, "", "File not found.\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GraphFiles, CycleMatchesTheWindowAfterOpening)
 {
-    const std::string path = write("k5.gph", 5, {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 5}, {3, 4},
-                                                 {3, 5}, {4, 5}});
+    const std::string path =
+        write("k5.gph", 5, {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}});
     const QJsonObject s = run("answer " + path + "\nmenu N2\nclick Button3\n");
     std::string listed;
     for (int c = 0; c < 11; ++c)
@@ -237,7 +248,7 @@ struct ProcessCase {
     int status;
 };
 
-class ProgramArguments : public testing::TestWithParam<ProcessCase> {};
+class ProgramArguments : public testing::TestWithParam<ProcessCase> { };
 
 TEST_P(ProgramArguments, ExitStatusAndOneLineError)
 {
@@ -257,11 +268,10 @@ TEST_P(ProgramArguments, ExitStatusAndOneLineError)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ProgramArguments,
-    testing::Values(ProcessCase{"Help", {"--help"}, 0},
-                    ProcessCase{"Version", {"--version"}, 0},
-                    ProcessCase{"UnknownOption", {"--bogus"}, 2},
-                    ProcessCase{"MissingFileName", {"--trace"}, 2},
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProgramArguments,
+    testing::Values(ProcessCase{"Help", {"--help"}, 0}, ProcessCase{"Version", {"--version"}, 0},
+                    ProcessCase{"UnknownOption", {"--bogus"}, 2}, ProcessCase{"MissingFileName", {"--trace"}, 2},
                     ProcessCase{"BadRotation", {"--render", "a.gph", "b.png", "--rotation", "x"}, 2},
                     ProcessCase{"MissingFile", {"--cycle", "/nonexistent/g.gph"}, 2},
                     ProcessCase{"RenderMissingFile", {"--render", "/nonexistent/g.gph", "/tmp/x.png"}, 2}),
@@ -290,12 +300,14 @@ TEST(FaultInjectedSave, FailedWriteKeepsTheOldFileAndLeavesNoTemporary)
     QProcess process;
     process.setProcessEnvironment(ProgramEnvironment());
     process.setChildProcessModifier([] {
-        struct rlimit limit {1000, 1000};
+        struct rlimit limit {
+            1000, 1000
+        };
         ::setrlimit(RLIMIT_FSIZE, &limit);
     });
     process.start(QStringLiteral(GRAFOKHOD_BINARY), {QStringLiteral("--script"), QStringLiteral("-")});
-    process.write(("set Edit1 3\nclick Button6\nset Edit2 1\nset Edit3 2\nclick Button7\nanswer " + target.toStdString() +
-                   "\nmenu N3\ndump\n")
+    process.write(("set Edit1 3\nclick Button6\nset Edit2 1\nset Edit3 2\nclick Button7\nanswer " +
+                   target.toStdString() + "\nmenu N3\ndump\n")
                       .c_str());
     process.closeWriteChannel();
     ASSERT_TRUE(process.waitForFinished(60000));

@@ -15,34 +15,23 @@ struct Accepted {
     int value;
 };
 
-class StrToIntAccepts : public testing::TestWithParam<Accepted> {};
+class StrToIntAccepts : public testing::TestWithParam<Accepted> { };
 
 TEST_P(StrToIntAccepts, GivesValue)
 {
     EXPECT_EQ(StrToInt(GetParam().text), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, StrToIntAccepts,
-    testing::Values(
-        Accepted{"Zero", "0", 0},
-        Accepted{"LeadingBlank", " 12", 12},
-        Accepted{"ManyBlanks", "   3", 3},
-        Accepted{"Plus", "+7", 7},
-        Accepted{"MinusZero", "-0", 0},
-        Accepted{"LeadingZeros", "007", 7},
-        Accepted{"DoubleZero", "00", 0},
-        Accepted{"DollarHex", "$1F", 31},
-        Accepted{"LowerXHex", "x1f", 31},
-        Accepted{"UpperXHex", "X1F", 31},
-        Accepted{"ZeroXHex", "0x1f", 31},
-        Accepted{"ZeroUpperXHex", "0X1F", 31},
-        Accepted{"DollarA", "$A", 10},
-        Accepted{"HexAllOnes", "$FFFFFFFF", -1},
-        Accepted{"NegatedHex", "-$1", -1},
-        Accepted{"HexSignBit", "$80000000", -2147483647 - 1},
-        Accepted{"BlankSignHex", " -x10", -16},
-        Accepted{"MaxInt", "2147483647", 2147483647},
-        Accepted{"MinInt", "-2147483648", -2147483647 - 1}),
+INSTANTIATE_TEST_SUITE_P(
+    Forms, StrToIntAccepts,
+    testing::Values(Accepted{"Zero", "0", 0}, Accepted{"LeadingBlank", " 12", 12}, Accepted{"ManyBlanks", "   3", 3},
+                    Accepted{"Plus", "+7", 7}, Accepted{"MinusZero", "-0", 0}, Accepted{"LeadingZeros", "007", 7},
+                    Accepted{"DoubleZero", "00", 0}, Accepted{"DollarHex", "$1F", 31}, Accepted{"LowerXHex", "x1f", 31},
+                    Accepted{"UpperXHex", "X1F", 31}, Accepted{"ZeroXHex", "0x1f", 31},
+                    Accepted{"ZeroUpperXHex", "0X1F", 31}, Accepted{"DollarA", "$A", 10},
+                    Accepted{"HexAllOnes", "$FFFFFFFF", -1}, Accepted{"NegatedHex", "-$1", -1},
+                    Accepted{"HexSignBit", "$80000000", -2147483647 - 1}, Accepted{"BlankSignHex", " -x10", -16},
+                    Accepted{"MaxInt", "2147483647", 2147483647}, Accepted{"MinInt", "-2147483648", -2147483647 - 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Refused {
@@ -50,7 +39,7 @@ struct Refused {
     const char* text;
 };
 
-class StrToIntRefuses : public testing::TestWithParam<Refused> {};
+class StrToIntRefuses : public testing::TestWithParam<Refused> { };
 
 TEST_P(StrToIntRefuses, RaisesConversionErrorNamingTheText)
 {
@@ -64,24 +53,15 @@ TEST_P(StrToIntRefuses, RaisesConversionErrorNamingTheText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, StrToIntRefuses,
-    testing::Values(
-        Refused{"Empty", ""},
-        Refused{"BlanksOnly", "   "},
-        Refused{"TrailingBlank", "12 "},
-        Refused{"Tab", "\t1"},
-        Refused{"Decimal", "1.0"},
-        Refused{"MinusAlone", "-"},
-        Refused{"DollarAlone", "$"},
-        Refused{"ZeroXAlone", "0x"},
-        Refused{"TwoSigns", "+-1"},
-        Refused{"BlankAfterSign", "- 1"},
-        Refused{"TooLarge", "2147483648"},
-        Refused{"TooSmall", "-2147483649"},
-        Refused{"HexTooLarge", "$100000000"},
-        Refused{"NotHexDigit", "$1G"},
-        Refused{"Letters", "abc"},
-        Refused{"HugeDecimal", "99999999999999999999"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(Refused{"Empty", ""}, Refused{"BlanksOnly", "   "},
+                                         Refused{"TrailingBlank", "12 "}, Refused{"Tab", "\t1"},
+                                         Refused{"Decimal", "1.0"}, Refused{"MinusAlone", "-"},
+                                         Refused{"DollarAlone", "$"}, Refused{"ZeroXAlone", "0x"},
+                                         Refused{"TwoSigns", "+-1"}, Refused{"BlankAfterSign", "- 1"},
+                                         Refused{"TooLarge", "2147483648"}, Refused{"TooSmall", "-2147483649"},
+                                         Refused{"HexTooLarge", "$100000000"}, Refused{"NotHexDigit", "$1G"},
+                                         Refused{"Letters", "abc"}, Refused{"HugeDecimal", "99999999999999999999"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IntToStr, WritesPlainDecimal)
 {

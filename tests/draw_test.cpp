@@ -37,8 +37,7 @@ public:
     }
 
 private:
-    template <typename... Ints>
-    void record(const char* op, Ints... values)
+    template <typename... Ints> void record(const char* op, Ints... values)
     {
         std::ostringstream out;
         out << op;
@@ -85,10 +84,9 @@ TEST(DrawGraph, EdgesThenNumberedCircles)
     addEdge(ws, "1", "2");
     RecordingCanvas canvas;
     DrawGraph(canvas, ws);
-    EXPECT_EQ(canvas.calls, after(kBackground, {"moveto 10,10", "lineto 50,10",
-                                                "ellipse 0,0,20,20", "text 7,4 1",
-                                                "ellipse 40,0,60,20", "text 47,4 2",
-                                                "ellipse 90,90,110,110", "text 97,94 3"}));
+    EXPECT_EQ(canvas.calls,
+              after(kBackground, {"moveto 10,10", "lineto 50,10", "ellipse 0,0,20,20", "text 7,4 1",
+                                  "ellipse 40,0,60,20", "text 47,4 2", "ellipse 90,90,110,110", "text 97,94 3"}));
 }
 
 TEST(DrawGraph, ConversionErrorStopsBeforeTheVertices)
@@ -109,9 +107,8 @@ TEST(DrawGraph, EdgeEndOutsideTheTableIsSkipped)
     addEdge(ws, "2", "1");
     RecordingCanvas canvas;
     DrawGraph(canvas, ws);
-    EXPECT_EQ(canvas.calls, after(kBackground, {"moveto 50,10", "moveto 50,10", "lineto 10,10",
-                                                "ellipse 0,0,20,20", "text 7,4 1",
-                                                "ellipse 40,0,60,20", "text 47,4 2"}));
+    EXPECT_EQ(canvas.calls, after(kBackground, {"moveto 50,10", "moveto 50,10", "lineto 10,10", "ellipse 0,0,20,20",
+                                                "text 7,4 1", "ellipse 40,0,60,20", "text 47,4 2"}));
 }
 
 TEST(DrawGraph, NeverDrawsPastTheHundredthVertex)
@@ -128,7 +125,7 @@ struct HitCase {
     int x, y, expected;
 };
 
-class VertexAtTable : public testing::TestWithParam<HitCase> {};
+class VertexAtTable : public testing::TestWithParam<HitCase> { };
 
 TEST_P(VertexAtTable, FindsTheTopmostBox)
 {
@@ -137,13 +134,10 @@ TEST_P(VertexAtTable, FindsTheTopmostBox)
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, VertexAtTable,
-    testing::Values(HitCase{"OverlapTakesHigher", 102, 100, 2},
-                    HitCase{"LowerOnly", 91, 100, 1},
-                    HitCase{"TenAwayMisses", 90, 100, 0},
-                    HitCase{"CornerOfHigher", 114, 109, 2},
-                    HitCase{"PastHigher", 115, 100, 0},
-                    HitCase{"BelowBoth", 100, 110, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(HitCase{"OverlapTakesHigher", 102, 100, 2}, HitCase{"LowerOnly", 91, 100, 1},
+                                         HitCase{"TenAwayMisses", 90, 100, 0}, HitCase{"CornerOfHigher", 114, 109, 2},
+                                         HitCase{"PastHigher", 115, 100, 0}, HitCase{"BelowBoth", 100, 110, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VertexAt, SingleVertexBox)
 {

@@ -36,8 +36,8 @@ std::vector<std::string> indexedSteps(const std::vector<Edge>& edges, std::vecto
     WalkState state;
     for (const WalkStep& s : recorded) {
         ApplyWalkStep(state, s, edges);
-        steps.push_back(step(kinds[static_cast<int>(s.kind)], s.edge, state.current, state.trailStart, state.stack,
-                             state.result));
+        steps.push_back(
+            step(kinds[static_cast<int>(s.kind)], s.edge, state.current, state.trailStart, state.stack, state.result));
     }
     return steps;
 }

@@ -29,7 +29,7 @@ struct Example {
     const char* sequence;
 };
 
-class WorkedExamples : public testing::TestWithParam<Example> {};
+class WorkedExamples : public testing::TestWithParam<Example> { };
 
 TEST_P(WorkedExamples, WarningAndSequence)
 {
@@ -38,7 +38,8 @@ TEST_P(WorkedExamples, WarningAndSequence)
     EXPECT_EQ(JoinedNumbers(WalkEulerCycle(e.edges)), e.sequence);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WorkedExamples,
+INSTANTIATE_TEST_SUITE_P(
+    Table, WorkedExamples,
     testing::Values(
         Example{"Triangle", 3, {{1, 2}, {2, 3}, {3, 1}}, false, "1 3 2 1"},
         Example{"TriangleClosingEarly", 3, {{1, 2}, {1, 3}, {2, 3}}, false, "1 3 2 1"},
@@ -47,14 +48,15 @@ INSTANTIATE_TEST_SUITE_P(Table, WorkedExamples,
         Example{"TwoTriangles", 5, {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {4, 5}, {5, 1}}, false, "1 3 2 1 5 4 1"},
         Example{"TwoTrianglesShuffled", 5, {{1, 4}, {2, 3}, {1, 2}, {5, 1}, {3, 1}, {4, 5}}, false, "1 5 4 1 3 2 1"},
         Example{"TwoTrianglesFromTwo", 5, {{2, 3}, {1, 4}, {3, 1}, {4, 5}, {1, 2}, {5, 1}}, false, "2 1 4 5 1 3 2"},
-        Example{"CompleteFive", 5,
-                {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}}, false,
+        Example{"CompleteFive",
+                5,
+                {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}},
+                false,
                 "1 5 3 1 4 2 5 4 3 2 1"},
         Example{"DoubleEdge", 2, {{1, 2}, {2, 1}}, false, "1 2 1"},
         Example{"TriangleLoopLast", 3, {{1, 2}, {2, 3}, {3, 1}, {1, 1}}, true, "1 3 2 1 1"},
         Example{"TriangleLoopFirst", 3, {{1, 1}, {1, 2}, {2, 3}, {3, 1}}, true, "1 3 2 1 1"},
-        Example{"LoopAlone", 1, {{1, 1}}, true, "1 1"},
-        Example{"SingleEdge", 2, {{1, 2}}, true, "2 1"},
+        Example{"LoopAlone", 1, {{1, 1}}, true, "1 1"}, Example{"SingleEdge", 2, {{1, 2}}, true, "2 1"},
         Example{"PathOfTwo", 3, {{1, 2}, {2, 3}}, true, "3 2 1"},
         Example{"PathOfThree", 4, {{1, 2}, {2, 3}, {3, 4}}, true, "4 3 2 1"},
         Example{"Star", 4, {{1, 2}, {1, 3}, {1, 4}}, true, "2 3 4 1"}),

@@ -45,60 +45,68 @@ struct ReadCase {
     const char* expected;
 };
 
-class Read : public testing::TestWithParam<ReadCase> {};
+class Read : public testing::TestWithParam<ReadCase> { };
 
 TEST_P(Read, GraphOrNamedLine)
 {
     EXPECT_EQ(describe(GetParam().reader, GetParam().text), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Read,
-    testing::Values(
-        ReadCase{"EdgeList", ReadEdgeList, "# two edges\n1 2\n2\t3  # the second\n\n5\n", "5: 1-2 2-3"},
-        ReadCase{"EdgeListNames", ReadEdgeList, "a b\nb 2\n", "4: 3-4 4-2 a=3 b=4"},
-        ReadCase{"EdgeListZeroBasedBecomesOneBased", ReadEdgeList, "0 1\n1 2\n", "3: 1-2 2-3 0=1 1=2 2=3"},
-        ReadCase{"EdgeListNumbersByValue", ReadEdgeList, "22697 22690\n22690 22693\n",
-                 "3: 3-1 1-2 22690=1 22693=2 22697=3"},
-        ReadCase{"EdgeListHugeNumbers", ReadEdgeList, "1 2147483647\n2147483648 99999999999999999999\n",
-                 "4: 1-2 3-4 1=1 2147483647=2 2147483648=3 99999999999999999999=4"},
-        ReadCase{"EdgeListNumbersAndANameKeepTheirs", ReadEdgeList, "0 3\nx 3\n", "5: 4-3 5-3 0=4 x=5"},
-        ReadCase{"EdgeListCrLf", ReadEdgeList, "1 2\r\n2 3\r\n", "3: 1-2 2-3"},
-        ReadCase{"EdgeListThreeWords", ReadEdgeList, "1 2\n1 2 3\n",
-                 "error: строка 2: ожидались две вершины ребра (или одна вершина), а их 3"},
-        ReadCase{"Csv", ReadCsvMatrix, "0,1,0\n1,1,1\n0,1,0\n", "3: 1-2 2-2 2-3"},
-        ReadCase{"CsvSemicolons", ReadCsvMatrix, "0; 1\n1; 0\n\n", "2: 1-2"},
-        ReadCase{"CsvRagged", ReadCsvMatrix, "0,1\n1\n",
-                 "error: строка 2: 1 значение, а строк в матрице 2: матрица должна быть квадратной"},
-        ReadCase{"CsvUnsymmetric", ReadCsvMatrix, "0,1,0\n0,0,0\n0,0,0\n",
-                 "error: строка 2: значение 1 не равно значению 2 строки 1: матрица несимметрична"},
-        ReadCase{"CsvNotACount", ReadCsvMatrix, "0,x\nx,0\n", "error: строка 1: значение 2 «x» — не число рёбер от 0 до 1000"},
-        ReadCase{"CsvCountsEdges", ReadCsvMatrix, "0,2\n2,1\n", "2: 1-2 1-2 2-2"},
-        ReadCase{"CsvCellQuotedShort", ReadCsvMatrix, "0,\x1b[31mxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n0,0\n",
-                 "error: строка 1: значение 2 «\\x1B[31mxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…» — не число рёбер от 0 до 1000"},
-        ReadCase{"CsvTrailingComma", ReadCsvMatrix, "0,1,\n1,0,\n", "error: строка 1: лишний разделитель в конце строки"},
-        ReadCase{"CsvEmpty", ReadCsvMatrix, "\n\n", "error: в файле нет матрицы"},
-        ReadCase{"GraphMl", ReadGraphMl,
-                 "<?xml version=\"1.0\"?>\n<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">\n"
-                 "<graph edgedefault=\"undirected\"><node id=\"1\"/><node id=\"3\"/><node id=\"2\"/>\n"
-                 "<edge source=\"1\" target=\"2\"/><edge source=\"3\" target=\"3\"/></graph></graphml>\n",
-                 "3: 1-2 3-3"},
-        ReadCase{"GraphMlNames", ReadGraphMl,
-                 "<graphml><graph><node id=\"x\"/><edge source=\"x\" target=\"y\"/></graph></graphml>",
-                 "2: 1-2 x=1 y=2"},
-        ReadCase{"GraphMlBroken", ReadGraphMl, "<graphml>\n<graph>\n<node id=\"1\">\n</graph>",
-                 "error: строка 4: ошибка XML: mismatched tag"},
-        ReadCase{"GraphMlEdgeWithoutTarget", ReadGraphMl, "<graphml><graph>\n<edge source=\"1\"/></graph></graphml>",
-                 "error: строка 2: у ребра (edge) нет source или target"},
-        ReadCase{"GraphMlNested", ReadGraphMl,
-                 "<graphml><graph><node id=\"1\">\n<graph/></node></graph></graphml>",
-                 "error: строка 2: вложенные графы не поддерживаются"},
-        ReadCase{"GraphMlNoGraph", ReadGraphMl, "<graphml/>", "error: в файле нет графа (элемента graph)"},
-        ReadCase{"Dot", ReadDot, "graph { 1 -- 2 -- 3; 3 -- 1; 4 }", "4: 1-2 2-3 3-1"},
-        ReadCase{"DotDigraphNames", ReadDot, "digraph G { a -> b; b -> a; }", "2: 1-2 2-1 a=1 b=2"},
-        ReadCase{"DotSyntaxError", ReadDot, "graph {\n 1 -- ;\n}", "error: строка 2: синтаксическая ошибка DOT рядом с «;»"},
-        ReadCase{"DotEmpty", ReadDot, "", "error: в файле нет графа DOT"},
-        ReadCase{"DotTwoGraphs", ReadDot, "graph { 1 -- 2 } graph { 3 -- 4 }", "error: в файле DOT больше одного графа"},
-        ReadCase{"DotTrailingText", ReadDot, "graph { 1 -- 2 }\nx -- }", "error: строка 2: синтаксическая ошибка DOT рядом с «x»"}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, Read,
+    testing::Values(ReadCase{"EdgeList", ReadEdgeList, "# two edges\n1 2\n2\t3  # the second\n\n5\n", "5: 1-2 2-3"},
+                    ReadCase{"EdgeListNames", ReadEdgeList, "a b\nb 2\n", "4: 3-4 4-2 a=3 b=4"},
+                    ReadCase{"EdgeListZeroBasedBecomesOneBased", ReadEdgeList, "0 1\n1 2\n", "3: 1-2 2-3 0=1 1=2 2=3"},
+                    ReadCase{"EdgeListNumbersByValue", ReadEdgeList, "22697 22690\n22690 22693\n",
+                             "3: 3-1 1-2 22690=1 22693=2 22697=3"},
+                    ReadCase{"EdgeListHugeNumbers", ReadEdgeList, "1 2147483647\n2147483648 99999999999999999999\n",
+                             "4: 1-2 3-4 1=1 2147483647=2 2147483648=3 99999999999999999999=4"},
+                    ReadCase{"EdgeListNumbersAndANameKeepTheirs", ReadEdgeList, "0 3\nx 3\n", "5: 4-3 5-3 0=4 x=5"},
+                    ReadCase{"EdgeListCrLf", ReadEdgeList, "1 2\r\n2 3\r\n", "3: 1-2 2-3"},
+                    ReadCase{"EdgeListThreeWords", ReadEdgeList, "1 2\n1 2 3\n",
+                             "error: строка 2: ожидались две вершины ребра (или одна вершина), а их 3"},
+                    ReadCase{"Csv", ReadCsvMatrix, "0,1,0\n1,1,1\n0,1,0\n", "3: 1-2 2-2 2-3"},
+                    ReadCase{"CsvSemicolons", ReadCsvMatrix, "0; 1\n1; 0\n\n", "2: 1-2"},
+                    ReadCase{"CsvRagged", ReadCsvMatrix, "0,1\n1\n",
+                             "error: строка 2: 1 значение, а строк в матрице 2: матрица должна быть квадратной"},
+                    ReadCase{"CsvUnsymmetric", ReadCsvMatrix, "0,1,0\n0,0,0\n0,0,0\n",
+                             "error: строка 2: значение 1 не равно значению 2 строки 1: матрица несимметрична"},
+                    ReadCase{"CsvNotACount", ReadCsvMatrix, "0,x\nx,0\n",
+                             "error: строка 1: значение 2 «x» — не число рёбер от 0 до 1000"},
+                    ReadCase{"CsvCountsEdges", ReadCsvMatrix, "0,2\n2,1\n", "2: 1-2 1-2 2-2"},
+                    ReadCase{"CsvCellQuotedShort", ReadCsvMatrix,
+                             "0,\x1b[31mxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n0,0\n",
+                             "error: строка 1: значение 2 «\\x1B[31mxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…» — не число "
+                             "рёбер от 0 до 1000"},
+                    ReadCase{"CsvTrailingComma", ReadCsvMatrix, "0,1,\n1,0,\n",
+                             "error: строка 1: лишний разделитель в конце строки"},
+                    ReadCase{"CsvEmpty", ReadCsvMatrix, "\n\n", "error: в файле нет матрицы"},
+                    ReadCase{"GraphMl", ReadGraphMl,
+                             "<?xml version=\"1.0\"?>\n<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">\n"
+                             "<graph edgedefault=\"undirected\"><node id=\"1\"/><node id=\"3\"/><node id=\"2\"/>\n"
+                             "<edge source=\"1\" target=\"2\"/><edge source=\"3\" target=\"3\"/></graph></graphml>\n",
+                             "3: 1-2 3-3"},
+                    ReadCase{"GraphMlNames", ReadGraphMl,
+                             "<graphml><graph><node id=\"x\"/><edge source=\"x\" target=\"y\"/></graph></graphml>",
+                             "2: 1-2 x=1 y=2"},
+                    ReadCase{"GraphMlBroken", ReadGraphMl, "<graphml>\n<graph>\n<node id=\"1\">\n</graph>",
+                             "error: строка 4: ошибка XML: mismatched tag"},
+                    ReadCase{"GraphMlEdgeWithoutTarget", ReadGraphMl,
+                             "<graphml><graph>\n<edge source=\"1\"/></graph></graphml>",
+                             "error: строка 2: у ребра (edge) нет source или target"},
+                    ReadCase{"GraphMlNested", ReadGraphMl,
+                             "<graphml><graph><node id=\"1\">\n<graph/></node></graph></graphml>",
+                             "error: строка 2: вложенные графы не поддерживаются"},
+                    ReadCase{"GraphMlNoGraph", ReadGraphMl, "<graphml/>", "error: в файле нет графа (элемента graph)"},
+                    ReadCase{"Dot", ReadDot, "graph { 1 -- 2 -- 3; 3 -- 1; 4 }", "4: 1-2 2-3 3-1"},
+                    ReadCase{"DotDigraphNames", ReadDot, "digraph G { a -> b; b -> a; }", "2: 1-2 2-1 a=1 b=2"},
+                    ReadCase{"DotSyntaxError", ReadDot, "graph {\n 1 -- ;\n}",
+                             "error: строка 2: синтаксическая ошибка DOT рядом с «;»"},
+                    ReadCase{"DotEmpty", ReadDot, "", "error: в файле нет графа DOT"},
+                    ReadCase{"DotTwoGraphs", ReadDot, "graph { 1 -- 2 } graph { 3 -- 4 }",
+                             "error: в файле DOT больше одного графа"},
+                    ReadCase{"DotTrailingText", ReadDot, "graph { 1 -- 2 }\nx -- }",
+                             "error: строка 2: синтаксическая ошибка DOT рядом с «x»"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Read, DotLeavesNothingForTheNextRead)
@@ -174,7 +182,7 @@ struct ImportCase {
     const char* expected;
 };
 
-class Import : public testing::TestWithParam<ImportCase> {};
+class Import : public testing::TestWithParam<ImportCase> { };
 
 TEST_P(Import, FitsTheFileOrSaysHowManyVertices)
 {
@@ -182,11 +190,11 @@ TEST_P(Import, FitsTheFileOrSaysHowManyVertices)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Import,
-    testing::Values(ImportCase{"VertexNamed99KeepsItsNumber", "1 99\n", "stored 99"},
-                    ImportCase{"VertexNamed100ComesAfterTheLargest", "1 100\n", "stored 2"},
-                    ImportCase{"ANameAfter99MakesAHundred", hundredNames(),
-                               "в графе 100 вершин, а файл графа вмещает не больше 99"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(ImportCase{"VertexNamed99KeepsItsNumber", "1 99\n", "stored 99"},
+                                         ImportCase{"VertexNamed100ComesAfterTheLargest", "1 100\n", "stored 2"},
+                                         ImportCase{"ANameAfter99MakesAHundred", hundredNames(),
+                                                    "в графе 100 вершин, а файл графа вмещает не больше 99"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoreGraph, RefusesWhatTheFileCannotHold)
 {
@@ -209,9 +217,11 @@ TEST(StoreGraph, RefusesWhatTheFileCannotHold)
         StoreGraph(3, {{1, 2}, {2, 1}}, &names);
         ADD_FAILURE() << "stored";
     } catch (const FormatError& e) {
-        EXPECT_EQ(std::string(e.what()).substr(0, std::string("ребро A–B дано дважды").size()), "ребро A–B дано дважды");
+        EXPECT_EQ(std::string(e.what()).substr(0, std::string("ребро A–B дано дважды").size()),
+                  "ребро A–B дано дважды");
     }
-    EXPECT_EQ(refusal(3, {{3, 3}, {3, 3}}), "петля у вершины 3 дана дважды, а файл графа хранит у вершины не больше одной петли");
+    EXPECT_EQ(refusal(3, {{3, 3}, {3, 3}}),
+              "петля у вершины 3 дана дважды, а файл графа хранит у вершины не больше одной петли");
     EXPECT_EQ(refusal(0, {}), "в графе нет ни одной вершины");
 }
 
@@ -369,19 +379,21 @@ struct DirectedCase {
     bool directed;
 };
 
-class Directed : public testing::TestWithParam<DirectedCase> {};
+class Directed : public testing::TestWithParam<DirectedCase> { };
 
 TEST_P(Directed, SaidByTheReader)
 {
     EXPECT_EQ(GetParam().reader(GetParam().text).directed, GetParam().directed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Directed,
+INSTANTIATE_TEST_SUITE_P(
+    Table, Directed,
     testing::Values(
         DirectedCase{"Digraph", ReadDot, "digraph { 1 -> 2; 2 -> 3; 3 -> 1 }", true},
         DirectedCase{"Graph", ReadDot, "graph { 1 -- 2 }", false},
         DirectedCase{"GraphMlDefault", ReadGraphMl,
-                     "<graphml><graph edgedefault=\"directed\"><edge source=\"1\" target=\"2\"/></graph></graphml>", true},
+                     "<graphml><graph edgedefault=\"directed\"><edge source=\"1\" target=\"2\"/></graph></graphml>",
+                     true},
         DirectedCase{"GraphMlEdge", ReadGraphMl,
                      "<graphml><graph edgedefault=\"undirected\"><edge source=\"1\" target=\"2\" directed=\"true\"/>"
                      "</graph></graphml>",

@@ -18,19 +18,24 @@ namespace {
 
 using testing::BruteBridges;
 
-int ExpectedStart(int vertices, const std::vector<Edge>& edges) {
-    if (edges.empty()) return 0;
+int ExpectedStart(int vertices, const std::vector<Edge>& edges)
+{
+    if (edges.empty())
+        return 0;
     std::vector<int> degree(vertices + 1, 0), odd;
-    for (const auto& [a, b] : edges) ++degree[a], ++degree[b];
+    for (const auto& [a, b] : edges)
+        ++degree[a], ++degree[b];
     for (int v = 1; v <= vertices; ++v)
-        if (degree[v] % 2) odd.push_back(v);
+        if (degree[v] % 2)
+            odd.push_back(v);
     return odd.empty() ? edges[0].first : odd[0];
 }
 
 // Replays `run` against brute force. Before each step: the bridges a player would show match, the step leaves
 // the vertex reached, and it takes the lowest-numbered non-bridge edge left there, else the lowest bridge, with
 // the right flag. The run ends exactly when nothing is left at the vertex reached.
-void ExpectFollowsRule(int n, const std::vector<Edge>& edges, const FleuryRun& run) {
+void ExpectFollowsRule(int n, const std::vector<Edge>& edges, const FleuryRun& run)
+{
     const int vertices = VertexCount(n, edges);
     ASSERT_EQ(run.start, ExpectedStart(vertices, edges));
     if (edges.empty()) {
@@ -46,9 +51,12 @@ void ExpectFollowsRule(int n, const std::vector<Edge>& edges, const FleuryRun& r
         const int at = run.walk[k];
         int lowest = -1, nonBridge = -1;
         for (int e = 0; e < static_cast<int>(edges.size()); ++e) {
-            if (walked[e] || (edges[e].first != at && edges[e].second != at)) continue;
-            if (lowest < 0) lowest = e;
-            if (nonBridge < 0 && !bridges[e]) nonBridge = e;
+            if (walked[e] || (edges[e].first != at && edges[e].second != at))
+                continue;
+            if (lowest < 0)
+                lowest = e;
+            if (nonBridge < 0 && !bridges[e])
+                nonBridge = e;
         }
         const int pick = nonBridge >= 0 ? nonBridge : lowest;
         if (k == run.steps.size()) {
@@ -68,7 +76,8 @@ void ExpectFollowsRule(int n, const std::vector<Edge>& edges, const FleuryRun& r
 
 // Graphs traced by a random walk have an Euler cycle or path: the run uses every edge once, starting at the
 // smaller odd vertex and ending at the other, or returning to its start.
-TEST(FleuryRandom, WalkGraphsAreWalkedCompletely) {
+TEST(FleuryRandom, WalkGraphsAreWalkedCompletely)
+{
     std::mt19937 rng(77031);
     int withBridges = 0, forcedBridges = 0;
     for (int round = 0; round < 300; ++round) {
@@ -82,9 +91,11 @@ TEST(FleuryRandom, WalkGraphsAreWalkedCompletely) {
         ASSERT_EQ(run.steps.size(), edges.size());
 
         std::vector<int> degree(vertices + 1, 0), odd;
-        for (const auto& [a, b] : edges) ++degree[a], ++degree[b];
+        for (const auto& [a, b] : edges)
+            ++degree[a], ++degree[b];
         for (int v = 1; v <= vertices; ++v)
-            if (degree[v] % 2) odd.push_back(v);
+            if (degree[v] % 2)
+                odd.push_back(v);
         if (odd.empty()) {
             EXPECT_EQ(run.walk.back(), run.start);
         } else {
@@ -94,14 +105,16 @@ TEST(FleuryRandom, WalkGraphsAreWalkedCompletely) {
         }
         const auto initial = BruteBridges(vertices, edges, std::vector<bool>(edges.size(), false));
         withBridges += std::count(initial.begin(), initial.end(), true) > 0;
-        for (const FleuryStep& s : run.steps) forcedBridges += s.bridge;
+        for (const FleuryStep& s : run.steps)
+            forcedBridges += s.bridge;
     }
     EXPECT_GT(withBridges, 30);  // the generator really produces bridges
     EXPECT_GT(forcedBridges, 300);
 }
 
 // Arbitrary multigraphs, mostly without an Euler walk: the choice rule holds and the run stops at a dead end.
-TEST(FleuryRandom, AnyGraphFollowsTheRule) {
+TEST(FleuryRandom, AnyGraphFollowsTheRule)
+{
     std::mt19937 rng(5521);
     int stoppedEarly = 0;
     for (int round = 0; round < 300; ++round) {
@@ -120,21 +133,26 @@ struct RunCase {
     int n;
     std::vector<Edge> edges;
     std::vector<int> walk;
-    std::vector<bool> bridge;   // flag of each step
+    std::vector<bool> bridge;  // flag of each step
     bool stoppedEarly;
 };
 
-void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RunCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class FleuryCases : public ::testing::TestWithParam<RunCase> {};
+class FleuryCases : public ::testing::TestWithParam<RunCase> { };
 
-TEST_P(FleuryCases, Run) {
+TEST_P(FleuryCases, Run)
+{
     const RunCase& c = GetParam();
     const FleuryRun run = RunFleury(c.n, c.edges);
     EXPECT_EQ(run.start, c.walk.empty() ? 0 : c.walk[0]);
     EXPECT_EQ(run.walk, c.walk);
     std::vector<bool> flags;
-    for (const FleuryStep& s : run.steps) flags.push_back(s.bridge);
+    for (const FleuryStep& s : run.steps)
+        flags.push_back(s.bridge);
     EXPECT_EQ(flags, c.bridge);
     EXPECT_EQ(run.stoppedEarly, c.stoppedEarly);
     ExpectFollowsRule(c.n, c.edges, run);
@@ -143,20 +161,30 @@ TEST_P(FleuryCases, Run) {
 INSTANTIATE_TEST_SUITE_P(
     Named, FleuryCases,
     ::testing::Values(
-        RunCase{"NoEdges", 3, {}, {}, {}, false},
-        RunCase{"SingleLoop", 2, {{2, 2}}, {2, 2}, {false}, false},
+        RunCase{"NoEdges", 3, {}, {}, {}, false}, RunCase{"SingleLoop", 2, {{2, 2}}, {2, 2}, {false}, false},
         // Edge 1 is the bridge 3-4 and the lowest edge at the start; it is crossed only once triangle 1-2-3 is done.
-        RunCase{"TwoTrianglesJoinedByBridge", 6,
+        RunCase{"TwoTrianglesJoinedByBridge",
+                6,
                 {{3, 4}, {1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}},
-                {3, 2, 1, 3, 4, 5, 6, 4}, {false, true, true, true, false, true, true}, false},
-        RunCase{"TwoPieces", 6, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}},
-                {1, 2, 3, 1}, {false, true, true}, true},
+                {3, 2, 1, 3, 4, 5, 6, 4},
+                {false, true, true, true, false, true, true},
+                false},
+        RunCase{
+            "TwoPieces", 6, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}}, {1, 2, 3, 1}, {false, true, true}, true},
         // K4: every vertex odd; at 4 both edges left are bridges and the lower one is taken.
-        RunCase{"FourOddVertices", 4, {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}},
-                {1, 2, 3, 1, 4, 2}, {false, false, false, true, true}, true},
+        RunCase{"FourOddVertices",
+                4,
+                {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}},
+                {1, 2, 3, 1, 4, 2},
+                {false, false, false, true, true},
+                true},
         // At 3 the lower edge 3 back to 1 is a bridge, so edge 4 into the other triangle goes first.
-        RunCase{"Bowtie", 5, {{1, 2}, {2, 3}, {3, 1}, {3, 4}, {4, 5}, {5, 3}},
-                {1, 2, 3, 4, 5, 3, 1}, {false, true, false, true, true, true}, false},
+        RunCase{"Bowtie",
+                5,
+                {{1, 2}, {2, 3}, {3, 1}, {3, 4}, {4, 5}, {5, 3}},
+                {1, 2, 3, 4, 5, 3, 1},
+                {false, true, false, true, true, true},
+                false},
         RunCase{"LoopBeforeForcedBridge", 2, {{1, 2}, {1, 1}}, {1, 1, 2}, {false, true}, false},
         RunCase{"ParallelPair", 2, {{1, 2}, {2, 1}}, {1, 2, 1}, {false, true}, false},
         RunCase{"PathStartsAtSmallerOddEnd", 0, {{3, 2}, {2, 1}}, {1, 2, 3}, {true, true}, false}),
@@ -167,24 +195,28 @@ INSTANTIATE_TEST_SUITE_P(
 struct ShapeCase {
     const char* name;
     std::vector<Edge> edges;
-    bool complete;   // every edge walked
+    bool complete;  // every edge walked
 };
 
-std::vector<Edge> PendantBridgeThenRepeatedEdges(int copies) {
+std::vector<Edge> PendantBridgeThenRepeatedEdges(int copies)
+{
     std::vector<Edge> edges{{2, 99}};
     edges.insert(edges.end(), copies, Edge{1, 2});
     return edges;
 }
 
-std::vector<Edge> ShapeOf(int pieces, const std::function<void(std::vector<Edge>&, int)>& piece) {
+std::vector<Edge> ShapeOf(int pieces, const std::function<void(std::vector<Edge>&, int)>& piece)
+{
     std::vector<Edge> edges;
-    for (int i = 0; i < pieces; ++i) piece(edges, i);
+    for (int i = 0; i < pieces; ++i)
+        piece(edges, i);
     return edges;
 }
 
-class FleuryShapes : public ::testing::TestWithParam<ShapeCase> {};
+class FleuryShapes : public ::testing::TestWithParam<ShapeCase> { };
 
-TEST_P(FleuryShapes, FollowTheRule) {
+TEST_P(FleuryShapes, FollowTheRule)
+{
     const ShapeCase& c = GetParam();
     const FleuryRun run = RunFleury(0, c.edges);
     ExpectFollowsRule(0, c.edges, run);
@@ -195,28 +227,46 @@ INSTANTIATE_TEST_SUITE_P(
     Named, FleuryShapes,
     ::testing::Values(
         ShapeCase{"PendantBridgeThenRepeatedEdges", PendantBridgeThenRepeatedEdges(40), true},
-        ShapeCase{"PendantsBesideRepeatedEdges", ShapeOf(20, [](std::vector<Edge>& e, int i) {
-                      e.insert(e.begin(), Edge{2, 100 + i});
-                      e.push_back({1, 2});
-                  }), false},
-        ShapeCase{"ChainOfTriangles", ShapeOf(15, [](std::vector<Edge>& e, int t) {
-                      e.insert(e.end(), {{1 + 2 * t, 2 + 2 * t}, {2 + 2 * t, 3 + 2 * t}, {3 + 2 * t, 1 + 2 * t}});
-                  }), true},
-        ShapeCase{"TrianglesAtOneVertex", ShapeOf(12, [](std::vector<Edge>& e, int t) {
-                      e.insert(e.end(), {{1, 2 + 2 * t}, {2 + 2 * t, 3 + 2 * t}, {3 + 2 * t, 1}});
-                  }), true},
-        ShapeCase{"WheelOfTwelve", ShapeOf(12, [](std::vector<Edge>& e, int i) {
-                      e.insert(e.end(), {{1, 2 + i}, {2 + i, 2 + (i + 1) % 12}});
-                  }), false},
-        ShapeCase{"LadderOfTen", ShapeOf(10, [](std::vector<Edge>& e, int i) {
-                      e.push_back({2 * i + 1, 2 * i + 2});
-                      if (i < 9) e.insert(e.end(), {{2 * i + 1, 2 * i + 3}, {2 * i + 2, 2 * i + 4}});
-                  }), false}),
+        ShapeCase{"PendantsBesideRepeatedEdges",
+                  ShapeOf(20,
+                          [](std::vector<Edge>& e, int i) {
+                              e.insert(e.begin(), Edge{2, 100 + i});
+                              e.push_back({1, 2});
+                          }),
+                  false},
+        ShapeCase{
+            "ChainOfTriangles",
+            ShapeOf(15,
+                    [](std::vector<Edge>& e, int t) {
+                        e.insert(e.end(), {{1 + 2 * t, 2 + 2 * t}, {2 + 2 * t, 3 + 2 * t}, {3 + 2 * t, 1 + 2 * t}});
+                    }),
+            true},
+        ShapeCase{"TrianglesAtOneVertex",
+                  ShapeOf(12,
+                          [](std::vector<Edge>& e, int t) {
+                              e.insert(e.end(), {{1, 2 + 2 * t}, {2 + 2 * t, 3 + 2 * t}, {3 + 2 * t, 1}});
+                          }),
+                  true},
+        ShapeCase{"WheelOfTwelve",
+                  ShapeOf(12,
+                          [](std::vector<Edge>& e, int i) {
+                              e.insert(e.end(), {{1, 2 + i}, {2 + i, 2 + (i + 1) % 12}});
+                          }),
+                  false},
+        ShapeCase{"LadderOfTen",
+                  ShapeOf(10,
+                          [](std::vector<Edge>& e, int i) {
+                              e.push_back({2 * i + 1, 2 * i + 2});
+                              if (i < 9)
+                                  e.insert(e.end(), {{2 * i + 1, 2 * i + 3}, {2 * i + 2, 2 * i + 4}});
+                          }),
+                  false}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
 // The pendant bridge 2-99 as edge 1, then repeated edges 1-2, at the most edges a file may hold: the walk
 // goes to and fro over the repeated edges, leaving the bridge, tested once, for the last step.
-TEST(FleuryLarge, PendantBridgeIsCrossedLast) {
+TEST(FleuryLarge, PendantBridgeIsCrossedLast)
+{
     const int copies = static_cast<int>(kMostEdges) - 1;
     const FleuryRun run = RunFleury(0, PendantBridgeThenRepeatedEdges(copies));
     ASSERT_EQ(run.steps.size(), kMostEdges);
@@ -235,7 +285,8 @@ TEST(FleuryLarge, PendantBridgeIsCrossedLast) {
     EXPECT_TRUE(last.bridge);
 }
 
-TEST(FleuryErrors, RejectBadInput) {
+TEST(FleuryErrors, RejectBadInput)
+{
     EXPECT_THROW(RunFleury(3, {{1, 2}, {2, 0}}), std::invalid_argument);
     EXPECT_THROW(FleuryStart(3, {{-1, 2}}), std::invalid_argument);
     const std::vector<Edge> edges{{1, 2}, {2, 3}};

@@ -80,8 +80,8 @@ TEST_F(GraphFileTest, MatrixAreaIsColumnMajor)
     const auto bytes = bytesOf(path("g.gph"));
     ASSERT_EQ(bytes.size(), kGraphFileSize);
     EXPECT_EQ(bytes[0], 3);
-    const std::vector<std::pair<std::size_t, int>> offsets = {
-        {1, 1}, {2, 2}, {3, 3}, {100, 4}, {101, 5}, {102, 6}, {199, 7}, {200, 8}, {201, 9}};
+    const std::vector<std::pair<std::size_t, int>> offsets = {{1, 1},   {2, 2},   {3, 3},   {100, 4}, {101, 5},
+                                                              {102, 6}, {199, 7}, {200, 8}, {201, 9}};
     for (const auto& [offset, expected] : offsets)
         EXPECT_EQ(bytes[offset], expected) << "offset " << offset;
     std::size_t nonZero = 0;
@@ -206,7 +206,9 @@ TEST_F(GraphFileTest, FailedWriteKeepsTheOldFileByteForByte)
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit {1000, 1000};
+        struct rlimit limit {
+            1000, 1000
+        };
         ::setrlimit(RLIMIT_FSIZE, &limit);
         std::string message;
         try {

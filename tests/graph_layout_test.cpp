@@ -20,7 +20,7 @@ struct LayoutSetRow {
     int maxVertices;
 };
 
-class LayoutOfExercises : public ::testing::TestWithParam<LayoutSetRow> {};
+class LayoutOfExercises : public ::testing::TestWithParam<LayoutSetRow> { };
 
 TEST_P(LayoutOfExercises, KeepsClearAndCrossesNoMoreThanACircle)
 {

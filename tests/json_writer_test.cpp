@@ -22,8 +22,9 @@ TEST(JsonWriter, StringsAsQtEscapesThem)
 {
     // Control characters, quotes, backslashes, a slash, DEL, Cyrillic, a
     // character outside the BMP, and bytes that are no UTF-8.
-    const std::vector<std::string> pieces = {"\x01", "\x1f", "\b", "\f", "\n", "\r", "\t", "\"", "\\", "/", "\x7f",
-                                             "а", "ё", "😀", "\xff", "\xc3", "\xe2\x82", "\xed\xa0\x80", "x", " "};
+    const std::vector<std::string> pieces = {"\x01", "\x1f", "\b",       "\f",           "\n", "\r", "\t",
+                                             "\"",   "\\",   "/",        "\x7f",         "а",  "ё",  "😀",
+                                             "\xff", "\xc3", "\xe2\x82", "\xed\xa0\x80", "x",  " "};
     std::mt19937 random(7);
     for (int round = 0; round < 2000; ++round) {
         std::string text;

@@ -16,7 +16,7 @@ struct LayoutRow {
     std::vector<std::pair<int, int>> positions;
 };
 
-class CircleLayoutTable : public testing::TestWithParam<LayoutRow> {};
+class CircleLayoutTable : public testing::TestWithParam<LayoutRow> { };
 
 TEST_P(CircleLayoutTable, GivesThePositions)
 {
@@ -27,15 +27,14 @@ TEST_P(CircleLayoutTable, GivesThePositions)
     EXPECT_EQ(got, GetParam().positions);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, CircleLayoutTable,
-    testing::Values(
-        LayoutRow{"One", 1, 0, {{399, 150}}},
-        LayoutRow{"Two", 2, 0, {{201, 150}, {399, 150}}},
-        LayoutRow{"Three", 3, 0, {{251, 236}, {250, 64}, {399, 150}}},
-        LayoutRow{"Four", 4, 0, {{300, 249}, {201, 150}, {300, 51}, {399, 150}}},
-        LayoutRow{"FourTurned", 4, 157, {{201, 150}, {300, 51}, {399, 150}, {300, 249}}},
-        LayoutRow{"Six", 6, 0, {{350, 236}, {251, 236}, {201, 150}, {250, 64}, {349, 64}, {399, 150}}},
-        LayoutRow{"Negative", -1, 0, {}}),
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CircleLayoutTable,
+    testing::Values(LayoutRow{"One", 1, 0, {{399, 150}}}, LayoutRow{"Two", 2, 0, {{201, 150}, {399, 150}}},
+                    LayoutRow{"Three", 3, 0, {{251, 236}, {250, 64}, {399, 150}}},
+                    LayoutRow{"Four", 4, 0, {{300, 249}, {201, 150}, {300, 51}, {399, 150}}},
+                    LayoutRow{"FourTurned", 4, 157, {{201, 150}, {300, 51}, {399, 150}, {300, 249}}},
+                    LayoutRow{"Six", 6, 0, {{350, 236}, {251, 236}, {201, 150}, {250, 64}, {349, 64}, {399, 150}}},
+                    LayoutRow{"Negative", -1, 0, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CircleLayout, ZeroCountDividesByZero)

@@ -48,7 +48,8 @@ QRectF boxOf(const QJsonObject& label)
 // Whether the circle and the box share a point.
 bool circleMeetsBox(const QPointF& centre, qreal r, const QRectF& box)
 {
-    const QPointF near(std::clamp(centre.x(), box.left(), box.right()), std::clamp(centre.y(), box.top(), box.bottom()));
+    const QPointF near(std::clamp(centre.x(), box.left(), box.right()),
+                       std::clamp(centre.y(), box.top(), box.bottom()));
     return std::hypot(near.x() - centre.x(), near.y() - centre.y()) < r;
 }
 
@@ -59,8 +60,8 @@ protected:
     GraphView* view(const char* window)
     {
         QWidget* w = std::string(window) == "analysis" ? static_cast<QWidget*>(&form->Teaching().Analysis())
-                   : std::string(window) == "player"   ? static_cast<QWidget*>(&form->Teaching().Player())
-                   : std::string(window) == "check"    ? static_cast<QWidget*>(&form->Teaching().Check())
+                     : std::string(window) == "player" ? static_cast<QWidget*>(&form->Teaching().Player())
+                     : std::string(window) == "check"  ? static_cast<QWidget*>(&form->Teaching().Check())
                                                        : static_cast<QWidget*>(&form->Teaching().Practice());
         return w->findChild<GraphView*>();
     }
@@ -73,7 +74,7 @@ struct FitCase {
     int vertices;
 };
 
-class EveryVertexShown : public PictureAtTheWindow, public testing::WithParamInterface<FitCase> {};
+class EveryVertexShown : public PictureAtTheWindow, public testing::WithParamInterface<FitCase> { };
 
 TEST_P(EveryVertexShown, InEveryWindowEveryCircleLiesWhole)
 {
@@ -94,10 +95,10 @@ TEST_P(EveryVertexShown, InEveryWindowEveryCircleLiesWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EveryVertexShown,
-    testing::Values(FitCase{"EightVerticesOneEdge", byNumbers(8, {{1, 2}}), 8},
-                    FitCase{"SixVerticesNoEdges", byNumbers(6, {}), 6},
-                    FitCase{"OneVertex", byNumbers(1, {}), 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(FitCase{"EightVerticesOneEdge", byNumbers(8, {{1, 2}}), 8},
+                                         FitCase{"SixVerticesNoEdges", byNumbers(6, {}), 6},
+                                         FitCase{"OneVertex", byNumbers(1, {}), 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // At K30 every window at its first size shows the circles apart.
 TEST_F(PictureAtTheWindow, K30CirclesNeverOverlap)
@@ -151,7 +152,8 @@ TEST_F(PictureAtTheWindow, EachWindowSavesItsPicture)
     const QString png = dir.filePath(QStringLiteral("check.png")), svg = dir.filePath(QStringLiteral("check.svg"));
     run(kTwoTrianglesGraph + "menu N10\nset Answer 1 2 3 1 4\nclick Check\nanswer " + png.toStdString() +
         "\nmenu SavePicture check\nanswer " + svg.toStdString() + "\nmenu SavePicture check\nanswer " +
-        dir.filePath(QStringLiteral("practice")).toStdString() + "\nmenu SavePicture practice\nanswer\nmenu SavePicture analysis\n");
+        dir.filePath(QStringLiteral("practice")).toStdString() +
+        "\nmenu SavePicture practice\nanswer\nmenu SavePicture analysis\n");
     const QJsonObject p = picture("check");
     const QImage saved(png);
     EXPECT_EQ(saved, view("check")->grab().toImage().convertToFormat(saved.format()));
@@ -159,7 +161,8 @@ TEST_F(PictureAtTheWindow, EachWindowSavesItsPicture)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString doc = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(doc.startsWith(QStringLiteral("<?xml")));
-    EXPECT_TRUE(doc.contains(QStringLiteral("width=\"%1\" height=\"%2\"").arg(p.value("width").toInt()).arg(p.value("height").toInt())));
+    EXPECT_TRUE(doc.contains(
+        QStringLiteral("width=\"%1\" height=\"%2\"").arg(p.value("width").toInt()).arg(p.value("height").toInt())));
     // The five circles and the moves' numbers 1..4 in their boxes.
     EXPECT_EQ(doc.count(QStringLiteral("<circle")), 5);
     for (const char* move : {">1</text>", ">2</text>", ">3</text>", ">4</text>"})
@@ -220,9 +223,10 @@ std::vector<QPointF> crossingsOf(const ViewScene& scene, const SceneGeometry& ge
                     QPointF at;
                     if (a.intersects(b, &at) != QLineF::BoundedIntersection)
                         continue;
-                    const bool atCircle = std::any_of(scene.vertices.begin(), scene.vertices.end(), [&](const ViewVertex& v) {
-                        return std::hypot(v.at.x() - at.x(), v.at.y() - at.y()) < geometry.radius;
-                    });
+                    const bool atCircle =
+                        std::any_of(scene.vertices.begin(), scene.vertices.end(), [&](const ViewVertex& v) {
+                            return std::hypot(v.at.x() - at.x(), v.at.y() - at.y()) < geometry.radius;
+                        });
                     // Two lines along one course (a mark over its edge) meet everywhere, never cross.
                     const bool along = std::abs(QLineF(a).angleTo(b) - 180) < 0.5 || QLineF(a).angleTo(b) < 0.5 ||
                                        QLineF(a).angleTo(b) > 359.5;
@@ -232,7 +236,7 @@ std::vector<QPointF> crossingsOf(const ViewScene& scene, const SceneGeometry& ge
     return crossings;
 }
 
-class LabelsHideNothing : public PictureAtTheWindow, public testing::WithParamInterface<LabelCase> {};
+class LabelsHideNothing : public PictureAtTheWindow, public testing::WithParamInterface<LabelCase> { };
 
 TEST_P(LabelsHideNothing, NoNumberCoversANumberACrossingOrACircle)
 {
@@ -260,8 +264,8 @@ TEST_P(LabelsHideNothing, NoNumberCoversANumberACrossingOrACircle)
     const GraphView* shown = view(c.window);
     for (const PlacedLabel& label : shown->Geometry().labels)
         for (const QPointF& at : crossingsOf(shown->Scene(), shown->Geometry()))
-            EXPECT_FALSE(label.box.contains(at)) << label.text.toStdString() << " over the crossing at " << at.x()
-                                                 << "," << at.y();
+            EXPECT_FALSE(label.box.contains(at))
+                << label.text.toStdString() << " over the crossing at " << at.x() << "," << at.y();
 }
 
 // K6 without the matching 1–2, 3–4, 5–6: every diameter meets at the centre.
@@ -281,9 +285,11 @@ std::string practiceWalk(const std::string& walk)
     return script;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LabelsHideNothing,
+INSTANTIATE_TEST_SUITE_P(
+    Table, LabelsHideNothing,
     testing::Values(
-        LabelCase{"K6LessMatchingChecked", kK6LessMatching + "menu N10\nset Answer " + kK6Cycle + "\nclick Check\n", "check"},
+        LabelCase{"K6LessMatchingChecked", kK6LessMatching + "menu N10\nset Answer " + kK6Cycle + "\nclick Check\n",
+                  "check"},
         LabelCase{"K6LessMatchingPlayedToTheEnd", kK6LessMatching + "menu N9\nstep last\n", "player"},
         LabelCase{"K6LessMatchingByFleury", kK6LessMatching + "menu N9\nset Algorithm fleury\nstep last\n", "player"},
         LabelCase{"K6LessMatchingPractised", kK6LessMatching + practiceWalk(kK6Cycle), "practice"},
@@ -295,8 +301,9 @@ INSTANTIATE_TEST_SUITE_P(Table, LabelsHideNothing,
         LabelCase{"KoenigsbergPractised", kKoenigsberg + practiceWalk("2 1 5 2 4 1 3 6 1 4"), "practice"},
         LabelCase{"KoenigsbergStackPlayed", kKoenigsberg + "menu N9\nstep last\n", "player"},
         LabelCase{"TwoTrianglesPractised", kTwoTriangles + practiceWalk("1 2 3 1 4 5 1"), "practice"},
-        LabelCase{"K5Checked", byNumbers(5, {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}}) +
-                                   "menu N10\nset Answer 1 2 3 4 5 1 3 5 2 4 1\nclick Check\n",
+        LabelCase{"K5Checked",
+                  byNumbers(5, {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}}) +
+                      "menu N10\nset Answer 1 2 3 4 5 1 3 5 2 4 1\nclick Check\n",
                   "check"},
         LabelCase{"BridgePractised", kBridgedGraph + practiceWalk("3 1 2 3 4 5 6 4"), "practice"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -358,7 +365,8 @@ TEST(SceneGeometry, RepeatedWalksOfAnEdgeAreSeparateCurves)
         scene.marks.push_back({QPointF(0, 0), QPointF(120, 0), Qt::blue, 2.6, Qt::SolidLine, QString::fromLatin1(label),
                                EdgeMark::Walked});
     const SceneGeometry geometry = LayOutScene(scene, QFont());
-    const qreal middles[] = {geometry.marks[0].At(0.5).y(), geometry.marks[1].At(0.5).y(), geometry.marks[2].At(0.5).y()};
+    const qreal middles[] = {geometry.marks[0].At(0.5).y(), geometry.marks[1].At(0.5).y(),
+                             geometry.marks[2].At(0.5).y()};
     EXPECT_EQ(middles[0], 0);
     EXPECT_GE(std::abs(middles[1]), 10);
     EXPECT_GE(std::abs(middles[2]), 10);
@@ -443,7 +451,7 @@ struct LegendCase {
     const char* legend;
 };
 
-class LegendOfThePicture : public PictureAtTheWindow, public testing::WithParamInterface<LegendCase> {};
+class LegendOfThePicture : public PictureAtTheWindow, public testing::WithParamInterface<LegendCase> { };
 
 TEST_P(LegendOfThePicture, ListsOnlyWhatThePictureHolds)
 {
@@ -466,13 +474,15 @@ std::string pieces(int count)
     return byNumbers(2 * count + 1, edges);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LegendOfThePicture,
+INSTANTIATE_TEST_SUITE_P(
+    Table, LegendOfThePicture,
     testing::Values(
         LegendCase{"AnalysisOfACycle", byNumbers(3, {{1, 2}, {2, 3}, {3, 1}}) + "menu N8\n", "analysis", ""},
         LegendCase{"AnalysisOfAPathWithAnIsolatedVertex", byNumbers(4, {{1, 2}, {2, 3}}) + "menu N8\n", "analysis",
-                   "━·· ребро, пройденное дважды (штрих и две точки, рядом с ребром)\n◉ нечётная степень (закрашена, с кольцом)\n◌ изолированная вершина (пунктирный круг)"},
-        LegendCase{"AnalysisOfFourOddVertices", byNumbers(4, {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {2, 4}}) + "menu N8\n",
-                   "analysis",
+                   "━·· ребро, пройденное дважды (штрих и две точки, рядом с ребром)\n◉ нечётная степень (закрашена, с "
+                   "кольцом)\n◌ изолированная вершина (пунктирный круг)"},
+        LegendCase{"AnalysisOfFourOddVertices",
+                   byNumbers(4, {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {2, 4}}) + "menu N8\n", "analysis",
                    "━·· ребро, пройденное дважды (штрих и две точки, рядом с ребром)\n"
                    "◉ нечётная степень (закрашена, с кольцом)"},
         LegendCase{"AnalysisOfSevenPieces", pieces(7) + "menu N8\n", "analysis",
@@ -481,13 +491,14 @@ INSTANTIATE_TEST_SUITE_P(Table, LegendOfThePicture,
                    "━━ часть В: её вершины с буквой В (5 6)\n━━ часть Г: её вершины с буквой Г (7 8)\n"
                    "━━ часть Д: её вершины с буквой Д (9 10)\n━━ часть Е: её вершины с буквой Е (11 12)\n"
                    "━━ часть Ж: её вершины с буквой Ж (13 14)"},
-        LegendCase{"CheckOfAWrongMove", byNumbers(4, {{1, 2}, {2, 3}, {3, 4}}) + "menu N10\nset Answer 3 2 1 2\nclick Check\n",
-                   "check",
+        LegendCase{"CheckOfAWrongMove",
+                   byNumbers(4, {{1, 2}, {2, 3}, {3, 4}}) + "menu N10\nset Answer 3 2 1 2\nclick Check\n", "check",
                    "━━▶ пройденное ребро (сплошная линия, стрелка — куда шёл ход)\n"
                    "╍╍▶ отклонённый или неверный ход (штрихи)\n◌ вершина неверного хода (штриховой круг)\n"
                    "┈┈┈ ребро, ещё не пройденное (точки)\n"
                    "Числа на рисунке — номера ходов по порядку, а не номера рёбер."},
-        LegendCase{"PracticeHintOnABridge", kBridgedGraph + "menu N12\npractice 3\npractice 1\npractice 2\npractice 3\npractice hint\n",
+        LegendCase{"PracticeHintOnABridge",
+                   kBridgedGraph + "menu N12\npractice 3\npractice 1\npractice 2\npractice 3\npractice hint\n",
                    "practice",
                    "━━▶ пройденное ребро (сплошная линия, стрелка — куда шёл ход)\n● текущая вершина (закрашена)\n"
                    "▬▬ подсказка: ребро (широкая полоса)\n◎ подсказка: вершина (кольцо из точек)\n"

@@ -15,7 +15,7 @@ struct NameCase {
     const char* written;
 };
 
-class PictureName : public testing::TestWithParam<NameCase> {};
+class PictureName : public testing::TestWithParam<NameCase> { };
 
 TEST_P(PictureName, WrittenAs)
 {
@@ -23,12 +23,12 @@ TEST_P(PictureName, WrittenAs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PictureName,
-    testing::Values(NameCase{"NoSuffix", "/tmp/pic", "/tmp/pic.png"},
-                    NameCase{"Png", "/tmp/pic.png", "/tmp/pic.png"},
-                    NameCase{"SvgAnyCase", "/tmp/pic.SVG", "/tmp/pic.SVG"},
-                    NameCase{"OtherSuffix", "/tmp/pic.jpg", "/tmp/pic.jpg.png"},
-                    NameCase{"DotInFolder", "/tmp/a.b/pic", "/tmp/a.b/pic.png"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(NameCase{"NoSuffix", "/tmp/pic", "/tmp/pic.png"},
+                                         NameCase{"Png", "/tmp/pic.png", "/tmp/pic.png"},
+                                         NameCase{"SvgAnyCase", "/tmp/pic.SVG", "/tmp/pic.SVG"},
+                                         NameCase{"OtherSuffix", "/tmp/pic.jpg", "/tmp/pic.jpg.png"},
+                                         NameCase{"DotInFolder", "/tmp/a.b/pic", "/tmp/a.b/pic.png"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The picture's dialog asks before replacing, about the name it will write;
 // the graph's own dialog asks nothing, as before.

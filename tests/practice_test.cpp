@@ -73,11 +73,11 @@ struct PracticeCase {
     int n;
     std::vector<Edge> edges;
     const char* actions;
-    const char* state;    // summary() after the actions
+    const char* state;  // summary() after the actions
     const char* message;  // the message after them, exactly
 };
 
-class PracticeCases : public ::testing::TestWithParam<PracticeCase> {};
+class PracticeCases : public ::testing::TestWithParam<PracticeCase> { };
 
 TEST_P(PracticeCases, StateAndMessage)
 {
@@ -98,10 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "текущей вершины в выбранную."},
         PracticeCase{"OneMove", 3, kTriangle, "1 3", "walk [1 3] used [3] mistakes 0 hints 0 end -",
                      "Ход 1: пройдено ребро 1–3 (№ 3), теперь вы в вершине 3. Осталось рёбер: 2."},
-        PracticeCase{"CycleCompleted", 3, kTriangle, "1 2 3 1", "walk [1 2 3 1] used [1 2 3] mistakes 0 hints 0 end cycle",
+        PracticeCase{"CycleCompleted", 3, kTriangle, "1 2 3 1",
+                     "walk [1 2 3 1] used [1 2 3] mistakes 0 hints 0 end cycle",
                      "Готово: все рёбра пройдены, и обход вернулся в вершину 1 — это эйлеров цикл. Ходов: 3, "
                      "ошибок: 0, подсказок: 0."},
-        PracticeCase{"PathFromTheOtherOddEnd", 4, kPath, "4 3 2 1", "walk [4 3 2 1] used [3 2 1] mistakes 0 hints 0 end path",
+        PracticeCase{"PathFromTheOtherOddEnd", 4, kPath, "4 3 2 1",
+                     "walk [4 3 2 1] used [3 2 1] mistakes 0 hints 0 end path",
                      "Готово: все рёбра пройдены — это эйлеров путь из 4 в 1. Ходов: 3, ошибок: 0, подсказок: 0."},
         PracticeCase{"StartWithoutEdges", 4, kTriangle, "4", "walk [] used [] mistakes 1 hints 0 end - refused 0>4 e0",
                      "Ход не принят: у вершины 4 нет рёбер — с неё обход не начать."},
@@ -113,9 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "Ход не принят: в графе нет ребра 1–3."},
         PracticeCase{"NoLoop", 3, kTriangle, "1 1", "walk [1] used [] mistakes 1 hints 0 end - refused 1>1 e0",
                      "Ход не принят: в графе нет петли при вершине 1."},
-        PracticeCase{"EdgeWalkedAlready", 3, kTriangle, "1 2 1", "walk [1 2] used [1] mistakes 1 hints 0 end - refused 2>1 e1",
+        PracticeCase{"EdgeWalkedAlready", 3, kTriangle, "1 2 1",
+                     "walk [1 2] used [1] mistakes 1 hints 0 end - refused 2>1 e1",
                      "Ход не принят: ребро 1–2 (№ 1) уже пройдено — по каждому ребру проходят один раз."},
-        PracticeCase{"BothCopiesWalked", 3, {{1, 2}, {2, 1}, {1, 3}, {3, 1}}, "1 2 1 2",
+        PracticeCase{"BothCopiesWalked",
+                     3,
+                     {{1, 2}, {2, 1}, {1, 3}, {3, 1}},
+                     "1 2 1 2",
                      "walk [1 2 1] used [1 2] mistakes 1 hints 0 end - refused 1>2 e1",
                      "Ход не принят: все рёбра 1–2 (№ 1, 2) уже пройдены — по каждому ребру проходят один раз."},
         PracticeCase{"BridgeWhileAnotherEdgeLeaves", 6, kBridged, "3 4",
@@ -124,7 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "3 непройденных ребра при вершинах 1, 2, 3: вернуться туда будет нельзя. Сначала пройдите из "
                      "вершины 3 ребро, которое не мост."},
         // A loop is never a bridge: the edge 1-2 must wait for it.
-        PracticeCase{"BridgeWhileALoopIsLeft", 2, {{1, 2}, {1, 1}, {2, 2}}, "1 2",
+        PracticeCase{"BridgeWhileALoopIsLeft",
+                     2,
+                     {{1, 2}, {1, 1}, {2, 2}},
+                     "1 2",
                      "walk [1] used [] mistakes 1 hints 0 end - refused 1>2 e1",
                      "Ход не принят: ребро 1–2 (№ 1) — мост среди непройденных рёбер. Пройдя его, вы отрежете "
                      "1 непройденное ребро при вершине 1: вернуться туда будет нельзя. Сначала пройдите из вершины 1 "
@@ -157,11 +166,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "walk [2 3 4] used [2 3] mistakes 1 hints 0 end stuck",
                      "Тупик: из вершины 4 не выходит ни одного непройденного ребра, а всего их осталось 1. Отмените "
                      "ход (Ctrl+Z) или начните заново."},
-        PracticeCase{"RestartZeroesTheCounts", 3, kTriangle, "1 1 hint restart", "walk [] used [] mistakes 0 hints 0 end -",
+        PracticeCase{"RestartZeroesTheCounts", 3, kTriangle, "1 1 hint restart",
+                     "walk [] used [] mistakes 0 hints 0 end -",
                      "Начато заново. Щёлкните вершину, с которой начнёте обход, или введите её номер."},
-        PracticeCase{"HintTheStartOfAPath", 4, {{3, 4}, {2, 3}, {1, 2}}, "hint", "walk [] used [] mistakes 0 hints 1 end - hint v1",
+        PracticeCase{"HintTheStartOfAPath",
+                     4,
+                     {{3, 4}, {2, 3}, {1, 2}},
+                     "hint",
+                     "walk [] used [] mistakes 0 hints 1 end - hint v1",
                      "Подсказка: начните с вершины 1 — у неё нечётная степень."},
-        PracticeCase{"HintTheStartOfACycle", 3, {{2, 3}, {3, 1}, {1, 2}}, "hint", "walk [] used [] mistakes 0 hints 1 end - hint v2",
+        PracticeCase{"HintTheStartOfACycle",
+                     3,
+                     {{2, 3}, {3, 1}, {1, 2}},
+                     "hint",
+                     "walk [] used [] mistakes 0 hints 1 end - hint v2",
                      "Подсказка: начните с вершины 2."},
         PracticeCase{"HintPassesTheBridge", 6, kBridged, "3 hint", "walk [3] used [] mistakes 0 hints 1 end - hint e3",
                      "Подсказка: пройдите ребро 2–3 (№ 3) в вершину 2 — это не мост."},
@@ -169,39 +187,65 @@ INSTANTIATE_TEST_SUITE_P(
                      "Подсказка: пройдите ребро 2–3 (№ 2) в вершину 3 — это мост, но другого ребра из вершины 2 нет."},
         PracticeCase{"HintGoneAfterAMove", 4, kPath, "1 hint 2", "walk [1 2] used [1] mistakes 0 hints 1 end -",
                      "Ход 1: пройдено ребро 1–2 (№ 1), теперь вы в вершине 2. Осталось рёбер: 2."},
-        PracticeCase{"HintStaysAfterARefusal", 4, kPath, "1 hint 4", "walk [1] used [] mistakes 1 hints 1 end - hint e1 refused 1>4 e0",
+        PracticeCase{"HintStaysAfterARefusal", 4, kPath, "1 hint 4",
+                     "walk [1] used [] mistakes 1 hints 1 end - hint e1 refused 1>4 e0",
                      "Ход не принят: в графе нет ребра 1–4."},
-        PracticeCase{"NoHintWhenStuck", 4, kPath, "off 2 3 4 hint", "walk [2 3 4] used [2 3] mistakes 0 hints 0 end stuck",
+        PracticeCase{"NoHintWhenStuck", 4, kPath, "off 2 3 4 hint",
+                     "walk [2 3 4] used [2 3] mistakes 0 hints 0 end stuck",
                      "Подсказки нет: это тупик. Отмените ход (Ctrl+Z) или начните заново."},
         PracticeCase{"NoHintWhenFinished", 3, kTriangle, "1 2 3 1 hint",
-                     "walk [1 2 3 1] used [1 2 3] mistakes 0 hints 0 end cycle", "Подсказки нет: все рёбра уже пройдены."},
-        PracticeCase{"NoEdgesIgnoresEverything", 3, {}, "1 hint undo restart 2", "walk [] used [] mistakes 0 hints 0 end -",
+                     "walk [1 2 3 1] used [1 2 3] mistakes 0 hints 0 end cycle",
+                     "Подсказки нет: все рёбра уже пройдены."},
+        PracticeCase{"NoEdgesIgnoresEverything",
+                     3,
+                     {},
+                     "1 hint undo restart 2",
+                     "walk [] used [] mistakes 0 hints 0 end -",
                      "В графе нет рёбер: обходить нечего."},
         PracticeCase{"WarningsOff", 3, kTriangle, "1 off", "walk [1] used [] mistakes 0 hints 0 end -",
                      "Предупреждения выключены: принимается любой ход по непройденному ребру."},
         PracticeCase{"WarningsOnAgain", 3, kTriangle, "off on", "walk [] used [] mistakes 0 hints 0 end -",
                      "Предупреждения включены: будут отклонены ход по мосту, когда из вершины выходит ребро, которое "
                      "не мост, и начало не в нечётной вершине, когда в графе есть эйлеров путь."},
-        PracticeCase{"StartIsFreeWhenPiecesHaveTwoOddVertices", 5, {{1, 2}, {2, 3}, {3, 1}, {4, 5}}, "1",
+        PracticeCase{"StartIsFreeWhenPiecesHaveTwoOddVertices",
+                     5,
+                     {{1, 2}, {2, 3}, {3, 1}, {4, 5}},
+                     "1",
                      "walk [1] used [] mistakes 0 hints 0 end -",
                      "Начало — вершина 1. Теперь щёлкайте вершины по очереди: каждый щелчок проходит ребро из "
                      "текущей вершины в выбранную."},
-        PracticeCase{"StartHintOnFourOddVerticesIsOdd", 5, {{1, 2}, {1, 3}, {1, 4}, {1, 5}}, "hint",
+        PracticeCase{"StartHintOnFourOddVerticesIsOdd",
+                     5,
+                     {{1, 2}, {1, 3}, {1, 4}, {1, 5}},
+                     "hint",
                      "walk [] used [] mistakes 0 hints 1 end - hint v2",
                      "Подсказка: начните с вершины 2 — у неё нечётная степень."},
-        PracticeCase{"StartHintWithoutOddVertices", 3, kTriangle, "hint", "walk [] used [] mistakes 0 hints 1 end - hint v1",
-                     "Подсказка: начните с вершины 1."},
-        PracticeCase{"HintWhereEveryEdgeIsABridge", 4, {{1, 2}, {1, 3}, {1, 4}}, "1 hint",
-                     "walk [1] used [] mistakes 0 hints 1 end - hint e1",
-                     "Подсказка: пройдите ребро 1–2 (№ 1) в вершину 2 — это мост, но и все рёбра из вершины 1 — мосты."},
-        PracticeCase{"BridgeTakenWhereEveryEdgeIsOne", 4, {{1, 2}, {1, 3}, {1, 4}}, "1 3",
+        PracticeCase{"StartHintWithoutOddVertices", 3, kTriangle, "hint",
+                     "walk [] used [] mistakes 0 hints 1 end - hint v1", "Подсказка: начните с вершины 1."},
+        PracticeCase{
+            "HintWhereEveryEdgeIsABridge",
+            4,
+            {{1, 2}, {1, 3}, {1, 4}},
+            "1 hint",
+            "walk [1] used [] mistakes 0 hints 1 end - hint e1",
+            "Подсказка: пройдите ребро 1–2 (№ 1) в вершину 2 — это мост, но и все рёбра из вершины 1 — мосты."},
+        PracticeCase{"BridgeTakenWhereEveryEdgeIsOne",
+                     4,
+                     {{1, 2}, {1, 3}, {1, 4}},
+                     "1 3",
                      "walk [1 3] used [2] mistakes 0 hints 0 end stuck",
                      "Тупик: из вершины 3 не выходит ни одного непройденного ребра, а всего их осталось 2. Отмените "
                      "ход (Ctrl+Z) или начните заново."},
-        PracticeCase{"TwoLoopsOnOneVertex", 2, {{1, 1}, {1, 1}, {1, 2}}, "2 hint",
+        PracticeCase{"TwoLoopsOnOneVertex",
+                     2,
+                     {{1, 1}, {1, 1}, {1, 2}},
+                     "2 hint",
                      "walk [2] used [] mistakes 0 hints 1 end - hint e3",
                      "Подсказка: пройдите ребро 1–2 (№ 3) в вершину 1 — это мост, но другого ребра из вершины 2 нет."},
-        PracticeCase{"LoopWalkedAlready", 2, {{1, 1}, {1, 2}}, "1 1 1",
+        PracticeCase{"LoopWalkedAlready",
+                     2,
+                     {{1, 1}, {1, 2}},
+                     "1 1 1",
                      "walk [1 1] used [1] mistakes 1 hints 0 end - refused 1>1 e1",
                      "Ход не принят: петля при вершине 1 (№ 1) уже пройдена — по каждому ребру проходят один раз."}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -210,8 +254,9 @@ TEST(Practice, GraphChangedIsSaid)
 {
     Practice practice(3, kTriangle);
     practice.SayGraphChanged();
-    EXPECT_EQ(PracticeMessage(practice), "Граф в главном окне изменился — тренировка начата заново. Щёлкните вершину, с "
-                                  "которой начнёте обход, или введите её номер.");
+    EXPECT_EQ(PracticeMessage(practice),
+              "Граф в главном окне изменился — тренировка начата заново. Щёлкните вершину, с "
+              "которой начнёте обход, или введите её номер.");
 }
 
 TEST(Practice, RemainingAndBridgesFollowTheWalk)
@@ -232,7 +277,11 @@ TEST(Practice, RemainingAndBridgesFollowTheWalk)
 class Referee {
 public:
     Referee(int n, const std::vector<Edge>& edges, bool warnings)
-        : n_(n), edges_(edges), warnings_(warnings), walked_(edges.size(), false), degree_(n + 1, 0)
+        : n_(n),
+          edges_(edges),
+          warnings_(warnings),
+          walked_(edges.size(), false),
+          degree_(n + 1, 0)
     {
         for (const auto& [a, b] : edges)
             ++degree_[a], ++degree_[b];
@@ -350,8 +399,9 @@ TEST(PracticeRandom, AgreesWithTheRulesMoveByMove)
     for (int round = 0; round < 200; ++round) {
         const int n = 2 + static_cast<int>(rng() % 7);
         const bool warnings = round % 3 != 0;
-        const auto edges = round % 2 ? testing::RandomMultigraph(rng, n, static_cast<int>(rng() % 12))
-                                     : testing::RandomWalkGraph(rng, n, 1 + static_cast<int>(rng() % 14), round % 4 == 0);
+        const auto edges = round % 2
+                               ? testing::RandomMultigraph(rng, n, static_cast<int>(rng() % 12))
+                               : testing::RandomWalkGraph(rng, n, 1 + static_cast<int>(rng() % 14), round % 4 == 0);
         Practice practice(n, edges, warnings);
         Referee referee(n, edges, warnings);
         for (int action = 0; action < 120; ++action) {
@@ -391,9 +441,10 @@ TEST(PracticeRandom, HintsWalkFleurysRunAndTheSequenceCheckAgrees)
         Practice practice(n, edges);
         while (practice.Hint()) {
             const PracticeHint hint = practice.HintShown();
-            const int to = hint.vertex ? hint.vertex
-                                       : (edges[hint.edge - 1].first == practice.Current() ? edges[hint.edge - 1].second
-                                                                                           : edges[hint.edge - 1].first);
+            const int to = hint.vertex
+                               ? hint.vertex
+                               : (edges[hint.edge - 1].first == practice.Current() ? edges[hint.edge - 1].second
+                                                                                   : edges[hint.edge - 1].first);
             ASSERT_NE(practice.Move(to), MoveOutcome::Refused) << PracticeMessage(practice);
             if (hint.edge) {
                 ASSERT_EQ(practice.Used().back(), hint.edge);

@@ -135,14 +135,14 @@ struct RefusalCase {
     const char* name;
     std::string graph;
     const char* clicks;
-    const char* walk;     // the walk after them, as before the refused move
+    const char* walk;  // the walk after them, as before the refused move
     const char* message;
     const char* clicksWithoutWarnings;  // after starting over with warnings off
     const char* finishedWithoutWarnings;
     int mistakesWithoutWarnings;
 };
 
-class PracticeRefusal : public PracticeAtTheWindow, public testing::WithParamInterface<RefusalCase> {};
+class PracticeRefusal : public PracticeAtTheWindow, public testing::WithParamInterface<RefusalCase> { };
 
 // Each kind of refused move: nothing changes but the count of mistakes and the
 // line, and the move flashes on the picture. With warnings off the moves
@@ -166,12 +166,15 @@ TEST_P(PracticeRefusal, RefusedWithItsReason)
     EXPECT_EQ(messages(state()), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PracticeRefusal,
+INSTANTIATE_TEST_SUITE_P(
+    Table, PracticeRefusal,
     testing::Values(
         RefusalCase{"NoSuchEdge", kPath, "1 3", "1", "Ход не принят: в графе нет ребра 1–3.", "1 3", "null", 1},
-        RefusalCase{"NoLoop", kTriangle, "1 1", "1", "Ход не принят: в графе нет петли при вершине 1.", "1 1", "null", 1},
+        RefusalCase{"NoLoop", kTriangle, "1 1", "1", "Ход не принят: в графе нет петли при вершине 1.", "1 1", "null",
+                    1},
         RefusalCase{"EdgeWalkedAlready", kTriangle, "1 2 1", "1 2",
-                    "Ход не принят: ребро 1–2 (№ 1) уже пройдено — по каждому ребру проходят один раз.", "1 2 1", "null", 1},
+                    "Ход не принят: ребро 1–2 (№ 1) уже пройдено — по каждому ребру проходят один раз.", "1 2 1",
+                    "null", 1},
         RefusalCase{"StartWithoutEdges", byNumbers(4, {{1, 2}, {2, 3}, {3, 1}}), "4", "",
                     "Ход не принят: у вершины 4 нет рёбер — с неё обход не начать.", "4", "null", 1},
         RefusalCase{"BridgeWhileAnotherEdgeLeaves", kBridged, "3 4", "3",
@@ -386,7 +389,7 @@ TEST_F(PracticeAtTheWindow, GrabShowsTheWalkAndTheRefusedMove)
             }
         return count;
     };
-    EXPECT_GT(near(palette::kBlue), 1000);       // three walked edges and the current vertex
+    EXPECT_GT(near(palette::kBlue), 1000);  // three walked edges and the current vertex
     EXPECT_GT(near(palette::kVermillion), 200);  // 3 → 5 refused: no such edge
 }
 
@@ -421,7 +424,8 @@ TEST_F(PracticeAtTheWindow, FleuryStepByStep)
     }
     const auto* stepText = player.findChild<QLabel*>(QStringLiteral("StepText"));
     run("step 2\n");
-    EXPECT_EQ(stepText->text().toStdString(), "Шаг 2 из 7: ребро 1–2 (№ 1) из 2 в 1 — мост, но другого ребра из вершины 2 нет.");
+    EXPECT_EQ(stepText->text().toStdString(),
+              "Шаг 2 из 7: ребро 1–2 (№ 1) из 2 в 1 — мост, но другого ребра из вершины 2 нет.");
     run("step 1\n");
     EXPECT_EQ(stepText->text().toStdString(), "Шаг 1 из 7: ребро 2–3 (№ 2) из 3 в 2 — не мост.");
     // The table: step, edge, from, to, bridge or not; the row of the step shown selected.
@@ -443,8 +447,8 @@ TEST_F(PracticeAtTheWindow, FleuryStopsEarlyOnAGraphInTwoPieces)
     EXPECT_EQ(text(s, "stopped_early"), "true");
     const auto* why = form->Teaching().Player().findChild<QLabel*>(QStringLiteral("Why"));
     EXPECT_FALSE(why->isHidden());
-    EXPECT_TRUE(why->text().startsWith(QStringLiteral(
-        "Алгоритм Флёри остановился в вершине 1: из неё не выходит ни одного непройденного ребра, а всего их осталось 3.")));
+    EXPECT_TRUE(why->text().startsWith(QStringLiteral("Алгоритм Флёри остановился в вершине 1: из неё не выходит ни "
+                                                      "одного непройденного ребра, а всего их осталось 3.")));
 }
 
 // The player's lines name an edge by its ends, its number beside them, and
@@ -455,11 +459,11 @@ struct PlayerLinesCase {
     std::string graph;
     const char* actions;
     const char* stepText;
-    const char* stack;    // the line under the picture: the bridges left, or the stack
-    const char* tableRow; // the row of the step shown
+    const char* stack;  // the line under the picture: the bridges left, or the stack
+    const char* tableRow;  // the row of the step shown
 };
 
-class PlayerLines : public PracticeAtTheWindow, public testing::WithParamInterface<PlayerLinesCase> {};
+class PlayerLines : public PracticeAtTheWindow, public testing::WithParamInterface<PlayerLinesCase> { };
 
 TEST_P(PlayerLines, NameEdgesByTheirEndsAndSayWhyTheyAreTaken)
 {
@@ -475,18 +479,19 @@ TEST_P(PlayerLines, NameEdgesByTheirEndsAndSayWhyTheyAreTaken)
     EXPECT_EQ(row.join('|').toStdString(), c.tableRow);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PlayerLines,
-    testing::Values(
-        PlayerLinesCase{"StarByFleury", byNumbers(4, {{1, 2}, {1, 3}, {1, 4}}), "set Algorithm fleury\nstep 1\n",
-                        "Шаг 1 из 1: ребро 1–2 (№ 1) из 1 в 2 — мост, но и все рёбра из вершины 1 — мосты.",
-                        "Мосты среди непройденных рёбер: 1–3 (№ 2), 1–4 (№ 3)",
-                        "1|1–2 (№ 1)|1|2|да, все рёбра из 1 — мосты"},
-        PlayerLinesCase{"BridgeLeftAloneByFleury", kBridged, "set Algorithm fleury\nstep 2\n",
-                        "Шаг 2 из 7: ребро 1–2 (№ 1) из 2 в 1 — мост, но другого ребра из вершины 2 нет.",
-                        "Мосты среди непройденных рёбер: 1–3 (№ 3), 3–4 (№ 4)",
-                        "2|1–2 (№ 1)|2|1|да"},
-        PlayerLinesCase{"StackSearch", kTriangle, "step 2\n", "Шаг 2 из 6 (проход 1): в стек, ребро 2–3 (№ 2)",
-                        "Стек (снизу вверх): 1 2 3", "1|в стек|2–3 (№ 2)|3|1|1 2 3|"}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlayerLines,
+    testing::Values(PlayerLinesCase{"StarByFleury", byNumbers(4, {{1, 2}, {1, 3}, {1, 4}}),
+                                    "set Algorithm fleury\nstep 1\n",
+                                    "Шаг 1 из 1: ребро 1–2 (№ 1) из 1 в 2 — мост, но и все рёбра из вершины 1 — мосты.",
+                                    "Мосты среди непройденных рёбер: 1–3 (№ 2), 1–4 (№ 3)",
+                                    "1|1–2 (№ 1)|1|2|да, все рёбра из 1 — мосты"},
+                    PlayerLinesCase{"BridgeLeftAloneByFleury", kBridged, "set Algorithm fleury\nstep 2\n",
+                                    "Шаг 2 из 7: ребро 1–2 (№ 1) из 2 в 1 — мост, но другого ребра из вершины 2 нет.",
+                                    "Мосты среди непройденных рёбер: 1–3 (№ 3), 3–4 (№ 4)", "2|1–2 (№ 1)|2|1|да"},
+                    PlayerLinesCase{"StackSearch", kTriangle, "step 2\n",
+                                    "Шаг 2 из 6 (проход 1): в стек, ребро 2–3 (№ 2)", "Стек (снизу вверх): 1 2 3",
+                                    "1|в стек|2–3 (№ 2)|3|1|1 2 3|"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PracticeAtTheWindow, BackToTheStackSearchAsBefore)
@@ -495,7 +500,8 @@ TEST_F(PracticeAtTheWindow, BackToTheStackSearchAsBefore)
     QJsonObject s = stateOf("player");
     EXPECT_EQ(text(s, "algorithm"), "stack");
     EXPECT_EQ(s.value("step").toInt(), 0);
-    EXPECT_EQ(s.keys().join(' ').toStdString(), "algorithm current event picture result shown stack step steps trail_start used");
+    EXPECT_EQ(s.keys().join(' ').toStdString(),
+              "algorithm current event picture result shown stack step steps trail_start used");
     run("step 1\n");
     EXPECT_EQ(text(stateOf("player"), "event"), "start");
     // A change of the graph keeps the algorithm and goes back to step 0.
@@ -513,7 +519,7 @@ struct MalformedPracticeLine {
     const char* error;
 };
 
-class PracticeLineRefused : public Session, public testing::WithParamInterface<MalformedPracticeLine> {};
+class PracticeLineRefused : public Session, public testing::WithParamInterface<MalformedPracticeLine> { };
 
 TEST_P(PracticeLineRefused, StopsWithStatusTwo)
 {
@@ -523,11 +529,13 @@ TEST_P(PracticeLineRefused, StopsWithStatusTwo)
     EXPECT_EQ(err.str(), std::string("script line 1: ") + GetParam().error + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PracticeLineRefused,
+INSTANTIATE_TEST_SUITE_P(
+    Table, PracticeLineRefused,
     testing::Values(MalformedPracticeLine{"NoVertex", "practice", "missing argument"},
                     MalformedPracticeLine{"NotAVertex", "practice x", "'x' is not a number"},
                     MalformedPracticeLine{"UndoWithMore", "practice undo now", "unexpected argument 'now'"},
-                    MalformedPracticeLine{"WarningsNeitherOnNorOff", "practice warnings maybe", "'maybe' is not on or off"},
+                    MalformedPracticeLine{"WarningsNeitherOnNorOff", "practice warnings maybe",
+                                          "'maybe' is not on or off"},
                     MalformedPracticeLine{"WarningsAlone", "practice warnings", "missing argument"},
                     MalformedPracticeLine{"UnknownAlgorithm", "set Algorithm dfs", "unknown algorithm 'dfs'"},
                     MalformedPracticeLine{"UnknownWindow", "state trainer", "unknown window 'trainer'"}),

@@ -33,19 +33,21 @@
 namespace grafokhod {
 namespace {
 
-const char* const kCounts[] = {"", "0", "1", "2", "3", "4", "5", "7", "00", "-1", "abc", " 3", "3 ", "$A",
-                               "99", "100", "101", "x1f", "2147483647", "-2147483648"};
+const char* const kCounts[] = {"",    "0",  "1",  "2",  "3",  "4",   "5",   "7",   "00",         "-1",
+                               "abc", " 3", "3 ", "$A", "99", "100", "101", "x1f", "2147483647", "-2147483648"};
 const char* const kNumbers[] = {"", "0", "1", "2", "3", "4", "5", "-1", "-3", "abc", "10", "100", "150", " 2"};
 // Answers that are no walk of any graph, or no sequence at all.
 const char* const kOddAnswers[] = {"", "1", "1 2 x", "0 1 0", "99999999999", "1—2—1", "-1-2-3", "1 → 1", " , "};
 const char* const kSeparators[] = {" ", "-", " → ", ", "};
 
 // Every text a box may show: the program's own messages and the system's, no other.
-const QRegularExpression kKnownMessage(QStringLiteral(
-    "^('.*' is not a valid integer value\\.|Floating point division by zero\\.|List index out of bounds \\(-\\d+\\)"
-    "|Число вершин не может быть больше 100\\.|Неверный формат файла графа\\.|В файл можно сохранить не больше 99 вершин\\."
-    "|File not found\\.|Invalid filename\\.|File access denied\\.|Read beyond end of file\\.|Disk full\\."
-    "|Too many open files\\.|I/O error \\d+\\.|Данный граф не является Элеровым)$"),
+const QRegularExpression kKnownMessage(
+    QStringLiteral(
+        "^('.*' is not a valid integer value\\.|Floating point division by zero\\.|List index out of bounds \\(-\\d+\\)"
+        "|Число вершин не может быть больше 100\\.|Неверный формат файла графа\\.|В файл можно сохранить не больше 99 "
+        "вершин\\."
+        "|File not found\\.|Invalid filename\\.|File access denied\\.|Read beyond end of file\\.|Disk full\\."
+        "|Too many open files\\.|I/O error \\d+\\.|Данный граф не является Элеровым)$"),
     QRegularExpression::DotMatchesEverythingOption);
 
 unsigned seedForThisRun()
@@ -89,7 +91,9 @@ protected:
         case 6: {
             const int choice = between(0, 3);
             if (choice == 0 || saved_.empty())
-                return choice == 1 ? "answer\nmenu N2" : "answer " + dir_.filePath(QStringLiteral("missing.gph")).toStdString() + "\nmenu N2";
+                return choice == 1
+                           ? "answer\nmenu N2"
+                           : "answer " + dir_.filePath(QStringLiteral("missing.gph")).toStdString() + "\nmenu N2";
             return "answer " + saved_[random() % saved_.size()] + "\nmenu N2";
         }
         case 7:
@@ -254,7 +258,8 @@ protected:
             ASSERT_NO_THROW({
                 ASSERT_TRUE(VertexTable::Holds(StrToInt(from))) << from;
                 ASSERT_TRUE(VertexTable::Holds(StrToInt(to))) << to;
-            }) << "column " << i;
+            }) << "column "
+               << i;
         }
         // A save whose dialog took this action's answer and showed no error
         // wrote the matrix as it stands.

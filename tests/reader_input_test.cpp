@@ -77,7 +77,7 @@ struct EncodedRow {
     bool mark;
 };
 
-class Utf16 : public testing::TestWithParam<EncodedRow> {};
+class Utf16 : public testing::TestWithParam<EncodedRow> { };
 
 TEST_P(Utf16, ReadsAsTheSameTextInUtf8)
 {
@@ -97,18 +97,18 @@ const char kGraphMl[] = "<graphml><graph><node id=\"а\"/><edge source=\"а\" ta
 const char kGraphMlDeclared[] = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<graphml><graph>"
                                 "<edge source=\"а\" target=\"𝔸\"/></graph></graphml>\n";
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryFormat, Utf16,
-    testing::Values(EncodedRow{"EdgeListLittleEndian", ReadEdgeList, kEdgeList, false, true},
-                    EncodedRow{"EdgeListBigEndian", ReadEdgeList, kEdgeList, true, true},
-                    EncodedRow{"CsvLittleEndian", ReadCsvMatrix, kCsv, false, true},
-                    EncodedRow{"CsvBigEndian", ReadCsvMatrix, kCsv, true, true},
-                    EncodedRow{"DotLittleEndian", ReadDot, kDot, false, true},
-                    EncodedRow{"DotBigEndian", ReadDot, kDot, true, true},
-                    EncodedRow{"GraphMlLittleEndian", ReadGraphMl, kGraphMl, false, true},
-                    EncodedRow{"GraphMlBigEndian", ReadGraphMl, kGraphMl, true, true},
-                    EncodedRow{"GraphMlDeclaredWithoutMark", ReadGraphMl, kGraphMlDeclared, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryFormat, Utf16,
+                         testing::Values(EncodedRow{"EdgeListLittleEndian", ReadEdgeList, kEdgeList, false, true},
+                                         EncodedRow{"EdgeListBigEndian", ReadEdgeList, kEdgeList, true, true},
+                                         EncodedRow{"CsvLittleEndian", ReadCsvMatrix, kCsv, false, true},
+                                         EncodedRow{"CsvBigEndian", ReadCsvMatrix, kCsv, true, true},
+                                         EncodedRow{"DotLittleEndian", ReadDot, kDot, false, true},
+                                         EncodedRow{"DotBigEndian", ReadDot, kDot, true, true},
+                                         EncodedRow{"GraphMlLittleEndian", ReadGraphMl, kGraphMl, false, true},
+                                         EncodedRow{"GraphMlBigEndian", ReadGraphMl, kGraphMl, true, true},
+                                         EncodedRow{"GraphMlDeclaredWithoutMark", ReadGraphMl, kGraphMlDeclared, false,
+                                                    false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Bytes that are no text ----------------------------------------------------------
 
@@ -119,7 +119,7 @@ struct RefusedRow {
     std::string message;
 };
 
-class NoText : public testing::TestWithParam<RefusedRow> {};
+class NoText : public testing::TestWithParam<RefusedRow> { };
 
 TEST_P(NoText, IsRefusedNamingItsLine)
 {
@@ -143,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRow{"Utf16Nul", ReadDot, utf16("graph {\n\n", false, true) + std::string(2, '\0'), nulByteOnLine(3)},
         RefusedRow{"Utf16CutShort", ReadCsvMatrix, utf16("0,1\n1,0\n", true, true) + std::string(1, '\0'),
                    "строка 3: текст в UTF-16 обрывается на половине знака"},
-        RefusedRow{"Utf16HalfAPair", ReadEdgeList, utf16("1 2\n", false, true) + "\x3D\xD8" + utf16(" 3\n", false, false),
+        RefusedRow{"Utf16HalfAPair", ReadEdgeList,
+                   utf16("1 2\n", false, true) + "\x3D\xD8" + utf16(" 3\n", false, false),
                    "строка 2: в тексте UTF-16 непарный суррогат"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -173,7 +174,7 @@ struct ExpandingRow {
     std::string expected;  // the edge count, or the refusal
 };
 
-class DotExpansion : public testing::TestWithParam<ExpandingRow> {};
+class DotExpansion : public testing::TestWithParam<ExpandingRow> { };
 
 TEST_P(DotExpansion, IsCountedBeforeItIsMade)
 {
@@ -194,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ExpandingRow{"TwoSubgraphs", [] { return std::string("graph { {1 2 3} -- {4 5} -- 6 }"); }, "8"},
         ExpandingRow{"NestedWithAttributes",
-                     [] { return std::string("graph { {rank=same; node [shape=box]; 1 {2 3}} -- 4 [color=red] }"); }, "3"},
+                     [] { return std::string("graph { {rank=same; node [shape=box]; 1 {2 3}} -- 4 [color=red] }"); },
+                     "3"},
         // 9 edge operators of 9,801 edges: within the limit.
         ExpandingRow{"TenSubgraphsOf99", [] { return "graph {\n" + chained(subgraphOf99(), 10) + "\n}\n"; }, "88209"},
         // Attributes in a subgraph are no vertices of it: 10 times 9,801.
@@ -207,11 +209,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "98010"},
         ExpandingRow{"TwelveSubgraphsOf99", [] { return "graph {\n" + chained(subgraphOf99(), 12) + "\n}\n"; },
                      kExpanded},
-        ExpandingRow{"ANamedSubgraphNamedAgain",
-                     [] { return "graph {\nsubgraph s " + subgraphOf99() + " -- " + chained("subgraph s", 11) + "\n}\n"; },
+        ExpandingRow{
+            "ANamedSubgraphNamedAgain",
+            [] { return "graph {\nsubgraph s " + subgraphOf99() + " -- " + chained("subgraph s", 11) + "\n}\n"; },
+            kExpanded},
+        ExpandingRow{"NestedSubgraphs", [] { return "graph {\n" + chained("{" + subgraphOf99() + "}", 12) + "\n}\n"; },
                      kExpanded},
-        ExpandingRow{"NestedSubgraphs",
-                     [] { return "graph {\n" + chained("{" + subgraphOf99() + "}", 12) + "\n}\n"; }, kExpanded},
         // The file of the report: 117 KB, 400 subgraphs, 3.9 million edges.
         ExpandingRow{"ManySubgraphsOf99", [] { return "graph {\n" + chained(subgraphOf99(), 400) + "\n}\n"; },
                      kExpanded}),
@@ -232,8 +235,8 @@ std::string largeFile(int format)
                                 "<graphml><graph><edge source=\"1\" target=\"2\"/><edge source=\"2\" target=\"3\"/>\n",
                                 "graph { 1 -- 2 -- 3\n"};
     const char* const close[] = {"3 1\n", "", "<edge source=\"3\" target=\"1\"/></graph></graphml>\n", "3 -- 1 }\n"};
-    const std::string comment[] = {"# " + std::string(8000, 'x') + "\n", "", "<!-- " + std::string(8000, 'x') + " -->\n",
-                                   "// " + std::string(8000, 'x') + "\n"};
+    const std::string comment[] = {"# " + std::string(8000, 'x') + "\n", "",
+                                   "<!-- " + std::string(8000, 'x') + " -->\n", "// " + std::string(8000, 'x') + "\n"};
     std::string text = open[format];
     while (text.size() < kSize)
         text += comment[format];
@@ -243,12 +246,12 @@ std::string largeFile(int format)
 // The most resident memory so far, in bytes.
 std::size_t peakMemory()
 {
-    rusage usage {};
+    rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
 }
 
-class ReaderMemory : public testing::TestWithParam<int> {};
+class ReaderMemory : public testing::TestWithParam<int> { };
 
 // Reading a file and its graph holds the file once: the peak grows by its
 // size and a little, never twice its size. Measured in a child process of

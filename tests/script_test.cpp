@@ -42,7 +42,7 @@ struct MalformedCase {
     const char* message;
 };
 
-class MalformedLine : public testing::TestWithParam<MalformedCase> {};
+class MalformedLine : public testing::TestWithParam<MalformedCase> { };
 
 TEST_P(MalformedLine, StopsWithStatusTwo)
 {
@@ -52,26 +52,26 @@ TEST_P(MalformedLine, StopsWithStatusTwo)
     EXPECT_EQ(outcome.out, QString()) << "nothing after the malformed line runs";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MalformedLine,
-    testing::Values(
-        MalformedCase{"UnknownAction", "frobnicate", "script line 1: unknown action 'frobnicate'"},
-        MalformedCase{"UnknownButton", "click Button11", "script line 1: unknown control 'Button11'"},
-        MalformedCase{"UnknownField", "set Edit4 7", "script line 1: unknown control 'Edit4'"},
-        MalformedCase{"UnknownMenu", "menu N1", "script line 1: unknown control 'N1'"},
-        MalformedCase{"NotANumber", "move 10 x", "script line 1: 'x' is not a number"},
-        MalformedCase{"PlusSign", "move +10 5", "script line 1: '+10' is not a number"},
-        MalformedCase{"MissingArgument", "move 10", "script line 1: missing argument"},
-        MalformedCase{"StepWithoutWhere", "step", "script line 1: missing argument"},
-        MalformedCase{"StepSideways", "step sideways", "script line 1: 'sideways' is not a number"},
-        MalformedCase{"StateOfNoWindow", "state main", "script line 1: unknown window 'main'"},
-        MalformedCase{"StateWithoutWindow", "state", "script line 1: missing argument"},
-        MalformedCase{"MissingName", "click", "script line 1: missing argument"},
-        MalformedCase{"MissingPath", "image", "script line 1: missing argument"},
-        MalformedCase{"SliderRange", "slide 629", "script line 1: "},
-        MalformedCase{"NoSuchTab", "tab 3", "script line 1: "},
-        MalformedCase{"UnknownMouseButton", "up 1 2 side", "script line 1: "},
-        MalformedCase{"CountsSkippedLines", "# a comment\n\n   \nclick Button3\nclick Nope",
-                      "script line 5: unknown control 'Nope'"}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, MalformedLine,
+    testing::Values(MalformedCase{"UnknownAction", "frobnicate", "script line 1: unknown action 'frobnicate'"},
+                    MalformedCase{"UnknownButton", "click Button11", "script line 1: unknown control 'Button11'"},
+                    MalformedCase{"UnknownField", "set Edit4 7", "script line 1: unknown control 'Edit4'"},
+                    MalformedCase{"UnknownMenu", "menu N1", "script line 1: unknown control 'N1'"},
+                    MalformedCase{"NotANumber", "move 10 x", "script line 1: 'x' is not a number"},
+                    MalformedCase{"PlusSign", "move +10 5", "script line 1: '+10' is not a number"},
+                    MalformedCase{"MissingArgument", "move 10", "script line 1: missing argument"},
+                    MalformedCase{"StepWithoutWhere", "step", "script line 1: missing argument"},
+                    MalformedCase{"StepSideways", "step sideways", "script line 1: 'sideways' is not a number"},
+                    MalformedCase{"StateOfNoWindow", "state main", "script line 1: unknown window 'main'"},
+                    MalformedCase{"StateWithoutWindow", "state", "script line 1: missing argument"},
+                    MalformedCase{"MissingName", "click", "script line 1: missing argument"},
+                    MalformedCase{"MissingPath", "image", "script line 1: missing argument"},
+                    MalformedCase{"SliderRange", "slide 629", "script line 1: "},
+                    MalformedCase{"NoSuchTab", "tab 3", "script line 1: "},
+                    MalformedCase{"UnknownMouseButton", "up 1 2 side", "script line 1: "},
+                    MalformedCase{"CountsSkippedLines", "# a comment\n\n   \nclick Button3\nclick Nope",
+                                  "script line 5: unknown control 'Nope'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptProcess, RunsOffscreenAndEndsAtExit)
@@ -88,9 +88,9 @@ TEST(ScriptProcess, DumpFileImageAndGrab)
     const QString dump = dir.filePath(QStringLiteral("state.json"));
     const QString image = dir.filePath(QStringLiteral("surface.png"));
     const QString grab = dir.filePath(QStringLiteral("window.png"));
-    const Outcome outcome = runProgram(QStringLiteral("set Edit1 3\nclick Button6\ntab 1\ndump ") + dump +
-                                       QStringLiteral("\nimage ") + image + QStringLiteral("\ngrab ") + grab +
-                                       QStringLiteral("\n"));
+    const Outcome outcome =
+        runProgram(QStringLiteral("set Edit1 3\nclick Button6\ntab 1\ndump ") + dump + QStringLiteral("\nimage ") +
+                   image + QStringLiteral("\ngrab ") + grab + QStringLiteral("\n"));
     ASSERT_EQ(outcome.status, 0) << outcome.err.toStdString();
     QFile file(dump);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -129,7 +129,7 @@ TEST(DocumentedExamples, ThereAreSome)
     EXPECT_GE(documentedExamples().size(), 2u);
 }
 
-class DocumentedExample : public Session, public testing::WithParamInterface<int> {};
+class DocumentedExample : public Session, public testing::WithParamInterface<int> { };
 
 TEST_P(DocumentedExample, GivesTheDumpShown)
 {
@@ -147,8 +147,7 @@ TEST_P(DocumentedExample, GivesTheDumpShown)
 }
 
 // One row for every example the README holds, counted from the README itself.
-INSTANTIATE_TEST_SUITE_P(Readme, DocumentedExample,
-                         testing::Range(0, static_cast<int>(documentedExamples().size())));
+INSTANTIATE_TEST_SUITE_P(Readme, DocumentedExample, testing::Range(0, static_cast<int>(documentedExamples().size())));
 
 // Every menu item the README's table names for `menu` is one a script can
 // choose ("Выход" last, since it ends the run).

@@ -14,7 +14,9 @@ QProcessEnvironment ProgramEnvironment()
     return env;
 }
 
-Session::Session() : form(std::make_unique<TForm1>(app)), help(std::make_unique<TForm2>())
+Session::Session()
+    : form(std::make_unique<TForm1>(app)),
+      help(std::make_unique<TForm2>())
 {
     form->SetHelpWindow(help.get());
     form->show();

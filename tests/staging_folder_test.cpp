@@ -105,8 +105,8 @@ TEST_F(StagingTest, AMountPointIsFilledOnItsOwnFileSystem)
         GTEST_SKIP() << "this user may not mount a file system";
     {
         StagingFolder staging(path("stick"));
-        struct stat hidden {};
-        struct stat stick {};
+        struct stat hidden { };
+        struct stat stick { };
         ASSERT_EQ(::stat(staging.Path(".").c_str(), &hidden), 0);
         ASSERT_EQ(::stat(path("stick").c_str(), &stick), 0);
         EXPECT_EQ(hidden.st_dev, stick.st_dev);
@@ -136,7 +136,7 @@ struct Refusal {
     const char* message;  // "DIR" stands for the test's folder
 };
 
-class StagingRefusal : public StagingTest, public testing::WithParamInterface<Refusal> {};
+class StagingRefusal : public StagingTest, public testing::WithParamInterface<Refusal> { };
 
 TEST_P(StagingRefusal, SaysWhyInRussianAndLeavesNothing)
 {
@@ -154,14 +154,14 @@ TEST_P(StagingRefusal, SaysWhyInRussianAndLeavesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Destinations, StagingRefusal,
-    testing::Values(
-        Refusal{"AFile", [](const fs::path& d) { std::ofstream(d / "set"); }, "set", "это не папка"},
-        Refusal{"AFolderThatHoldsSomething", [](const fs::path& d) { fs::create_directories(d / "set/old"); }, "set",
-                "папка не пуста: выберите новую или пустую папку"},
-        Refusal{"UnderAFile", [](const fs::path& d) { std::ofstream(d / "file"); }, "file/set",
-                "не удалось создать скрытую папку для набора в папке «DIR/file»: часть пути — не папка"},
-        Refusal{"InAFolderThatIsNotThere", [](const fs::path&) {}, "none/set",
-                "не удалось создать скрытую папку для набора в папке «DIR/none»: такой папки нет"}),
+    testing::Values(Refusal{"AFile", [](const fs::path& d) { std::ofstream(d / "set"); }, "set", "это не папка"},
+                    Refusal{"AFolderThatHoldsSomething",
+                            [](const fs::path& d) { fs::create_directories(d / "set/old"); }, "set",
+                            "папка не пуста: выберите новую или пустую папку"},
+                    Refusal{"UnderAFile", [](const fs::path& d) { std::ofstream(d / "file"); }, "file/set",
+                            "не удалось создать скрытую папку для набора в папке «DIR/file»: часть пути — не папка"},
+                    Refusal{"InAFolderThatIsNotThere", [](const fs::path&) {}, "none/set",
+                            "не удалось создать скрытую папку для набора в папке «DIR/none»: такой папки нет"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StagingTest, AReadOnlyStickIsRefusedInRussian)
@@ -172,9 +172,8 @@ TEST_F(StagingTest, AReadOnlyStickIsRefusedInRussian)
         StagingFolder staging(path("stick"));
         ADD_FAILURE() << "a read-only file system took a set";
     } catch (const InOutError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "не удалось создать скрытую папку для набора в папке «" + path("stick") +
-                      "»: диск открыт только для чтения");
+        EXPECT_EQ(std::string(e.what()), "не удалось создать скрытую папку для набора в папке «" + path("stick") +
+                                             "»: диск открыт только для чтения");
     }
 }
 
@@ -192,11 +191,11 @@ void killedRun(const fs::path& hidden)
 struct LeftoverRow {
     const char* name;
     std::function<void(const fs::path&)> prepare;
-    Names left;          // the test folder's entries afterwards
-    const char* note;    // the line that names what is left, "" for none
+    Names left;  // the test folder's entries afterwards
+    const char* note;  // the line that names what is left, "" for none
 };
 
-class Leftovers : public StagingTest, public testing::WithParamInterface<LeftoverRow> {};
+class Leftovers : public StagingTest, public testing::WithParamInterface<LeftoverRow> { };
 
 TEST_P(Leftovers, AreRemovedWhenProvablyOursAndIdleElseNamed)
 {
@@ -211,12 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
     EarlierRuns, Leftovers,
     testing::Values(
         LeftoverRow{"KilledBeside", [](const fs::path& d) { killedRun(d / ".set.0a1b2c"); }, {}, ""},
-        LeftoverRow{"KilledInside",
-                    [](const fs::path& d) {
-                        killedRun(d / "set/.grafokhod.0a1b2c");
-                    },
-                    {"set"},
-                    ""},
+        LeftoverRow{"KilledInside", [](const fs::path& d) { killedRun(d / "set/.grafokhod.0a1b2c"); }, {"set"}, ""},
         LeftoverRow{"WithoutALockFile",
                     [](const fs::path& d) { fs::create_directories(d / ".set.0a1b2c/01"); },
                     {".set.0a1b2c"},

@@ -143,8 +143,8 @@ TEST_F(TeacherCommandLine, ExplainStatusesAcrossFiles)
 TEST_F(TeacherCommandLine, CheckArgumentsAndStandardInput)
 {
     const QString two = graph("two.gph", 5, kTwoTriangles);
-    Ran ran = program({QStringLiteral("--check"), two, QStringLiteral("1 → 2 → 3 → 1 → 4 → 5 → 1"),
-                       QStringLiteral("1-3-2-1-5-4-1")});
+    Ran ran = program(
+        {QStringLiteral("--check"), two, QStringLiteral("1 → 2 → 3 → 1 → 4 → 5 → 1"), QStringLiteral("1-3-2-1-5-4-1")});
     EXPECT_EQ(ran.status, 0);
     EXPECT_EQ(ran.out, "верно: эйлеров цикл\nверно: эйлеров цикл\n");
 
@@ -173,7 +173,7 @@ struct FormatCase {
     const char* extension;
 };
 
-class ExportImport : public TeacherCommandLine, public testing::WithParamInterface<FormatCase> {};
+class ExportImport : public TeacherCommandLine, public testing::WithParamInterface<FormatCase> { };
 
 TEST_P(ExportImport, RoundTripKeepsTheGraphAndTheText)
 {
@@ -192,16 +192,18 @@ TEST_P(ExportImport, RoundTripKeepsTheGraphAndTheText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ExportImport,
-    testing::Values(FormatCase{"EdgeList", "txt"}, FormatCase{"Csv", "csv"}, FormatCase{"GraphMl", "graphml"},
-                    FormatCase{"Dot", "dot"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(FormatCase{"EdgeList", "txt"}, FormatCase{"Csv", "csv"},
+                                         FormatCase{"GraphMl", "graphml"}, FormatCase{"Dot", "dot"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TeacherCommandLine, ExportPictures)
 {
     const QString source = graph("source.gph", 5, kTwoTriangles);
     const QString png = dir.filePath(QStringLiteral("g.png"));
     const QString svg = dir.filePath(QStringLiteral("g.svg"));
-    ASSERT_EQ(program({QStringLiteral("--export"), source, png, QStringLiteral("--rotation"), QStringLiteral("100")}).status, 0);
+    ASSERT_EQ(
+        program({QStringLiteral("--export"), source, png, QStringLiteral("--rotation"), QStringLiteral("100")}).status,
+        0);
     const QImage expected = RenderGraph(WorkspaceFromFile(ReadGraphFile(QFile::encodeName(source).toStdString()), 100));
     EXPECT_EQ(QImage(png).convertToFormat(expected.format()), expected);
     ASSERT_EQ(program({QStringLiteral("--export"), source, svg}).status, 0);
@@ -231,7 +233,8 @@ TEST_F(TeacherCommandLine, ExportTikzPicture)
         GTEST_SKIP() << "pdflatex is not installed";
     QProcess latex;
     latex.setWorkingDirectory(dir.path());
-    latex.start(QStringLiteral("pdflatex"), {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"), tex});
+    latex.start(QStringLiteral("pdflatex"),
+                {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"), tex});
     ASSERT_TRUE(latex.waitForFinished(120000));
     EXPECT_EQ(latex.exitCode(), 0) << latex.readAllStandardOutput().toStdString();
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("g.pdf"))));
@@ -259,7 +262,7 @@ struct RefusedCase {
     const char* message;  // what standard error ends with
 };
 
-class ImportRefused : public TeacherCommandLine, public testing::WithParamInterface<RefusedCase> {};
+class ImportRefused : public TeacherCommandLine, public testing::WithParamInterface<RefusedCase> { };
 
 TEST_P(ImportRefused, ExitTwoAndTheOldFileUntouched)
 {
@@ -287,16 +290,16 @@ TEST_F(TeacherCommandLine, ImportRefusesMoreVerticesThanAFileHolds)
     EXPECT_EQ(bytes(out), "an older file");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ImportRefused,
-    testing::Values(
-        RefusedCase{"MalformedLine", "a.txt", "1 2\n2 3 4\n", "строка 2: ожидались две вершины"},
-        RefusedCase{"RepeatedEdge", "a.txt", "1 2\n2 1\n", "ребро 1–2 дано дважды"},
-        RefusedCase{"RepeatedLoop", "a.dot", "graph { 1 -- 1; 1 -- 1 }", "петля у вершины 1 дана дважды"},
-        RefusedCase{"Unsymmetric", "a.csv", "0,1\n0,0\n", "матрица несимметрична"},
-        RefusedCase{"BrokenXml", "a.graphml", "<graphml><graph>", "ошибка XML"},
-        RefusedCase{"DotSyntax", "a.dot", "graph {\n1 -- \n", "синтаксическая ошибка DOT"},
-        RefusedCase{"UnknownFormat", "a.xyz", "1 2\n", "неизвестный формат"},
-        RefusedCase{"Empty", "a.txt", "# nothing\n", "в графе нет ни одной вершины"}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, ImportRefused,
+    testing::Values(RefusedCase{"MalformedLine", "a.txt", "1 2\n2 3 4\n", "строка 2: ожидались две вершины"},
+                    RefusedCase{"RepeatedEdge", "a.txt", "1 2\n2 1\n", "ребро 1–2 дано дважды"},
+                    RefusedCase{"RepeatedLoop", "a.dot", "graph { 1 -- 1; 1 -- 1 }", "петля у вершины 1 дана дважды"},
+                    RefusedCase{"Unsymmetric", "a.csv", "0,1\n0,0\n", "матрица несимметрична"},
+                    RefusedCase{"BrokenXml", "a.graphml", "<graphml><graph>", "ошибка XML"},
+                    RefusedCase{"DotSyntax", "a.dot", "graph {\n1 -- \n", "синтаксическая ошибка DOT"},
+                    RefusedCase{"UnknownFormat", "a.xyz", "1 2\n", "неизвестный формат"},
+                    RefusedCase{"Empty", "a.txt", "# nothing\n", "в графе нет ни одной вершины"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TeacherCommandLine, ExportFailuresLeaveTheOutputAlone)
@@ -339,11 +342,12 @@ TEST_F(TeacherCommandLine, AnInputAsOutputIsRefusedInOneSentence)
     const QString link = dir.filePath(QStringLiteral("link.png"));
     ASSERT_TRUE(QFile::link(g, link));
     const QString in = text("a.txt", "1 2\n");
-    for (const QStringList& args : {QStringList{QStringLiteral("--render"), g, link},
-                                    QStringList{QStringLiteral("--export"), in, in}}) {
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("--render"), g, link}, QStringList{QStringLiteral("--export"), in, in}}) {
         const Ran ran = program(args);
         EXPECT_EQ(ran.status, 2);
-        EXPECT_EQ(ran.err, "grafokhod: " + args.constLast().toStdString() + ": это входной файл, он не будет перезаписан\n");
+        EXPECT_EQ(ran.err,
+                  "grafokhod: " + args.constLast().toStdString() + ": это входной файл, он не будет перезаписан\n");
     }
 }
 
@@ -389,7 +393,8 @@ TEST_F(TeacherCommandLine, DirectedGraphsOnlyWhenAskedFor)
     const Ran refused = program({QStringLiteral("--explain"), in});
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.err.find("cycle.dot: граф ориентированный"), std::string::npos) << refused.err;
-    const Ran read = program({QStringLiteral("--explain"), QStringLiteral("--json"), in, QStringLiteral("--undirected")});
+    const Ran read =
+        program({QStringLiteral("--explain"), QStringLiteral("--json"), in, QStringLiteral("--undirected")});
     EXPECT_EQ(read.status, 0) << read.err;
     EXPECT_NE(read.err.find("ориентированный граф прочитан как неориентированный"), std::string::npos) << read.err;
     const QString out = dir.filePath("cycle.gph");
@@ -427,7 +432,7 @@ struct FailureTextCase {
     const char* text;
 };
 
-class FileFailureText : public testing::TestWithParam<FailureTextCase> {};
+class FileFailureText : public testing::TestWithParam<FailureTextCase> { };
 
 TEST_P(FileFailureText, SaysWhatFailedWhyAndWhatToDo)
 {
@@ -435,7 +440,8 @@ TEST_P(FileFailureText, SaysWhatFailedWhyAndWhatToDo)
     EXPECT_EQ(FailureText(InOutError(c.message, c.code), c.step), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FileFailureText,
+INSTANTIATE_TEST_SUITE_P(
+    Table, FileFailureText,
     testing::Values(
         FailureTextCase{"ReadMissing", FileStep::Read, ENOENT, "File not found",
                         "не удалось прочитать файл: такого файла нет; проверьте имя файла"},
@@ -483,7 +489,7 @@ TEST(FileFailureText, RefusalsOfTheProgramsOwnStandAsTheyAre)
 struct FormFailureCase {
     const char* name;
     std::vector<const char*> args;  // run in the fixture's folder
-    const char* err;                // the whole of standard error
+    const char* err;  // the whole of standard error
 };
 
 // A folder with a graph file, an edge list, a file of other bytes, a folder
@@ -511,28 +517,38 @@ TEST_P(FormFailure, SaysWhatFailedAndWhatToDo)
     EXPECT_EQ(ran.err, GetParam().err);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FormFailure,
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormFailure,
     testing::Values(
-        FormFailureCase{"CycleOfAnEdgeList", {"--cycle", "t.txt"},
+        FormFailureCase{"CycleOfAnEdgeList",
+                        {"--cycle", "t.txt"},
                         "grafokhod: t.txt: --cycle читает только файлы графа (.gph); файл графа из этого файла сделает "
                         "команда grafokhod --import t.txt t.gph\n"},
-        FormFailureCase{"TraceOfADotFileWithABlank", {"--trace", "my t.dot"},
+        FormFailureCase{"TraceOfADotFileWithABlank",
+                        {"--trace", "my t.dot"},
                         "grafokhod: my t.dot: --trace читает только файлы графа (.gph); файл графа из этого файла "
                         "сделает команда grafokhod --import 'my t.dot' 'my t.gph'\n"},
-        FormFailureCase{"RenderOfOtherBytes", {"--render", "x.bin", "x.png"},
+        FormFailureCase{"RenderOfOtherBytes",
+                        {"--render", "x.bin", "x.png"},
                         "grafokhod: x.bin: --render читает только файлы графа (.gph), а это не файл графа; --import "
                         "делает файл графа из файла .dot, .gv, .graphml, .txt или .csv\n"},
         FormFailureCase{"CycleOfAMissingGraphFileAsTheWindowSaysIt", {"--cycle", "missing.gph"}, "File not found.\n"},
-        FormFailureCase{"RenderOfAMissingFile", {"--render", "missing.gph", "x.png"},
+        FormFailureCase{"RenderOfAMissingFile",
+                        {"--render", "missing.gph", "x.png"},
                         "grafokhod: missing.gph: не удалось прочитать файл: такого файла нет; проверьте имя файла\n"},
-        FormFailureCase{"ExplainInAMissingFolder", {"--explain", "nowhere/g.gph"},
-                        "grafokhod: nowhere/g.gph: не удалось прочитать файл: папки на этом пути нет; проверьте путь\n"},
-        FormFailureCase{"ExportOntoAFolder", {"--export", "g.gph", "folder.svg"},
+        FormFailureCase{
+            "ExplainInAMissingFolder",
+            {"--explain", "nowhere/g.gph"},
+            "grafokhod: nowhere/g.gph: не удалось прочитать файл: папки на этом пути нет; проверьте путь\n"},
+        FormFailureCase{"ExportOntoAFolder",
+                        {"--export", "g.gph", "folder.svg"},
                         "grafokhod: folder.svg: не удалось записать файл: это папка, а не файл; укажите имя файла\n"},
-        FormFailureCase{"ImportWhereNoFileCanBe", {"--import", "t.txt", "/proc/g.gph"},
+        FormFailureCase{"ImportWhereNoFileCanBe",
+                        {"--import", "t.txt", "/proc/g.gph"},
                         "grafokhod: /proc/g.gph: не удалось записать файл: нет прав на запись сюда; выберите другую "
                         "папку\n"},
-        FormFailureCase{"ExportARepeatedEdgeAsAPicture", {"--export", "multi.dot", "out.svg"},
+        FormFailureCase{"ExportARepeatedEdgeAsAPicture",
+                        {"--export", "multi.dot", "out.svg"},
                         "grafokhod: multi.dot: вершины без номеров пронумерованы в порядке появления: A → 1, B → 2, "
                         "C → 3\n"
                         "grafokhod: multi.dot: ребро A–B дано дважды, а файл графа хранит между двумя вершинами не "
@@ -563,7 +579,8 @@ TEST_F(TeacherCommandLine, EveryNameOfABigNamedGraphIsSaid)
     const std::string firstTwenty = renamed.substr(0, renamed.find('\x01'));
     renamed.erase(renamed.find('\x01'), 1);
     const QString in = text("big.txt", cycle);
-    const Ran import = program({QStringLiteral("--import"), QStringLiteral("big.txt"), QStringLiteral("big.gph")}, dir.path());
+    const Ran import =
+        program({QStringLiteral("--import"), QStringLiteral("big.txt"), QStringLiteral("big.gph")}, dir.path());
     ASSERT_EQ(import.status, 0) << import.err;
     EXPECT_EQ(import.err, "grafokhod: big.txt: вершины без номеров пронумерованы в порядке появления: " + firstTwenty +
                               " … и ещё 5 (номера и имена всех вершин — в big.names.csv)\n");
@@ -572,7 +589,8 @@ TEST_F(TeacherCommandLine, EveryNameOfABigNamedGraphIsSaid)
     const Ran explained = program({QStringLiteral("--explain"), QStringLiteral("--json"), in});
     EXPECT_EQ(explained.err, "grafokhod: " + in.toStdString() +
                                  ": вершины без номеров пронумерованы в порядке появления: " + renamed + "\n");
-    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(explained.out)).object().value("names").toArray(), names);
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(explained.out)).object().value("names").toArray(),
+              names);
     const Ran ofGraphFile = program({QStringLiteral("--explain"), QStringLiteral("--json"), dir.filePath("big.gph")});
     EXPECT_TRUE(QJsonDocument::fromJson(QByteArray::fromStdString(ofGraphFile.out)).object().value("names").isNull());
     const Ran checked = program({QStringLiteral("--check"), in, QStringLiteral("1 2")});
@@ -586,10 +604,12 @@ TEST_F(TeacherCommandLine, NumberedVerticesNeedNoNamesFile)
     const QString in = text("gap.txt", "1 5\n5 1\n");
     const Ran explained = program({QStringLiteral("--explain"), QStringLiteral("--json"), in});
     EXPECT_EQ(explained.err, "");
-    EXPECT_EQ(QJsonDocument(QJsonDocument::fromJson(QByteArray::fromStdString(explained.out)).object().value("names").toArray())
+    EXPECT_EQ(QJsonDocument(
+                  QJsonDocument::fromJson(QByteArray::fromStdString(explained.out)).object().value("names").toArray())
                   .toJson(QJsonDocument::Compact),
               "[\"1\",null,null,null,\"5\"]");
-    ASSERT_EQ(program({QStringLiteral("--import"), in, dir.filePath("gap.gph"), QStringLiteral("--subdivide")}).status, 0);
+    ASSERT_EQ(program({QStringLiteral("--import"), in, dir.filePath("gap.gph"), QStringLiteral("--subdivide")}).status,
+              0);
     EXPECT_FALSE(QFile::exists(dir.filePath("gap.names.csv")));
 }
 
@@ -603,7 +623,7 @@ struct FleuryFileCase {
     const char* out;
 };
 
-class FleuryFile : public TeacherCommandLine, public testing::WithParamInterface<FleuryFileCase> {};
+class FleuryFile : public TeacherCommandLine, public testing::WithParamInterface<FleuryFileCase> { };
 
 TEST_P(FleuryFile, SaysEachStepAndWhereTheWalkStopped)
 {
@@ -613,7 +633,8 @@ TEST_P(FleuryFile, SaysEachStepAndWhereTheWalkStopped)
     EXPECT_EQ(ran.out, GetParam().out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FleuryFile,
+INSTANTIATE_TEST_SUITE_P(
+    Table, FleuryFile,
     testing::Values(
         FleuryFileCase{"NamedVertices", "a b\nb c\nc a\nd e\n",
                        "Шаг  Ребро    Из  В  Мост\n"
@@ -643,7 +664,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FleuryFile,
 // its numbers.
 struct NamedTextCase {
     const char* name;
-    const char* file;     // written from content, or, for a .gph, the same path graph stored
+    const char* file;  // written from content, or, for a .gph, the same path graph stored
     const char* content;
     std::vector<const char*> args;  // after the form and the file
     const char* form;
@@ -651,7 +672,7 @@ struct NamedTextCase {
     const char* out;
 };
 
-class NamedText : public TeacherCommandLine, public testing::WithParamInterface<NamedTextCase> {};
+class NamedText : public TeacherCommandLine, public testing::WithParamInterface<NamedTextCase> { };
 
 TEST_P(NamedText, SpeaksInTheFilesNames)
 {
@@ -670,9 +691,15 @@ TEST_P(NamedText, SpeaksInTheFilesNames)
 
 const char* const kNamedDot = "graph { Анна -- Борис; Борис -- Вера; Вера -- Анна; Вера -- Глеб }\n";
 
-INSTANTIATE_TEST_SUITE_P(Table, NamedText,
+INSTANTIATE_TEST_SUITE_P(
+    Table, NamedText,
     testing::Values(
-        NamedTextCase{"DotExplain", "path.dot", kNamedDot, {}, "--explain", 1,
+        NamedTextCase{"DotExplain",
+                      "path.dot",
+                      kNamedDot,
+                      {},
+                      "--explain",
+                      1,
                       "path.dot: вершин 4, рёбер 4\n"
                       "  Степени: Анна:2 Борис:2 Вера:3 Глеб:1\n"
                       "  Нечётные вершины: Вера, Глеб\n"
@@ -684,18 +711,31 @@ INSTANTIATE_TEST_SUITE_P(Table, NamedText,
                       "  Пример: Вера Борис Анна Вера Глеб\n"
                       "  Чтобы обойти все рёбра и вернуться, придётся пройти ещё раз по ребру Вера–Глеб: Анна Борис "
                       "Вера Глеб Вера Анна\n"},
-        NamedTextCase{"DotCheck", "path.dot", kNamedDot, {"4 3 1 2 3", "4 3 2 3", "3 1 2", "4 1"}, "--check", 1,
+        NamedTextCase{"DotCheck",
+                      "path.dot",
+                      kNamedDot,
+                      {"4 3 1 2 3", "4 3 2 3", "3 1 2", "4 1"},
+                      "--check",
+                      1,
                       "верно: эйлеров путь\n"
                       "неверно: ход 3 (Борис → Вера): ребро Борис–Вера уже пройдено\n"
                       "неверно: не пройдены рёбра Борис–Вера, Вера–Глеб\n"
                       "неверно: ход 1 (Глеб → Анна): ребра Анна–Глеб в графе нет\n"},
-        NamedTextCase{"GraphmlCheck", "path.graphml",
+        NamedTextCase{"GraphmlCheck",
+                      "path.graphml",
                       "<graphml><graph edgedefault=\"undirected\"><node id=\"x\"/><node id=\"y\"/><node id=\"z\"/>"
                       "<edge source=\"x\" target=\"y\"/><edge source=\"y\" target=\"z\"/></graph></graphml>\n",
-                      {"1 2 1", "1 2 7"}, "--check", 1,
+                      {"1 2 1", "1 2 7"},
+                      "--check",
+                      1,
                       "неверно: ход 2 (y → x): ребро x–y уже пройдено\n"
                       "неверно: ход 2 (y → 7): вершины 7 в графе нет\n"},
-        NamedTextCase{"GphExplain", "path.gph", nullptr, {}, "--explain", 1,
+        NamedTextCase{"GphExplain",
+                      "path.gph",
+                      nullptr,
+                      {},
+                      "--explain",
+                      1,
                       "path.gph: вершин 4, рёбер 4\n"
                       "  Степени: 1:2 2:2 3:3 4:1\n"
                       "  Нечётные вершины: 3, 4\n"
@@ -707,7 +747,12 @@ INSTANTIATE_TEST_SUITE_P(Table, NamedText,
                       "  Пример: 3 1 2 3 4\n"
                       "  Чтобы обойти все рёбра и вернуться, придётся пройти ещё раз по ребру 3–4: 1 2 3 4 3 1\n"
                       "  «Найти эйлеров цикл»: 4 1 3 2 1 (с предупреждением)\n"},
-        NamedTextCase{"GphCheck", "path.gph", nullptr, {"4 3 2 3"}, "--check", 1,
+        NamedTextCase{"GphCheck",
+                      "path.gph",
+                      nullptr,
+                      {"4 3 2 3"},
+                      "--check",
+                      1,
                       "неверно: ход 3 (2 → 3): ребро 2–3 уже пройдено\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -716,11 +761,12 @@ INSTANTIATE_TEST_SUITE_P(Table, NamedText,
 TEST_F(TeacherCommandLine, ImportSubdividesALoopGivenTwice)
 {
     text("loops.dot", "graph { A -- A; A -- B; B -- C; C -- A; A -- A; A -- A }");
-    const Ran refused = program({QStringLiteral("--import"), QStringLiteral("loops.dot"), QStringLiteral("loops.gph")},
-                                dir.path());
+    const Ran refused =
+        program({QStringLiteral("--import"), QStringLiteral("loops.dot"), QStringLiteral("loops.gph")}, dir.path());
     EXPECT_EQ(refused.status, 2);
-    EXPECT_EQ(refused.err, "grafokhod: loops.dot: петля у вершины A дана дважды, а файл графа хранит у вершины не больше "
-                           "одной петли (--subdivide проводит каждую лишнюю петлю через две новые вершины)\n");
+    EXPECT_EQ(refused.err,
+              "grafokhod: loops.dot: петля у вершины A дана дважды, а файл графа хранит у вершины не больше "
+              "одной петли (--subdivide проводит каждую лишнюю петлю через две новые вершины)\n");
     const Ran split = program({QStringLiteral("--import"), QStringLiteral("loops.dot"), QStringLiteral("loops.gph"),
                                QStringLiteral("--subdivide")},
                               dir.path());
@@ -779,9 +825,13 @@ TEST_F(TeacherCommandLine, GenerateIsByteForByteTheSameForASeed)
         const QList<QByteArray> fields = rows[i].split(',');
         verdicts.insert(fields[1]);
         // Each answer is what --explain says of its file.
-        const Ran explained = program({QStringLiteral("--explain"), QStringLiteral("--json"),
-                                       dir.filePath("a/" + QString::fromUtf8(fields[0]))});
-        EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(explained.out)).object().value("verdict").toString().toUtf8(),
+        const Ran explained = program(
+            {QStringLiteral("--explain"), QStringLiteral("--json"), dir.filePath("a/" + QString::fromUtf8(fields[0]))});
+        EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(explained.out))
+                      .object()
+                      .value("verdict")
+                      .toString()
+                      .toUtf8(),
                   fields[1]);
     }
     EXPECT_EQ(verdicts, (QSet<QByteArray>{"cycle", "path", "none"}));
@@ -801,8 +851,8 @@ TEST_F(TeacherCommandLine, GenerateRefusesARangeTooSmall)
 // exactly as it was: graphs never part from their answers.
 TEST_F(TeacherCommandLine, GenerateLeavesAnOldSetAlone)
 {
-    const QStringList args = {QStringLiteral("--generate"), QStringLiteral("5"), QStringLiteral("--seed"),
-                              QStringLiteral("3"), QStringLiteral("--out"), dir.filePath("set")};
+    const QStringList args = {QStringLiteral("--generate"), QStringLiteral("5"),     QStringLiteral("--seed"),
+                              QStringLiteral("3"),          QStringLiteral("--out"), dir.filePath("set")};
     ASSERT_EQ(program(args).status, 0);
     const QByteArray answers = bytes(dir.filePath("set/answers.csv"));
     const QByteArray first = bytes(dir.filePath("set/01.gph"));
@@ -850,7 +900,7 @@ TEST_F(TeacherCommandLine, GenerateFailureWithADrawnSeedIsOneLine)
 TEST_F(TeacherCommandLine, GenerateVariantsWithWorksheets)
 {
     const QStringList args = {QStringLiteral("--generate"), QStringLiteral("3"), QStringLiteral("--seed"),
-                              QStringLiteral("9"),          QStringLiteral("--variants")};
+                              QStringLiteral("9"), QStringLiteral("--variants")};
     ASSERT_EQ(program(args + QStringList{QStringLiteral("4"), QStringLiteral("--pdf"), QStringLiteral("--out"),
                                          dir.filePath("four")})
                   .status,
@@ -924,7 +974,8 @@ protected:
                        QStringLiteral("40"), QStringLiteral("--pdf"), QStringLiteral("--seed"), QStringLiteral("5"),
                        QStringLiteral("--out"), QStringLiteral("set")});
         for (int wait = 0; wait < 1200; ++wait) {
-            const QStringList hidden = QDir(dir.path()).entryList({QStringLiteral(".set.*")}, QDir::Dirs | QDir::Hidden);
+            const QStringList hidden =
+                QDir(dir.path()).entryList({QStringLiteral(".set.*")}, QDir::Dirs | QDir::Hidden);
             if (!hidden.isEmpty() && QFile::exists(dir.filePath(hidden.first() + QStringLiteral("/01/01.png"))))
                 return process.processId();
             QThread::msleep(50);
@@ -968,7 +1019,7 @@ struct QuizQuestion {
     QString name;
     QString category;
     QList<QPair<double, QString>> answers;  // fraction, text (HTML unescaped once by the reader)
-    QList<QByteArray> pictures;             // decoded from base64
+    QList<QByteArray> pictures;  // decoded from base64
 };
 
 std::vector<QuizQuestion> readQuiz(const QByteArray& xml, QString& error)
@@ -983,9 +1034,11 @@ std::vector<QuizQuestion> readQuiz(const QByteArray& xml, QString& error)
             if (reader.name() == QStringLiteral("question"))
                 questions.push_back({reader.attributes().value(QStringLiteral("type")).toString(), {}, {}, {}, {}});
             else if (reader.name() == QStringLiteral("answer"))
-                questions.back().answers.append(qMakePair(reader.attributes().value(QStringLiteral("fraction")).toDouble(), QString()));
+                questions.back().answers.append(
+                    qMakePair(reader.attributes().value(QStringLiteral("fraction")).toDouble(), QString()));
             else if (reader.name() == QStringLiteral("file"))
-                questions.back().pictures << QByteArray::fromBase64(reader.readElementText().toLatin1()), path.removeLast();
+                questions.back().pictures << QByteArray::fromBase64(reader.readElementText().toLatin1()),
+                    path.removeLast();
         } else if (reader.isEndElement()) {
             path.removeLast();
         } else if (reader.isCharacters() && !reader.isWhitespace() && !questions.empty()) {
@@ -1007,7 +1060,7 @@ std::vector<QuizQuestion> readQuiz(const QByteArray& xml, QString& error)
 // picture a PNG, and every answer what --explain --json says of its graph.
 TEST_F(TeacherCommandLine, GenerateMoodleQuizAgreesWithExplain)
 {
-    const QStringList args = {QStringLiteral("--generate"), QStringLiteral("6"), QStringLiteral("--seed"),
+    const QStringList args = {QStringLiteral("--generate"), QStringLiteral("6"),          QStringLiteral("--seed"),
                               QStringLiteral("7"),          QStringLiteral("--variants"), QStringLiteral("2"),
                               QStringLiteral("--moodle"),   QStringLiteral("--out")};
     ASSERT_EQ(program(args + QStringList{dir.filePath(QStringLiteral("q"))}).status, 0);
@@ -1027,7 +1080,8 @@ TEST_F(TeacherCommandLine, GenerateMoodleQuizAgreesWithExplain)
         ASSERT_EQ(q.pictures.size(), 1) << q.name.toStdString();
         EXPECT_FALSE(QImage::fromData(q.pictures[0], "PNG").isNull());
         const QString graphFile = file.match(q.name).captured(1);
-        const Ran explained = program({QStringLiteral("--explain"), QStringLiteral("--json"), dir.filePath("q/" + graphFile)});
+        const Ran explained =
+            program({QStringLiteral("--explain"), QStringLiteral("--json"), dir.filePath("q/" + graphFile)});
         const QJsonObject facts = QJsonDocument::fromJson(QByteArray::fromStdString(explained.out)).object();
         QStringList right;
         for (const auto& [fraction, text] : q.answers)
@@ -1035,7 +1089,8 @@ TEST_F(TeacherCommandLine, GenerateMoodleQuizAgreesWithExplain)
                 right << text;
         if (q.type == QStringLiteral("numerical")) {
             ++numerical;
-            EXPECT_EQ(right, QStringList{QString::number(facts.value("eulerize").toObject().value("repeat").toArray().size())});
+            EXPECT_EQ(right, QStringList{
+                                 QString::number(facts.value("eulerize").toObject().value("repeat").toArray().size())});
         } else if (q.name.endsWith(QStringLiteral("эйлеров цикл или путь"))) {
             static const QMap<QString, QString> said{{"cycle", "Есть эйлеров цикл"},
                                                      {"path", "Эйлерова цикла нет, но есть эйлеров путь"},
@@ -1046,7 +1101,8 @@ TEST_F(TeacherCommandLine, GenerateMoodleQuizAgreesWithExplain)
             QStringList odd;
             for (const QJsonValue v : facts.value("odd").toArray())
                 odd << QString::number(v.toInt());
-            EXPECT_EQ(right, odd.isEmpty() ? QStringList{QStringLiteral("Таких вершин нет")} : odd) << q.name.toStdString();
+            EXPECT_EQ(right, odd.isEmpty() ? QStringList{QStringLiteral("Таких вершин нет")} : odd)
+                << q.name.toStdString();
             double sum = 0;
             for (const auto& answer : q.answers)
                 sum += std::max(0.0, answer.first);
@@ -1062,8 +1118,8 @@ TEST_F(TeacherCommandLine, GenerateMoodleQuizAgreesWithExplain)
 // their one face they are refused whole.
 TEST_F(TeacherCommandLine, GenerateIndependentOfTheDisplayAndRefusedWithoutItsFace)
 {
-    const QStringList args = {QStringLiteral("--generate"), QStringLiteral("2"), QStringLiteral("--seed"),
-                              QStringLiteral("7"), QStringLiteral("--pdf"), QStringLiteral("--out")};
+    const QStringList args = {QStringLiteral("--generate"), QStringLiteral("2"),     QStringLiteral("--seed"),
+                              QStringLiteral("7"),          QStringLiteral("--pdf"), QStringLiteral("--out")};
     ASSERT_EQ(program(args + QStringList{dir.filePath(QStringLiteral("plain"))}).status, 0);
     for (const auto& [name, value] : {std::pair{"QT_FONT_DPI", "144"}, std::pair{"QT_SCALE_FACTOR", "2"}}) {
         QProcessEnvironment env = ProgramEnvironment();
@@ -1071,7 +1127,8 @@ TEST_F(TeacherCommandLine, GenerateIndependentOfTheDisplayAndRefusedWithoutItsFa
         const QString out = dir.filePath(QString::fromLatin1(name));
         ASSERT_EQ(program(args + QStringList{out}, {}, {}, env).status, 0);
         for (const char* file : {"01.png", "02.png", "worksheet.pdf", "key.pdf"})
-            EXPECT_EQ(bytes(out + "/" + file), bytes(dir.filePath(QStringLiteral("plain/")) + file)) << name << " " << file;
+            EXPECT_EQ(bytes(out + "/" + file), bytes(dir.filePath(QStringLiteral("plain/")) + file))
+                << name << " " << file;
     }
     const QString config = text("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
     QProcessEnvironment noFaces = ProgramEnvironment();

@@ -120,8 +120,7 @@ TEST_F(OpenedForAnalysis, TheSwitchBetweenTheClosedAndTheOpenWalk)
     EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("Example"))->isVisibleTo(&window));
     EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("Program"))->isVisibleTo(&window));
     open->click();
-    EXPECT_EQ(lines(stateOf("analysis")),
-              "1-2:edge 1-2:edge 1-3:edge 1-3:edge 1-4:edge 2-4:edge 3-4:edge 1-2:twice");
+    EXPECT_EQ(lines(stateOf("analysis")), "1-2:edge 1-2:edge 1-3:edge 1-3:edge 1-4:edge 2-4:edge 3-4:edge 1-2:twice");
     closed->click();
     EXPECT_EQ(lines(stateOf("analysis")),
               "1-2:edge 1-2:edge 1-3:edge 1-3:edge 1-4:edge 2-4:edge 3-4:edge 1-2:twice 3-4:twice");

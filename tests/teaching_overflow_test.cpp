@@ -171,7 +171,7 @@ struct VerdictFirstCase {
     bool said;
 };
 
-class VerdictFirst : public TeachingOverflow, public testing::WithParamInterface<VerdictFirstCase> {};
+class VerdictFirst : public TeachingOverflow, public testing::WithParamInterface<VerdictFirstCase> { };
 
 TEST_P(VerdictFirst, OnlyWhereNoAnswerCanBeRight)
 {
@@ -192,13 +192,14 @@ TEST_P(VerdictFirst, OnlyWhereNoAnswerCanBeRight)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, VerdictFirst,
-    testing::Values(VerdictFirstCase{"FourOddVertices", 4, kFourOdd, true},
-                    VerdictFirstCase{"TwoPieces", 6, {{1, 2}, {2, 3}, {1, 3}, {4, 5}, {5, 6}, {4, 6}}, true},
-                    VerdictFirstCase{"NoEdges", 3, {}, true},
-                    VerdictFirstCase{"ThirtyOddVertices", 30, complete(30), true},
-                    VerdictFirstCase{"APath", 4, {{1, 2}, {2, 3}, {3, 4}}, false},
-                    VerdictFirstCase{"ACycle", 3, {{1, 2}, {2, 3}, {1, 3}}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(VerdictFirstCase{"FourOddVertices", 4, kFourOdd, true},
+                                         VerdictFirstCase{
+                                             "TwoPieces", 6, {{1, 2}, {2, 3}, {1, 3}, {4, 5}, {5, 6}, {4, 6}}, true},
+                                         VerdictFirstCase{"NoEdges", 3, {}, true},
+                                         VerdictFirstCase{"ThirtyOddVertices", 30, complete(30), true},
+                                         VerdictFirstCase{"APath", 4, {{1, 2}, {2, 3}, {3, 4}}, false},
+                                         VerdictFirstCase{"ACycle", 3, {{1, 2}, {2, 3}, {1, 3}}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The analysis of K30: every degree odd and said so in a column that fits it;
 // the reason and the program's output short, and whole in the scrolled text.
@@ -329,9 +330,11 @@ TEST_P(LargeGraph, ReadsWellAtTheDefaultSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LargeGraph,
-    testing::Values(LargeGraphCase{"K30Analysis", 30, "analysis"}, LargeGraphCase{"K30Check", 30, "check"},
-                    LargeGraphCase{"K99Analysis", 99, "analysis"}, LargeGraphCase{"K99Check", 99, "check"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(LargeGraphCase{"K30Analysis", 30, "analysis"},
+                                         LargeGraphCase{"K30Check", 30, "check"},
+                                         LargeGraphCase{"K99Analysis", 99, "analysis"},
+                                         LargeGraphCase{"K99Check", 99, "check"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Lists in a text cut after a number of items: numbers, edges and braced
 // groups, with ", " and a last " и "; single numbers and short lists stay.
@@ -342,7 +345,7 @@ struct ShortenCase {
     const char* expected;
 };
 
-class ShortenListsInText : public testing::TestWithParam<ShortenCase> {};
+class ShortenListsInText : public testing::TestWithParam<ShortenCase> { };
 
 TEST_P(ShortenListsInText, CutsLongListsOnly)
 {
@@ -350,16 +353,16 @@ TEST_P(ShortenListsInText, CutsLongListsOnly)
     EXPECT_EQ(ShortenLists(QString::fromUtf8(c.text), c.shown).toStdString(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ShortenListsInText,
-    testing::Values(
-        ShortenCase{"Vertices", "у вершин 1, 2, 3, 4 и 5 (их 5).", 2, "у вершин 1, 2 … и ещё 3 (их 5)."},
-        ShortenCase{"AsManyAsShown", "у вершин 1, 2 и 3.", 3, "у вершин 1, 2 и 3."},
-        ShortenCase{"Edges", "не пройдены рёбра 1–4, 1–5, 2–3", 1, "не пройдены рёбра 1–4 … и ещё 2"},
-        ShortenCase{"SingleNumbersStay", "ход 2 (2 → 4): ребра 2–4 в графе нет", 1,
-                    "ход 2 (2 → 4): ребра 2–4 в графе нет"},
-        ShortenCase{"GroupsAndInsideThem", "в 3 частях: {1, 2, 3}, {4, 5} и {6, 7}.", 2,
-                    "в 3 частях: {1, 2 … и ещё 1}, {4, 5} … и ещё 1."},
-        ShortenCase{"TwoListsInOneText", "1, 2, 3; 4, 5, 6", 1, "1 … и ещё 2; 4 … и ещё 2"}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShortenListsInText,
+    testing::Values(ShortenCase{"Vertices", "у вершин 1, 2, 3, 4 и 5 (их 5).", 2, "у вершин 1, 2 … и ещё 3 (их 5)."},
+                    ShortenCase{"AsManyAsShown", "у вершин 1, 2 и 3.", 3, "у вершин 1, 2 и 3."},
+                    ShortenCase{"Edges", "не пройдены рёбра 1–4, 1–5, 2–3", 1, "не пройдены рёбра 1–4 … и ещё 2"},
+                    ShortenCase{"SingleNumbersStay", "ход 2 (2 → 4): ребра 2–4 в графе нет", 1,
+                                "ход 2 (2 → 4): ребра 2–4 в графе нет"},
+                    ShortenCase{"GroupsAndInsideThem", "в 3 частях: {1, 2, 3}, {4, 5} и {6, 7}.", 2,
+                                "в 3 частях: {1, 2 … и ещё 1}, {4, 5} … и ещё 1."},
+                    ShortenCase{"TwoListsInOneText", "1, 2, 3; 4, 5, 6", 1, "1 … и ещё 2; 4 … и ещё 2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -239,8 +239,8 @@ struct PictureCase {
     const char* name;
     std::string script;  // builds the graph and brings the window to its state
     const char* window;  // as "grab" names it
-    QColor colour;       // a palette colour of the teaching pictures
-    int least;           // pixels of it the picture of the graph holds at least; 0: none at all
+    QColor colour;  // a palette colour of the teaching pictures
+    int least;  // pixels of it the picture of the graph holds at least; 0: none at all
 };
 
 class TeachingPicture : public Session, public testing::WithParamInterface<PictureCase> {
@@ -309,19 +309,19 @@ const std::string kPath = byNumbers(4, {{1, 2}, {2, 3}, {3, 4}});
 // more than the marks on the vertices alone (the trail start ringed in blue,
 // the wrong move's ends outlined in vermillion) would make.
 INSTANTIATE_TEST_SUITE_P(Table, TeachingPicture,
-    testing::Values(
-        // The walk's edges in blue as the steps go on; none before the first.
-        PictureCase{"PlayerAfterTwoSteps", kTriangle + "step 2\n", "player", palette::kBlue, 1300},
-        PictureCase{"PlayerBeforeTheFirstStep", kTriangle, "player", palette::kBlue, 0},
-        // The odd vertices filled orange: the ends of a path, none in a cycle.
-        PictureCase{"AnalysisOfAPath", kPath, "analysis", palette::kOrange, 500},
-        PictureCase{"AnalysisOfACycle", kTriangle, "analysis", palette::kOrange, 0},
-        // The first wrong move in vermillion; none in a right answer.
-        PictureCase{"CheckOfAWrongMove", kPath + "set Answer 1 2 4\nclick Check\n", "check", palette::kVermillion,
-                    1100},
-        PictureCase{"CheckOfARightAnswer", kTriangle + "set Answer 1 2 3 1\nclick Check\n", "check",
-                    palette::kVermillion, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(
+                             // The walk's edges in blue as the steps go on; none before the first.
+                             PictureCase{"PlayerAfterTwoSteps", kTriangle + "step 2\n", "player", palette::kBlue, 1300},
+                             PictureCase{"PlayerBeforeTheFirstStep", kTriangle, "player", palette::kBlue, 0},
+                             // The odd vertices filled orange: the ends of a path, none in a cycle.
+                             PictureCase{"AnalysisOfAPath", kPath, "analysis", palette::kOrange, 500},
+                             PictureCase{"AnalysisOfACycle", kTriangle, "analysis", palette::kOrange, 0},
+                             // The first wrong move in vermillion; none in a right answer.
+                             PictureCase{"CheckOfAWrongMove", kPath + "set Answer 1 2 4\nclick Check\n", "check",
+                                         palette::kVermillion, 1100},
+                             PictureCase{"CheckOfARightAnswer", kTriangle + "set Answer 1 2 3 1\nclick Check\n",
+                                         "check", palette::kVermillion, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace grafokhod

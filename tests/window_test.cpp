@@ -39,11 +39,10 @@ std::string flags(const QJsonObject& dump)
            (flag(dump, "DraggingEdge") ? "D" : "-");
 }
 
-const std::string kTriangle =
-    "set Edit1 3\nclick Button6\n"
-    "set Edit2 1\nset Edit3 2\nclick Button7\n"
-    "set Edit2 2\nset Edit3 3\nclick Button7\n"
-    "set Edit2 3\nset Edit3 1\nclick Button7\n";
+const std::string kTriangle = "set Edit1 3\nclick Button6\n"
+                              "set Edit2 1\nset Edit3 2\nclick Button7\n"
+                              "set Edit2 2\nset Edit3 3\nclick Button7\n"
+                              "set Edit2 3\nset Edit3 1\nclick Button7\n";
 
 std::string tempPath(const std::string& name)
 {
@@ -181,7 +180,7 @@ struct CombinedCase {
     const char* edgeList;
 };
 
-class CombinedStates : public Session, public testing::WithParamInterface<CombinedCase> {};
+class CombinedStates : public Session, public testing::WithParamInterface<CombinedCase> { };
 
 TEST_P(CombinedStates, ButtonsThenRelease)
 {
@@ -196,19 +195,19 @@ TEST_P(CombinedStates, ButtonsThenRelease)
     EXPECT_EQ(messages(s), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CombinedStates,
-    testing::Values(
-        CombinedCase{"Idle", "", "---", "---", 1, 0, ""},
-        CombinedCase{"Placing", "click Button2\n", "P--", "---", 2, 0, ""},
-        CombinedCase{"Picking", "click Button1\n", "-K-", "-KD", 1, 0, ""},
-        CombinedCase{"PlacingThenPicking", "click Button2\nclick Button1\n", "PK-", "-KD", 2, 1, "1,0=2"},
-        CombinedCase{"PickingThenPlacing", "click Button1\nclick Button2\n", "P--", "---", 2, 0, ""},
-        CombinedCase{"PlacingAndDragging", "click Button1\nup 100 100\nclick Button2\n", "P-D", "---", 2, 1,
-                     "1,0=1 1,1=2"},
-        CombinedCase{"AllThree", "click Button1\nup 100 100\nclick Button2\nclick Button1\n", "PKD", "---", 2, 1,
-                     "1,0=1 1,1=2"},
-        CombinedCase{"DraggingThenButton1", "click Button1\nup 100 100\nclick Button1\n", "-KD", "---", 1, 0,
-                     "1,0=1"}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, CombinedStates,
+    testing::Values(CombinedCase{"Idle", "", "---", "---", 1, 0, ""},
+                    CombinedCase{"Placing", "click Button2\n", "P--", "---", 2, 0, ""},
+                    CombinedCase{"Picking", "click Button1\n", "-K-", "-KD", 1, 0, ""},
+                    CombinedCase{"PlacingThenPicking", "click Button2\nclick Button1\n", "PK-", "-KD", 2, 1, "1,0=2"},
+                    CombinedCase{"PickingThenPlacing", "click Button1\nclick Button2\n", "P--", "---", 2, 0, ""},
+                    CombinedCase{"PlacingAndDragging", "click Button1\nup 100 100\nclick Button2\n", "P-D", "---", 2, 1,
+                                 "1,0=1 1,1=2"},
+                    CombinedCase{"AllThree", "click Button1\nup 100 100\nclick Button2\nclick Button1\n", "PKD", "---",
+                                 2, 1, "1,0=1 1,1=2"},
+                    CombinedCase{"DraggingThenButton1", "click Button1\nup 100 100\nclick Button1\n", "-KD", "---", 1,
+                                 0, "1,0=1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MouseEditing, AnyButtonPlacesAndLoopsEndAsZero)
@@ -326,7 +325,8 @@ TEST_F(Failures, CycleSearchStopsAtAnEmptyCellAndKeepsTheOldResult)
 {
     run(kTriangle + "click Button3\nclick Button10\n");
     const QJsonObject s = run("click Button3\n");
-    EXPECT_EQ(messages(s), "message||Данный граф не является Элеровым\nerror|grafokhod|'' is not a valid integer value.\n");
+    EXPECT_EQ(messages(s),
+              "message||Данный граф не является Элеровым\nerror|grafokhod|'' is not a valid integer value.\n");
     EXPECT_EQ(cells(s, "StringGrid2"), "0,0=1 1,0=3 2,0=2 3,0=1");
 }
 
@@ -340,7 +340,7 @@ struct CountCase {
     const char* caption;
 };
 
-class CountField : public Session, public testing::WithParamInterface<CountCase> {};
+class CountField : public Session, public testing::WithParamInterface<CountCase> { };
 
 TEST_P(CountField, SetMatrixWithCount)
 {
@@ -353,21 +353,22 @@ TEST_P(CountField, SetMatrixWithCount)
     EXPECT_EQ(text(s, "Button2"), c.caption);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CountField,
-    testing::Values(
-        CountCase{"Empty", "", "click Button6\n", "", 2, 1, "Разместить вершину 2"},
-        CountCase{"Zero", "0", "click Button6\n", "", 2, 1, "Разместить вершину 2"},
-        CountCase{"DoubleZero", "00", "click Button6\n", "error|grafokhod|Floating point division by zero.\n", 1, 0,
-                  "Разместить вершину 3"},
-        CountCase{"Negative", "-1", "click Button6\n", "", 1, 0, "Разместить вершину 3"},
-        CountCase{"BlankBefore", " 3", "click Button6\n", "", 4, 1, "Разместить вершину 4"},
-        CountCase{"BlankAfter", "3 ", "click Button6\n", "error|grafokhod|'3 ' is not a valid integer value.\n", 3, 1,
-                  "Разместить вершину 3"},
-        CountCase{"Hex", "$A", "click Button6\n", "", 11, 1, "Разместить вершину 11"},
-        CountCase{"AboveHundred", "101", "click Button6\n",
-                  "error|grafokhod|Число вершин не может быть больше 100.\n", 3, 1, "Разместить вершину 3"},
-        CountCase{"HundredRefresh", "101", "click Button9\n",
-                  "error|grafokhod|Число вершин не может быть больше 100.\n", 3, 1, "Разместить вершину 3"}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, CountField,
+    testing::Values(CountCase{"Empty", "", "click Button6\n", "", 2, 1, "Разместить вершину 2"},
+                    CountCase{"Zero", "0", "click Button6\n", "", 2, 1, "Разместить вершину 2"},
+                    CountCase{"DoubleZero", "00", "click Button6\n",
+                              "error|grafokhod|Floating point division by zero.\n", 1, 0, "Разместить вершину 3"},
+                    CountCase{"Negative", "-1", "click Button6\n", "", 1, 0, "Разместить вершину 3"},
+                    CountCase{"BlankBefore", " 3", "click Button6\n", "", 4, 1, "Разместить вершину 4"},
+                    CountCase{"BlankAfter", "3 ", "click Button6\n",
+                              "error|grafokhod|'3 ' is not a valid integer value.\n", 3, 1, "Разместить вершину 3"},
+                    CountCase{"Hex", "$A", "click Button6\n", "", 11, 1, "Разместить вершину 11"},
+                    CountCase{"AboveHundred", "101", "click Button6\n",
+                              "error|grafokhod|Число вершин не может быть больше 100.\n", 3, 1, "Разместить вершину 3"},
+                    CountCase{"HundredRefresh", "101", "click Button9\n",
+                              "error|grafokhod|Число вершин не может быть больше 100.\n", 3, 1,
+                              "Разместить вершину 3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Failures, RefreshWithTextLeavesEdgeCountZero)
@@ -383,7 +384,8 @@ TEST_F(Failures, NegativeVertexNumbersHitTheGridIndex)
 {
     run("set Edit1 3\nclick Button6\n");
     const QJsonObject s = run("set Edit2 -2\nset Edit3 -3\nclick Button7\nset Edit2 1\nset Edit3 -5\nclick Button8\n");
-    EXPECT_EQ(messages(s), "error|grafokhod|List index out of bounds (-2)\nerror|grafokhod|List index out of bounds (-5)\n");
+    EXPECT_EQ(messages(s),
+              "error|grafokhod|List index out of bounds (-2)\nerror|grafokhod|List index out of bounds (-5)\n");
     EXPECT_EQ(text(s, "Edit2"), "1");
 }
 
@@ -546,8 +548,8 @@ TEST_F(Files, LoadedValuesAndCountZero)
     std::vector<char> bytes(9802, 0);
     bytes[0] = 2;
     bytes[1 + 99] = 1;  // cell (2, 1): the edge 1 -> 2
-    bytes[1] = 2;       // cell (1, 1): a 2 is no edge
-    bytes[5] = 7;       // outside the 2 x 2 block
+    bytes[1] = 2;  // cell (1, 1): a 2 is no edge
+    bytes[5] = 7;  // outside the 2 x 2 block
     std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     QJsonObject s = run("answer " + file + "\nmenu N2\n");
     EXPECT_EQ(cells(s, "StringGrid1"), "1,0=1 1,1=2");
@@ -694,7 +696,7 @@ struct TitleCase {
     const char* title;
 };
 
-class Title : public testing::TestWithParam<TitleCase> {};
+class Title : public testing::TestWithParam<TitleCase> { };
 
 TEST_P(Title, FromProgramFile)
 {
@@ -702,11 +704,11 @@ TEST_P(Title, FromProgramFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Title,
-    testing::Values(TitleCase{"Windows", "C:/PROGS/GRAPHS.EXE", "Graphs"},
-                    TitleCase{"Plain", "/usr/bin/grafokhod", "grafokhod"},
-                    TitleCase{"FirstDot", "/opt/My.Tool.bin", "My"},
-                    TitleCase{"Cyrillic", "/opt/ГРАФ", "Граф"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(TitleCase{"Windows", "C:/PROGS/GRAPHS.EXE", "Graphs"},
+                                         TitleCase{"Plain", "/usr/bin/grafokhod", "grafokhod"},
+                                         TitleCase{"FirstDot", "/opt/My.Tool.bin", "My"},
+                                         TitleCase{"Cyrillic", "/opt/ГРАФ", "Граф"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GridModel, PassesTheModelTester)
 {
@@ -740,7 +742,7 @@ struct RefreshCase {
     bool forgets;
 };
 
-class RefreshDuringBand : public Session, public testing::WithParamInterface<RefreshCase> {};
+class RefreshDuringBand : public Session, public testing::WithParamInterface<RefreshCase> { };
 
 TEST_P(RefreshDuringBand, CompletingReleaseAfterIt)
 {
@@ -765,9 +767,9 @@ TEST_P(RefreshDuringBand, CompletingReleaseAfterIt)
     std::remove(file.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RefreshDuringBand,
-    testing::Values(RefreshCase{"Slider", "slide 0", true},
-                    RefreshCase{"Refresh", "click Button9", true},
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefreshDuringBand,
+    testing::Values(RefreshCase{"Slider", "slide 0", true}, RefreshCase{"Refresh", "click Button9", true},
                     RefreshCase{"SetMatrix", "click Button6", true},
                     RefreshCase{"AddByNumbers", "set Edit2 3\nset Edit3 3\nclick Button7", true},
                     RefreshCase{"RemoveByNumbers", "set Edit2 3\nset Edit3 3\nclick Button8", true},

@@ -132,7 +132,7 @@ ToolOutput runTool(const QString& program, const QStringList& args)
 QStringList pageTexts(const QString& pdf)
 {
     const ToolOutput text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"),
-                                                                 QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+                                                                  QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     EXPECT_EQ(text.status, 0) << text.err.toStdString();
     QStringList pages = text.out.split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
@@ -237,7 +237,8 @@ QString sheetPageText(const QString& title, const WorksheetVariant& variant, con
                                    QString::fromUtf8(kInstruction)
                              : QStringLiteral("Вариант %1 (продолжение)").arg(variant.number);
     for (const int i : exercises)
-        text += QStringLiteral(" Задание %1 ").arg(i) + vertexNumbers(variant.exercises[static_cast<std::size_t>(i) - 1].n);
+        text +=
+            QStringLiteral(" Задание %1 ").arg(i) + vertexNumbers(variant.exercises[static_cast<std::size_t>(i) - 1].n);
     return text + QStringLiteral(" стр. %1 из %2").arg(page).arg(pages);
 }
 
@@ -251,7 +252,8 @@ TEST_F(WorksheetPdf, EveryVariantTitledNumberedAndWhole)
     for (const WorksheetVariant& variant : variants) {
         // The variant's pages: the first with its head, then those continued.
         int count = 1;
-        while (at + count < pages.size() && pages[at + count].startsWith(QStringLiteral("Вариант %1 (").arg(variant.number)))
+        while (at + count < pages.size() &&
+               pages[at + count].startsWith(QStringLiteral("Вариант %1 (").arg(variant.number)))
             ++count;
         std::vector<int> seen;
         for (int page = 1; page <= count; ++page) {
@@ -284,11 +286,11 @@ WorksheetExercise cycleExercise(int n)
 
 struct SpreadRow {
     const char* name;
-    std::vector<int> cycles;   // each exercise's vertex count
+    std::vector<int> cycles;  // each exercise's vertex count
     std::vector<int> perPage;  // exercises on each page
 };
 
-class WorksheetSpread : public WorksheetPdf, public testing::WithParamInterface<SpreadRow> {};
+class WorksheetSpread : public WorksheetPdf, public testing::WithParamInterface<SpreadRow> { };
 
 TEST_P(WorksheetSpread, FlowsOverTheFewestPagesNeverSplittingOneThatFits)
 {
@@ -306,19 +308,19 @@ TEST_P(WorksheetSpread, FlowsOverTheFewestPagesNeverSplittingOneThatFits)
         std::vector<int> expected(named.size());
         std::iota(expected.begin(), expected.end(), next);
         next += static_cast<int>(named.size());
-        EXPECT_EQ(pages[page - 1], sheetPageText(QString::fromUtf8(kTestTitle), one, expected, page,
-                                                 static_cast<int>(pages.size())));
+        EXPECT_EQ(pages[page - 1],
+                  sheetPageText(QString::fromUtf8(kTestTitle), one, expected, page, static_cast<int>(pages.size())));
     }
     EXPECT_EQ(perPage, GetParam().perPage);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, WorksheetSpread,
-    testing::Values(SpreadRow{"NoExercise", {}, {0}}, SpreadRow{"FourSmallOnOnePage", {5, 5, 6, 5}, {4}},
-                    SpreadRow{"NineSmall", {5, 5, 5, 5, 5, 5, 5, 5, 5}, {4, 5}},
-                    SpreadRow{"LargeTwoToAPage", {60, 60, 60}, {2, 1}},
-                    SpreadRow{"SmallBesideLargeAtItsScale", {60, 5, 5}, {3}}),
-    [](const testing::TestParamInfo<SpreadRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, WorksheetSpread,
+                         testing::Values(SpreadRow{"NoExercise", {}, {0}},
+                                         SpreadRow{"FourSmallOnOnePage", {5, 5, 6, 5}, {4}},
+                                         SpreadRow{"NineSmall", {5, 5, 5, 5, 5, 5, 5, 5, 5}, {4, 5}},
+                                         SpreadRow{"LargeTwoToAPage", {60, 60, 60}, {2, 1}},
+                                         SpreadRow{"SmallBesideLargeAtItsScale", {60, 5, 5}, {3}}),
+                         [](const testing::TestParamInfo<SpreadRow>& info) { return std::string(info.param.name); });
 
 // A row of the key's table as its text reads: the number, the verdict, the
 // reason, the example, the edges walked twice (then come the thumbnail's
@@ -334,11 +336,13 @@ QString keyRowText(int number, const WorksheetExercise& e)
         QStringList names;
         for (const auto& [a, b] : *e.repeat)
             names << QString::fromStdString(EdgeName(a, b));
-        twice = names.size() == 1 ? names[0] : names.mid(0, names.size() - 1).join(QStringLiteral(", ")) +
-                                                   QStringLiteral(" и ") + names.back();
+        twice = names.size() == 1
+                    ? names[0]
+                    : names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" и ") + names.back();
     }
-    const QString example =
-        e.analysis.example.empty() ? QStringLiteral("—") : QString::fromStdString(JoinedNumbers(e.analysis.example, " – "));
+    const QString example = e.analysis.example.empty()
+                                ? QStringLiteral("—")
+                                : QString::fromStdString(JoinedNumbers(e.analysis.example, " – "));
     return QStringLiteral("%1 %2. %3 %4 %5")
         .arg(number)
         .arg(verdict, QString::fromStdString(ReasonText(e.analysis)).simplified(), example, twice);
@@ -364,7 +368,8 @@ TEST_F(WorksheetPdf, AnswerKeyTablesWholeRowsAndVariantsThatFitUnsplit)
     }
     // The small variants each whole on one page: heading, table head, every row.
     for (int k = 0; k < 3; ++k) {
-        QString block = QRegularExpression::escape(QStringLiteral("Вариант %1 — ответы ").arg(variants[k].number) + kKeyHead);
+        QString block =
+            QRegularExpression::escape(QStringLiteral("Вариант %1 — ответы ").arg(variants[k].number) + kKeyHead);
         for (std::size_t i = 0; i < variants[k].exercises.size(); ++i)
             block += QLatin1Char(' ') +
                      QRegularExpression::escape(keyRowText(static_cast<int>(i) + 1, variants[k].exercises[i])) +
@@ -437,7 +442,7 @@ struct BadVariantsRow {
     void (*spoil)(std::vector<WorksheetVariant>&);
 };
 
-class WorksheetRefuses : public WorksheetPdf, public testing::WithParamInterface<BadVariantsRow> {};
+class WorksheetRefuses : public WorksheetPdf, public testing::WithParamInterface<BadVariantsRow> { };
 
 TEST_P(WorksheetRefuses, BeforeTouchingEitherFile)
 {
@@ -456,14 +461,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadVariantsRow{"NoVariants", [](std::vector<WorksheetVariant>& v) { v.clear(); }},
         BadVariantsRow{"NoVertex", [](std::vector<WorksheetVariant>& v) { v[2].exercises[3].n = 0; }},
         BadVariantsRow{"TooManyVertices", [](std::vector<WorksheetVariant>& v) { v[0].exercises[0].n = 101; }},
-        BadVariantsRow{"PositionMissing", [](std::vector<WorksheetVariant>& v) { v[1].exercises[1].positions.pop_back(); }},
+        BadVariantsRow{"PositionMissing",
+                       [](std::vector<WorksheetVariant>& v) { v[1].exercises[1].positions.pop_back(); }},
         BadVariantsRow{"PositionFarOut",
                        [](std::vector<WorksheetVariant>& v) { v[1].exercises[0].positions[2].X = -2147483647 - 1; }},
         BadVariantsRow{"EdgeEndBeyondN",
                        [](std::vector<WorksheetVariant>& v) {
                            v[0].exercises[2].edges.push_back({1, v[0].exercises[2].n + 1});
                        }},
-        BadVariantsRow{"EdgeEndZero", [](std::vector<WorksheetVariant>& v) { v[0].exercises[1].edges.push_back({0, 1}); }}),
+        BadVariantsRow{"EdgeEndZero",
+                       [](std::vector<WorksheetVariant>& v) {
+                           v[0].exercises[1].edges.push_back({0, 1});
+                       }}),
     [](const testing::TestParamInfo<BadVariantsRow>& info) { return std::string(info.param.name); });
 
 TEST_F(WorksheetPdf, FolderMissingThrowsInOutError)
@@ -504,7 +513,7 @@ struct StampRow {
     const char* entry;
 };
 
-class CreationDate : public testing::TestWithParam<StampRow> {};
+class CreationDate : public testing::TestWithParam<StampRow> { };
 
 TEST_P(CreationDate, IsCutOutWithTheOffsetsMovedBack)
 {

@@ -33,15 +33,17 @@ std::string verdictReason(const Analysis& a, const VertexNames& names)
         return "В графе нет рёбер, обходить нечего: эйлерова цикла нет.";
     std::string oddPart;
     if (!a.odd.empty())
-        oddPart = "нечётная степень " + atVertices(a.odd, names) + (a.odd.size() > 2 ? " (их " + IntToStr(static_cast<int>(a.odd.size())) + ")" : "");
+        oddPart = "нечётная степень " + atVertices(a.odd, names) +
+                  (a.odd.size() > 2 ? " (их " + IntToStr(static_cast<int>(a.odd.size())) + ")" : "");
     if (a.components.size() > 1) {
         std::vector<std::string> braces;
         for (const auto& component : a.components)
             braces.push_back(braced(component, names));
         const std::string pieces = JoinedList(braces);
         // "в 2 несвязанных частях", but "в 21 несвязанной части".
-        std::string text = "Рёбра лежат в " + CountOf(static_cast<long long>(a.components.size()),
-                                                      "несвязанной части", "несвязанных частях", "несвязанных частях") +
+        std::string text = "Рёбра лежат в " +
+                           CountOf(static_cast<long long>(a.components.size()), "несвязанной части",
+                                   "несвязанных частях", "несвязанных частях") +
                            ": " + pieces + ". Один маршрут не может пройти по рёбрам разных частей.";
         if (!oddPart.empty())
             text += " Кроме того, " + oddPart + ".";
@@ -97,8 +99,8 @@ std::string CoveringSentence(const CoveringWalk& walk, bool closed, const Vertex
         std::vector<std::string> names;
         for (const auto& [a, b] : walk.repeat)
             names.push_back(vertexNames.Edge(a, b));
-        sentence += std::string("придётся пройти ещё раз по ") + (names.size() == 1 ? "ребру " : "рёбрам ") +
-                    JoinedList(names);
+        sentence +=
+            std::string("придётся пройти ещё раз по ") + (names.size() == 1 ? "ребру " : "рёбрам ") + JoinedList(names);
     }
     return sentence + ": " + vertexNames.Joined(walk.route);
 }

@@ -67,7 +67,8 @@ std::string refusal(const Practice& p, const PracticeNote& note)
     }
     case PracticeSaid::NoSuchEdge:
         return "Ход не принят: в графе нет " +
-               (note.from == note.to ? "петли при вершине " + str(note.from) : "ребра " + EdgeName(note.from, note.to)) +
+               (note.from == note.to ? "петли при вершине " + str(note.from)
+                                     : "ребра " + EdgeName(note.from, note.to)) +
                ".";
     case PracticeSaid::WalkedAlready:
         return "Ход не принят: " + walkedAlready(note) + " — по каждому ребру проходят один раз.";
@@ -79,8 +80,8 @@ std::string refusal(const Practice& p, const PracticeNote& note)
 
 std::string finished(const Practice& p)
 {
-    const std::string counts = " Ходов: " + str(static_cast<int>(p.Used().size())) + ", ошибок: " +
-                               str(p.Mistakes()) + ", подсказок: " + str(p.Hints()) + ".";
+    const std::string counts = " Ходов: " + str(static_cast<int>(p.Used().size())) + ", ошибок: " + str(p.Mistakes()) +
+                               ", подсказок: " + str(p.Hints()) + ".";
     if (p.End() == PracticeEnd::Cycle)
         return "Готово: все рёбра пройдены, и обход вернулся в вершину " + str(p.Start()) + " — это эйлеров цикл." +
                counts;
@@ -135,7 +136,8 @@ std::string said(const Practice& p, const PracticeNote& note)
     case PracticeSaid::NothingToUndo:
         return "Отменять нечего: обход ещё не начат.";
     case PracticeSaid::Undone:
-        return "Ход отменён: ребро " + edgeOf(note) + " снова не пройдено, вы снова в вершине " + str(note.vertex) + ".";
+        return "Ход отменён: ребро " + edgeOf(note) + " снова не пройдено, вы снова в вершине " + str(note.vertex) +
+               ".";
     case PracticeSaid::HintStart:
         return hintStart(p, note);
     case PracticeSaid::HintEdge:

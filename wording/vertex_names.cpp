@@ -10,7 +10,8 @@ namespace grafokhod {
 
 std::string VertexNames::operator()(int v) const
 {
-    if (names_ && v >= 0 && static_cast<std::size_t>(v) < names_->size() && !(*names_)[static_cast<std::size_t>(v)].empty())
+    if (names_ && v >= 0 && static_cast<std::size_t>(v) < names_->size() &&
+        !(*names_)[static_cast<std::size_t>(v)].empty())
         return QuotedInput((*names_)[static_cast<std::size_t>(v)]);
     return IntToStr(v);
 }

@@ -14,7 +14,9 @@ public:
     // Vertex v by (*names)[v], quoted safely; by its number where that is
     // empty or missing, and every vertex by its number when names is null.
     // names must outlive this.
-    explicit VertexNames(const std::vector<std::string>* names) : names_(names) {}
+    explicit VertexNames(const std::vector<std::string>* names)
+        : names_(names)
+    { }
 
     std::string operator()(int v) const;
     // "a–b": the edge's ends, the smaller number's first (as EdgeName(int, int)).

@@ -33,7 +33,8 @@ std::vector<std::string> WalkTraceEvent(const WalkStep& step, const std::vector<
                    ? NumberedEdgeName(used.first, used.second, step.edge)
                    : IntToStr(step.edge) + " (" + IntToStr(used.first) + "," + IntToStr(used.second) + ")";
     }
-    return {step.kind == WalkStep::Kind::Start ? std::string("старт") : IntToStr(step.pass), eventName(step.kind), edge};
+    return {step.kind == WalkStep::Kind::Start ? std::string("старт") : IntToStr(step.pass), eventName(step.kind),
+            edge};
 }
 
 std::vector<std::string> WalkTraceRow(const WalkStep& step, const WalkState& after, const std::vector<Edge>& edges,
@@ -50,8 +51,8 @@ std::vector<std::string> WalkTraceRow(const WalkStep& step, const WalkState& aft
 
 const std::vector<std::string>& WalkTraceHeaders()
 {
-    static const std::vector<std::string> headers = {"Проход", "Событие", "Ребро", "Текущая", "Начало", "Стек",
-                                                     "Результат"};
+    static const std::vector<std::string> headers = {"Проход", "Событие", "Ребро",    "Текущая",
+                                                     "Начало", "Стек",    "Результат"};
     return headers;
 }
 

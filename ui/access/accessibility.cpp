@@ -27,7 +27,9 @@ bool isSilent(const QWidget* child)
 // rule for windows), its children are those with something to read.
 class WindowAccessible : public QAccessibleWidget {
 public:
-    explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+    explicit WindowAccessible(QWidget* window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    { }
 
     int childCount() const override { return static_cast<int>(children().size()); }
 
@@ -60,7 +62,9 @@ private:
 // A live line: a status line whose name is the text it shows.
 class LiveLineAccessible : public QAccessibleWidget {
 public:
-    explicit LiveLineAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StatusBar) {}
+    explicit LiveLineAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StatusBar)
+    { }
 
     QString text(QAccessible::Text t) const override
     {
@@ -122,8 +126,8 @@ void Say(QLabel* line, const QString& text)
 QString SpokenText(const QLabel* label)
 {
     const QString text = label->text();
-    const bool rich = label->textFormat() == Qt::RichText ||
-                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    const bool rich =
+        label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
     return rich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
 }
 

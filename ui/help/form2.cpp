@@ -38,9 +38,9 @@ const Line kLines[TForm2::kLineCount] = {
 
 }  // namespace
 
-TForm2::TForm2() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                        Qt::WindowCloseButtonHint)
+TForm2::TForm2()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     // To a screen reader a window named by its title.
     SetAccessibleRole(this, QAccessible::Window);

@@ -82,9 +82,9 @@ namespace {
 class FinalNameDialog : public QFileDialog {
 public:
     FinalNameDialog(QWidget* parent, std::function<QString(const QString&)> finalName)
-        : QFileDialog(parent), finalName_(std::move(finalName))
-    {
-    }
+        : QFileDialog(parent),
+          finalName_(std::move(finalName))
+    { }
 
     // The name that will be written; when a file has it, the program asks
     // in its own words whether to replace it, and a "no" keeps the dialog open.
@@ -95,9 +95,10 @@ public:
             const QString written = finalName_(chosen.constFirst());
             selectFile(written);
             if (QFileInfo::exists(written) &&
-                QMessageBox::question(this, windowTitle(),
-                                      QStringLiteral("Файл «%1» уже есть. Заменить его?")
-                                          .arg(QFileInfo(written).fileName())) != QMessageBox::Yes)
+                QMessageBox::question(
+                    this, windowTitle(),
+                    QStringLiteral("Файл «%1» уже есть. Заменить его?").arg(QFileInfo(written).fileName())) !=
+                    QMessageBox::Yes)
                 return;
         }
         QFileDialog::accept();

@@ -18,7 +18,7 @@ namespace grafokhod {
 struct FileDialogSettings {
     enum class Kind { Open, Save };
     Kind kind = Kind::Open;
-    QString filter;    // "Name(*.ext)|*.ext|..." pairs
+    QString filter;  // "Name(*.ext)|*.ext|..." pairs
     QString fileName;  // offered at the next execution
     // A save dialog that asks before replacing a file, about the name that
     // will really be written: finalName(chosen) when given.
@@ -40,7 +40,9 @@ public:
 // Boxes and dialogs shown to a person, modal over parent.
 class ScreenBoxes : public Boxes {
 public:
-    explicit ScreenBoxes(QWidget* parent = nullptr) : parent_(parent) {}
+    explicit ScreenBoxes(QWidget* parent = nullptr)
+        : parent_(parent)
+    { }
     void SetParent(QWidget* parent) { parent_ = parent; }
     void ShowError(const QString& caption, const QString& text) override;
     void ShowMessage(const QString& caption, const QString& text) override;
@@ -56,7 +58,10 @@ QString TitleFromProgramPath(const QString& path);
 
 class TApplication {
 public:
-    TApplication(QString title, Boxes* boxes) : title_(std::move(title)), boxes_(boxes) {}
+    TApplication(QString title, Boxes* boxes)
+        : title_(std::move(title)),
+          boxes_(boxes)
+    { }
 
     const QString& Title() const { return title_; }
     Boxes& GetBoxes() { return *boxes_; }

@@ -18,7 +18,8 @@ namespace grafokhod {
 // ---- TButton -------------------------------------------------------------
 
 TButton::TButton(const QString& name, const QString& caption, QWidget* parent, TApplication& app)
-    : QPushButton(caption, parent), app_(app)
+    : QPushButton(caption, parent),
+      app_(app)
 {
     setObjectName(name);
     connect(this, &QPushButton::clicked, this, [this] { app_.Guard([this] { Click(); }); });
@@ -32,7 +33,8 @@ void TButton::Click()
 
 // ---- TEdit ---------------------------------------------------------------
 
-TEdit::TEdit(const QString& name, const QString& text, QWidget* parent) : QLineEdit(text, parent)
+TEdit::TEdit(const QString& name, const QString& text, QWidget* parent)
+    : QLineEdit(text, parent)
 {
     setObjectName(name);
     setMaxLength(std::numeric_limits<int>::max());  // no length limit
@@ -41,7 +43,10 @@ TEdit::TEdit(const QString& name, const QString& text, QWidget* parent) : QLineE
 // ---- GridModel -----------------------------------------------------------
 
 GridModel::GridModel(CellStore& store, QObject* parent)
-    : QAbstractTableModel(parent), store_(store), shownCols_(store.ColCount()), shownRows_(store.RowCount())
+    : QAbstractTableModel(parent),
+      store_(store),
+      shownCols_(store.ColCount()),
+      shownRows_(store.RowCount())
 {
     store_.SetOnChange([this] { scheduleSync(); });
 }
@@ -126,7 +131,10 @@ namespace {
 // the text 2 pixels from the cell's left and top.
 class CellDelegate : public QStyledItemDelegate {
 public:
-    CellDelegate(GridModel& model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
+    CellDelegate(GridModel& model, QObject* parent)
+        : QStyledItemDelegate(parent),
+          model_(model)
+    { }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -154,7 +162,8 @@ private:
 }  // namespace
 
 TStringGrid::TStringGrid(const QString& name, CellStore& store, int rowHeight, QWidget* parent)
-    : QTableView(parent), model_(new GridModel(store, this))
+    : QTableView(parent),
+      model_(new GridModel(store, this))
 {
     setObjectName(name);
     setModel(model_);
@@ -182,7 +191,9 @@ TStringGrid::TStringGrid(const QString& name, CellStore& store, int rowHeight, Q
 // showing every change.
 class TImage::SurfaceCanvas : public Canvas {
 public:
-    explicit SurfaceCanvas(TImage& image) : image_(image) {}
+    explicit SurfaceCanvas(TImage& image)
+        : image_(image)
+    { }
 
     int Width() const override { return image_.width(); }
     int Height() const override { return image_.height(); }
@@ -210,7 +221,10 @@ private:
 };
 
 TImage::TImage(const QString& name, QWidget* parent, TApplication& app)
-    : QWidget(parent), app_(app), glyphs_(parent ? parent->font() : QFont()), canvas_(std::make_unique<SurfaceCanvas>(*this))
+    : QWidget(parent),
+      app_(app),
+      glyphs_(parent ? parent->font() : QFont()),
+      canvas_(std::make_unique<SurfaceCanvas>(*this))
 {
     setObjectName(name);
     setMouseTracking(true);
@@ -272,7 +286,9 @@ void TImage::mouseReleaseEvent(QMouseEvent* event)
 
 // ---- TTrackBar -----------------------------------------------------------
 
-TTrackBar::TTrackBar(const QString& name, QWidget* parent, TApplication& app) : QSlider(Qt::Horizontal, parent), app_(app)
+TTrackBar::TTrackBar(const QString& name, QWidget* parent, TApplication& app)
+    : QSlider(Qt::Horizontal, parent),
+      app_(app)
 {
     setObjectName(name);
     setRange(0, kRotationMax);

@@ -38,7 +38,8 @@ const char* const kPlaceVertex = "Разместить вершину ";
 QString PictureFileName(const QString& chosen)
 {
     const QString suffix = QFileInfo(chosen).suffix().toLower();
-    return suffix == QStringLiteral("png") || suffix == QStringLiteral("svg") ? chosen : chosen + QStringLiteral(".png");
+    return suffix == QStringLiteral("png") || suffix == QStringLiteral("svg") ? chosen
+                                                                              : chosen + QStringLiteral(".png");
 }
 
 namespace {
@@ -51,8 +52,7 @@ std::string surfaceSvg(const TImage& image, const GraphWorkspace& ws)
     if (image.HasPicture()) {
         try {
             DrawGraph(canvas, ws);
-        } catch (const ConvertError&) {
-        }
+        } catch (const ConvertError&) { }
     }
     return canvas.Document();
 }
@@ -73,11 +73,10 @@ QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent, con
 TForm1::TForm1(TApplication& app)
     : OpenDialog1(FileDialogSettings::Kind::Open, QStringLiteral("Граф(*.gph)|*.gph|Все файлы|*.*"), QString(), app),
       OpenDialog2(FileDialogSettings::Kind::Open,
-                  QStringLiteral("Графы|*.gph *.txt *.csv *.graphml *.dot *.gv|Все файлы|*.*"),
-                  QString(), app),
+                  QStringLiteral("Графы|*.gph *.txt *.csv *.graphml *.dot *.gv|Все файлы|*.*"), QString(), app),
       SaveDialog1(FileDialogSettings::Kind::Save, QStringLiteral("Граф(*.gph)|*.gph"), QStringLiteral("*.gph"), app),
-      SaveDialog2(FileDialogSettings::Kind::Save,
-                  QStringLiteral("Рисунок PNG(*.png)|*.png|Рисунок SVG(*.svg)|*.svg"), QStringLiteral("*.png"), app),
+      SaveDialog2(FileDialogSettings::Kind::Save, QStringLiteral("Рисунок PNG(*.png)|*.png|Рисунок SVG(*.svg)|*.svg"),
+                  QStringLiteral("*.png"), app),
       app_(app)
 {
     SaveDialog2.ConfirmOverwrite(PictureFileName);
@@ -214,9 +213,9 @@ void TForm1::createMatrixPage()
 void TForm1::setTabOrderAndFocus()
 {
     // The tab order, each parent's controls in turn.
-    const QList<QWidget*> order = {Button3, StringGrid2, PageControl1, Button2, Button1, StringGrid1, Button4,
-                                   Button5, TrackBar1, StringGrid3, Edit1, Button6, Edit2, Edit3, Button7,
-                                   Button9, Button8, Button10};
+    const QList<QWidget*> order = {Button3, StringGrid2, PageControl1, Button2,     Button1, StringGrid1,
+                                   Button4, Button5,     TrackBar1,    StringGrid3, Edit1,   Button6,
+                                   Edit2,   Edit3,       Button7,      Button9,     Button8, Button10};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
 
@@ -544,7 +543,8 @@ TeachingWindows& TForm1::Teaching()
 {
     if (!teaching_) {
         teaching_ = std::make_unique<TeachingWindows>(ws_);
-        teaching_->SetPictureSaver([this](GraphView& view) { app_.Guard([this, &view] { saveTeachingPicture(view); }); });
+        teaching_->SetPictureSaver(
+            [this](GraphView& view) { app_.Guard([this, &view] { saveTeachingPicture(view); }); });
     }
     return *teaching_;
 }

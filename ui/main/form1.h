@@ -43,46 +43,46 @@ public:
 
     // The controls, by their names.
     TImage* Image1 = nullptr;
-    TButton* Button3 = nullptr;          // "Найти эйлеров цикл"
+    TButton* Button3 = nullptr;  // "Найти эйлеров цикл"
     TStringGrid* StringGrid2 = nullptr;  // the cycle
     QTabWidget* PageControl1 = nullptr;
-    QWidget* TabSheet1 = nullptr;        // "Графичесое размещение"
-    TButton* Button2 = nullptr;          // "Разместить вершину N"
-    TButton* Button1 = nullptr;          // "Добавить ребро" with the mouse
+    QWidget* TabSheet1 = nullptr;  // "Графичесое размещение"
+    TButton* Button2 = nullptr;  // "Разместить вершину N"
+    TButton* Button1 = nullptr;  // "Добавить ребро" with the mouse
     TStringGrid* StringGrid1 = nullptr;  // the edge list
-    TButton* Button4 = nullptr;          // "Удалить вершину "
-    TButton* Button5 = nullptr;          // "Удалить ребро", the last one
-    TTrackBar* TrackBar1 = nullptr;      // turns the circle
-    QWidget* TabSheet2 = nullptr;        // "Матрица смежности вершин"
+    TButton* Button4 = nullptr;  // "Удалить вершину "
+    TButton* Button5 = nullptr;  // "Удалить ребро", the last one
+    TTrackBar* TrackBar1 = nullptr;  // turns the circle
+    QWidget* TabSheet2 = nullptr;  // "Матрица смежности вершин"
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     TStringGrid* StringGrid3 = nullptr;  // the adjacency matrix
-    TEdit* Edit1 = nullptr;              // vertex count
-    TButton* Button6 = nullptr;          // "Задать матрицу"
-    TEdit* Edit2 = nullptr;              // from-vertex
-    TEdit* Edit3 = nullptr;              // to-vertex
-    TButton* Button7 = nullptr;          // "Добавить ребро" by numbers
-    TButton* Button9 = nullptr;          // "Обновить изображение", the refresh
-    TButton* Button8 = nullptr;          // "Удалить ребро" by numbers
-    TButton* Button10 = nullptr;         // "Обнулить"
-    QMenu* N1 = nullptr;                 // File menu
-    QAction* N4 = nullptr;               // File > New graph
-    QAction* N2 = nullptr;               // File > Open
-    QAction* N3 = nullptr;               // File > Save
-    QAction* N5 = nullptr;               // File > Exit
-    QAction* N6 = nullptr;               // Help, on the menu bar itself
-    QMenu* N7 = nullptr;                 // "Разбор", right of Help
-    QAction* N8 = nullptr;               // Разбор > why the graph is (not) Eulerian
-    QAction* N9 = nullptr;               // Разбор > the search step by step
-    QAction* N10 = nullptr;              // Разбор > check an answer
-    QAction* N12 = nullptr;              // Разбор > practice: the student walks the edges
-    QAction* N13 = nullptr;              // Разбор > a graph from a file, for the teaching windows alone
-    QAction* N11 = nullptr;              // Разбор > save the picture
+    TEdit* Edit1 = nullptr;  // vertex count
+    TButton* Button6 = nullptr;  // "Задать матрицу"
+    TEdit* Edit2 = nullptr;  // from-vertex
+    TEdit* Edit3 = nullptr;  // to-vertex
+    TButton* Button7 = nullptr;  // "Добавить ребро" by numbers
+    TButton* Button9 = nullptr;  // "Обновить изображение", the refresh
+    TButton* Button8 = nullptr;  // "Удалить ребро" by numbers
+    TButton* Button10 = nullptr;  // "Обнулить"
+    QMenu* N1 = nullptr;  // File menu
+    QAction* N4 = nullptr;  // File > New graph
+    QAction* N2 = nullptr;  // File > Open
+    QAction* N3 = nullptr;  // File > Save
+    QAction* N5 = nullptr;  // File > Exit
+    QAction* N6 = nullptr;  // Help, on the menu bar itself
+    QMenu* N7 = nullptr;  // "Разбор", right of Help
+    QAction* N8 = nullptr;  // Разбор > why the graph is (not) Eulerian
+    QAction* N9 = nullptr;  // Разбор > the search step by step
+    QAction* N10 = nullptr;  // Разбор > check an answer
+    QAction* N12 = nullptr;  // Разбор > practice: the student walks the edges
+    QAction* N13 = nullptr;  // Разбор > a graph from a file, for the teaching windows alone
+    QAction* N11 = nullptr;  // Разбор > save the picture
     TFileDialog OpenDialog1;
-    TFileDialog OpenDialog2;             // a graph for the teaching windows: any format --explain reads
+    TFileDialog OpenDialog2;  // a graph for the teaching windows: any format --explain reads
     TFileDialog SaveDialog1;
-    TFileDialog SaveDialog2;             // the picture: PNG or SVG
+    TFileDialog SaveDialog2;  // the picture: PNG or SVG
     TForm2* Form2 = nullptr;
 
     // The whole graph drawn anew on the surface.

@@ -157,8 +157,8 @@ void AnalysisWindow::SetGraph(const TeachingGraph& graph)
     showProblem(graph);
     const bool readable = !graph.problem;
     for (QWidget* part :
-         std::initializer_list<QWidget*>{view_, degrees_, verdict_, reason_, example_, program_, covering_, showRepeats_,
-                                         closedWalk_, openWalk_, whole_, legend_})
+         std::initializer_list<QWidget*>{view_, degrees_, verdict_, reason_, example_, program_, covering_,
+                                         showRepeats_, closedWalk_, openWalk_, whole_, legend_})
         part->setEnabled(readable);
     if (!readable) {
         clear();

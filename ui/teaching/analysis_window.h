@@ -52,7 +52,7 @@ private:
     // Which covering walk's doubled edges the picture shows, when there are both.
     QRadioButton* closedWalk_;
     QRadioButton* openWalk_;
-    TeachingGraph graph_;     // as last shown, for redrawing the picture
+    TeachingGraph graph_;  // as last shown, for redrawing the picture
     // The lines above that were shortened, each whole.
     QLabel* wholeCaption_;
     ScrolledText* whole_;

@@ -171,9 +171,9 @@ void CheckWindow::showVerdict(const SequenceCheck& check)
     const QColor colour = check.correct ? palette::kBluishGreen : palette::kVermillion;
     const QString message = toQString(last_->message);
     const QString shown = Elided(ShortenLists(message, kShownItems), kLongestLine);
-    verdict_->setText(QStringLiteral("<span style=\"color:%1\">%2</span> %3")
-                          .arg(colour.name(), check.correct ? QStringLiteral("✔") : QStringLiteral("✘"),
-                               shown.toHtmlEscaped()));
+    verdict_->setText(
+        QStringLiteral("<span style=\"color:%1\">%2</span> %3")
+            .arg(colour.name(), check.correct ? QStringLiteral("✔") : QStringLiteral("✘"), shown.toHtmlEscaped()));
     const bool whole = shown == message || check.fault == SequenceFault::EdgesLeft;
     verdict_->setToolTip(whole ? QString() : Elided(message, kLongestTooltip));
 }
@@ -187,9 +187,9 @@ void CheckWindow::showUnwalked(const SequenceCheck& check)
         const Edge& e = graph_.search.edges[static_cast<std::size_t>(number) - 1];
         names << toQString(NumberedEdgeName(e.first, e.second, number));
     }
-    unwalked_->SetText(names.isEmpty() ? QString()
-                                       : QStringLiteral("Не пройдены (%1): ").arg(names.size()) +
-                                             names.join(QStringLiteral(", ")));
+    unwalked_->SetText(names.isEmpty()
+                           ? QString()
+                           : QStringLiteral("Не пройдены (%1): ").arg(names.size()) + names.join(QStringLiteral(", ")));
 }
 
 }  // namespace grafokhod

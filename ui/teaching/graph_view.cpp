@@ -18,7 +18,8 @@
 
 namespace grafokhod {
 
-GraphView::GraphView(QWidget* parent) : QWidget(parent)
+GraphView::GraphView(QWidget* parent)
+    : QWidget(parent)
 {
     setMinimumSize(kSurfaceWidth, kSurfaceHeight);
     setAutoFillBackground(false);
@@ -120,7 +121,8 @@ void GraphView::SetScene(ViewScene scene)
     } else if (scene.trail != scene_.trail) {
         // Layer i holds the first i steps of the trail: those whose steps stay
         // the same are kept, so a walk that grows or shrinks redraws little.
-        const auto first = std::mismatch(scene.trail.begin(), scene.trail.end(), scene_.trail.begin(), scene_.trail.end());
+        const auto first =
+            std::mismatch(scene.trail.begin(), scene.trail.end(), scene_.trail.begin(), scene_.trail.end());
         const auto same = static_cast<std::size_t>(first.first - scene.trail.begin());
         layers_.resize(std::min(layers_.size(), same / kTrailStep + 1));
     }
@@ -230,8 +232,8 @@ void GraphView::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
-void GraphView::drawEdges(QPainter& painter, const std::vector<ViewEdge>& edges,
-                          const std::vector<StrokeShape>& shapes, std::size_t first, std::size_t last) const
+void GraphView::drawEdges(QPainter& painter, const std::vector<ViewEdge>& edges, const std::vector<StrokeShape>& shapes,
+                          std::size_t first, std::size_t last) const
 {
     // Straight edges in runs of the same pen, each run in one call: a
     // complete graph of 99 vertices has 4,851 of them. Curves and loops one by one.

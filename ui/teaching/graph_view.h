@@ -75,10 +75,10 @@ private:
     ViewScene scene_;
     SceneGeometry geometry_;
     qreal zoom_ = 1;
-    QPointF pan_;                 // in the widget's pixels
-    QPointF pressedAt_;           // where the left button went down
+    QPointF pan_;  // in the widget's pixels
+    QPointF pressedAt_;  // where the left button went down
     QPointF panAtPress_;
-    bool dragging_ = false;       // the button held down has moved the picture
+    bool dragging_ = false;  // the button held down has moved the picture
     QWidget* saveButton_ = nullptr;
     QLabel* legend_ = nullptr;
     QString legendNote_;

@@ -15,25 +15,30 @@ namespace {
 
 // In the order of the enums; the legend lists the marks in kLegendOrder's.
 const LineLook kLines[] = {
-    {palette::kGrey, 1.2, Qt::SolidLine, false, "", ""},                                         // Edge
-    {palette::kBlue, 2.2, Qt::SolidLine, false, "━━", ""},                                      // Piece
-    {palette::kGrey, 1.2, Qt::DotLine, false, "┈┈┈", "ребро, ещё не пройденное (точки)"},       // Unwalked
+    {palette::kGrey, 1.2, Qt::SolidLine, false, "", ""},  // Edge
+    {palette::kBlue, 2.2, Qt::SolidLine, false, "━━", ""},  // Piece
+    {palette::kGrey, 1.2, Qt::DotLine, false, "┈┈┈", "ребро, ещё не пройденное (точки)"},  // Unwalked
     {palette::kBlue, 2.6, Qt::SolidLine, true, "━━▶", "пройденное ребро (сплошная линия, стрелка — куда шёл ход)"},
     {palette::kReddishPurple, 2.4, Qt::DashDotLine, false, "━·━", "мост среди непройденных рёбер (штрих-пунктир)"},
     {palette::kBluishGreen, 4.5, Qt::SolidLine, false, "▬▬", "подсказка: ребро (широкая полоса)"},
     {palette::kVermillion, 3.0, Qt::DashLine, true, "╍╍▶", "отклонённый или неверный ход (штрихи)"},
-    {palette::kViolet, 2.4, Qt::DashDotDotLine, false, "━··", "ребро, пройденное дважды (штрих и две точки, рядом с ребром)"},
+    {palette::kViolet, 2.4, Qt::DashDotDotLine, false, "━··",
+     "ребро, пройденное дважды (штрих и две точки, рядом с ребром)"},
 };
 
 const CircleLook kCircles[] = {
-    {palette::kPaper, palette::kInk, palette::kInk, 1.2, Qt::SolidLine, false, "", ""},                 // Plain
-    {palette::kOrange, palette::kOrange, Qt::white, 3.0, Qt::SolidLine, true, "◉", "нечётная степень (закрашена, с кольцом)"},
-    {palette::kPaper, palette::kGrey, palette::kGrey, 1.2, Qt::DashLine, false, "◌", "изолированная вершина (пунктирный круг)"},
-    {palette::kPaper, palette::kBlue, palette::kInk, 2.2, Qt::SolidLine, false, "○", ""},               // Piece
+    {palette::kPaper, palette::kInk, palette::kInk, 1.2, Qt::SolidLine, false, "", ""},  // Plain
+    {palette::kOrange, palette::kOrange, Qt::white, 3.0, Qt::SolidLine, true, "◉",
+     "нечётная степень (закрашена, с кольцом)"},
+    {palette::kPaper, palette::kGrey, palette::kGrey, 1.2, Qt::DashLine, false, "◌",
+     "изолированная вершина (пунктирный круг)"},
+    {palette::kPaper, palette::kBlue, palette::kInk, 2.2, Qt::SolidLine, false, "○", ""},  // Piece
     {palette::kPaper, palette::kBlue, palette::kInk, 2.4, Qt::SolidLine, true, "◎", "начало (кольцо)"},
     {palette::kBlue, palette::kBlue, Qt::white, 2.4, Qt::SolidLine, false, "●", "текущая вершина (закрашена)"},
-    {palette::kPaper, palette::kBluishGreen, palette::kInk, 3.0, Qt::DotLine, true, "◎", "подсказка: вершина (кольцо из точек)"},
-    {palette::kPaper, palette::kVermillion, palette::kInk, 3.0, Qt::DashLine, false, "◌", "вершина неверного хода (штриховой круг)"},
+    {palette::kPaper, palette::kBluishGreen, palette::kInk, 3.0, Qt::DotLine, true, "◎",
+     "подсказка: вершина (кольцо из точек)"},
+    {palette::kPaper, palette::kVermillion, palette::kInk, 3.0, Qt::DashLine, false, "◌",
+     "вершина неверного хода (штриховой круг)"},
 };
 
 // The legend's order: the walk, the help and the mistakes, then what the analysis marks.
@@ -42,10 +47,10 @@ struct LegendItem {
     int mark;
 };
 const LegendItem kLegendOrder[] = {
-    {true, int(EdgeMark::Walked)},    {false, int(VertexMark::Current)}, {false, int(VertexMark::Start)},
-    {true, int(EdgeMark::Hint)},      {false, int(VertexMark::Hint)},    {true, int(EdgeMark::Wrong)},
-    {false, int(VertexMark::Wrong)},  {true, int(EdgeMark::Bridge)},     {true, int(EdgeMark::Twice)},
-    {true, int(EdgeMark::Unwalked)},  {false, int(VertexMark::Odd)},     {false, int(VertexMark::Isolated)},
+    {true, int(EdgeMark::Walked)},   {false, int(VertexMark::Current)}, {false, int(VertexMark::Start)},
+    {true, int(EdgeMark::Hint)},     {false, int(VertexMark::Hint)},    {true, int(EdgeMark::Wrong)},
+    {false, int(VertexMark::Wrong)}, {true, int(EdgeMark::Bridge)},     {true, int(EdgeMark::Twice)},
+    {true, int(EdgeMark::Unwalked)}, {false, int(VertexMark::Odd)},     {false, int(VertexMark::Isolated)},
 };
 
 QString item(const QColor& colour, const char* sample, const QString& words)
@@ -145,7 +150,8 @@ QString PieceLetter(std::size_t i)
 
 double ContrastOnWhite(const QColor& colour)
 {
-    const double l = 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) + 0.0722 * channel(colour.blue());
+    const double l =
+        0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) + 0.0722 * channel(colour.blue());
     return 1.05 / (l + 0.05);
 }
 
@@ -179,8 +185,9 @@ QString LegendOf(const ViewScene& scene)
     for (const auto& [i, vertices] : piecesOf(scene))
         items << item(PieceColour(i), "━━",
                       QStringLiteral("часть %1: её вершины с буквой %1 (%2)")
-                          .arg(PieceLetter(i), vertices.size() > 12 ? vertices.mid(0, 12).join(' ') + QStringLiteral(" …")
-                                                                    : vertices.join(' ')));
+                          .arg(PieceLetter(i), vertices.size() > 12
+                                                   ? vertices.mid(0, 12).join(' ') + QStringLiteral(" …")
+                                                   : vertices.join(' ')));
     if (numbered)
         items << QStringLiteral("Числа на рисунке — номера ходов по порядку, а не номера рёбер.");
     return items.join(QStringLiteral("<br>"));

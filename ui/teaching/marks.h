@@ -19,15 +19,15 @@ struct LineLook {
     QColor colour;
     qreal width;
     Qt::PenStyle style;
-    bool arrow;          // its moves carry an arrowhead and a number
+    bool arrow;  // its moves carry an arrowhead and a number
     const char* sample;  // the legend's picture of the line
-    const char* words;   // the legend's words; empty: not in the legend
+    const char* words;  // the legend's words; empty: not in the legend
 };
 
 // How a circle of a mark is drawn, and what the legend says of it.
 struct CircleLook {
     QColor fill;
-    QColor outline;      // the ring too, when there is one
+    QColor outline;  // the ring too, when there is one
     QColor text;
     qreal width;
     Qt::PenStyle style;  // the outline's and the ring's

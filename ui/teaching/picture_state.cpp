@@ -75,15 +75,20 @@ QJsonObject PictureState(const GraphView& view)
         const int n = v.label.toInt();
         numbers[{v.at.x(), v.at.y()}] = n;
         const QPointF at = transform.map(v.at);
-        vertices.append(QJsonObject{{"n", n}, {"x", rounded(at.x())}, {"y", rounded(at.y())},
+        vertices.append(QJsonObject{{"n", n},
+                                    {"x", rounded(at.x())},
+                                    {"y", rounded(at.y())},
                                     {"r", rounded(geometry.radius * scale)},
                                     {"mark", QString::fromLatin1(MarkName(v.mark))}});
     }
     QJsonArray labels;
     for (const PlacedLabel& label : geometry.labels) {
         const QRectF box = transform.mapRect(label.box);
-        labels.append(QJsonObject{{"text", label.text}, {"x", rounded(box.x())}, {"y", rounded(box.y())},
-                                  {"w", rounded(box.width())}, {"h", rounded(box.height())}});
+        labels.append(QJsonObject{{"text", label.text},
+                                  {"x", rounded(box.x())},
+                                  {"y", rounded(box.y())},
+                                  {"w", rounded(box.width())},
+                                  {"h", rounded(box.height())}});
     }
     QJsonArray edges;
     const auto numberOf = [&](const QPointF& p) {
@@ -91,10 +96,14 @@ QJsonObject PictureState(const GraphView& view)
         return found == numbers.end() ? 0 : found->second;
     };
     for (const Line& line : visibleLines(scene, geometry))
-        edges.append(QJsonObject{{"from", numberOf(line.edge->from)}, {"to", numberOf(line.edge->to)},
+        edges.append(QJsonObject{{"from", numberOf(line.edge->from)},
+                                 {"to", numberOf(line.edge->to)},
                                  {"mark", QString::fromLatin1(MarkName(line.edge->mark))}});
-    return QJsonObject{{"width", view.width()}, {"height", view.height()}, {"vertices", vertices},
-                       {"labels", labels}, {"edges", edges}};
+    return QJsonObject{{"width", view.width()},
+                       {"height", view.height()},
+                       {"vertices", vertices},
+                       {"labels", labels},
+                       {"edges", edges}};
 }
 
 }  // namespace grafokhod

@@ -30,7 +30,8 @@ QString dashOf(Qt::PenStyle style, qreal width)
     if (style == Qt::DotLine)
         return QStringLiteral(" stroke-dasharray=\"%1 %1\"").arg(number(width));
     if (style == Qt::DashDotLine)
-        return QStringLiteral(" stroke-dasharray=\"%1 %2 %3 %2\"").arg(number(4 * width), number(2 * width), number(width));
+        return QStringLiteral(" stroke-dasharray=\"%1 %2 %3 %2\"")
+            .arg(number(4 * width), number(2 * width), number(width));
     if (style == Qt::DashDotDotLine)
         return QStringLiteral(" stroke-dasharray=\"%1 %2 %3 %2 %3 %2\"")
             .arg(number(4 * width), number(2 * width), number(width));
@@ -69,13 +70,14 @@ void addLabels(QString& svg, const SceneGeometry& geometry)
                    .arg(point(a.tip), point(base + side * 3.5), point(base - side * 3.5), a.colour.name());
     }
     for (const PlacedLabel& l : geometry.labels)
-        svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"3\" fill=\"white\" stroke=\"%5\" "
-                              "stroke-width=\"0.8\"/>\n<text x=\"%6\" y=\"%7\" font-size=\"%8\" text-anchor=\"middle\" "
-                              "dominant-baseline=\"central\" fill=\"%9\">%10</text>\n")
-                   .arg(number(l.box.x()), number(l.box.y()), number(l.box.width()), number(l.box.height()),
-                        l.colour.name(), number(l.box.center().x()), number(l.box.center().y()),
-                        number(geometry.labelSize), l.colour.darker(130).name())
-                   .arg(escaped(l.text));
+        svg +=
+            QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"3\" fill=\"white\" stroke=\"%5\" "
+                           "stroke-width=\"0.8\"/>\n<text x=\"%6\" y=\"%7\" font-size=\"%8\" text-anchor=\"middle\" "
+                           "dominant-baseline=\"central\" fill=\"%9\">%10</text>\n")
+                .arg(number(l.box.x()), number(l.box.y()), number(l.box.width()), number(l.box.height()),
+                     l.colour.name(), number(l.box.center().x()), number(l.box.center().y()),
+                     number(geometry.labelSize), l.colour.darker(130).name())
+                .arg(escaped(l.text));
 }
 
 void addVertices(QString& svg, const ViewScene& scene, const SceneGeometry& geometry)
@@ -83,15 +85,17 @@ void addVertices(QString& svg, const ViewScene& scene, const SceneGeometry& geom
     const qreal r = geometry.radius;
     for (const ViewVertex& v : scene.vertices) {
         if (v.ring)
-            svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"none\" stroke=\"%4\" stroke-width=\"1.6\"%5/>\n")
+            svg += QStringLiteral(
+                       "<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"none\" stroke=\"%4\" stroke-width=\"1.6\"%5/>\n")
                        .arg(number(v.at.x()), number(v.at.y()), number(r + RingGap(r)), v.outline.name(),
                             dashOf(v.outlineStyle, 1.6));
-        svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\" stroke=\"%5\" stroke-width=\"%6\"%10/>\n"
-                              "<text x=\"%1\" y=\"%2\" font-size=\"%7\" font-weight=\"bold\" text-anchor=\"middle\" "
-                              "dominant-baseline=\"central\" fill=\"%8\">%9</text>\n")
-                   .arg(number(v.at.x()), number(v.at.y()), number(r), v.fill.name(), v.outline.name(),
-                        number(v.outlineWidth), number(geometry.numberSize), v.text.name())
-                   .arg(escaped(v.label), dashOf(v.outlineStyle, v.outlineWidth));
+        svg +=
+            QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\" stroke=\"%5\" stroke-width=\"%6\"%10/>\n"
+                           "<text x=\"%1\" y=\"%2\" font-size=\"%7\" font-weight=\"bold\" text-anchor=\"middle\" "
+                           "dominant-baseline=\"central\" fill=\"%8\">%9</text>\n")
+                .arg(number(v.at.x()), number(v.at.y()), number(r), v.fill.name(), v.outline.name(),
+                     number(v.outlineWidth), number(geometry.numberSize), v.text.name())
+                .arg(escaped(v.label), dashOf(v.outlineStyle, v.outlineWidth));
     }
     for (const PlacedLabel& t : geometry.tags)
         svg += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"%3\" text-anchor=\"middle\" "
@@ -107,15 +111,15 @@ std::string PictureSvg(const GraphView& view)
     const ViewScene& scene = view.Scene();
     const SceneGeometry& geometry = view.Geometry();
     const QTransform t = view.Placement();
-    QString svg = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
-                                 "viewBox=\"0 0 %1 %2\" font-family=\"sans-serif\">\n"
-                                 "<rect width=\"%1\" height=\"%2\" fill=\"white\"/>\n"
-                                 "<g transform=\"matrix(%3 %4 %5 %6 %7 %8)\" stroke-linecap=\"butt\">\n")
-                      .arg(view.width())
-                      .arg(view.height())
-                      .arg(number(t.m11()), number(t.m12()), number(t.m21()), number(t.m22()), number(t.dx()),
-                           number(t.dy()));
+    QString svg =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
+                       "viewBox=\"0 0 %1 %2\" font-family=\"sans-serif\">\n"
+                       "<rect width=\"%1\" height=\"%2\" fill=\"white\"/>\n"
+                       "<g transform=\"matrix(%3 %4 %5 %6 %7 %8)\" stroke-linecap=\"butt\">\n")
+            .arg(view.width())
+            .arg(view.height())
+            .arg(number(t.m11()), number(t.m12()), number(t.m21()), number(t.m22()), number(t.dx()), number(t.dy()));
     addLines(svg, scene.edges, geometry.edges, scene.edges.size());
     addLines(svg, scene.trail, geometry.trail, std::min(scene.trailShown, scene.trail.size()));
     addLines(svg, scene.marks, geometry.marks, scene.marks.size());

@@ -52,8 +52,9 @@ QFont LabelFont(const QFont& font, const SceneGeometry& geometry)
 
 namespace {
 
-constexpr qreal kBendStep = 13;    // how far each further line on two vertices lies from the straight one
-constexpr std::size_t kCrossingsAll = 900;  // up to this many lines every crossing counts; beyond, those of labelled lines
+constexpr qreal kBendStep = 13;  // how far each further line on two vertices lies from the straight one
+constexpr std::size_t kCrossingsAll =
+    900;  // up to this many lines every crossing counts; beyond, those of labelled lines
 
 qreal length(const QPointF& p)
 {
@@ -269,13 +270,13 @@ bool segmentMeetsBox(const QLineF& line, const QRectF& box)
 
 // What the numbers must keep clear of, and what they had better not sit on.
 struct Obstacles {
-    std::vector<std::pair<QPointF, qreal>> circles;     // centre, radius with its ring
+    std::vector<std::pair<QPointF, qreal>> circles;  // centre, radius with its ring
     // The crossings in columns kColumn wide, sorted by column, then by y: a
     // box looks at those below it alone (a large picture has tens of thousands).
     static constexpr qreal kColumn = 8;
     std::vector<std::pair<int, QPointF>> crossings;
-    std::vector<QRectF> boxes;                          // numbers and arrowheads placed so far
-    std::vector<std::vector<QLineF>> lines;             // every line drawn, to count those a box lies on
+    std::vector<QRectF> boxes;  // numbers and arrowheads placed so far
+    std::vector<std::vector<QLineF>> lines;  // every line drawn, to count those a box lies on
     bool countLines = false;
 
     // What the box hides, counted up to `enough` (a place that hides that much is out anyway).
@@ -342,7 +343,8 @@ Obstacles obstaclesOf(const ViewScene& scene, const SceneGeometry& geometry, std
     for (const ViewVertex& v : scene.vertices)
         obstacles.circles.emplace_back(v.at, geometry.radius + (v.ring ? RingGap(geometry.radius) + 1.3 : 1.5));
     std::vector<bool> labelled;
-    const auto add = [&](const std::vector<ViewEdge>& lines, const std::vector<StrokeShape>& shapes, std::size_t count) {
+    const auto add = [&](const std::vector<ViewEdge>& lines, const std::vector<StrokeShape>& shapes,
+                         std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
             if (&lines == &scene.marks)
                 markLine->push_back(obstacles.lines.size());
@@ -357,10 +359,9 @@ Obstacles obstaclesOf(const ViewScene& scene, const SceneGeometry& geometry, std
         add(scene.trail, geometry.trail, trail);
     add(scene.marks, geometry.marks, scene.marks.size());
     addCrossings(obstacles, obstacles.lines, labelled);
-    std::sort(obstacles.crossings.begin(), obstacles.crossings.end(),
-              [](const auto& a, const auto& b) {
-                  return a.first < b.first || (a.first == b.first && a.second.y() < b.second.y());
-              });
+    std::sort(obstacles.crossings.begin(), obstacles.crossings.end(), [](const auto& a, const auto& b) {
+        return a.first < b.first || (a.first == b.first && a.second.y() < b.second.y());
+    });
     obstacles.countLines = obstacles.lines.size() <= kCrossingsAll;
     return obstacles;
 }

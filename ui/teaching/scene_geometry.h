@@ -22,7 +22,7 @@ namespace grafokhod {
 struct StrokeShape {
     QPointF from;
     QPointF to;
-    QPointF control;      // the middle for a straight line
+    QPointF control;  // the middle for a straight line
     bool loop = false;
     QPointF loopCentre;
     qreal loopRadius = 0;
@@ -45,14 +45,14 @@ struct Arrowhead {
 };
 
 struct SceneGeometry {
-    qreal radius = 10.5;      // the circles'
-    qreal numberSize = 11;    // the vertex numbers' pixel size
-    qreal labelSize = 9;      // the move numbers' pixel size
+    qreal radius = 10.5;  // the circles'
+    qreal numberSize = 11;  // the vertex numbers' pixel size
+    qreal labelSize = 9;  // the move numbers' pixel size
     std::vector<StrokeShape> edges, trail, marks;  // one for each of the scene's
     std::vector<PlacedLabel> labels;
     std::vector<PlacedLabel> tags;  // the pieces' letters beside their vertices
     std::vector<Arrowhead> arrows;
-    QRectF bounds;            // every vertex with room for its circle, ring and loop
+    QRectF bounds;  // every vertex with room for its circle, ring and loop
 };
 
 // The geometry of scene; font gives the family the numbers are set in.

@@ -122,8 +122,8 @@ namespace {
 // walk uses, in order, and its first `count` are walked: the picture keeps
 // its prefixes. Move k goes to arrivals[k] (its edge's other end when
 // arrivals is short); the edges not walked are marked so.
-void addWalkedEdges(ViewScene& scene, const TeachingGraph& graph, const std::vector<int>& walkOrder,
-                    std::size_t count, const std::vector<int>& arrivals)
+void addWalkedEdges(ViewScene& scene, const TeachingGraph& graph, const std::vector<int>& walkOrder, std::size_t count,
+                    const std::vector<int>& arrivals)
 {
     constexpr std::size_t kNumbered = 15;
     const std::size_t firstNumbered = count > 2 * kNumbered ? count - kNumbered : 0;

@@ -15,7 +15,9 @@ namespace grafokhod {
 
 // ---- StackSteps ----------------------------------------------------------------------
 
-StackSteps::StackSteps(QObject* parent) : model_(new WalkStepsModel(parent)) {}
+StackSteps::StackSteps(QObject* parent)
+    : model_(new WalkStepsModel(parent))
+{ }
 
 void StackSteps::Reset(const TeachingGraph& graph)
 {
@@ -119,7 +121,9 @@ QString StackSteps::LegendNote() const
 
 // ---- FleurySteps ---------------------------------------------------------------------
 
-FleurySteps::FleurySteps(QObject* parent) : model_(new FleuryStepsModel(parent)) {}
+FleurySteps::FleurySteps(QObject* parent)
+    : model_(new FleuryStepsModel(parent))
+{ }
 
 void FleurySteps::Reset(const TeachingGraph& graph)
 {

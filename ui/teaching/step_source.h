@@ -109,9 +109,9 @@ private:
     QString bridgeNames() const;
 
     FleuryRun run_;
-    std::vector<int> order_;      // the edge of every step
+    std::vector<int> order_;  // the edge of every step
     std::size_t step_ = 0;
-    std::vector<bool> bridges_;   // of the edges left at the step shown, by edge number - 1
+    std::vector<bool> bridges_;  // of the edges left at the step shown, by edge number - 1
     FleuryStepsModel* model_;
 };
 

@@ -50,11 +50,16 @@ void WalkStepsModel::buildRow(int row) const
         ++cachedRow_;
         ApplyWalkStep(cachedState_, steps_[static_cast<std::size_t>(cachedRow_)], edges_);
     }
-    const std::vector<std::string> event = WalkTraceEvent(steps_[static_cast<std::size_t>(row)], edges_, EdgeCell::EndsFirst);
+    const std::vector<std::string> event =
+        WalkTraceEvent(steps_[static_cast<std::size_t>(row)], edges_, EdgeCell::EndsFirst);
     const bool empty = cachedState_.stack.empty();
-    cachedCells_ = {toQString(event[0]), toQString(event[1]), toQString(event[2]),
+    cachedCells_ = {toQString(event[0]),
+                    toQString(event[1]),
+                    toQString(event[2]),
                     empty ? QString() : QString::number(cachedState_.current),
-                    empty ? QString() : QString::number(cachedState_.trailStart), QString(), QString()};
+                    empty ? QString() : QString::number(cachedState_.trailStart),
+                    QString(),
+                    QString()};
     // The stack and the result as far as a cell shows them: their last numbers.
     cachedCells_[5] = empty ? QStringLiteral("—") : NumberList(cachedState_.stack, 30);
     cachedCells_[6] = NumberList(cachedState_.result, 30);

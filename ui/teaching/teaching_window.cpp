@@ -99,7 +99,9 @@ QString Elided(const QString& text, int length)
 }
 
 ScrolledText::ScrolledText(QWidget* parent, const QString& name, int lines)
-    : QScrollArea(parent), label_(wrappedLabel(nullptr, name)), lines_(lines)
+    : QScrollArea(parent),
+      label_(wrappedLabel(nullptr, name)),
+      lines_(lines)
 {
     label_->setTextFormat(Qt::PlainText);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -138,7 +140,10 @@ void ScrolledText::fitHeight()
     setFixedHeight(std::min(needed, most));
 }
 
-HintedField::HintedField(const QString& hint, QWidget* parent) : QLineEdit(parent), hint_(hint) {}
+HintedField::HintedField(const QString& hint, QWidget* parent)
+    : QLineEdit(parent),
+      hint_(hint)
+{ }
 
 void HintedField::paintEvent(QPaintEvent* event)
 {
@@ -150,7 +155,8 @@ void HintedField::paintEvent(QPaintEvent* event)
     // The text starts 2 pixels into the contents (Qt's own margin); the hint 4 more, clear of the cursor.
     constexpr int kQtMargin = 2;
     constexpr int kClearOfCursor = 4;
-    const QRect room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this)
+    const QRect room = style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, this)
                            .marginsRemoved(textMargins())
                            .adjusted(kQtMargin + kClearOfCursor, 0, -kQtMargin, 0);
     QPainter painter(this);
@@ -160,7 +166,8 @@ void HintedField::paintEvent(QPaintEvent* event)
 }
 
 TeachingWindow::TeachingWindow(const QString& name, const QString& title)
-    : QWidget(nullptr, Qt::Window), problem_(new QLabel(this))
+    : QWidget(nullptr, Qt::Window),
+      problem_(new QLabel(this))
 {
     SetAccessibleRole(this, QAccessible::Window);
     setObjectName(name);

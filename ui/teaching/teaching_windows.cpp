@@ -10,7 +10,9 @@
 
 namespace grafokhod {
 
-TeachingWindows::TeachingWindows(const GraphWorkspace& ws) : ws_(ws) {}
+TeachingWindows::TeachingWindows(const GraphWorkspace& ws)
+    : ws_(ws)
+{ }
 
 TeachingWindows::~TeachingWindows() = default;
 
@@ -66,8 +68,7 @@ void TeachingWindows::ShowGraph(TeachingGraph graph)
         w->SetGraph(graph_);
 }
 
-template <typename Window>
-Window& TeachingWindows::window(std::unique_ptr<Window>& slot)
+template <typename Window> Window& TeachingWindows::window(std::unique_ptr<Window>& slot)
 {
     if (!slot) {
         Sync();

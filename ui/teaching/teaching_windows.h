@@ -46,8 +46,7 @@ public:
     const TeachingGraph& Graph() const { return graph_; }
 
 private:
-    template <typename Window>
-    Window& window(std::unique_ptr<Window>& slot);
+    template <typename Window> Window& window(std::unique_ptr<Window>& slot);
     std::vector<TVertex> positions() const;
     // The windows made so far.
     std::vector<TeachingWindow*> made() const;

@@ -43,17 +43,17 @@ struct ViewVertex {
     qreal outlineWidth = 1.2;
     Qt::PenStyle outlineStyle = Qt::SolidLine;  // the outline's and the ring's
     bool ring = false;  // a second ring around the circle
-    QString tag{};      // the letter of its piece, set small beside the circle
+    QString tag{};  // the letter of its piece, set small beside the circle
     VertexMark mark = VertexMark::Plain;
 };
 
 struct ViewScene {
-    std::vector<ViewEdge> edges;        // drawn first, in order; kept as a picture while they stay the same
-    std::vector<ViewEdge> trail;        // then the first trailShown of these, its prefixes kept as pictures
+    std::vector<ViewEdge> edges;  // drawn first, in order; kept as a picture while they stay the same
+    std::vector<ViewEdge> trail;  // then the first trailShown of these, its prefixes kept as pictures
     std::size_t trailShown = 0;
-    std::vector<ViewEdge> marks;        // then these, over them
-    std::vector<ViewVertex> vertices;   // then these, in order
-    QString description;                // the same facts in words, for a screen reader
+    std::vector<ViewEdge> marks;  // then these, over them
+    std::vector<ViewVertex> vertices;  // then these, in order
+    QString description;  // the same facts in words, for a screen reader
 };
 
 }  // namespace grafokhod
