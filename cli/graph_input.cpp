@@ -57,6 +57,8 @@ TeachingGraph ReadTeachingGraphFile(const QString& path)
         positions.push_back({static_cast<int>(at.x * kPixelsPerUnit), static_cast<int>(at.y * kPixelsPerUnit)});
     TeachingGraph graph = TeachingGraphOfEdges(input.vertexCount, input.edges, std::move(positions), !input.search);
     graph.fileName = QFileInfo(path).fileName().toStdString();
+    if (input.renamed)
+        graph.names = input.names;
     return graph;
 }
 

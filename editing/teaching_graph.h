@@ -25,6 +25,9 @@ struct TeachingGraph {
     // "Найти эйлеров цикл" would list.
     bool outside = false;
     std::string fileName;  // the file's name without its folder, for a graph read from a file
+    // Another tool's file whose vertices have names other than these numbers:
+    // names[v] of vertex v (names[0] unused; empty where the file gave none).
+    std::vector<std::string> names;
 };
 
 // Reads the workspace: a half-made edge (a live rubber band with an open

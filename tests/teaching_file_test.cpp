@@ -1,7 +1,11 @@
 // "Открыть для разбора…": a graph from another tool's file, repeated edges
 // and loops kept, in the four teaching windows, while the main window keeps
 // its own graph.
+#include <QApplication>
 #include <QFile>
+#include <QHelpEvent>
+#include <QTableWidget>
+#include <QToolTip>
 #include <QLabel>
 #include <QRadioButton>
 #include <QJsonArray>
@@ -12,6 +16,7 @@
 
 #include "session.h"
 #include "ui/teaching/analysis_window.h"
+#include "ui/teaching/graph_view.h"
 #include "ui/teaching/practice_window.h"
 #include "ui/teaching/teaching_windows.h"
 
@@ -105,6 +110,31 @@ TEST_F(OpenedForAnalysis, KoenigsbergInEveryWindow)
 
 // Königsberg has both covering walks: the switch between them chooses the
 // doubled edges drawn, and the two sentences stand on lines of their own.
+// A named vertex tells its name where the pointer rests on it, in the
+// picture and in the table of degrees; a graph in numbers tells nothing.
+TEST_F(OpenedForAnalysis, NamedVerticesTellTheirNamesOnHover)
+{
+    run("answer " + file("koenigsberg.dot", kKoenigsberg) + "\nmenu N13\n");
+    AnalysisWindow& window = form->Teaching().Analysis();
+    auto* view = window.findChild<GraphView*>();
+    auto* degrees = window.findChild<QTableWidget*>();
+    ASSERT_TRUE(view && degrees);
+    const char* const names[] = {"A", "B", "C", "D"};
+    for (int v = 1; v <= 4; ++v) {
+        const std::string tip = std::string("Вершина ") + std::to_string(v) + " — в файле «" + names[v - 1] + "»";
+        EXPECT_EQ(view->Scene().vertices.at(static_cast<std::size_t>(v) - 1).tip.toStdString(), tip);
+        EXPECT_EQ(degrees->item(v - 1, 0)->toolTip().toStdString(), tip);
+    }
+    QHelpEvent help(QEvent::ToolTip, view->VertexPoint(2).toPoint(), view->mapToGlobal(view->VertexPoint(2).toPoint()));
+    QApplication::sendEvent(view, &help);
+    EXPECT_EQ(QToolTip::text().toStdString(), "Вершина 2 — в файле «B»");
+    QToolTip::hideText();
+
+    run("answer " + file("triangle.txt", "1 2\n2 3\n3 1\n") + "\nmenu N13\n");
+    EXPECT_TRUE(view->Scene().vertices.at(0).tip.isEmpty());  // an edge list in numbers names nothing
+    EXPECT_TRUE(degrees->item(0, 0)->toolTip().isEmpty());
+}
+
 TEST_F(OpenedForAnalysis, TheSwitchBetweenTheClosedAndTheOpenWalk)
 {
     run("answer " + file("koenigsberg.dot", kKoenigsberg) + "\nmenu N13\n");

@@ -262,6 +262,7 @@ void AnalysisWindow::showDegrees(const Analysis& a)
     degrees_->setRowCount(static_cast<int>(a.degrees.size()));
     for (std::size_t v = 0; v < a.degrees.size(); ++v) {
         auto* number = new QTableWidgetItem(QString::number(v + 1));
+        number->setToolTip(VertexTip(graph_, static_cast<int>(v) + 1));
         auto* degree = new QTableWidgetItem(QString::number(a.degrees[v]));
         if (a.degrees[v] % 2 != 0) {
             degree->setBackground(palette::kOrange.lighter(150));

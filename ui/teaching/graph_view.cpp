@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QLabel>
 #include <QTextDocument>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +90,23 @@ void GraphView::mousePressEvent(QMouseEvent* event)
         dragging_ = false;
     }
     QWidget::mousePressEvent(event);
+}
+
+// A tooltip over a vertex that has one: its name in another tool's file.
+bool GraphView::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int vertex = VertexAt(help->pos());
+    const QString tip = vertex > 0 ? scene_.vertices[static_cast<std::size_t>(vertex) - 1].tip : QString();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), tip, this);
+    }
+    return true;
 }
 
 void GraphView::mouseMoveEvent(QMouseEvent* event)

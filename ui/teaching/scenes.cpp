@@ -46,6 +46,14 @@ QString NumberList(const std::vector<int>& values, std::size_t limit)
     return first == 0 ? text : QStringLiteral("… %1 (всего %2)").arg(text).arg(values.size());
 }
 
+QString VertexTip(const TeachingGraph& graph, int v)
+{
+    const auto at = static_cast<std::size_t>(v);
+    if (at >= graph.names.size() || graph.names[at].empty())
+        return {};
+    return QStringLiteral("Вершина %1 — в файле «%2»").arg(v).arg(QString::fromStdString(graph.names[at]));
+}
+
 ViewScene PlainScene(const TeachingGraph& graph)
 {
     // Many edges turn thin, so the marks over them stay readable.
@@ -57,6 +65,7 @@ ViewScene PlainScene(const TeachingGraph& graph)
         ViewVertex vertex;
         vertex.at = at(graph, v);
         vertex.label = QString::number(v);
+        vertex.tip = VertexTip(graph, v);
         MarkCircle(vertex, VertexMark::Plain);
         scene.vertices.push_back(vertex);
     }

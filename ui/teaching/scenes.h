@@ -13,6 +13,10 @@
 
 namespace grafokhod {
 
+// What the pointer resting on vertex v tells of it: the name another tool's
+// file gives it, "Вершина 1 — в файле «A»"; empty for a graph in numbers.
+QString VertexTip(const TeachingGraph& graph, int v);
+
 // Vertices as circles with their numbers, edges as thin grey lines.
 ViewScene PlainScene(const TeachingGraph& graph);
 

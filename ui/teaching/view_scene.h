@@ -44,6 +44,7 @@ struct ViewVertex {
     Qt::PenStyle outlineStyle = Qt::SolidLine;  // the outline's and the ring's
     bool ring = false;  // a second ring around the circle
     QString tag{};  // the letter of its piece, set small beside the circle
+    QString tip{};  // shown when the pointer rests on it: its name in another tool's file
     VertexMark mark = VertexMark::Plain;
 };
 
