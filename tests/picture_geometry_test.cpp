@@ -100,14 +100,64 @@ INSTANTIATE_TEST_SUITE_P(Table, EveryVertexShown,
                                          FitCase{"OneVertex", byNumbers(1, {}), 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A graph and what is done on it, with the window whose picture is checked.
+struct LabelCase {
+    const char* name;
+    std::string script;
+    const char* window;
+};
+
+std::string completeGraph(int n)
+{
+    std::vector<std::pair<int, int>> edges;
+    for (int a = 1; a <= n; ++a)
+        for (int b = a + 1; b <= n; ++b)
+            edges.emplace_back(a, b);
+    return byNumbers(n, edges);
+}
+
+// At K30, where crossings crowd every place near the rim, a move's number
+// may have to sit on a crossing, but never on another number or a circle.
+class K30NumbersApart : public PictureAtTheWindow, public testing::WithParamInterface<LabelCase> { };
+
+TEST_P(K30NumbersApart, NoNumberCoversANumberOrACircle)
+{
+    const LabelCase& c = GetParam();
+    run(c.script);
+    const QJsonObject p = picture(c.window);
+    const QJsonArray labels = p.value("labels").toArray();
+    ASSERT_FALSE(labels.isEmpty());
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const QRectF box = boxOf(labels[i].toObject());
+        const std::string text = labels[i].toObject().value("text").toString().toStdString();
+        for (qsizetype j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(box.intersects(boxOf(labels[j].toObject())))
+                << text << " over " << labels[j].toObject().value("text").toString().toStdString();
+        for (const QJsonValue& value : p.value("vertices").toArray()) {
+            const QJsonObject v = value.toObject();
+            EXPECT_FALSE(
+                circleMeetsBox(QPointF(v.value("x").toDouble(), v.value("y").toDouble()), v.value("r").toDouble(), box))
+                << text << " over vertex " << v.value("n").toInt();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, K30NumbersApart,
+    testing::Values(
+        LabelCase{"ByFleury", completeGraph(30) + "menu N9\nset Algorithm fleury\nstep 5\n", "player"},
+        LabelCase{"ByTheStack", completeGraph(30) + "menu N9\nstep 7\n", "player"},
+        LabelCase{"Checked", completeGraph(30) + "menu N10\nset Answer 1 2 3 4 5 6\nclick Check\n", "check"},
+        LabelCase{"Practised",
+                  completeGraph(30) + "menu N12\npractice 1\npractice 2\npractice 3\npractice 4\npractice 5\n"
+                                      "practice 6\n",
+                  "practice"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // At K30 every window at its first size shows the circles apart.
 TEST_F(PictureAtTheWindow, K30CirclesNeverOverlap)
 {
-    std::vector<std::pair<int, int>> edges;
-    for (int a = 1; a <= 30; ++a)
-        for (int b = a + 1; b <= 30; ++b)
-            edges.emplace_back(a, b);
-    run(byNumbers(30, edges) + "menu N8\nmenu N9\nmenu N10\nmenu N12\n");
+    run(completeGraph(30) + "menu N8\nmenu N9\nmenu N10\nmenu N12\n");
     for (const char* window : kWindows) {
         const QJsonArray vertices = picture(window).value("vertices").toArray();
         ASSERT_EQ(vertices.size(), 30);
@@ -190,13 +240,6 @@ TEST_F(PictureAtTheWindow, TheStackPlayersLegendSaysWhatItsEventsMean)
               "начало цепочки: цепочка замкнута, её начало записано в результат, новая начинается с текущей "
               "вершины; «из стека» — у вершины не осталось рёбер, её сняли со стека в результат.");
 }
-
-// A graph and what is done on it, with the window whose picture is checked.
-struct LabelCase {
-    const char* name;
-    std::string script;
-    const char* window;
-};
 
 // The crossings of the lines the picture shows, in the surface's coordinates
 // (curves followed closely), away from the circles.

@@ -70,9 +70,10 @@ std::string programNote(const Analysis& a, bool programWarns, const VertexNames&
         return {};
     if (a.components.empty())
         return " «Найти эйлеров цикл» на графе без рёбер ничего не выводит и не предупреждает.";
-    const std::string how = a.oddLoops.empty() ? std::string()
-                                               : " Петлю он считает за одно ребро, и чётность степени " +
-                                                     atVertices(a.oddLoops, names) + " у него другая.";
+    const std::string how = a.oddLoops.empty()
+                                ? std::string()
+                                : " Петлю он считает за одно ребро, поэтому по его счёту чётность степени " +
+                                      atVertices(a.oddLoops, names) + " другая.";
     if (programWarns)
         return " «Найти эйлеров цикл» всё же предупреждает, что граф не эйлеров." + how;
     return " «Найти эйлеров цикл» не предупреждает об этом, и его последовательность — не эйлеров цикл." + how;

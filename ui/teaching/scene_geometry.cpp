@@ -279,12 +279,18 @@ struct Obstacles {
     std::vector<std::vector<QLineF>> lines;  // every line drawn, to count those a box lies on
     bool countLines = false;
 
-    // What the box hides, counted up to `enough` (a place that hides that much is out anyway).
+    // The numbers and arrowheads placed so far that the box covers.
+    int boxesUnder(const QRectF& box) const
+    {
+        return static_cast<int>(
+            std::count_if(boxes.begin(), boxes.end(), [&](const QRectF& o) { return box.intersects(o); }));
+    }
+
+    // The circles and crossings the box hides, counted up to `enough` (a
+    // place that hides that much is out anyway).
     int hits(const QRectF& box, int enough) const
     {
         int count = 0;
-        for (const QRectF& other : boxes)
-            count += box.intersects(other);
         for (const auto& [centre, r] : circles) {
             const QPointF near(std::clamp(centre.x(), box.left(), box.right()),
                                std::clamp(centre.y(), box.top(), box.bottom()));
@@ -368,12 +374,15 @@ Obstacles obstaclesOf(const ViewScene& scene, const SceneGeometry& geometry, std
 
 // The best box for a number on its line: a third of the way from where the
 // move starts when that hides nothing, else the nearest place along or
-// beside the line that hides least.
+// beside the line that hides least. Covering another number is worst of
+// all, then a circle or a crossing, then a line.
 QRectF placeLabel(const StrokeShape& shape, const QSizeF& size, const Obstacles& obstacles, std::size_t own)
 {
     static const qreal kAlong[] = {1.0 / 3, 0.27, 0.4, 0.22, 0.46, 0.17, 0.53, 0.6, 0.67, 0.74, 0.12, 0.81};
     static const qreal kLoopAlong[] = {0.5, 0.4, 0.6, 0.3, 0.7};
-    static const qreal kAside[] = {0, 0.9, -0.9, 1.8, -1.8};
+    static const qreal kAside[] = {0, 0.9, -0.9, 1.8, -1.8, 2.7, -2.7};
+    constexpr long kNumberCovered = 1000000000000L;
+    constexpr long kHidden = 100000L;
     const bool loop = shape.loop;
     const std::size_t alongCount = loop ? std::size(kLoopAlong) : std::size(kAlong);
     QRectF best;
@@ -388,11 +397,16 @@ QRectF placeLabel(const StrokeShape& shape, const QSizeF& size, const Obstacles&
             const QPointF normal = loop ? unit(point - shape.loopCentre) : QPointF(-tangent.y(), tangent.x());
             const QPointF centre = point + normal * aside * size.height();
             const QRectF box(centre - QPointF(size.width() / 2, size.height() / 2), size);
-            const int hard = obstacles.hits(box.adjusted(-1, -1, 1, 1),
-                                            bestScore < 0 ? INT_MAX : static_cast<int>(bestScore / 100000L) + 1);
-            if (hard > 0 && bestScore >= 0 && hard * 100000L >= bestScore)
+            const long covered = obstacles.boxesUnder(box.adjusted(-1, -1, 1, 1)) * kNumberCovered;
+            if (bestScore >= 0 && covered >= bestScore)
                 continue;
-            const long score = hard * 100000L + obstacles.linesUnder(box, own) * 100L + static_cast<long>(k);
+            const long left = bestScore < 0 ? -1 : bestScore - covered;
+            const int hard =
+                obstacles.hits(box.adjusted(-1, -1, 1, 1),
+                               left < 0 ? INT_MAX : static_cast<int>(std::min(left / kHidden + 1, 1000000L)));
+            if (hard > 0 && left >= 0 && hard * kHidden >= left)
+                continue;
+            const long score = covered + hard * kHidden + obstacles.linesUnder(box, own) * 100L + static_cast<long>(k);
             if (bestScore < 0 || score < bestScore) {
                 bestScore = score;
                 best = box;

@@ -13,6 +13,16 @@
 
 namespace grafokhod {
 
+namespace {
+
+// Wide enough for the longest edge a table can name, "99–98 (№ 100000)".
+int edgeColumnWidth(const QTableView& view)
+{
+    return view.fontMetrics().horizontalAdvance(QStringLiteral("99–98 (№ 100000)")) + 16;
+}
+
+}  // namespace
+
 // ---- StackSteps ----------------------------------------------------------------------
 
 StackSteps::StackSteps(QObject* parent)
@@ -55,7 +65,7 @@ void StackSteps::SetUpColumns(QTableView& view) const
 {
     view.verticalHeader()->setVisible(true);
     for (int column = 0; column < 5; ++column)
-        view.setColumnWidth(column, column == 1 ? 90 : 64);
+        view.setColumnWidth(column, column == 1 ? edgeColumnWidth(view) : 64);
     view.setColumnWidth(5, 160);
 }
 
@@ -190,7 +200,7 @@ void FleurySteps::SetUpColumns(QTableView& view) const
 {
     view.verticalHeader()->setVisible(false);
     for (int column = 0; column < 4; ++column)
-        view.setColumnWidth(column, column == 1 ? 110 : 64);
+        view.setColumnWidth(column, column == 1 ? edgeColumnWidth(view) : 64);
 }
 
 ViewScene FleurySteps::Scene() const
