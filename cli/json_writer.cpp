@@ -2,36 +2,11 @@
 
 #include <QString>
 
+#include "model/convert.h"
+
 namespace grafokhod {
 
 namespace {
-
-// Whether text is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
-bool validUtf8(const std::string& text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const std::size_t length = byte < 0x80           ? 1
-                                   : (byte >> 5) == 0x6  ? 2
-                                   : (byte >> 4) == 0xE  ? 3
-                                   : (byte >> 3) == 0x1E ? 4
-                                                         : 0;
-        if (length == 0 || i + length > text.size())
-            return false;
-        char32_t code = length == 1 ? byte : byte & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        static const char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += length;
-    }
-    return true;
-}
 
 void appendEscaped(std::string& out, const std::string& text)
 {
@@ -137,7 +112,7 @@ JsonWriter& JsonWriter::Null()
 JsonWriter& JsonWriter::String(const std::string& text)
 {
     beforeValue();
-    appendEscaped(out_, validUtf8(text) ? text : QString::fromStdString(text).toStdString());
+    appendEscaped(out_, IsValidUtf8(text) ? text : QString::fromStdString(text).toStdString());
     return *this;
 }
 

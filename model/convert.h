@@ -24,4 +24,17 @@ std::string JoinedNumbers(const std::vector<int>& values, const char* separator 
 // after. Anything else, the empty text included, throws ConvertError.
 int StrToInt(const std::string& text);
 
+// The UTF-8 character that starts at text[at]: its length in bytes (1..4) and
+// its code point, or length 0 when the bytes there are not one well-formed
+// character (a stray continuation byte, a cut sequence, an overlong form, a
+// surrogate, a code above U+10FFFF).
+struct Utf8Character {
+    std::size_t length = 0;
+    char32_t code = 0;
+};
+Utf8Character DecodeUtf8(const std::string& text, std::size_t at);
+
+// Whether every byte of text belongs to a well-formed UTF-8 character.
+bool IsValidUtf8(const std::string& text);
+
 }  // namespace grafokhod

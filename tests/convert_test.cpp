@@ -63,6 +63,48 @@ INSTANTIATE_TEST_SUITE_P(Forms, StrToIntRefuses,
                                          Refused{"Letters", "abc"}, Refused{"HugeDecimal", "99999999999999999999"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// One row per kind of byte sequence the decoder must take or refuse; a refused
+// one has length 0 so that quoting and JSON writing fall back to bytes.
+struct Utf8Row {
+    const char* name;
+    std::string text;
+    std::size_t length;
+    char32_t code;
+};
+
+class DecodeUtf8Reads : public testing::TestWithParam<Utf8Row> { };
+
+TEST_P(DecodeUtf8Reads, LengthAndCode)
+{
+    const Utf8Character character = DecodeUtf8(GetParam().text, 0);
+    EXPECT_EQ(character.length, GetParam().length);
+    if (GetParam().length != 0) {
+        EXPECT_EQ(character.code, GetParam().code);
+    }
+    EXPECT_EQ(IsValidUtf8(GetParam().text), GetParam().length == GetParam().text.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, DecodeUtf8Reads,
+    testing::Values(Utf8Row{"Ascii", "A", 1, U'A'}, Utf8Row{"Cyrillic", "Ж", 2, U'Ж'},
+                    Utf8Row{"ZeroWidthSpace", "\xE2\x80\x8B", 3, 0x200B},
+                    Utf8Row{"FourBytes", "\xF0\x9F\x98\x80", 4, 0x1F600},
+                    Utf8Row{"LastCodePoint", "\xF4\x8F\xBF\xBF", 4, 0x10FFFF},
+                    Utf8Row{"StrayContinuation", "\x80", 0, 0}, Utf8Row{"CutSequence", "\xD0", 0, 0},
+                    Utf8Row{"BrokenContinuation", "\xE2\x28\xA1", 0, 0}, Utf8Row{"OverlongSlash", "\xC0\xAF", 0, 0},
+                    Utf8Row{"OverlongThreeBytes", "\xE0\x80\xAF", 0, 0}, Utf8Row{"Surrogate", "\xED\xA0\x80", 0, 0},
+                    Utf8Row{"AboveLastCodePoint", "\xF4\x90\x80\x80", 0, 0},
+                    Utf8Row{"FiveByteLead", "\xF8\x88\x80\x80\x80", 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IsValidUtf8, JudgesTheWholeText)
+{
+    EXPECT_TRUE(IsValidUtf8(""));
+    EXPECT_TRUE(IsValidUtf8("вершина 1"));
+    EXPECT_FALSE(IsValidUtf8("вершина\xFF"));
+    EXPECT_FALSE(IsValidUtf8(std::string("\xD0\x92\xD0", 3)));
+}
+
 TEST(IntToStr, WritesPlainDecimal)
 {
     EXPECT_EQ(IntToStr(0), "0");

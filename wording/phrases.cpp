@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "graph/edge.h"
+#include "model/convert.h"
 
 namespace grafokhod {
 
@@ -59,23 +60,6 @@ std::string JoinedList(const std::vector<std::string>& items)
 
 namespace {
 
-// The length of the UTF-8 character starting at text[i], or 0 when the bytes there are not one.
-std::size_t characterLength(const std::string& text, std::size_t i)
-{
-    const auto byte = static_cast<unsigned char>(text[i]);
-    const std::size_t length = byte < 0x80           ? 1
-                               : (byte >> 5) == 0x6  ? 2
-                               : (byte >> 4) == 0xE  ? 3
-                               : (byte >> 3) == 0x1E ? 4
-                                                     : 0;
-    if (length == 0 || i + length > text.size())
-        return 0;
-    for (std::size_t k = 1; k < length; ++k)
-        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-            return 0;
-    return length;
-}
-
 std::string escapedByte(unsigned char byte)
 {
     switch (byte) {
@@ -103,14 +87,6 @@ bool invisible(char32_t code)
            (code >= 0x2060 && code <= 0x2064) || (code >= 0x2066 && code <= 0x2069);
 }
 
-char32_t codeOf(const std::string& text, std::size_t i, std::size_t length)
-{
-    char32_t code = static_cast<unsigned char>(text[i]) & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k)
-        code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    return code;
-}
-
 }  // namespace
 
 std::string QuotedInput(const std::string& text, std::size_t most)
@@ -121,13 +97,14 @@ std::string QuotedInput(const std::string& text, std::size_t most)
         if (shown == most)
             return quoted + "…";
         const auto byte = static_cast<unsigned char>(text[i]);
-        const std::size_t length = characterLength(text, i);
+        const Utf8Character character = DecodeUtf8(text, i);
+        const std::size_t length = character.length;
         if (length == 0 || byte < 0x20 || byte == 0x7F) {
             quoted += escapedByte(byte);
             ++i;
-        } else if (length > 1 && invisible(codeOf(text, i, length))) {
+        } else if (length > 1 && invisible(character.code)) {
             char hex[16];
-            std::snprintf(hex, sizeof hex, "\\u%04X", static_cast<unsigned>(codeOf(text, i, length)));
+            std::snprintf(hex, sizeof hex, "\\u%04X", static_cast<unsigned>(character.code));
             quoted += hex;
             i += length;
         } else {
