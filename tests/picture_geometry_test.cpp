@@ -53,6 +53,25 @@ bool circleMeetsBox(const QPointF& centre, qreal r, const QRectF& box)
     return std::hypot(near.x() - centre.x(), near.y() - centre.y()) < r;
 }
 
+// No move number covers another number or any circle of the picture.
+void expectNumbersApart(const QJsonObject& picture)
+{
+    const QJsonArray labels = picture.value("labels").toArray();
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const QRectF box = boxOf(labels[i].toObject());
+        const std::string text = labels[i].toObject().value("text").toString().toStdString();
+        for (qsizetype j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(box.intersects(boxOf(labels[j].toObject())))
+                << text << " over " << labels[j].toObject().value("text").toString().toStdString();
+        for (const QJsonValue& value : picture.value("vertices").toArray()) {
+            const QJsonObject v = value.toObject();
+            EXPECT_FALSE(
+                circleMeetsBox(QPointF(v.value("x").toDouble(), v.value("y").toDouble()), v.value("r").toDouble(), box))
+                << text << " over vertex " << v.value("n").toInt();
+        }
+    }
+}
+
 class PictureAtTheWindow : public Session {
 protected:
     QJsonObject picture(const char* window) { return stateOf(window).value("picture").toObject(); }
@@ -125,21 +144,8 @@ TEST_P(K30NumbersApart, NoNumberCoversANumberOrACircle)
     const LabelCase& c = GetParam();
     run(c.script);
     const QJsonObject p = picture(c.window);
-    const QJsonArray labels = p.value("labels").toArray();
-    ASSERT_FALSE(labels.isEmpty());
-    for (qsizetype i = 0; i < labels.size(); ++i) {
-        const QRectF box = boxOf(labels[i].toObject());
-        const std::string text = labels[i].toObject().value("text").toString().toStdString();
-        for (qsizetype j = i + 1; j < labels.size(); ++j)
-            EXPECT_FALSE(box.intersects(boxOf(labels[j].toObject())))
-                << text << " over " << labels[j].toObject().value("text").toString().toStdString();
-        for (const QJsonValue& value : p.value("vertices").toArray()) {
-            const QJsonObject v = value.toObject();
-            EXPECT_FALSE(
-                circleMeetsBox(QPointF(v.value("x").toDouble(), v.value("y").toDouble()), v.value("r").toDouble(), box))
-                << text << " over vertex " << v.value("n").toInt();
-        }
-    }
+    ASSERT_FALSE(p.value("labels").toArray().isEmpty());
+    expectNumbersApart(p);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -292,18 +298,7 @@ TEST_P(LabelsHideNothing, NoNumberCoversANumberACrossingOrACircle)
     for (const QJsonValue& label : labels)
         EXPECT_TRUE(area.contains(boxOf(label.toObject())))
             << label.toObject().value("text").toString().toStdString() << " outside the picture";
-    for (qsizetype i = 0; i < labels.size(); ++i)
-        for (qsizetype j = i + 1; j < labels.size(); ++j)
-            EXPECT_FALSE(boxOf(labels[i].toObject()).intersects(boxOf(labels[j].toObject())))
-                << labels[i].toObject().value("text").toString().toStdString() << " over "
-                << labels[j].toObject().value("text").toString().toStdString();
-    for (const QJsonValue& label : labels)
-        for (const QJsonValue& value : p.value("vertices").toArray()) {
-            const QJsonObject v = value.toObject();
-            EXPECT_FALSE(circleMeetsBox(QPointF(v.value("x").toDouble(), v.value("y").toDouble()),
-                                        v.value("r").toDouble(), boxOf(label.toObject())))
-                << label.toObject().value("text").toString().toStdString() << " over vertex " << v.value("n").toInt();
-        }
+    expectNumbersApart(p);
     const GraphView* shown = view(c.window);
     for (const PlacedLabel& label : shown->Geometry().labels)
         for (const QPointF& at : crossingsOf(shown->Scene(), shown->Geometry()))
