@@ -1,6 +1,10 @@
 // --generate: exercise sets with their answers.
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
 #include <ostream>
+#include <thread>
 
 #include "cli/generate_mode.h"
 
@@ -62,9 +66,9 @@ std::string numbered(int number, int most)
            name;
 }
 
-// The exercise's graph file and picture under name (without suffix, with
-// its folder) in the staging folder; its answers.csv row, and what the
-// worksheet shows of it.
+// The exercise's graph file under name (without suffix, with its folder)
+// in the staging folder; its answers.csv row, and what the worksheet shows
+// of it (its picture is drawn later, by drawPictures).
 std::string writeExercise(const StagingFolder& staging, const std::string& name, const Exercise& exercise,
                           WorksheetExercise& sheet)
 {
@@ -75,7 +79,6 @@ std::string writeExercise(const StagingFolder& staging, const std::string& name,
     const CycleSearch search = SearchCycleInEdges(opened.vertexCount, opened.edges);
     const Analysis a = AnalyzeGraph(opened.vertexCount, search.edges, search.Warns());
     sheet.layout = LayOutGraph(opened.vertexCount, opened.edges);
-    WriteFileSafely(staging.Path(name + ".png"), PngBytes(LaidOutImage(sheet.layout, opened.edges)));
     sheet.n = opened.vertexCount;
     sheet.edges = opened.edges;
     sheet.analysis = a;
@@ -83,6 +86,36 @@ std::string writeExercise(const StagingFolder& staging, const std::string& name,
         sheet.repeat = a.eulerize->repeat;
     return name + ".gph," + VerdictName(a.verdict) + "," + csvField(ReasonText(a)) + "," +
            csvField(JoinedNumbers(a.example)) + "\n";
+}
+
+// Draws the PNG of every exercise into its png, over as many threads as
+// the machine has cores: encoding the pictures is most of a set's time.
+// Each picture is drawn alone from its own layout, so the bytes are the
+// same whatever thread draws it.
+void drawPictures(std::vector<WorksheetExercise*>& sheets)
+{
+    std::atomic<std::size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failing;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < sheets.size(); i = next++) {
+            try {
+                sheets[i]->png = PngBytes(LaidOutImage(sheets[i]->layout, sheets[i]->edges));
+            } catch (...) {
+                const std::lock_guard<std::mutex> lock(failing);
+                failure = std::current_exception();
+            }
+        }
+    };
+    const unsigned helpers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), sheets.size());
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; t < helpers; ++t)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 // One line for each exercise whose graphs repeat: the options left too few.
@@ -102,6 +135,20 @@ struct SetPlan {
     std::string title = kTestTitle;  // the worksheet's title and the question bank's topic
 };
 
+// Every exercise's picture, drawn by drawPictures, as names[i] + ".png" in
+// the order of the variants and their exercises.
+void writePictures(const StagingFolder& staging, const std::vector<std::string>& names,
+                   std::vector<WorksheetVariant>& sheets)
+{
+    std::vector<WorksheetExercise*> all;
+    for (WorksheetVariant& variant : sheets)
+        for (WorksheetExercise& exercise : variant.exercises)
+            all.push_back(&exercise);
+    drawPictures(all);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        WriteFileSafely(staging.Path(names[i] + ".png"), all[i]->png);
+}
+
 // The whole set in folder: built beside it and put in place at the end, so
 // that a failure leaves nothing, and graphs never part from their answers.
 void writeExerciseSet(const SetPlan& plan, const std::string& folder)
@@ -109,6 +156,7 @@ void writeExerciseSet(const SetPlan& plan, const std::string& folder)
     StagingFolder staging(folder);
     std::string answers = "file,verdict,reason,example\n";
     std::vector<WorksheetVariant> sheets;
+    std::vector<std::string> pictureNames;
     const int variants = static_cast<int>(plan.variants.size());
     for (int k = 1; k <= variants; ++k) {
         const std::vector<Exercise>& exercises = plan.variants[static_cast<std::size_t>(k) - 1];
@@ -116,11 +164,12 @@ void writeExerciseSet(const SetPlan& plan, const std::string& folder)
         if (plan.inFolders)
             staging.MakeFolder(numbered(k, variants));
         sheets.push_back({k, std::vector<WorksheetExercise>(exercises.size())});
-        for (std::size_t i = 0; i < exercises.size(); ++i)
-            answers +=
-                writeExercise(staging, prefix + numbered(static_cast<int>(i) + 1, static_cast<int>(exercises.size())),
-                              exercises[i], sheets.back().exercises[i]);
+        for (std::size_t i = 0; i < exercises.size(); ++i) {
+            pictureNames.push_back(prefix + numbered(static_cast<int>(i) + 1, static_cast<int>(exercises.size())));
+            answers += writeExercise(staging, pictureNames.back(), exercises[i], sheets.back().exercises[i]);
+        }
     }
+    writePictures(staging, pictureNames, sheets);
     WriteFileSafely(staging.Path("answers.csv"), answers);
     if (plan.pdf) {
         WriteWorksheetPdf(staging.Path("worksheet.pdf"), sheets, plan.title);
