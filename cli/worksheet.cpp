@@ -134,11 +134,10 @@ std::vector<std::vector<std::size_t>> flowOverPages(const std::vector<double>& h
 
 // ---- The worksheet -----------------------------------------------------------
 
-// A graph's circle radius on the worksheet: at most kSheetRadiusMm, and
-// never below kSheetLeastRadiusMm (6 mm circles hold two-digit numbers at
-// about 9 pt) unless the graph would not fit the page at it.
-constexpr double kSheetRadiusMm = 3.5;
-constexpr double kSheetLeastRadiusMm = 3;
+// A graph's circle radius on the worksheet, the same in every graph (6 mm
+// circles hold two-digit numbers at about 9 pt): smaller only for a graph
+// that would not fit the page at it.
+constexpr double kSheetRadiusMm = 3;
 
 // Answer lines beside the graphs are at least this long, this far right of them.
 constexpr double kLeastRuleLengthMm = 60;
@@ -237,27 +236,26 @@ void drawAnswerRules(QPainter& painter, const QRectF& box)
 }
 
 // How a variant's exercises stand. Its graphs are drawn at one unit
-// (painter units per circle radius), a graph too large for its frame at it
-// as large as fits. The answer lines of every exercise start at rulesLeft
-// and run to the right edge: beside the graphs when all of them fit there
-// at a legible size, else below each graph (rulesLeft 0), the graphs at the
-// least legible size as wide as the page, a big graph taking more height.
+// (painter units per circle radius, kSheetRadiusMm), a graph too large for
+// its frame at it as large as fits. The answer lines of every exercise
+// start at rulesLeft and run to the right edge: beside the graphs when all
+// of them fit there, else below each graph (rulesLeft 0) with the graphs
+// as wide as the page, a big graph taking more height.
 struct SheetPlan {
     std::vector<GraphLayout> layouts;
-    double unit = 0;
+    double unit = mm(kSheetRadiusMm);
     QSizeF frame;  // the most a graph takes
     bool beside = true;
     double rulesLeft = 0;
     double heading = 0;  // the height of "Задание i" with the gap below
 };
 
-// The least unit at which every layout fits frame, at most most.
-double sharedUnit(const std::vector<GraphLayout>& layouts, QSizeF frame, double most)
+// Whether every layout fits frame at unit.
+bool allFit(const std::vector<GraphLayout>& layouts, QSizeF frame, double unit)
 {
-    double unit = most;
-    for (const GraphLayout& layout : layouts)
-        unit = std::min(unit, fittingUnit(layout, frame.width(), frame.height(), most));
-    return unit;
+    return std::all_of(layouts.begin(), layouts.end(), [&](const GraphLayout& layout) {
+        return fittingUnit(layout, frame.width(), frame.height(), unit) >= unit;
+    });
 }
 
 // The plan of a variant on pages width wide whose first page leaves room
@@ -270,8 +268,7 @@ SheetPlan sheetPlan(QPainter& painter, const WorksheetVariant& variant, double w
     plan.heading = ParagraphHeight(painter, width, QStringLiteral("Задание 1"), kTextSize, true) + mm(2);
     const double tallest = room - plan.heading - mm(kExerciseGapMm);
     plan.frame = QSizeF(width - mm(kRulesGapMm + kLeastRuleLengthMm), tallest);
-    plan.unit = sharedUnit(plan.layouts, plan.frame, mm(kSheetRadiusMm));
-    if (plan.unit >= mm(kSheetLeastRadiusMm)) {
+    if (allFit(plan.layouts, plan.frame, plan.unit)) {
         double widest = mm(20);
         for (const GraphLayout& layout : plan.layouts)
             widest = std::max(widest, pictureSize(layout, plan.unit).width());
@@ -280,7 +277,6 @@ SheetPlan sheetPlan(QPainter& painter, const WorksheetVariant& variant, double w
     }
     plan.beside = false;
     plan.frame = QSizeF(width, tallest - mm(kRuleSpacingMm * kLeastRules));
-    plan.unit = mm(kSheetLeastRadiusMm);
     return plan;
 }
 
@@ -361,7 +357,7 @@ void drawWorksheetVariant(PdfDocument& pages, const WorksheetVariant& variant, c
 // others share the rest alike), the padding of a cell.
 constexpr const char* kKeyColumns[] = {"Задание", "Ответ", "Пример", "Рёбра, пройденные дважды"};
 constexpr double kKeyShares[] = {0.2, 0.34, 0.26, 0.2};
-constexpr double kPictureColumnMostShare = 0.45;
+constexpr double kPictureColumnMostShare = 0.5;
 constexpr double kCellPaddingMm = 1.5;
 
 // Each thumbnail of a graph fits its own cell with circles of radius up to
