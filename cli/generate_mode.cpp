@@ -1,6 +1,11 @@
 // --generate: exercise sets with their answers.
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
 #include <ostream>
+#include <thread>
 
 #include "cli/generate_mode.h"
 
@@ -62,9 +67,9 @@ std::string numbered(int number, int most)
            name;
 }
 
-// The exercise's graph file and picture under name (without suffix, with
-// its folder) in the staging folder; its answers.csv row, and what the
-// worksheet shows of it.
+// The exercise's graph file under name (without suffix, with its folder)
+// in the staging folder; its answers.csv row, and what the worksheet shows
+// of it (its picture is drawn later, by PictureDrawing).
 std::string writeExercise(const StagingFolder& staging, const std::string& name, const Exercise& exercise,
                           WorksheetExercise& sheet)
 {
@@ -75,7 +80,6 @@ std::string writeExercise(const StagingFolder& staging, const std::string& name,
     const CycleSearch search = SearchCycleInEdges(opened.vertexCount, opened.edges);
     const Analysis a = AnalyzeGraph(opened.vertexCount, search.edges, search.Warns());
     sheet.layout = LayOutGraph(opened.vertexCount, opened.edges);
-    WriteFileSafely(staging.Path(name + ".png"), PngBytes(LaidOutImage(sheet.layout, opened.edges)));
     sheet.n = opened.vertexCount;
     sheet.edges = opened.edges;
     sheet.analysis = a;
@@ -84,6 +88,92 @@ std::string writeExercise(const StagingFolder& staging, const std::string& name,
     return name + ".gph," + VerdictName(a.verdict) + "," + csvField(ReasonText(a)) + "," +
            csvField(JoinedNumbers(a.example)) + "\n";
 }
+
+// The PNG of every exercise drawn into its png over as many threads as the
+// machine has cores (encoding the pictures is most of a set's time). The
+// thread that made it draws too and writes each picture, in order, as soon
+// as it is drawn: files are written by that thread alone, which a signal's
+// removal of the set relies on. Each picture is drawn alone from its own
+// layout, so the bytes are the same whatever thread draws it.
+class PictureDrawing {
+public:
+    explicit PictureDrawing(const std::vector<WorksheetExercise*>& sheets)
+        : sheets_(sheets), done_(sheets.size(), 0)
+    {
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        for (unsigned t = 1; t < cores && t < sheets.size(); ++t)
+            helpers_.emplace_back([this] {
+                while (drawNext()) { }
+            });
+    }
+    ~PictureDrawing()
+    {
+        {
+            const std::lock_guard<std::mutex> hold(lock_);
+            next_ = sheets_.size();  // nothing more is taken
+        }
+        for (std::thread& helper : helpers_)
+            helper.join();
+    }
+    PictureDrawing(const PictureDrawing&) = delete;
+    PictureDrawing& operator=(const PictureDrawing&) = delete;
+
+    // Calls write(i) for every picture in order once it is drawn; throws
+    // what drawing one threw.
+    void WriteInOrder(const std::function<void(std::size_t)>& write)
+    {
+        for (std::size_t i = 0; i < sheets_.size(); ++i) {
+            while (!drawn(i) && drawNext()) { }
+            std::unique_lock<std::mutex> hold(lock_);
+            ready_.wait(hold, [&] { return done_[i] != 0; });
+            if (failure_)
+                std::rethrow_exception(failure_);
+            hold.unlock();
+            write(i);
+        }
+    }
+
+private:
+    bool drawn(std::size_t i)
+    {
+        const std::lock_guard<std::mutex> hold(lock_);
+        return done_[i] != 0;
+    }
+
+    // Draws the next picture no thread has taken; false when none is left.
+    bool drawNext()
+    {
+        std::unique_lock<std::mutex> hold(lock_);
+        if (next_ >= sheets_.size())
+            return false;
+        WorksheetExercise& sheet = *sheets_[next_];
+        const std::size_t i = next_++;
+        hold.unlock();
+        std::string png;
+        std::exception_ptr failure;
+        try {
+            png = PngBytes(LaidOutImage(sheet.layout, sheet.edges));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        hold.lock();
+        sheet.png = std::move(png);
+        done_[i] = 1;
+        if (failure && !failure_)
+            failure_ = failure;
+        hold.unlock();
+        ready_.notify_all();
+        return true;
+    }
+
+    const std::vector<WorksheetExercise*>& sheets_;
+    std::mutex lock_;
+    std::condition_variable ready_;
+    std::vector<char> done_;  // by lock_
+    std::size_t next_ = 0;  // by lock_
+    std::exception_ptr failure_;  // by lock_
+    std::vector<std::thread> helpers_;  // last: started once the rest stands
+};
 
 // One line for each exercise whose graphs repeat: the options left too few.
 void sayRepeats(std::ostream& err, const std::vector<VariantShortfall>& shortfalls, int variants)
@@ -102,6 +192,19 @@ struct SetPlan {
     std::string title = kTestTitle;  // the worksheet's title and the question bank's topic
 };
 
+// Every exercise's picture, drawn by PictureDrawing, as names[i] + ".png"
+// in the order of the variants and their exercises.
+void writePictures(const StagingFolder& staging, const std::vector<std::string>& names,
+                   std::vector<WorksheetVariant>& sheets)
+{
+    std::vector<WorksheetExercise*> all;
+    for (WorksheetVariant& variant : sheets)
+        for (WorksheetExercise& exercise : variant.exercises)
+            all.push_back(&exercise);
+    PictureDrawing drawing(all);
+    drawing.WriteInOrder([&](std::size_t i) { WriteFileSafely(staging.Path(names[i] + ".png"), all[i]->png); });
+}
+
 // The whole set in folder: built beside it and put in place at the end, so
 // that a failure leaves nothing, and graphs never part from their answers.
 void writeExerciseSet(const SetPlan& plan, const std::string& folder)
@@ -109,6 +212,7 @@ void writeExerciseSet(const SetPlan& plan, const std::string& folder)
     StagingFolder staging(folder);
     std::string answers = "file,verdict,reason,example\n";
     std::vector<WorksheetVariant> sheets;
+    std::vector<std::string> pictureNames;
     const int variants = static_cast<int>(plan.variants.size());
     for (int k = 1; k <= variants; ++k) {
         const std::vector<Exercise>& exercises = plan.variants[static_cast<std::size_t>(k) - 1];
@@ -116,11 +220,12 @@ void writeExerciseSet(const SetPlan& plan, const std::string& folder)
         if (plan.inFolders)
             staging.MakeFolder(numbered(k, variants));
         sheets.push_back({k, std::vector<WorksheetExercise>(exercises.size())});
-        for (std::size_t i = 0; i < exercises.size(); ++i)
-            answers +=
-                writeExercise(staging, prefix + numbered(static_cast<int>(i) + 1, static_cast<int>(exercises.size())),
-                              exercises[i], sheets.back().exercises[i]);
+        for (std::size_t i = 0; i < exercises.size(); ++i) {
+            pictureNames.push_back(prefix + numbered(static_cast<int>(i) + 1, static_cast<int>(exercises.size())));
+            answers += writeExercise(staging, pictureNames.back(), exercises[i], sheets.back().exercises[i]);
+        }
     }
+    writePictures(staging, pictureNames, sheets);
     WriteFileSafely(staging.Path("answers.csv"), answers);
     if (plan.pdf) {
         WriteWorksheetPdf(staging.Path("worksheet.pdf"), sheets, plan.title);

@@ -207,7 +207,9 @@ std::string MoodleQuiz(const std::string& title, const std::vector<WorksheetVari
             item.label =
                 "Вариант " + twoDigits(variant.number) + ", задание " + std::to_string(k + 1) + " (" + file + ")";
             item.picture = "graph-" + twoDigits(variant.number) + "-" + twoDigits(static_cast<int>(k) + 1) + ".png";
-            const std::string png = PngBytes(LaidOutImage(item.exercise->layout, item.exercise->edges));
+            const std::string png = !item.exercise->png.empty()
+                                        ? item.exercise->png
+                                        : PngBytes(LaidOutImage(item.exercise->layout, item.exercise->edges));
             item.base64 = QByteArray::fromStdString(png).toBase64().toStdString();
             xml += verdictQuestion(item) + oddQuestion(item);
             const Analysis& a = item.exercise->analysis;

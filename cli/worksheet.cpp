@@ -88,23 +88,13 @@ GraphLayout exerciseLayout(const WorksheetExercise& exercise)
     return LayOutGraph(exercise.n, exercise.edges);
 }
 
-// The variant's graphs with one scale for all: painter units per circle
-// radius, the largest at which each fits width × height, at most most.
-struct VariantPictures {
-    std::vector<GraphLayout> layouts;
-    double unit = 0;
-};
-
-VariantPictures variantPictures(const WorksheetVariant& variant, double width, double height, double most)
+// The largest unit (painter units per circle radius) at which the layout
+// fits width × height; most for a layout with nothing to draw.
+double fittingUnit(const GraphLayout& layout, double width, double height, double most)
 {
-    VariantPictures pictures{{}, most};
-    for (const WorksheetExercise& exercise : variant.exercises) {
-        pictures.layouts.push_back(exerciseLayout(exercise));
-        const GraphLayout& layout = pictures.layouts.back();
-        if (layout.width > 0 && layout.height > 0)
-            pictures.unit = std::min({pictures.unit, width / layout.width, height / layout.height});
-    }
-    return pictures;
+    if (layout.width <= 0 || layout.height <= 0)
+        return most;
+    return std::min({most, width / layout.width, height / layout.height});
 }
 
 // The size the layout takes at unit.
@@ -144,11 +134,14 @@ std::vector<std::vector<std::size_t>> flowOverPages(const std::vector<double>& h
 
 // ---- The worksheet -----------------------------------------------------------
 
-// A graph's largest circle radius on the worksheet, and the largest frame
-// of a graph: a share of the page's width, a height in millimetres.
+// A graph's circle radius on the worksheet, the same in every graph (6 mm
+// circles hold two-digit numbers at about 9 pt): smaller only for a graph
+// that would not fit the page at it.
 constexpr double kSheetRadiusMm = 3;
-constexpr double kSheetGraphWidthShare = 0.6;
-constexpr double kSheetGraphHeightMm = 85;
+
+// Answer lines beside the graphs are at least this long, this far right of them.
+constexpr double kLeastRuleLengthMm = 60;
+constexpr double kRulesGapMm = 8;
 
 // Answer lines: one every kRuleSpacingMm, at least kLeastRules beside a graph.
 constexpr double kRuleSpacingMm = 9;
@@ -242,38 +235,86 @@ void drawAnswerRules(QPainter& painter, const QRectF& box)
     painter.restore();
 }
 
-// The height of the line "Задание i" and the gap below it.
-double exerciseHeadingHeight(QPainter& painter, double width)
+// How a variant's exercises stand. Its graphs are drawn at one unit
+// (painter units per circle radius, kSheetRadiusMm), a graph too large for
+// its frame at it as large as fits. The answer lines of every exercise
+// start at rulesLeft and run to the right edge: beside the graphs when all
+// of them fit there, else below each graph (rulesLeft 0) with the graphs
+// as wide as the page, a big graph taking more height.
+struct SheetPlan {
+    std::vector<GraphLayout> layouts;
+    double unit = mm(kSheetRadiusMm);
+    QSizeF frame;  // the most a graph takes
+    bool beside = true;
+    double rulesLeft = 0;
+    double heading = 0;  // the height of "Задание i" with the gap below
+};
+
+// Whether every layout fits frame at unit.
+bool allFit(const std::vector<GraphLayout>& layouts, QSizeF frame, double unit)
 {
-    return ParagraphHeight(painter, width, QStringLiteral("Задание 1"), kTextSize, true) + mm(2);
+    return std::all_of(layouts.begin(), layouts.end(), [&](const GraphLayout& layout) {
+        return fittingUnit(layout, frame.width(), frame.height(), unit) >= unit;
+    });
 }
 
-// The height an exercise takes: its heading, its graph or the least answer
-// lines, whichever is taller, and the gap below.
-double exerciseHeight(QPainter& painter, double width, const GraphLayout& layout, double unit)
+// The plan of a variant on pages width wide whose first page leaves room
+// below its head.
+SheetPlan sheetPlan(QPainter& painter, const WorksheetVariant& variant, double width, double room)
 {
-    return exerciseHeadingHeight(painter, width) +
-           std::max(pictureSize(layout, unit).height(), mm(kRuleSpacingMm * kLeastRules)) + mm(kExerciseGapMm);
+    SheetPlan plan;
+    for (const WorksheetExercise& exercise : variant.exercises)
+        plan.layouts.push_back(exerciseLayout(exercise));
+    plan.heading = ParagraphHeight(painter, width, QStringLiteral("Задание 1"), kTextSize, true) + mm(2);
+    const double tallest = room - plan.heading - mm(kExerciseGapMm);
+    plan.frame = QSizeF(width - mm(kRulesGapMm + kLeastRuleLengthMm), tallest);
+    if (allFit(plan.layouts, plan.frame, plan.unit)) {
+        double widest = mm(20);
+        for (const GraphLayout& layout : plan.layouts)
+            widest = std::max(widest, pictureSize(layout, plan.unit).width());
+        plan.rulesLeft = widest + mm(kRulesGapMm);
+        return plan;
+    }
+    plan.beside = false;
+    plan.frame = QSizeF(width, tallest - mm(kRuleSpacingMm * kLeastRules));
+    return plan;
 }
 
-// One exercise in band: "Задание i", then the graph at the left and the
-// answer's lines at its right, down to the band's foot.
-void drawExercise(QPainter& painter, const QRectF& band, int number, const WorksheetExercise& exercise,
-                  const GraphLayout& layout, double unit)
+// The size exercise i's graph takes.
+QSizeF sheetPicture(const SheetPlan& plan, std::size_t i)
 {
-    const double top = band.top() + exerciseHeadingHeight(painter, band.width());
-    DrawParagraph(painter, band.topLeft(), band.width(), QStringLiteral("Задание %1").arg(number), kTextSize, true);
-    const QSizeF size = pictureSize(layout, unit);
-    DrawLaidOutGraph(painter, layout, exercise.edges, QRectF(QPointF(band.left(), top), size), unit);
-    const double rulesLeft = band.left() + std::max(size.width(), mm(20)) + mm(8);
-    drawAnswerRules(painter,
-                    QRectF(rulesLeft, top, band.right() - rulesLeft, band.bottom() - mm(kExerciseGapMm) - top));
+    const GraphLayout& layout = plan.layouts[i];
+    return pictureSize(layout, fittingUnit(layout, plan.frame.width(), plan.frame.height(), plan.unit));
+}
+
+// The height exercise i takes: its heading, its graph and the least answer
+// lines (beside it: whichever is taller), and the gap below.
+double exerciseHeight(const SheetPlan& plan, std::size_t i)
+{
+    const double picture = sheetPicture(plan, i).height(), rules = mm(kRuleSpacingMm * kLeastRules);
+    return plan.heading + (plan.beside ? std::max(picture, rules) : picture + rules) + mm(kExerciseGapMm);
+}
+
+// Exercise i in band: "Задание i", then the graph at the left and the
+// answer's lines from the plan's rulesLeft, beside the graph or below it,
+// down to the band's foot.
+void drawExercise(QPainter& painter, const QRectF& band, const WorksheetExercise& exercise, const SheetPlan& plan,
+                  std::size_t i)
+{
+    const double top = band.top() + plan.heading;
+    DrawParagraph(painter, band.topLeft(), band.width(), QStringLiteral("Задание %1").arg(i + 1), kTextSize, true);
+    const QSizeF size = sheetPicture(plan, i);
+    DrawLaidOutGraph(painter, plan.layouts[i], exercise.edges, QRectF(QPointF(band.left(), top), size), plan.unit);
+    const double rulesTop = plan.beside ? top : top + size.height();
+    const double rulesLeft = band.left() + plan.rulesLeft;
+    drawAnswerRules(painter, QRectF(rulesLeft, rulesTop, band.right() - rulesLeft,
+                                    band.bottom() - mm(kExerciseGapMm) - rulesTop));
 }
 
 // The exercises of one page from top, each band stretched alike so that the
 // answer lines fill the page.
 void drawSheetPage(PdfDocument& pages, double top, const std::vector<std::size_t>& onPage,
-                   const WorksheetVariant& variant, const VariantPictures& pictures, const std::vector<double>& heights)
+                   const WorksheetVariant& variant, const SheetPlan& plan, const std::vector<double>& heights)
 {
     double used = 0;
     for (const std::size_t i : onPage)
@@ -283,8 +324,7 @@ void drawSheetPage(PdfDocument& pages, double top, const std::vector<std::size_t
     double y = top;
     for (const std::size_t i : onPage) {
         const QRectF band(0, y, pages.Width(), heights[i] + stretch);
-        drawExercise(pages.Painter(), band, static_cast<int>(i) + 1, variant.exercises[i], pictures.layouts[i],
-                     pictures.unit);
+        drawExercise(pages.Painter(), band, variant.exercises[i], plan, i);
         y = band.bottom();
     }
 }
@@ -293,35 +333,39 @@ void drawSheetPage(PdfDocument& pages, double top, const std::vector<std::size_t
 // exercises flowed over the fewest pages, each page numbered within it.
 void drawWorksheetVariant(PdfDocument& pages, const WorksheetVariant& variant, const QString& title, bool firstPage)
 {
-    QPainter& painter = pages.Painter();
-    const double width = pages.Width();
-    const VariantPictures pictures =
-        variantPictures(variant, width * kSheetGraphWidthShare, mm(kSheetGraphHeightMm), mm(kSheetRadiusMm));
-    std::vector<double> heights;
-    for (const GraphLayout& layout : pictures.layouts)
-        heights.push_back(exerciseHeight(painter, width, layout, pictures.unit));
     const double body = pages.Height() - mm(kFooterMm);
     const double firstHead = drawSheetHead(pages, title, variant.number, true, false);
     const double otherHead = drawSheetHead(pages, title, variant.number, false, false);
+    const SheetPlan plan = sheetPlan(pages.Painter(), variant, pages.Width(), body - firstHead);
+    std::vector<double> heights;
+    for (std::size_t i = 0; i < plan.layouts.size(); ++i)
+        heights.push_back(exerciseHeight(plan, i));
     const auto flow = flowOverPages(heights, body - firstHead, body - otherHead);
     for (std::size_t page = 0; page < flow.size(); ++page) {
         if (!firstPage || page > 0)
             pages.NewPage();
         const double head = drawSheetHead(pages, title, variant.number, page == 0, true);
-        drawSheetPage(pages, head, flow[page], variant, pictures, heights);
+        drawSheetPage(pages, head, flow[page], variant, plan, heights);
         drawPageNumber(pages, static_cast<int>(page) + 1, static_cast<int>(flow.size()));
     }
 }
 
 // ---- The answer key ------------------------------------------------------------
 
-// The key's table: its columns' heads and shares of the width, the padding
-// of a cell, and the largest thumbnail of a graph.
+// The key's table: its columns' heads and shares of the width (the first
+// column grows for its pictures, up to kPictureColumnMostShare, and the
+// others share the rest alike), the padding of a cell.
 constexpr const char* kKeyColumns[] = {"Задание", "Ответ", "Пример", "Рёбра, пройденные дважды"};
 constexpr double kKeyShares[] = {0.2, 0.34, 0.26, 0.2};
+constexpr double kPictureColumnMostShare = 0.5;
 constexpr double kCellPaddingMm = 1.5;
-constexpr double kThumbnailHeightMm = 32;
-constexpr double kThumbnailRadiusMm = 1.6;
+
+// Each thumbnail of a graph fits its own cell with circles of radius up to
+// kThumbnailRadiusMm; the cell is made wide enough for kThumbnailLeastRadiusMm
+// (3.5 mm circles, numbers of about 5.5 pt) where the column's most allows.
+constexpr double kThumbnailRadiusMm = 2;
+constexpr double kThumbnailLeastRadiusMm = 1.75;
+constexpr double kThumbnailHeightMm = 120;
 
 // A row's cells: the texts of the answer, the example and the edges walked
 // twice; the verdict apart, for it is bold.
@@ -361,22 +405,38 @@ KeyRow keyRow(const WorksheetExercise& exercise)
     return row;
 }
 
-// The left edge and the width of each column, the cells' padding taken off.
+// The left edge and the width of each column, the cells' padding taken
+// off, and the rules between them (the table's edges included).
 struct KeyColumns {
     double left[std::size(kKeyShares)];
     double width[std::size(kKeyShares)];
+    double rules[std::size(kKeyShares) + 1];
 };
 
-KeyColumns keyColumns(double width)
+// The columns of a table width wide whose first column is first wide.
+KeyColumns keyColumns(double width, double first)
 {
     KeyColumns columns{};
     double x = 0;
     for (std::size_t c = 0; c < std::size(kKeyShares); ++c) {
+        const double cell = c == 0 ? first : (width - first) * kKeyShares[c] / (1 - kKeyShares[0]);
+        columns.rules[c] = x;
         columns.left[c] = x + mm(kCellPaddingMm);
-        columns.width[c] = width * kKeyShares[c] - 2 * mm(kCellPaddingMm);
-        x += width * kKeyShares[c];
+        columns.width[c] = cell - 2 * mm(kCellPaddingMm);
+        x += cell;
     }
+    columns.rules[std::size(kKeyShares)] = width;
     return columns;
+}
+
+// The first column's width for the layouts: its share, or wider so that
+// every picture gets circles of the least radius, up to the most share.
+double pictureColumnWidth(const std::vector<GraphLayout>& layouts, double width)
+{
+    double wanted = width * kKeyShares[0];
+    for (const GraphLayout& layout : layouts)
+        wanted = std::max(wanted, layout.width * mm(kThumbnailLeastRadiusMm) + 2 * mm(kCellPaddingMm));
+    return std::min(wanted, width * kPictureColumnMostShare);
 }
 
 // The row's texts and picture from top, drawn or only measured; the row's
@@ -412,46 +472,52 @@ double drawKeyHead(QPainter& painter, const KeyColumns& columns, double top, boo
 
 // The grid of a table from top: a rule above every row and below the last,
 // the columns' rules between.
-void drawKeyGrid(QPainter& painter, double width, const std::vector<double>& rowTops)
+void drawKeyGrid(QPainter& painter, const KeyColumns& columns, const std::vector<double>& rowTops)
 {
     painter.save();
     painter.setPen(QPen(Qt::black, mm(0.2)));
     for (const double y : rowTops)
-        painter.drawLine(QPointF(0, y), QPointF(width, y));
-    double x = 0;
-    for (const double share : kKeyShares) {
+        painter.drawLine(QPointF(0, y), QPointF(columns.rules[std::size(kKeyShares)], y));
+    for (const double x : columns.rules)
         painter.drawLine(QPointF(x, rowTops.front()), QPointF(x, rowTops.back()));
-        x += width * share;
-    }
-    painter.drawLine(QPointF(width, rowTops.front()), QPointF(width, rowTops.back()));
     painter.restore();
 }
 
-// A variant's key, measured: its rows, their pictures and heights, the
-// height of its heading with the table's head.
+// A variant's key, measured: its table's columns, its rows, their pictures
+// (each at a unit of its own) and heights, the height of its heading with
+// the table's head.
 struct KeyVariant {
     const WorksheetVariant* variant = nullptr;
+    KeyColumns columns{};
     std::vector<KeyRow> rows;
-    VariantPictures pictures;
+    std::vector<GraphLayout> layouts;
+    std::vector<double> units;
     std::vector<double> heights;
     double head = 0;
 };
 
+// The size row i's picture takes.
+QSizeF thumbnailSize(const KeyVariant& key, std::size_t i)
+{
+    return pictureSize(key.layouts[i], key.units[i]);
+}
+
 KeyVariant measureKeyVariant(QPainter& painter, double width, const WorksheetVariant& variant)
 {
-    const KeyColumns columns = keyColumns(width);
-    KeyVariant key{&variant,
-                   {},
-                   variantPictures(variant, columns.width[0], mm(kThumbnailHeightMm), mm(kThumbnailRadiusMm)),
-                   {},
-                   0};
+    KeyVariant key;
+    key.variant = &variant;
+    for (const WorksheetExercise& exercise : variant.exercises)
+        key.layouts.push_back(exerciseLayout(exercise));
+    key.columns = keyColumns(width, pictureColumnWidth(key.layouts, width));
     for (std::size_t i = 0; i < variant.exercises.size(); ++i) {
         key.rows.push_back(keyRow(variant.exercises[i]));
-        const QSizeF thumbnail = pictureSize(key.pictures.layouts[i], key.pictures.unit);
-        key.heights.push_back(drawKeyRow(painter, columns, 0, static_cast<int>(i) + 1, key.rows[i], thumbnail, false));
+        key.units.push_back(fittingUnit(key.layouts[i], key.columns.width[0], mm(kThumbnailHeightMm),
+                                        mm(kThumbnailRadiusMm)));
+        key.heights.push_back(
+            drawKeyRow(painter, key.columns, 0, static_cast<int>(i) + 1, key.rows[i], thumbnailSize(key, i), false));
     }
     key.head = ParagraphHeight(painter, width, QStringLiteral("Вариант"), kHeadingSize, true) + mm(2) +
-               drawKeyHead(painter, columns, 0, false);
+               drawKeyHead(painter, key.columns, 0, false);
     return key;
 }
 
@@ -505,7 +571,7 @@ void drawKeyPiece(PdfDocument& pages, double& y, const KeyVariant& key, const Ke
 {
     QPainter& painter = pages.Painter();
     const double width = pages.Width();
-    const KeyColumns columns = keyColumns(width);
+    const KeyColumns& columns = key.columns;
     QString heading = QStringLiteral("Вариант %1 — ответы").arg(key.variant->number);
     if (piece.continued)
         heading += QStringLiteral(" (продолжение)");
@@ -514,18 +580,17 @@ void drawKeyPiece(PdfDocument& pages, double& y, const KeyVariant& key, const Ke
     y += drawKeyHead(painter, columns, y, true);
     for (std::size_t i = piece.first; i < piece.end; ++i) {
         rowTops.push_back(y);
-        const GraphLayout& layout = key.pictures.layouts[i];
-        const QSizeF thumbnail = pictureSize(layout, key.pictures.unit);
+        const QSizeF thumbnail = thumbnailSize(key, i);
         drawKeyRow(painter, columns, y, static_cast<int>(i) + 1, key.rows[i], thumbnail, true);
         SetPrintFont(painter, kTableSize, true);
         const double below = QFontMetricsF(painter.font(), painter.device()).lineSpacing() + mm(1);
         const QPointF corner(columns.left[0], y + mm(kCellPaddingMm) + below);
-        DrawLaidOutGraph(painter, layout, key.variant->exercises[i].edges, QRectF(corner, thumbnail),
-                         key.pictures.unit);
+        DrawLaidOutGraph(painter, key.layouts[i], key.variant->exercises[i].edges, QRectF(corner, thumbnail),
+                         key.units[i]);
         y += key.heights[i];
     }
     rowTops.push_back(y);
-    drawKeyGrid(painter, width, rowTops);
+    drawKeyGrid(painter, columns, rowTops);
     y += mm(kVariantGapMm);
 }
 

@@ -27,6 +27,10 @@ struct WorksheetExercise {
     // (EdgesToRepeat(n, edges, true)); nullopt when not given or when the
     // edges lie in pieces.
     std::optional<std::vector<Edge>> repeat;
+    // The picture as PNG bytes (PngBytes(LaidOutImage(layout, edges))) when
+    // made already, so that the question bank embeds it without drawing it
+    // again; empty: drawn where needed.
+    std::string png;
 };
 
 struct WorksheetVariant {
@@ -42,8 +46,10 @@ inline constexpr const char* kTestTitle = "Эйлеровы циклы и пут
 // first page carries the title, "Вариант k", lines for the name, the class
 // and the date, and one instruction with an example of a route; then the
 // exercises ("Задание i"), each with its graph drawn in vectors and ruled
-// lines to answer on, all graphs of a variant at one scale where they fit
-// (smaller only where one would not). Exercises flow over the variant's
+// lines to answer on. Every graph has 6 mm vertex circles, smaller only
+// where it would not fit the page at them; the answer lines of a variant
+// start and end alike in every exercise: beside the graphs when every graph
+// leaves 60 mm for them, else below each graph. Exercises flow over the variant's
 // pages and are never split; a variant that fits one page takes one. Every
 // page ends with "стр. k из N" counted within its variant. Text is real
 // text in the one embedded print face (PrintFont), so it can be selected
@@ -58,7 +64,8 @@ void WriteWorksheetPdf(const std::string& path, const std::vector<WorksheetVaria
 // Writes the answer key PDF to path, the same way: A4, per variant the
 // heading "Вариант k — ответы" over a table (Задание | Ответ | Пример |
 // Рёбра, пройденные дважды): the exercise's number with a small picture of
-// its graph, the verdict in bold (VerdictPhrase) with the reason, the
+// its graph fitted to its cell (the column as wide as 3.5 mm vertex circles
+// need, up to half the width; the row as tall as the picture), the verdict in bold (VerdictPhrase) with the reason, the
 // example cycle or path, and for a graph without an Euler cycle the edges
 // to walk again when repeat holds them. A row is never split; a variant that
 // fits one page is never split either (it starts a new page instead), and

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -318,9 +319,166 @@ INSTANTIATE_TEST_SUITE_P(Rows, WorksheetSpread,
                          testing::Values(SpreadRow{"NoExercise", {}, {0}},
                                          SpreadRow{"FourSmallOnOnePage", {5, 5, 6, 5}, {4}},
                                          SpreadRow{"NineSmall", {5, 5, 5, 5, 5, 5, 5, 5, 5}, {4, 5}},
-                                         SpreadRow{"LargeTwoToAPage", {60, 60, 60}, {2, 1}},
-                                         SpreadRow{"SmallBesideLargeAtItsScale", {60, 5, 5}, {3}}),
+                                         // A 60-cycle at legible circles takes the page's width
+                                         // and most of its height, its lines below it.
+                                         SpreadRow{"LargeOneToAPage", {60, 60, 60}, {1, 1, 1}},
+                                         SpreadRow{"SmallBelowLargeLikeIt", {60, 5, 5}, {1, 2}}),
                          [](const testing::TestParamInfo<SpreadRow>& info) { return std::string(info.param.name); });
+
+// ---- Legible pictures, answer lines in line ----------------------------------------
+
+// One variant of the exercises GenerateVariants makes, as the worksheet shows them.
+std::vector<WorksheetVariant> generatedVariants(int count, unsigned seed, int least, int most)
+{
+    std::vector<WorksheetVariant> variants;
+    const ExerciseVariants drawn = GenerateVariants(count, 6, seed, least, most, std::nullopt);
+    for (std::size_t k = 0; k < drawn.variants.size(); ++k) {
+        variants.push_back({static_cast<int>(k) + 1, {}});
+        for (const Exercise& exercise : drawn.variants[k])
+            variants.back().exercises.push_back(worksheetExercise(exercise));
+    }
+    return variants;
+}
+
+// A variant of cycles through the vertex counts given.
+std::vector<WorksheetVariant> cycleVariant(const std::vector<int>& cycles)
+{
+    WorksheetVariant one{1, {}};
+    for (const int n : cycles)
+        one.exercises.push_back(cycleExercise(n));
+    return {one};
+}
+
+struct Word {
+    QString text;
+    double top;
+    double height;
+};
+
+// The words of each page with their boxes, as pdftotext -bbox reads them.
+std::vector<std::vector<Word>> pageWords(const QString& pdf)
+{
+    const ToolOutput boxes = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    EXPECT_EQ(boxes.status, 0) << boxes.err.toStdString();
+    std::vector<std::vector<Word>> pages;
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (const QString& page : boxes.out.split(QStringLiteral("<page "), Qt::SkipEmptyParts).mid(1)) {
+        pages.emplace_back();
+        auto match = word.globalMatch(page);
+        while (match.hasNext()) {
+            const QRegularExpressionMatch m = match.next();
+            const double top = m.captured(1).toDouble();
+            pages.back().push_back({m.captured(3), top, m.captured(2).toDouble() - top});
+        }
+    }
+    return pages;
+}
+
+// The smallest text above a page's number, in points, measured against the
+// number's own 9 pt ("стр. k из N"): on the pages drawn here only the vertex
+// numbers can be smaller than the tables' 9 pt.
+double smallestText(const std::vector<Word>& page)
+{
+    const auto footer = std::find_if(page.begin(), page.end(), [](const Word& w) { return w.text == "стр."; });
+    EXPECT_NE(footer, page.end());
+    if (footer == page.end())
+        return 0;
+    double smallest = 1000;
+    for (const Word& w : page)
+        if (w.top < footer->top - 1)
+            smallest = std::min(smallest, 9 * w.height / footer->height);
+    return smallest;
+}
+
+// The answer lines of a page: the grey runs across a rendering without
+// antialiasing (the lines are drawn in #999999, nothing else is), as
+// (left, right) in pixels at 100 dpi, one for each line.
+std::vector<std::pair<int, int>> answerLines(const QString& pdf, int page)
+{
+    QTemporaryDir dir;
+    const QString stem = dir.filePath(QStringLiteral("page"));
+    const QString number = QString::number(page);
+    const ToolOutput shot =
+        runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-gray"),
+                                             QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-f"),
+                                             number, QStringLiteral("-l"), number, QStringLiteral("-singlefile"), pdf,
+                                             stem});
+    EXPECT_EQ(shot.status, 0) << shot.err.toStdString();
+    const QImage image(stem + QStringLiteral(".pgm"));
+    EXPECT_FALSE(image.isNull());
+    std::vector<std::pair<int, int>> lines;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            int end = x;
+            while (end < image.width() && qGray(image.pixel(end, y)) == 0x99)
+                ++end;
+            if (end - x > 100)  // 25 mm: no stray grey of a glyph's edge
+                lines.emplace_back(x, end);
+            x = end;
+        }
+    }
+    return lines;
+}
+
+struct LegibleRow {
+    const char* name;
+    std::vector<WorksheetVariant> (*variants)();
+    std::vector<bool> beside;  // each variant's answer lines stand beside its graphs, else below them
+};
+
+class WorksheetLegible : public WorksheetPdf, public testing::WithParamInterface<LegibleRow> { };
+
+// On every page of a variant the answer lines start at one x and end at
+// one x: beside the graphs, or (when a graph would not fit beside them at
+// 6 mm circles) across the page below each graph; at least four lines an
+// exercise.
+TEST_P(WorksheetLegible, AnswerLinesOfAVariantStartAndEndAlike)
+{
+    variants = GetParam().variants();
+    WriteWorksheetPdf(localPath(worksheet), variants);
+    const QStringList texts = pageTexts(worksheet);
+    std::set<std::pair<int, int>> ends;
+    int variant = 0;
+    for (int page = 1; page <= texts.size(); ++page) {
+        if (!texts[page - 1].startsWith(QStringLiteral("Вариант %1 (").arg(variant))) {
+            ++variant;
+            ends.clear();
+        }
+        const std::vector<std::pair<int, int>> lines = answerLines(worksheet, page);
+        EXPECT_GE(lines.size(), 4 * exercisesNamed(texts[page - 1]).size()) << "page " << page;
+        ends.insert(lines.begin(), lines.end());
+        ASSERT_EQ(ends.size(), 1u) << "variant " << variant << ", page " << page;
+        const int left = ends.begin()->first;
+        EXPECT_EQ(left > 100, GetParam().beside.at(static_cast<std::size_t>(variant) - 1))
+            << "variant " << variant << ": left at " << left << " px of 827";
+        EXPECT_NEAR(ends.begin()->second, 827 - 59, 2) << "to the right margin";
+    }
+}
+
+// Vertex numbers stand in circles of at least 6 mm on the worksheet (about
+// 9.2 pt) and 3.5 mm in the key (about 5.4 pt), whatever the graph's size
+// next to the others of its variant.
+TEST_P(WorksheetLegible, VertexNumbersNeverBelowALegibleSize)
+{
+    variants = GetParam().variants();
+    writeBoth();
+    for (const std::vector<Word>& page : pageWords(worksheet))
+        EXPECT_GE(smallestText(page), 9.1);
+    for (const std::vector<Word>& page : pageWords(key))
+        EXPECT_GE(smallestText(page), 5.3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WorksheetLegible,
+    testing::Values(LegibleRow{"SmallCyclesBeside", [] { return cycleVariant({5, 6, 5, 7}); }, {true}},
+                    LegibleRow{"LargeCycleAllBelow", [] { return cycleVariant({5, 40, 5}); }, {false}},
+                    // Variants with a graph too wide to leave room beside it.
+                    LegibleRow{"FiveToEightVertices", [] { return generatedVariants(3, 7, 5, 8); },
+                               {false, false, false}},
+                    LegibleRow{"FourteenToTwentyVertices", [] { return generatedVariants(3, 7, 14, 20); },
+                               {false, true, true}}),
+    [](const testing::TestParamInfo<LegibleRow>& info) { return std::string(info.param.name); });
 
 // A row of the key's table as its text reads: the number, the verdict, the
 // reason, the example, the edges walked twice (then come the thumbnail's
