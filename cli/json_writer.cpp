@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <charconv>
+
 namespace grafokhod {
 
 namespace {
@@ -80,7 +82,7 @@ JsonWriter& JsonWriter::open(char bracket)
 {
     beforeValue();
     out_ += bracket;
-    hasItems_.push_back(false);
+    hasItems_.push_back(0);
     return *this;
 }
 
@@ -100,7 +102,7 @@ void JsonWriter::beforeValue()
     if (!hasItems_.empty()) {
         if (hasItems_.back())
             out_ += ',';
-        hasItems_.back() = true;
+        hasItems_.back() = 1;
     }
 }
 
@@ -113,10 +115,17 @@ JsonWriter& JsonWriter::Key(const char* name)
     return *this;
 }
 
+void JsonWriter::appendInt(long long value)
+{
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out_.append(digits, static_cast<std::size_t>(end - digits));
+}
+
 JsonWriter& JsonWriter::Int(long long value)
 {
     beforeValue();
-    out_ += std::to_string(value);
+    appendInt(value);
     return *this;
 }
 
@@ -144,8 +153,11 @@ JsonWriter& JsonWriter::String(const std::string& text)
 JsonWriter& JsonWriter::Numbers(const std::vector<int>& values)
 {
     BeginArray();
-    for (const int value : values)
-        Int(value);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            out_ += ',';
+        appendInt(values[i]);
+    }
     return EndArray();
 }
 

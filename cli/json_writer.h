@@ -31,9 +31,10 @@ private:
     JsonWriter& open(char bracket);
     JsonWriter& close(char bracket);
     void beforeValue();
+    void appendInt(long long value);
 
     std::string out_;
-    std::vector<bool> hasItems_;  // one entry per open container
+    std::vector<char> hasItems_;  // one entry per open container: whether it holds an item yet
     bool afterKey_ = false;
 };
 

@@ -49,7 +49,7 @@ void MarkBridgesFrom(int root, LowLink& s)
     s.stack.assign(1, root);
     while (!s.stack.empty()) {
         const int v = s.stack.back();
-        const std::vector<int>& incident = s.graph.Incident(v);
+        const IncidentEdges incident = s.graph.Incident(v);
         if (s.next[v] < incident.size()) {
             const int e = incident[s.next[v]++];
             const int w = s.graph.OtherEnd(e, v);

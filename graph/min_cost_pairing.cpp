@@ -33,6 +33,8 @@ std::vector<std::pair<int, int>> MinCostPairing(const std::vector<std::vector<in
             big = std::max(big, static_cast<long long>(d) + 1);
     }
     Graph graph;
+    graph.reserveNode(total);
+    graph.reserveEdge(k * (total - 1) - k * (k - 1) / 2);
     std::vector<Graph::Node> nodes;
     nodes.reserve(static_cast<std::size_t>(total));
     for (int i = 0; i < total; ++i)

@@ -150,7 +150,7 @@ int Practice::lowestJoining(int a, int b, bool walked) const
 
 FleuryChoice Practice::fleuryChoice(int v) const
 {
-    const std::vector<int>& incident = graph_.Incident(v);
+    const IncidentEdges incident = graph_.Incident(v);
     return ChooseFleuryEdge(
         incident.begin(), incident.end(), [this](int e) { return !walked_[static_cast<std::size_t>(e)]; },
         [this](int e) { return bridges_[static_cast<std::size_t>(e)]; });

@@ -10,39 +10,52 @@
 namespace grafokhod {
 namespace {
 
-// Neighbour lists for breadth-first search: distinct neighbours in ascending order, no loops.
-using Adjacency = std::vector<std::vector<int>>;
+// Each vertex's distinct neighbours in ascending order, loops left out (a
+// loop never shortens a path), in one array: v's are list[first[v] .. last[v] - 1].
+struct Adjacency {
+    std::vector<int> first, last, list;
+    std::size_t Vertices() const { return first.size(); }  // 0..n
+};
 
 Adjacency SortedNeighbours(const Graph& graph)
 {
-    Adjacency adj(static_cast<std::size_t>(graph.Vertices()) + 1);
-    for (int v = 1; v <= graph.Vertices(); ++v)
-        for (const int e : graph.Incident(v))
-            if (graph.OtherEnd(e, v) != v)
-                adj[v].push_back(graph.OtherEnd(e, v));  // a loop never shortens a path
-    for (std::vector<int>& list : adj) {
-        std::sort(list.begin(), list.end());
-        list.erase(std::unique(list.begin(), list.end()), list.end());
+    const auto size = static_cast<std::size_t>(graph.Vertices()) + 1;
+    Adjacency adj{std::vector<int>(size, 0), std::vector<int>(size, 0), {}};
+    int at = 0;
+    for (std::size_t v = 1; v < size; ++v) {
+        adj.first[v] = adj.last[v] = at;
+        at += static_cast<int>(graph.Incident(static_cast<int>(v)).size());
     }
+    adj.list.resize(static_cast<std::size_t>(at));
+    // Taking u in ascending order puts each list in ascending order, a repeated edge right after its first copy.
+    for (int u = 1; u < static_cast<int>(size); ++u)
+        for (const int e : graph.Incident(u)) {
+            const auto w = static_cast<std::size_t>(graph.OtherEnd(e, u));
+            int& end = adj.last[w];
+            if (static_cast<int>(w) != u && (end == adj.first[w] || adj.list[static_cast<std::size_t>(end) - 1] != u))
+                adj.list[static_cast<std::size_t>(end++)] = u;
+        }
     return adj;
 }
 
-// Breadth-first search from source; fills dist (-1 = unreached) and parent (-1 = none).
-// Neighbours are visited in ascending order, so the parent tree is reproducible.
-void Bfs(const Adjacency& adj, int source, std::vector<int>& dist, std::vector<int>& parent)
+// Breadth-first search from source into dist (-1 = unreached) and parent (-1 = none), each
+// adj.Vertices() long; queue is scratch. Neighbours are visited in ascending order, so the
+// parent tree is reproducible.
+void Bfs(const Adjacency& adj, int source, int* dist, int* parent, std::vector<int>& queue)
 {
-    dist.assign(adj.size(), -1);
-    parent.assign(adj.size(), -1);
-    std::vector<int> queue{source};
+    std::fill(dist, dist + adj.Vertices(), -1);
+    std::fill(parent, parent + adj.Vertices(), -1);
+    queue.assign(1, source);
     dist[source] = 0;
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const int v = queue[head];
-        for (int w : adj[v]) {
-            if (dist[w] >= 0)
+        const int* end = adj.list.data() + adj.last[static_cast<std::size_t>(v)];
+        for (const int* w = adj.list.data() + adj.first[static_cast<std::size_t>(v)]; w != end; ++w) {
+            if (dist[*w] >= 0)
                 continue;
-            dist[w] = dist[v] + 1;
-            parent[w] = v;
-            queue.push_back(w);
+            dist[*w] = dist[v] + 1;
+            parent[*w] = v;
+            queue.push_back(*w);
         }
     }
 }
@@ -50,9 +63,10 @@ void Bfs(const Adjacency& adj, int source, std::vector<int>& dist, std::vector<i
 // True when every end of every edge is reachable from the first edge's start.
 bool EdgesConnected(const Adjacency& adj, const std::vector<Edge>& edges)
 {
-    std::vector<int> dist;
-    std::vector<int> parent;
-    Bfs(adj, edges.front().first, dist, parent);
+    std::vector<int> dist(adj.Vertices());
+    std::vector<int> parent(adj.Vertices());
+    std::vector<int> queue;
+    Bfs(adj, edges.front().first, dist.data(), parent.data(), queue);
     return std::all_of(edges.begin(), edges.end(),
                        [&](const Edge& e) { return dist[e.first] >= 0 && dist[e.second] >= 0; });
 }
@@ -61,18 +75,22 @@ bool EdgesConnected(const Adjacency& adj, const std::vector<Edge>& edges)
 // (indexed by position in `odd`) and each tree's parents, to walk a path back.
 struct OddTrees {
     std::vector<std::vector<int>> distance;
-    std::vector<std::vector<int>> parent;
+    std::vector<int> parents;  // tree i's parent of v at i * vertices + v
+    std::size_t vertices = 0;
+    const int* Parent(std::size_t i) const { return parents.data() + i * vertices; }
 };
 
 OddTrees TreesFromOddVertices(const Adjacency& adj, const std::vector<int>& odd)
 {
     OddTrees trees{std::vector<std::vector<int>>(odd.size(), std::vector<int>(odd.size(), 0)),
-                   std::vector<std::vector<int>>(odd.size())};
-    std::vector<int> dist;
+                   std::vector<int>(odd.size() * adj.Vertices()), adj.Vertices()};
+    std::vector<int> dist(adj.Vertices());
+    std::vector<int> queue;
+    queue.reserve(adj.Vertices());
     for (std::size_t i = 0; i < odd.size(); ++i) {
-        Bfs(adj, odd[i], dist, trees.parent[i]);
+        Bfs(adj, odd[i], dist.data(), trees.parents.data() + i * trees.vertices, queue);
         for (std::size_t j = 0; j < odd.size(); ++j)
-            trees.distance[i][j] = dist[odd[j]];
+            trees.distance[i][j] = dist[static_cast<std::size_t>(odd[j])];
     }
     return trees;
 }
@@ -83,7 +101,7 @@ std::vector<Edge> PathsOfPairing(const OddTrees& trees, const std::vector<int>& 
 {
     std::vector<Edge> repeat;
     for (const auto& [i, j] : pairs) {
-        const std::vector<int>& parent = trees.parent[static_cast<std::size_t>(i)];
+        const int* parent = trees.Parent(static_cast<std::size_t>(i));
         for (int v = odd[static_cast<std::size_t>(j)]; v != odd[static_cast<std::size_t>(i)]; v = parent[v])
             repeat.emplace_back(std::min(v, parent[v]), std::max(v, parent[v]));
     }
@@ -100,7 +118,7 @@ namespace {
 // matching's own shortcut takes, found without any search.
 std::vector<std::pair<int, int>> AdjacentOddPairs(const Adjacency& adj, const std::vector<int>& odd)
 {
-    std::vector<int> index(adj.size(), -1);
+    std::vector<int> index(adj.Vertices(), -1);
     for (std::size_t i = 0; i < odd.size(); ++i)
         index[odd[i]] = static_cast<int>(i);
     std::vector<bool> paired(odd.size(), false);
@@ -108,8 +126,9 @@ std::vector<std::pair<int, int>> AdjacentOddPairs(const Adjacency& adj, const st
     for (std::size_t i = 0; i < odd.size(); ++i) {
         if (paired[i])
             continue;
-        for (int w : adj[odd[i]]) {
-            const int j = index[w];
+        const auto v = static_cast<std::size_t>(odd[i]);
+        for (int at = adj.first[v]; at < adj.last[v]; ++at) {
+            const int j = index[static_cast<std::size_t>(adj.list[static_cast<std::size_t>(at)])];
             if (j > static_cast<int>(i) && !paired[static_cast<std::size_t>(j)]) {
                 paired[i] = paired[static_cast<std::size_t>(j)] = true;
                 pairs.emplace_back(static_cast<int>(i), j);
