@@ -26,6 +26,8 @@ std::vector<std::pair<int, int>> MinCostPairing(const std::vector<std::vector<in
     const int k = static_cast<int>(dist.size());
     if (k % 2 != 0 || (leave_two && k < 2))
         throw std::invalid_argument("cannot pair this many indices");
+    if (k == 2)  // one way only: the two paired, or both left
+        return leave_two ? std::vector<std::pair<int, int>>() : std::vector<std::pair<int, int>>{{0, 1}};
     const int total = leave_two ? k + 2 : k;
     long long big = 1;
     for (const std::vector<int>& row : dist) {
@@ -34,17 +36,23 @@ std::vector<std::pair<int, int>> MinCostPairing(const std::vector<std::vector<in
     }
     Graph graph;
     graph.reserveNode(total);
-    graph.reserveEdge(k * (total - 1) - k * (k - 1) / 2);
+    const int edgeCount = k * (total - 1) - k * (k - 1) / 2;
+    graph.reserveEdge(edgeCount);
     std::vector<Graph::Node> nodes;
     nodes.reserve(static_cast<std::size_t>(total));
     for (int i = 0; i < total; ++i)
         nodes.push_back(graph.addNode());
+    // The weights' map is made once every edge is there: made before, it would grow at each edge.
+    std::vector<Graph::Edge> edges;
+    edges.reserve(static_cast<std::size_t>(edgeCount));
+    for (int i = 0; i < k; ++i)
+        for (int j = i + 1; j < total; ++j)
+            edges.push_back(graph.addEdge(nodes[i], nodes[j]));
     Weights weight(graph);
-    for (int i = 0; i < k; ++i) {
-        for (int j = i + 1; j < total; ++j) {
-            weight[graph.addEdge(nodes[i], nodes[j])] = j < k ? big - dist[i][j] : big;
-        }
-    }
+    auto edge = edges.begin();
+    for (int i = 0; i < k; ++i)
+        for (int j = i + 1; j < total; ++j)
+            weight[*edge++] = j < k ? big - dist[i][j] : big;
     lemon::MaxWeightedPerfectMatching<Graph, Weights> matching(graph, weight);
     if (!matching.run())
         throw std::logic_error("complete graph without a perfect matching");
