@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "graph/graph.h"
@@ -12,15 +13,33 @@ namespace {
 
 // Each vertex's distinct neighbours in ascending order, loops left out (a
 // loop never shortens a path), in one array: v's are list[first[v] .. last[v] - 1].
+// When the rows of a bit matrix (bit w of row v set for each neighbour w) take no more words than
+// the lists hold entries, the graph is dense enough that a search reads the rows instead.
 struct Adjacency {
     std::vector<int> first, last, list;
+    std::size_t words = 0;  // per row of rows; 0 when there are none
+    std::vector<std::uint64_t> rows;
     std::size_t Vertices() const { return first.size(); }  // 0..n
 };
+
+void AddBitRows(Adjacency& adj)
+{
+    const std::size_t words = (adj.Vertices() + 63) / 64;
+    if (words * adj.Vertices() > adj.list.size())
+        return;
+    adj.words = words;
+    adj.rows.assign(words * adj.Vertices(), 0);
+    for (std::size_t v = 0; v < adj.Vertices(); ++v)
+        for (int at = adj.first[v]; at < adj.last[v]; ++at) {
+            const auto w = static_cast<std::size_t>(adj.list[static_cast<std::size_t>(at)]);
+            adj.rows[v * words + w / 64] |= std::uint64_t{1} << (w % 64);
+        }
+}
 
 Adjacency SortedNeighbours(const Graph& graph)
 {
     const auto size = static_cast<std::size_t>(graph.Vertices()) + 1;
-    Adjacency adj{std::vector<int>(size, 0), std::vector<int>(size, 0), {}};
+    Adjacency adj{std::vector<int>(size, 0), std::vector<int>(size, 0), {}, 0, {}};
     int at = 0;
     for (std::size_t v = 1; v < size; ++v) {
         adj.first[v] = adj.last[v] = at;
@@ -35,28 +54,50 @@ Adjacency SortedNeighbours(const Graph& graph)
             if (static_cast<int>(w) != u && (end == adj.first[w] || adj.list[static_cast<std::size_t>(end) - 1] != u))
                 adj.list[static_cast<std::size_t>(end++)] = u;
         }
+    AddBitRows(adj);
     return adj;
 }
 
+// Reads v's neighbours in ascending order from its row: those not yet seen are found (and marked seen).
+template <typename Found> void FoundInRow(const Adjacency& adj, int v, std::vector<std::uint64_t>& seen, Found found)
+{
+    const std::uint64_t* row = adj.rows.data() + static_cast<std::size_t>(v) * adj.words;
+    for (std::size_t word = 0; word < adj.words; ++word) {
+        std::uint64_t fresh = row[word] & ~seen[word];
+        seen[word] |= fresh;
+        for (; fresh != 0; fresh &= fresh - 1)
+            found(static_cast<int>(word * 64 + static_cast<std::size_t>(__builtin_ctzll(fresh))));
+    }
+}
+
 // Breadth-first search from source into dist (-1 = unreached) and parent (-1 = none), each
-// adj.Vertices() long; queue is scratch. Neighbours are visited in ascending order, so the
-// parent tree is reproducible.
-void Bfs(const Adjacency& adj, int source, int* dist, int* parent, std::vector<int>& queue)
+// adj.Vertices() long; queue and seen are scratch. Neighbours are visited in ascending order
+// (from the lists or the rows alike), so the parent tree is reproducible.
+void Bfs(const Adjacency& adj, int source, int* dist, int* parent, std::vector<int>& queue,
+         std::vector<std::uint64_t>& seen)
 {
     std::fill(dist, dist + adj.Vertices(), -1);
     std::fill(parent, parent + adj.Vertices(), -1);
     queue.assign(1, source);
     dist[source] = 0;
+    seen.assign(adj.words, 0);
+    if (adj.words > 0)
+        seen[static_cast<std::size_t>(source) / 64] |= std::uint64_t{1} << (source % 64);
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const int v = queue[head];
-        const int* end = adj.list.data() + adj.last[static_cast<std::size_t>(v)];
-        for (const int* w = adj.list.data() + adj.first[static_cast<std::size_t>(v)]; w != end; ++w) {
-            if (dist[*w] >= 0)
-                continue;
-            dist[*w] = dist[v] + 1;
-            parent[*w] = v;
-            queue.push_back(*w);
+        const auto reach = [&](int w) {
+            dist[w] = dist[v] + 1;
+            parent[w] = v;
+            queue.push_back(w);
+        };
+        if (adj.words > 0) {
+            FoundInRow(adj, v, seen, reach);
+            continue;
         }
+        const int* end = adj.list.data() + adj.last[static_cast<std::size_t>(v)];
+        for (const int* w = adj.list.data() + adj.first[static_cast<std::size_t>(v)]; w != end; ++w)
+            if (dist[*w] < 0)
+                reach(*w);
     }
 }
 
@@ -66,7 +107,8 @@ bool EdgesConnected(const Adjacency& adj, const std::vector<Edge>& edges)
     std::vector<int> dist(adj.Vertices());
     std::vector<int> parent(adj.Vertices());
     std::vector<int> queue;
-    Bfs(adj, edges.front().first, dist.data(), parent.data(), queue);
+    std::vector<std::uint64_t> seen;
+    Bfs(adj, edges.front().first, dist.data(), parent.data(), queue, seen);
     return std::all_of(edges.begin(), edges.end(),
                        [&](const Edge& e) { return dist[e.first] >= 0 && dist[e.second] >= 0; });
 }
@@ -87,8 +129,9 @@ OddTrees TreesFromOddVertices(const Adjacency& adj, const std::vector<int>& odd)
     std::vector<int> dist(adj.Vertices());
     std::vector<int> queue;
     queue.reserve(adj.Vertices());
+    std::vector<std::uint64_t> seen;
     for (std::size_t i = 0; i < odd.size(); ++i) {
-        Bfs(adj, odd[i], dist.data(), trees.parents.data() + i * trees.vertices, queue);
+        Bfs(adj, odd[i], dist.data(), trees.parents.data() + i * trees.vertices, queue, seen);
         for (std::size_t j = 0; j < odd.size(); ++j)
             trees.distance[i][j] = dist[static_cast<std::size_t>(odd[j])];
     }
