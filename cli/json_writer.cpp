@@ -76,6 +76,42 @@ void appendEscaped(std::string& out, const std::string& text)
     out += '"';
 }
 
+// Characters and numbers gathered in a buffer and added to a string a
+// buffer at a time: long lists of numbers without an append per number.
+class Pieces {
+public:
+    explicit Pieces(std::string& out)
+        : out_(out)
+    { }
+    ~Pieces() { out_.append(buffer_, used_); }
+    Pieces(const Pieces&) = delete;
+    Pieces& operator=(const Pieces&) = delete;
+
+    void Char(char ch)
+    {
+        room(1);
+        buffer_[used_++] = ch;
+    }
+    void Number(long long value)
+    {
+        room(24);
+        used_ = static_cast<std::size_t>(std::to_chars(buffer_ + used_, buffer_ + sizeof buffer_, value).ptr - buffer_);
+    }
+
+private:
+    void room(std::size_t size)
+    {
+        if (used_ + size > sizeof buffer_) {
+            out_.append(buffer_, used_);
+            used_ = 0;
+        }
+    }
+
+    std::string& out_;
+    char buffer_[4096];
+    std::size_t used_ = 0;
+};
+
 }  // namespace
 
 JsonWriter& JsonWriter::open(char bracket)
@@ -152,13 +188,34 @@ JsonWriter& JsonWriter::String(const std::string& text)
 
 JsonWriter& JsonWriter::Numbers(const std::vector<int>& values)
 {
-    BeginArray();
+    beforeValue();
+    Pieces text(out_);
+    text.Char('[');
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0)
-            out_ += ',';
-        appendInt(values[i]);
+            text.Char(',');
+        text.Number(values[i]);
     }
-    return EndArray();
+    text.Char(']');
+    return *this;
+}
+
+JsonWriter& JsonWriter::NumberPairs(const std::vector<std::pair<int, int>>& pairs)
+{
+    beforeValue();
+    Pieces text(out_);
+    text.Char('[');
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        if (i > 0)
+            text.Char(',');
+        text.Char('[');
+        text.Number(pairs[i].first);
+        text.Char(',');
+        text.Number(pairs[i].second);
+        text.Char(']');
+    }
+    text.Char(']');
+    return *this;
 }
 
 }  // namespace grafokhod
