@@ -20,14 +20,21 @@ public:
           count_(file.count)
     { }
     void FillEmpty(int, int) { }
-    bool IsOne(int c, int r) const { return c <= count_ && r <= count_ && file_.Cell(c, r) == 1; }
+    bool IsOne(int c, int r) const { return c <= count_ && r <= count_ && cell(c, r) == 1; }
     void ClearCell(int c, int r)
     {
         if (c <= count_ && r <= count_)
-            file_.Cell(c, r) = 0;
+            cell(c, r) = 0;
     }
 
 private:
+    // Cell (c, r) for 1 <= c, r <= count (at most 99): no range check on the way, the scan's hottest line.
+    std::uint8_t& cell(int c, int r) { return file_.area[static_cast<std::size_t>((c - 1) * kFileMatrixSide + r - 1)]; }
+    std::uint8_t cell(int c, int r) const
+    {
+        return file_.area[static_cast<std::size_t>((c - 1) * kFileMatrixSide + r - 1)];
+    }
+
     GraphFile file_;  // a copy: the scan clears mirror cells
     int count_;
 };

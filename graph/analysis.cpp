@@ -114,7 +114,11 @@ void AddExample(Analysis& analysis, const std::vector<Edge>& edges)
     addExample(analysis, Graph(analysis.vertexCount, edges));
 }
 
-void AddCoveringWalks(Analysis& a, const std::vector<Edge>& edges)
+namespace {
+
+// The covering walks of an analysis whose graph is built already (or built
+// here, when a matching is wanted and none is given).
+void addCoveringWalks(Analysis& a, const std::vector<Edge>& edges, const Graph* built)
 {
     if (a.components.size() != 1)
         return;
@@ -123,11 +127,18 @@ void AddCoveringWalks(Analysis& a, const std::vector<Edge>& edges)
         a.eulerize = a.semiEulerize = itself;
         return;
     }
-    const auto repeats = EdgesToRepeatBothWays(a.vertexCount, edges);
+    const auto repeats = built ? EdgesToRepeatBothWays(*built) : EdgesToRepeatBothWays(a.vertexCount, edges);
     a.eulerize = CoveringWalk{repeats->first, RouteOver(a.vertexCount, edges, repeats->first, true)};
     a.semiEulerize = a.verdict == Verdict::Path
                          ? itself
                          : CoveringWalk{repeats->second, RouteOver(a.vertexCount, edges, repeats->second, false)};
+}
+
+}  // namespace
+
+void AddCoveringWalks(Analysis& a, const std::vector<Edge>& edges)
+{
+    addCoveringWalks(a, edges, nullptr);
 }
 
 Analysis AnalyzeGraph(int n, const std::vector<Edge>& edges, std::optional<bool> programWarns)
@@ -135,7 +146,7 @@ Analysis AnalyzeGraph(int n, const std::vector<Edge>& edges, std::optional<bool>
     const Graph graph(n, edges);
     Analysis a = verdictOf(graph, programWarns);
     addExample(a, graph);
-    AddCoveringWalks(a, edges);
+    addCoveringWalks(a, edges, &graph);
     return a;
 }
 

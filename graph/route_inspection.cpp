@@ -198,7 +198,14 @@ std::optional<std::pair<std::vector<Edge>, std::vector<Edge>>> EdgesToRepeatBoth
 {
     if (edges.empty())
         return std::nullopt;
-    const Graph graph(n, edges);
+    return EdgesToRepeatBothWays(Graph(n, edges));
+}
+
+std::optional<std::pair<std::vector<Edge>, std::vector<Edge>>> EdgesToRepeatBothWays(const Graph& graph)
+{
+    const std::vector<Edge>& edges = graph.Edges();
+    if (edges.empty())
+        return std::nullopt;
     const Adjacency adj = SortedNeighbours(graph);
     if (!EdgesConnected(adj, edges))
         return std::nullopt;
