@@ -95,6 +95,12 @@ public:
     void Number(long long value)
     {
         room(24);
+        if (value >= 0 && value < 100) {  // vertex numbers and degrees mostly: one or two digits
+            if (value >= 10)
+                buffer_[used_++] = static_cast<char>('0' + value / 10);
+            buffer_[used_++] = static_cast<char>('0' + value % 10);
+            return;
+        }
         used_ = static_cast<std::size_t>(std::to_chars(buffer_ + used_, buffer_ + sizeof buffer_, value).ptr - buffer_);
     }
 
