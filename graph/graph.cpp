@@ -10,11 +10,13 @@ namespace grafokhod {
 int VertexCount(int n, const std::vector<Edge>& edges)
 {
     int vertices = std::max(n, 0);
+    int lowest = 1;
     for (const auto& [a, b] : edges) {
-        if (a < 1 || b < 1)
-            throw std::invalid_argument("edge end below vertex 1");
-        vertices = std::max({vertices, a, b});
+        lowest = std::min(lowest, std::min(a, b));
+        vertices = std::max(vertices, std::max(a, b));
     }
+    if (lowest < 1)
+        throw std::invalid_argument("edge end below vertex 1");
     return vertices;
 }
 
@@ -45,12 +47,6 @@ Graph::Graph(int n, std::vector<Edge> edges)
     for (int v = 1; v <= vertices_; ++v)
         if (Degree(v) % 2 != 0)
             odd_.push_back(v);
-}
-
-int Graph::OtherEnd(int e, int v) const
-{
-    const Edge& edge = edges_[static_cast<std::size_t>(e)];
-    return edge.first == v ? edge.second : edge.first;
 }
 
 int Graph::Degree(int v) const

@@ -46,7 +46,11 @@ public:
         return {incident_.data() + start_[index], incident_.data() + start_[index + 1]};
     }
     // The end of edge e (0-based) that is not v; v itself for a loop.
-    int OtherEnd(int e, int v) const;
+    int OtherEnd(int e, int v) const
+    {
+        const Edge& edge = edges_[static_cast<std::size_t>(e)];
+        return edge.first == v ? edge.second : edge.first;
+    }
     // Edges at v, a loop counted twice.
     int Degree(int v) const;
     // Every vertex's degree, vertex 1 first.

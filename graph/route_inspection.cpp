@@ -130,10 +130,12 @@ OddTrees TreesFromOddVertices(const Adjacency& adj, const std::vector<int>& odd)
     std::vector<int> queue;
     queue.reserve(adj.Vertices());
     std::vector<std::uint64_t> seen;
-    for (std::size_t i = 0; i < odd.size(); ++i) {
+    // A pair's path runs down the tree of its first odd vertex, never of the
+    // last one: the last one's distances are the others' (they are symmetric).
+    for (std::size_t i = 0; i + 1 < odd.size(); ++i) {
         Bfs(adj, odd[i], dist.data(), trees.parents.data() + i * trees.vertices, queue, seen);
-        for (std::size_t j = 0; j < odd.size(); ++j)
-            trees.distance[i][j] = dist[static_cast<std::size_t>(odd[j])];
+        for (std::size_t j = i + 1; j < odd.size(); ++j)
+            trees.distance[i][j] = trees.distance[j][i] = dist[static_cast<std::size_t>(odd[j])];
     }
     return trees;
 }
