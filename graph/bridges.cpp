@@ -132,4 +132,13 @@ std::vector<int> CutOffBy(const Graph& graph, const std::vector<bool>& walked, i
     return cut;
 }
 
+std::vector<int> BridgeNumbers(const std::vector<bool>& bridges)
+{
+    std::vector<int> numbers;
+    for (std::size_t i = 0; i < bridges.size(); ++i)
+        if (bridges[i])
+            numbers.push_back(static_cast<int>(i) + 1);
+    return numbers;
+}
+
 }  // namespace grafokhod

@@ -294,11 +294,7 @@ std::vector<int> Practice::Remaining() const
 
 std::vector<int> Practice::Bridges() const
 {
-    std::vector<int> bridges;
-    for (std::size_t i = 0; i < bridges_.size(); ++i)
-        if (bridges_[i])
-            bridges.push_back(static_cast<int>(i) + 1);
-    return bridges;
+    return BridgeNumbers(bridges_);
 }
 
 }  // namespace grafokhod
