@@ -192,35 +192,40 @@ JsonWriter& JsonWriter::String(const std::string& text)
     return *this;
 }
 
+namespace {
+
+// "[a,b,…]" with each item written by write(text, item).
+template <typename Item, typename Write> void writeList(std::string& out, const std::vector<Item>& items, Write write)
+{
+    Pieces text(out);
+    text.Char('[');
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            text.Char(',');
+        write(text, items[i]);
+    }
+    text.Char(']');
+}
+
+}  // namespace
+
 JsonWriter& JsonWriter::Numbers(const std::vector<int>& values)
 {
     beforeValue();
-    Pieces text(out_);
-    text.Char('[');
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 0)
-            text.Char(',');
-        text.Number(values[i]);
-    }
-    text.Char(']');
+    writeList(out_, values, [](Pieces& text, int value) { text.Number(value); });
     return *this;
 }
 
 JsonWriter& JsonWriter::NumberPairs(const std::vector<std::pair<int, int>>& pairs)
 {
     beforeValue();
-    Pieces text(out_);
-    text.Char('[');
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        if (i > 0)
-            text.Char(',');
+    writeList(out_, pairs, [](Pieces& text, const std::pair<int, int>& pair) {
         text.Char('[');
-        text.Number(pairs[i].first);
+        text.Number(pair.first);
         text.Char(',');
-        text.Number(pairs[i].second);
+        text.Number(pair.second);
         text.Char(']');
-    }
-    text.Char(']');
+    });
     return *this;
 }
 

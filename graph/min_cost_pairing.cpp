@@ -97,7 +97,8 @@ std::vector<std::pair<int, int>> MinCostPairing(const std::vector<std::vector<in
         throw std::logic_error("complete graph without a perfect matching");
     std::vector<std::pair<int, int>> pairs;
     for (int i = 0; i < k; ++i) {
-        const int j = pairing.graph.id(matching.mate(pairing.nodes[static_cast<std::size_t>(i)]));  // ids follow creation order
+        const int j =
+            pairing.graph.id(matching.mate(pairing.nodes[static_cast<std::size_t>(i)]));  // ids follow creation order
         if (i < j && j < k)
             pairs.emplace_back(i, j);
     }

@@ -226,8 +226,8 @@ TEST_F(TeachingOverflow, AnalysisOfK30FitsItsDegreesAndShortensItsLists)
     EXPECT_EQ(wholes[0].toStdString(), "Почему: " + ReasonText(graph.analysis));
     // Each sentence on a line of its own.
     const Analysis& covered = graph.CoveredAnalysis();
-    EXPECT_EQ(wholes[2].toStdString(), CoveringSentence(*covered.eulerize, true) + ".\n" +
-                                           CoveringSentence(*covered.semiEulerize, false) + ".");
+    EXPECT_EQ(wholes[2].toStdString(),
+              CoveringSentence(*covered.eulerize, true) + ".\n" + CoveringSentence(*covered.semiEulerize, false) + ".");
     EXPECT_EQ(plain(label(window, "Covering")).count(QLatin1Char('\n')), 1);
     QString sequence;
     for (const int v : graph.search.sequence)

@@ -3,10 +3,10 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include "graph/bridges.h"
 #include "ui/teaching/scenes.h"
 #include "ui/teaching/step_tables.h"
 #include "ui/teaching/teaching_window.h"
-#include "graph/bridges.h"
 #include "wording/analysis_text.h"
 #include "wording/fleury_text.h"
 #include "wording/phrases.h"
