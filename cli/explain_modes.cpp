@@ -85,6 +85,21 @@ std::optional<InputGraph> readOrSay(const QString& file, bool undirected, std::o
     }
 }
 
+// The analysis the form prints: JSON every member; the text the covering
+// walks only where it shows them, when the edges make one piece without an
+// Euler cycle (they cost two matchings).
+Analysis analysisShown(const InputGraph& input, std::optional<bool> warns, bool json)
+{
+    if (json)
+        return AnalyzeGraph(input.vertexCount, input.edges, warns);
+    const Graph graph(input.vertexCount, input.edges);
+    Analysis a = EulerVerdict(graph, warns);
+    AddExample(a, graph);
+    if (a.components.size() == 1 && a.verdict != Verdict::Cycle)
+        AddCoveringWalks(a, graph);
+    return a;
+}
+
 }  // namespace
 
 int RunExplain(const CommandLine& line, std::ostream& out, std::ostream& err)
@@ -98,7 +113,7 @@ int RunExplain(const CommandLine& line, std::ostream& out, std::ostream& err)
             continue;
         }
         const std::optional<bool> warns = input->search ? std::optional<bool>(input->search->Warns()) : std::nullopt;
-        const Analysis a = AnalyzeGraph(input->vertexCount, input->edges, warns);
+        const Analysis a = analysisShown(*input, warns, line.json);
         if (line.json) {
             const ExplainedFile named{file.toStdString(), input->search ? nullptr : &input->names};
             out << AnalysisJson(input->vertexCount, input->edges, input->search ? &*input->search : nullptr, a, &named)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace grafokhod {
@@ -24,6 +25,8 @@ public:
     // (each bad sequence as U+FFFD).
     JsonWriter& String(const std::string& text);
     JsonWriter& Numbers(const std::vector<int>& values);
+    // An array of two-number arrays: [[1,2],[2,3]].
+    JsonWriter& NumberPairs(const std::vector<std::pair<int, int>>& pairs);
 
     const std::string& Text() const { return out_; }
 
@@ -31,9 +34,10 @@ private:
     JsonWriter& open(char bracket);
     JsonWriter& close(char bracket);
     void beforeValue();
+    void appendInt(long long value);
 
     std::string out_;
-    std::vector<bool> hasItems_;  // one entry per open container
+    std::vector<char> hasItems_;  // one entry per open container: whether it holds an item yet
     bool afterKey_ = false;
 };
 

@@ -9,14 +9,6 @@ namespace grafokhod {
 
 namespace {
 
-void writeEdges(JsonWriter& json, const std::vector<Edge>& edges)
-{
-    json.BeginArray();
-    for (const auto& [from, to] : edges)
-        json.BeginArray().Int(from).Int(to).EndArray();
-    json.EndArray();
-}
-
 void writeComponents(JsonWriter& json, const std::vector<std::vector<int>>& components)
 {
     json.BeginArray();
@@ -48,7 +40,7 @@ static void writeCoveringWalk(JsonWriter& json, const std::optional<CoveringWalk
         return;
     }
     json.BeginObject().Key("repeat");
-    writeEdges(json, walk->repeat);
+    json.NumberPairs(walk->repeat);
     json.Key("route").Numbers(walk->route).EndObject();
 }
 
@@ -60,8 +52,7 @@ std::string AnalysisJson(int vertices, const std::vector<Edge>& edges, const Cyc
     json.Key("components");
     writeComponents(json, a.components);
     json.Key("degrees").Numbers(a.degrees);
-    json.Key("edges");
-    writeEdges(json, edges);
+    json.Key("edges").NumberPairs(edges);
     json.Key("eulerize");
     writeCoveringWalk(json, a.eulerize);
     json.Key("example").Numbers(a.example);

@@ -7,6 +7,29 @@
 
 namespace grafokhod {
 
+namespace {
+
+// The analysis a teaching graph holds: all of it but the covering walks.
+Analysis verdictWithExample(int n, const std::vector<Edge>& edges, std::optional<bool> programWarns)
+{
+    const Graph graph(n, edges);
+    Analysis a = EulerVerdict(graph, programWarns);
+    AddExample(a, graph);
+    return a;
+}
+
+}  // namespace
+
+const Analysis& TeachingGraph::CoveredAnalysis() const
+{
+    if (!covered_) {
+        auto covered = std::make_shared<Analysis>(analysis);
+        AddCoveringWalks(*covered, search.edges);
+        covered_ = std::move(covered);
+    }
+    return *covered_;
+}
+
 TeachingGraph ReadTeachingGraph(const GraphWorkspace& ws)
 {
     TeachingGraph graph;
@@ -37,7 +60,7 @@ TeachingGraph ReadTeachingGraph(const GraphWorkspace& ws)
     graph.shownVertices = std::min(largest, kMaxVertices);
     for (int v = 1; v <= graph.shownVertices; ++v)
         graph.positions.push_back(ws.Vertices[v]);
-    graph.analysis = AnalyzeGraph(ws.VertexCount, graph.search.edges, graph.search.Warns());
+    graph.analysis = verdictWithExample(ws.VertexCount, graph.search.edges, graph.search.Warns());
     return graph;
 }
 
@@ -51,7 +74,7 @@ TeachingGraph TeachingGraphOfEdges(int vertexCount, const std::vector<Edge>& edg
     graph.positions.resize(static_cast<std::size_t>(graph.shownVertices));
     graph.search = SearchCycleInEdges(vertexCount, edges, true);
     graph.analysis =
-        AnalyzeGraph(vertexCount, edges, outside ? std::nullopt : std::optional<bool>(graph.search.Warns()));
+        verdictWithExample(vertexCount, edges, outside ? std::nullopt : std::optional<bool>(graph.search.Warns()));
     graph.outside = outside;
     return graph;
 }

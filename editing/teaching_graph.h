@@ -3,6 +3,7 @@
 // search, and the analysis; or, when the list cannot be read, why.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ struct TeachingGraph {
     int shownVertices = 0;  // vertices to draw: up to the largest end named, at most 100
     std::vector<TVertex> positions;  // of vertices 1..shownVertices
     CycleSearch search;  // with every step recorded
+    // The verdict with its facts and the example; the covering walks (two
+    // matchings) are left out: only the analysis window and script mode's
+    // state show them, through CoveredAnalysis.
     Analysis analysis;
     // Read from another tool's file rather than the main window: its edges
     // as the file lists them, repeated edges and loops kept, and nothing
@@ -28,6 +32,15 @@ struct TeachingGraph {
     // Another tool's file whose vertices have names other than these numbers:
     // names[v] of vertex v (names[0] unused; empty where the file gave none).
     std::vector<std::string> names;
+
+    // The analysis with its covering walks, made at the first call and then
+    // shared by every copy of this graph.
+    const Analysis& CoveredAnalysis() const;
+    // Whether CoveredAnalysis was made (a copy shares what was made before it).
+    bool CoveringWalksMade() const { return covered_ != nullptr; }
+
+private:
+    mutable std::shared_ptr<const Analysis> covered_;
 };
 
 // Reads the workspace: a half-made edge (a live rubber band with an open
@@ -38,7 +51,7 @@ TeachingGraph ReadTeachingGraph(const GraphWorkspace& ws);
 // A graph read from a file for the teaching windows alone: vertices
 // 1..vertexCount at the given positions, the edges in the order given
 // (repeated edges and loops kept), the search over them with every step and
-// the analysis. outside as the struct says.
+// the analysis (as the struct holds it). outside as the struct says.
 TeachingGraph TeachingGraphOfEdges(int vertexCount, const std::vector<Edge>& edges, std::vector<TVertex> positions,
                                    bool outside);
 

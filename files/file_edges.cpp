@@ -15,21 +15,27 @@ namespace {
 // 1..count loaded, every other cell of the square empty and so "0".
 class FileMatrix {
 public:
+    // The scan reads only cells 1..OpenedVertexCount(file): beyond the count
+    // that is cell (1, 1) of a count of 0, empty here.
     explicit FileMatrix(const GraphFile& file)
-        : file_(file),
-          count_(file.count)
-    { }
-    void FillEmpty(int, int) { }
-    bool IsOne(int c, int r) const { return c <= count_ && r <= count_ && file_.Cell(c, r) == 1; }
-    void ClearCell(int c, int r)
+        : file_(file)
     {
-        if (c <= count_ && r <= count_)
-            file_.Cell(c, r) = 0;
+        if (file.count == 0)
+            cell(1, 1) = 0;
     }
+    void FillEmpty(int, int) { }
+    bool IsOne(int c, int r) const { return cell(c, r) == 1; }
+    void ClearCell(int c, int r) { cell(c, r) = 0; }
 
 private:
+    // Cell (c, r), 1 <= c, r <= 99, without a range check: the scan's hottest line.
+    std::uint8_t& cell(int c, int r) { return file_.area[static_cast<std::size_t>((c - 1) * kFileMatrixSide + r - 1)]; }
+    std::uint8_t cell(int c, int r) const
+    {
+        return file_.area[static_cast<std::size_t>((c - 1) * kFileMatrixSide + r - 1)];
+    }
+
     GraphFile file_;  // a copy: the scan clears mirror cells
-    int count_;
 };
 
 }  // namespace

@@ -166,8 +166,7 @@ GraphFile ParseGraphFile(const std::uint8_t* data, std::size_t size)
         throw LimitError(kBadGraphFile);
     GraphFile file;
     file.count = data[0];
-    for (std::size_t i = 0; i < kMatrixAreaSize; ++i)
-        file.area[i] = data[1 + i];
+    std::copy(data + 1, data + 1 + kMatrixAreaSize, file.area.begin());
     return file;
 }
 

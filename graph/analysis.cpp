@@ -59,8 +59,9 @@ std::vector<int> oddLoopsOf(const Graph& graph)
     return odd;
 }
 
-// Degrees, odd and isolated vertices, the pieces that hold edges, the verdict.
-Analysis verdictOf(const Graph& graph, std::optional<bool> programWarns)
+}  // namespace
+
+Analysis EulerVerdict(const Graph& graph, std::optional<bool> programWarns)
 {
     Analysis a;
     a.vertexCount = graph.Vertices();
@@ -96,25 +97,27 @@ Analysis verdictOf(const Graph& graph, std::optional<bool> programWarns)
     return a;
 }
 
-void addExample(Analysis& a, const Graph& graph)
+void AddExample(Analysis& a, const Graph& graph)
 {
     if (a.verdict != Verdict::None)
         a.example = EulerWalk(graph, a.verdict == Verdict::Cycle ? graph.Edges().front().first : a.odd[0]);
 }
 
-}  // namespace
-
 Analysis EulerVerdict(int n, const std::vector<Edge>& edges, std::optional<bool> programWarns)
 {
-    return verdictOf(Graph(n, edges), programWarns);
+    return EulerVerdict(Graph(n, edges), programWarns);
 }
 
 void AddExample(Analysis& analysis, const std::vector<Edge>& edges)
 {
-    addExample(analysis, Graph(analysis.vertexCount, edges));
+    AddExample(analysis, Graph(analysis.vertexCount, edges));
 }
 
-void AddCoveringWalks(Analysis& a, const std::vector<Edge>& edges)
+namespace {
+
+// The covering walks of an analysis, over its graph when built already (else
+// built here, when a matching is wanted).
+void addCoveringWalks(Analysis& a, const std::vector<Edge>& edges, const Graph* built)
 {
     if (a.components.size() != 1)
         return;
@@ -123,19 +126,31 @@ void AddCoveringWalks(Analysis& a, const std::vector<Edge>& edges)
         a.eulerize = a.semiEulerize = itself;
         return;
     }
-    const auto repeats = EdgesToRepeatBothWays(a.vertexCount, edges);
+    const auto repeats = built ? EdgesToRepeatBothWays(*built) : EdgesToRepeatBothWays(a.vertexCount, edges);
     a.eulerize = CoveringWalk{repeats->first, RouteOver(a.vertexCount, edges, repeats->first, true)};
     a.semiEulerize = a.verdict == Verdict::Path
                          ? itself
                          : CoveringWalk{repeats->second, RouteOver(a.vertexCount, edges, repeats->second, false)};
 }
 
+}  // namespace
+
+void AddCoveringWalks(Analysis& a, const std::vector<Edge>& edges)
+{
+    addCoveringWalks(a, edges, nullptr);
+}
+
+void AddCoveringWalks(Analysis& a, const Graph& graph)
+{
+    addCoveringWalks(a, graph.Edges(), &graph);
+}
+
 Analysis AnalyzeGraph(int n, const std::vector<Edge>& edges, std::optional<bool> programWarns)
 {
     const Graph graph(n, edges);
-    Analysis a = verdictOf(graph, programWarns);
-    addExample(a, graph);
-    AddCoveringWalks(a, edges);
+    Analysis a = EulerVerdict(graph, programWarns);
+    AddExample(a, graph);
+    AddCoveringWalks(a, graph);
     return a;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graph/edge.h"
+#include "graph/graph.h"
 
 namespace grafokhod {
 
@@ -58,6 +59,10 @@ void AddExample(Analysis& analysis, const std::vector<Edge>& edges);
 // The covering walks of an analysis of these edges that holds its example,
 // as AnalyzeGraph gives them: the route inspection's matchings.
 void AddCoveringWalks(Analysis& analysis, const std::vector<Edge>& edges);
+// The same three over a graph already built, for a caller taking several parts.
+Analysis EulerVerdict(const Graph& graph, std::optional<bool> programWarns = std::nullopt);
+void AddExample(Analysis& analysis, const Graph& graph);
+void AddCoveringWalks(Analysis& analysis, const Graph& graph);
 
 // The analysis of the graph on vertices 1..n with the given edges (the order
 // "Найти эйлеров цикл" reads them; loops and repeated edges allowed). Edge

@@ -49,7 +49,7 @@ void MarkBridgesFrom(int root, LowLink& s)
     s.stack.assign(1, root);
     while (!s.stack.empty()) {
         const int v = s.stack.back();
-        const std::vector<int>& incident = s.graph.Incident(v);
+        const IncidentEdges incident = s.graph.Incident(v);
         if (s.next[v] < incident.size()) {
             const int e = incident[s.next[v]++];
             const int w = s.graph.OtherEnd(e, v);
@@ -130,6 +130,15 @@ std::vector<int> CutOffBy(const Graph& graph, const std::vector<bool>& walked, i
         if (seen[v])
             cut.push_back(v);
     return cut;
+}
+
+std::vector<int> BridgeNumbers(const std::vector<bool>& bridges)
+{
+    std::vector<int> numbers;
+    for (std::size_t i = 0; i < bridges.size(); ++i)
+        if (bridges[i])
+            numbers.push_back(static_cast<int>(i) + 1);
+    return numbers;
 }
 
 }  // namespace grafokhod

@@ -19,6 +19,9 @@ std::vector<bool> BridgesOfRemaining(int n, const std::vector<Edge>& edges, cons
 // The same over a graph already built (the practice keeps one).
 std::vector<bool> BridgesOfRemaining(const Graph& graph, const std::vector<bool>& walked);
 
+// The edges a BridgesOfRemaining mask marks, as edge numbers (from 1), ascending.
+std::vector<int> BridgeNumbers(const std::vector<bool>& bridges);
+
 // The vertices that walking remaining edge `edge` away from its end `from` would leave behind for good:
 // those reachable from `from` over the remaining edges other than `edge` (`from` included), ascending.
 // Empty when `edge` is not a bridge of the remaining edges, since then nothing is cut off. O(n + m).

@@ -60,7 +60,7 @@ struct EdgesLeft {
 // since nothing before it will be wanted again.
 std::size_t NextLeft(const EdgesLeft& g, int v, std::size_t& position)
 {
-    const std::vector<int>& list = g.graph.Incident(v);
+    const IncidentEdges list = g.graph.Incident(v);
     while (position < list.size() && g.state[list[position]] == kWalked)
         ++position;
     return position;
@@ -82,7 +82,7 @@ Probe Advance(EdgesLeft& g, Side& side, int otherMark, int skip)
 {
     while (side.at < side.queue.size()) {
         const int v = side.queue[side.at];
-        const std::vector<int>& list = g.graph.Incident(v);
+        const IncidentEdges list = g.graph.Incident(v);
         while (side.entry < list.size()) {
             const int e = list[side.entry++];
             if (e == skip || g.state[e] != kLeft)
@@ -152,7 +152,7 @@ void Walk(EdgesLeft& g, int e)
 // search; nor does a pair joined more than once.
 FleuryChoice Choose(EdgesLeft& g, int u)
 {
-    const std::vector<int>& list = g.graph.Incident(u);
+    const IncidentEdges list = g.graph.Incident(u);
     const auto first = list.begin() + static_cast<std::ptrdiff_t>(NextLeft(g, u, g.head[u]));
     return ChooseFleuryEdge(
         first, list.end(), [&g](int e) { return g.state[e] != kWalked; },

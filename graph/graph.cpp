@@ -10,43 +10,49 @@ namespace grafokhod {
 int VertexCount(int n, const std::vector<Edge>& edges)
 {
     int vertices = std::max(n, 0);
+    int lowest = 1;
     for (const auto& [a, b] : edges) {
-        if (a < 1 || b < 1)
-            throw std::invalid_argument("edge end below vertex 1");
-        vertices = std::max({vertices, a, b});
+        lowest = std::min(lowest, std::min(a, b));
+        vertices = std::max(vertices, std::max(a, b));
     }
+    if (lowest < 1)
+        throw std::invalid_argument("edge end below vertex 1");
     return vertices;
 }
 
 Graph::Graph(int n, std::vector<Edge> edges)
     : vertices_(VertexCount(n, edges)),
       edges_(std::move(edges)),
-      incident_(static_cast<std::size_t>(vertices_) + 1),
+      start_(static_cast<std::size_t>(vertices_) + 2, 0),
       loops_(static_cast<std::size_t>(vertices_) + 1, 0)
 {
-    for (std::size_t i = 0; i < edges_.size(); ++i) {
-        const auto [a, b] = edges_[i];
-        incident_[static_cast<std::size_t>(a)].push_back(static_cast<int>(i));
+    // Counted first, each vertex's count one place on, then summed into starts.
+    for (const auto& [a, b] : edges_) {
+        ++start_[static_cast<std::size_t>(a) + 1];
         if (a == b)
             ++loops_[static_cast<std::size_t>(a)];
         else
-            incident_[static_cast<std::size_t>(b)].push_back(static_cast<int>(i));
+            ++start_[static_cast<std::size_t>(b) + 1];
+    }
+    for (std::size_t v = 1; v < start_.size(); ++v)
+        start_[v] += start_[v - 1];
+    incident_.resize(static_cast<std::size_t>(start_.back()));
+    std::vector<int> fill(start_.begin(), start_.end() - 1);
+    for (std::size_t i = 0; i < edges_.size(); ++i) {
+        const auto [a, b] = edges_[i];
+        incident_[static_cast<std::size_t>(fill[static_cast<std::size_t>(a)]++)] = static_cast<int>(i);
+        if (a != b)
+            incident_[static_cast<std::size_t>(fill[static_cast<std::size_t>(b)]++)] = static_cast<int>(i);
     }
     for (int v = 1; v <= vertices_; ++v)
         if (Degree(v) % 2 != 0)
             odd_.push_back(v);
 }
 
-int Graph::OtherEnd(int e, int v) const
-{
-    const Edge& edge = edges_[static_cast<std::size_t>(e)];
-    return edge.first == v ? edge.second : edge.first;
-}
-
 int Graph::Degree(int v) const
 {
     const auto index = static_cast<std::size_t>(v);
-    return static_cast<int>(incident_[index].size()) + loops_[index];
+    return start_[index + 1] - start_[index] + loops_[index];
 }
 
 std::vector<int> Graph::Degrees() const
@@ -67,7 +73,7 @@ std::vector<int> EulerWalk(const Graph& graph, int start)
     walk.reserve(graph.Edges().size() + 1);
     while (!stack.empty()) {
         const int v = stack.back();
-        const std::vector<int>& own = graph.Incident(v);
+        const IncidentEdges own = graph.Incident(v);
         std::size_t& at = next[static_cast<std::size_t>(v)];
         while (at < own.size() && used[static_cast<std::size_t>(own[at])])
             ++at;

@@ -14,6 +14,24 @@ namespace grafokhod {
 // Throws std::invalid_argument for an edge end below 1.
 int VertexCount(int n, const std::vector<Edge>& edges);
 
+// The 0-based numbers of one vertex's edges, ascending: a view into the graph.
+class IncidentEdges {
+public:
+    IncidentEdges(const int* first, const int* last)
+        : first_(first),
+          last_(last)
+    { }
+    const int* begin() const { return first_; }
+    const int* end() const { return last_; }
+    std::size_t size() const { return static_cast<std::size_t>(last_ - first_); }
+    bool empty() const { return first_ == last_; }
+    int operator[](std::size_t i) const { return first_[i]; }
+
+private:
+    const int* first_;
+    const int* last_;
+};
+
 class Graph {
 public:
     // Built once in O(n + m). Throws as VertexCount.
@@ -22,9 +40,17 @@ public:
     int Vertices() const { return vertices_; }
     const std::vector<Edge>& Edges() const { return edges_; }
     // The 0-based numbers of the edges at v, ascending; a loop once.
-    const std::vector<int>& Incident(int v) const { return incident_[static_cast<std::size_t>(v)]; }
+    IncidentEdges Incident(int v) const
+    {
+        const auto index = static_cast<std::size_t>(v);
+        return {incident_.data() + start_[index], incident_.data() + start_[index + 1]};
+    }
     // The end of edge e (0-based) that is not v; v itself for a loop.
-    int OtherEnd(int e, int v) const;
+    int OtherEnd(int e, int v) const
+    {
+        const Edge& edge = edges_[static_cast<std::size_t>(e)];
+        return edge.first == v ? edge.second : edge.first;
+    }
     // Edges at v, a loop counted twice.
     int Degree(int v) const;
     // Every vertex's degree, vertex 1 first.
@@ -35,7 +61,10 @@ public:
 private:
     int vertices_;
     std::vector<Edge> edges_;
-    std::vector<std::vector<int>> incident_;
+    // Vertex v's incident edges are incident_[start_[v] .. start_[v + 1] - 1]:
+    // one array for all, built without a reallocation.
+    std::vector<int> start_;
+    std::vector<int> incident_;
     std::vector<int> loops_;  // loops at each vertex
     std::vector<int> odd_;
 };

@@ -150,7 +150,7 @@ int Practice::lowestJoining(int a, int b, bool walked) const
 
 FleuryChoice Practice::fleuryChoice(int v) const
 {
-    const std::vector<int>& incident = graph_.Incident(v);
+    const IncidentEdges incident = graph_.Incident(v);
     return ChooseFleuryEdge(
         incident.begin(), incident.end(), [this](int e) { return !walked_[static_cast<std::size_t>(e)]; },
         [this](int e) { return bridges_[static_cast<std::size_t>(e)]; });
@@ -294,11 +294,7 @@ std::vector<int> Practice::Remaining() const
 
 std::vector<int> Practice::Bridges() const
 {
-    std::vector<int> bridges;
-    for (std::size_t i = 0; i < bridges_.size(); ++i)
-        if (bridges_[i])
-            bridges.push_back(static_cast<int>(i) + 1);
-    return bridges;
+    return BridgeNumbers(bridges_);
 }
 
 }  // namespace grafokhod

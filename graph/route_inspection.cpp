@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "graph/graph.h"
@@ -10,49 +11,104 @@
 namespace grafokhod {
 namespace {
 
-// Neighbour lists for breadth-first search: distinct neighbours in ascending order, no loops.
-using Adjacency = std::vector<std::vector<int>>;
+// Each vertex's distinct neighbours in ascending order, loops left out (a
+// loop never shortens a path), in one array: v's are list[first[v] .. last[v] - 1].
+// When the rows of a bit matrix (bit w of row v set for each neighbour w) take no more words than
+// the lists hold entries, the graph is dense enough that a search reads the rows instead.
+struct Adjacency {
+    std::vector<int> first, last, list;
+    std::size_t words = 0;  // per row of rows; 0 when there are none
+    std::vector<std::uint64_t> rows;
+    std::size_t Vertices() const { return first.size(); }  // 0..n
+};
+
+void AddBitRows(Adjacency& adj)
+{
+    const std::size_t words = (adj.Vertices() + 63) / 64;
+    if (words * adj.Vertices() > adj.list.size())
+        return;
+    adj.words = words;
+    adj.rows.assign(words * adj.Vertices(), 0);
+    for (std::size_t v = 0; v < adj.Vertices(); ++v)
+        for (int at = adj.first[v]; at < adj.last[v]; ++at) {
+            const auto w = static_cast<std::size_t>(adj.list[static_cast<std::size_t>(at)]);
+            adj.rows[v * words + w / 64] |= std::uint64_t{1} << (w % 64);
+        }
+}
 
 Adjacency SortedNeighbours(const Graph& graph)
 {
-    Adjacency adj(static_cast<std::size_t>(graph.Vertices()) + 1);
-    for (int v = 1; v <= graph.Vertices(); ++v)
-        for (const int e : graph.Incident(v))
-            if (graph.OtherEnd(e, v) != v)
-                adj[v].push_back(graph.OtherEnd(e, v));  // a loop never shortens a path
-    for (std::vector<int>& list : adj) {
-        std::sort(list.begin(), list.end());
-        list.erase(std::unique(list.begin(), list.end()), list.end());
+    const auto size = static_cast<std::size_t>(graph.Vertices()) + 1;
+    Adjacency adj{std::vector<int>(size, 0), std::vector<int>(size, 0), {}, 0, {}};
+    int at = 0;
+    for (std::size_t v = 1; v < size; ++v) {
+        adj.first[v] = adj.last[v] = at;
+        at += static_cast<int>(graph.Incident(static_cast<int>(v)).size());
     }
+    adj.list.resize(static_cast<std::size_t>(at));
+    // Taking u in ascending order puts each list in ascending order, a repeated edge right after its first copy.
+    for (int u = 1; u < static_cast<int>(size); ++u)
+        for (const int e : graph.Incident(u)) {
+            const auto w = static_cast<std::size_t>(graph.OtherEnd(e, u));
+            int& end = adj.last[w];
+            if (static_cast<int>(w) != u && (end == adj.first[w] || adj.list[static_cast<std::size_t>(end) - 1] != u))
+                adj.list[static_cast<std::size_t>(end++)] = u;
+        }
+    AddBitRows(adj);
     return adj;
 }
 
-// Breadth-first search from source; fills dist (-1 = unreached) and parent (-1 = none).
-// Neighbours are visited in ascending order, so the parent tree is reproducible.
-void Bfs(const Adjacency& adj, int source, std::vector<int>& dist, std::vector<int>& parent)
+// Reads v's neighbours in ascending order from its row: those not yet seen are found (and marked seen).
+template <typename Found> void FoundInRow(const Adjacency& adj, int v, std::vector<std::uint64_t>& seen, Found found)
 {
-    dist.assign(adj.size(), -1);
-    parent.assign(adj.size(), -1);
-    std::vector<int> queue{source};
+    const std::uint64_t* row = adj.rows.data() + static_cast<std::size_t>(v) * adj.words;
+    for (std::size_t word = 0; word < adj.words; ++word) {
+        std::uint64_t fresh = row[word] & ~seen[word];
+        seen[word] |= fresh;
+        for (; fresh != 0; fresh &= fresh - 1)
+            found(static_cast<int>(word * 64 + static_cast<std::size_t>(__builtin_ctzll(fresh))));
+    }
+}
+
+// Breadth-first search from source into dist (-1 = unreached) and parent (-1 = none), each
+// adj.Vertices() long; queue and seen are scratch. Neighbours are visited in ascending order
+// (from the lists or the rows alike), so the parent tree is reproducible.
+void Bfs(const Adjacency& adj, int source, int* dist, int* parent, std::vector<int>& queue,
+         std::vector<std::uint64_t>& seen)
+{
+    std::fill(dist, dist + adj.Vertices(), -1);
+    std::fill(parent, parent + adj.Vertices(), -1);
+    queue.assign(1, source);
     dist[source] = 0;
+    seen.assign(adj.words, 0);
+    if (adj.words > 0)
+        seen[static_cast<std::size_t>(source) / 64] |= std::uint64_t{1} << (source % 64);
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const int v = queue[head];
-        for (int w : adj[v]) {
-            if (dist[w] >= 0)
-                continue;
+        const auto reach = [&](int w) {
             dist[w] = dist[v] + 1;
             parent[w] = v;
             queue.push_back(w);
+        };
+        if (adj.words > 0) {
+            FoundInRow(adj, v, seen, reach);
+            continue;
         }
+        const int* end = adj.list.data() + adj.last[static_cast<std::size_t>(v)];
+        for (const int* w = adj.list.data() + adj.first[static_cast<std::size_t>(v)]; w != end; ++w)
+            if (dist[*w] < 0)
+                reach(*w);
     }
 }
 
 // True when every end of every edge is reachable from the first edge's start.
 bool EdgesConnected(const Adjacency& adj, const std::vector<Edge>& edges)
 {
-    std::vector<int> dist;
-    std::vector<int> parent;
-    Bfs(adj, edges.front().first, dist, parent);
+    std::vector<int> dist(adj.Vertices());
+    std::vector<int> parent(adj.Vertices());
+    std::vector<int> queue;
+    std::vector<std::uint64_t> seen;
+    Bfs(adj, edges.front().first, dist.data(), parent.data(), queue, seen);
     return std::all_of(edges.begin(), edges.end(),
                        [&](const Edge& e) { return dist[e.first] >= 0 && dist[e.second] >= 0; });
 }
@@ -61,18 +117,25 @@ bool EdgesConnected(const Adjacency& adj, const std::vector<Edge>& edges)
 // (indexed by position in `odd`) and each tree's parents, to walk a path back.
 struct OddTrees {
     std::vector<std::vector<int>> distance;
-    std::vector<std::vector<int>> parent;
+    std::vector<int> parents;  // tree i's parent of v at i * vertices + v
+    std::size_t vertices = 0;
+    const int* Parent(std::size_t i) const { return parents.data() + i * vertices; }
 };
 
 OddTrees TreesFromOddVertices(const Adjacency& adj, const std::vector<int>& odd)
 {
     OddTrees trees{std::vector<std::vector<int>>(odd.size(), std::vector<int>(odd.size(), 0)),
-                   std::vector<std::vector<int>>(odd.size())};
-    std::vector<int> dist;
-    for (std::size_t i = 0; i < odd.size(); ++i) {
-        Bfs(adj, odd[i], dist, trees.parent[i]);
-        for (std::size_t j = 0; j < odd.size(); ++j)
-            trees.distance[i][j] = dist[odd[j]];
+                   std::vector<int>(odd.size() * adj.Vertices()), adj.Vertices()};
+    std::vector<int> dist(adj.Vertices());
+    std::vector<int> queue;
+    queue.reserve(adj.Vertices());
+    std::vector<std::uint64_t> seen;
+    // A pair's path runs down the tree of its first odd vertex, never of the
+    // last one: the last one's distances are the others' (they are symmetric).
+    for (std::size_t i = 0; i + 1 < odd.size(); ++i) {
+        Bfs(adj, odd[i], dist.data(), trees.parents.data() + i * trees.vertices, queue, seen);
+        for (std::size_t j = i + 1; j < odd.size(); ++j)
+            trees.distance[i][j] = trees.distance[j][i] = dist[static_cast<std::size_t>(odd[j])];
     }
     return trees;
 }
@@ -83,7 +146,7 @@ std::vector<Edge> PathsOfPairing(const OddTrees& trees, const std::vector<int>& 
 {
     std::vector<Edge> repeat;
     for (const auto& [i, j] : pairs) {
-        const std::vector<int>& parent = trees.parent[static_cast<std::size_t>(i)];
+        const int* parent = trees.Parent(static_cast<std::size_t>(i));
         for (int v = odd[static_cast<std::size_t>(j)]; v != odd[static_cast<std::size_t>(i)]; v = parent[v])
             repeat.emplace_back(std::min(v, parent[v]), std::max(v, parent[v]));
     }
@@ -100,7 +163,7 @@ namespace {
 // matching's own shortcut takes, found without any search.
 std::vector<std::pair<int, int>> AdjacentOddPairs(const Adjacency& adj, const std::vector<int>& odd)
 {
-    std::vector<int> index(adj.size(), -1);
+    std::vector<int> index(adj.Vertices(), -1);
     for (std::size_t i = 0; i < odd.size(); ++i)
         index[odd[i]] = static_cast<int>(i);
     std::vector<bool> paired(odd.size(), false);
@@ -108,8 +171,9 @@ std::vector<std::pair<int, int>> AdjacentOddPairs(const Adjacency& adj, const st
     for (std::size_t i = 0; i < odd.size(); ++i) {
         if (paired[i])
             continue;
-        for (int w : adj[odd[i]]) {
-            const int j = index[w];
+        const auto v = static_cast<std::size_t>(odd[i]);
+        for (int at = adj.first[v]; at < adj.last[v]; ++at) {
+            const int j = index[static_cast<std::size_t>(adj.list[static_cast<std::size_t>(at)])];
             if (j > static_cast<int>(i) && !paired[static_cast<std::size_t>(j)]) {
                 paired[i] = paired[static_cast<std::size_t>(j)] = true;
                 pairs.emplace_back(static_cast<int>(i), j);
@@ -136,7 +200,14 @@ std::optional<std::pair<std::vector<Edge>, std::vector<Edge>>> EdgesToRepeatBoth
 {
     if (edges.empty())
         return std::nullopt;
-    const Graph graph(n, edges);
+    return EdgesToRepeatBothWays(Graph(n, edges));
+}
+
+std::optional<std::pair<std::vector<Edge>, std::vector<Edge>>> EdgesToRepeatBothWays(const Graph& graph)
+{
+    const std::vector<Edge>& edges = graph.Edges();
+    if (edges.empty())
+        return std::nullopt;
     const Adjacency adj = SortedNeighbours(graph);
     if (!EdgesConnected(adj, edges))
         return std::nullopt;

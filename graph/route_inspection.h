@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graph/edge.h"
+#include "graph/graph.h"
 
 namespace grafokhod {
 
@@ -28,6 +29,8 @@ std::optional<std::vector<Edge>> EdgesToRepeat(int n, const std::vector<Edge>& e
 // eulerize and semi_eulerize need together.
 std::optional<std::pair<std::vector<Edge>, std::vector<Edge>>> EdgesToRepeatBothWays(int n,
                                                                                      const std::vector<Edge>& edges);
+// The same over a graph already built.
+std::optional<std::pair<std::vector<Edge>, std::vector<Edge>>> EdgesToRepeatBothWays(const Graph& graph);
 
 // The walk covering every edge once and each repeated edge once more: Hierholzer's walk over
 // edges + repeat, as the list of visited vertices (one more entry than edges + repeat has edges).

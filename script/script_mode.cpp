@@ -487,7 +487,7 @@ private:
             return QJsonObject{{QStringLiteral("error"), QString::fromStdString(*graph.problem)}};
         // A graph from another tool's file has no "Найти эйлеров цикл" beside it, as in --explain.
         return JsonObject(AnalysisJson(graph.vertexCount, graph.search.edges, graph.outside ? nullptr : &graph.search,
-                                       graph.analysis));
+                                       graph.CoveredAnalysis()));
     }
 
     QJsonObject playerState()

@@ -103,6 +103,26 @@ TEST_F(PracticeAtTheWindow, TheMenuItemSitsBeforeSavingThePicture)
     EXPECT_EQ(practice().windowTitle().toStdString(), "Тренировка");
 }
 
+// The practice, the player and the check show no walk over every edge: the
+// graph they share is analysed without one (two matchings) until the
+// analysis window, which shows both walks, is opened.
+TEST_F(PracticeAtTheWindow, OnlyTheAnalysisWindowMakesTheCoveringWalks)
+{
+    run(byNumbers(4, {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}) + "menu N12\nmenu N9\nmenu N10\npractice 1\n");
+    const TeachingGraph& graph = form->Teaching().Graph();
+    EXPECT_EQ(graph.analysis.verdict, Verdict::None);
+    EXPECT_EQ(graph.analysis.odd, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_FALSE(graph.analysis.eulerize);
+    EXPECT_FALSE(graph.analysis.semiEulerize);
+    EXPECT_FALSE(graph.CoveringWalksMade());
+    run("menu N8\n");
+    ASSERT_TRUE(form->Teaching().Graph().CoveringWalksMade());
+    const Analysis& covered = form->Teaching().Graph().CoveredAnalysis();
+    ASSERT_TRUE(covered.eulerize && covered.semiEulerize);
+    EXPECT_EQ(covered.eulerize->repeat, (std::vector<Edge>{{1, 2}, {3, 4}}));
+    EXPECT_EQ(covered.semiEulerize->repeat, (std::vector<Edge>{{1, 2}}));
+}
+
 TEST_F(PracticeAtTheWindow, ACycleCompleted)
 {
     run(kTriangle + "menu N12\n");

@@ -297,7 +297,7 @@ protected:
         ASSERT_LE(teaching.Player().Step(), rows);
         if (!now.problem) {
             const Analysis explained = AnalyzeGraph(ws.VertexCount, search.edges, search.Warns());
-            ASSERT_EQ(AnalysisJson(shown.vertexCount, shown.search.edges, &shown.search, shown.analysis),
+            ASSERT_EQ(AnalysisJson(shown.vertexCount, shown.search.edges, &shown.search, shown.CoveredAnalysis()),
                       AnalysisJson(ws.VertexCount, search.edges, &search, explained));
             const auto* verdict = teaching.Analysis().findChild<QLabel*>(QStringLiteral("Verdict"));
             ASSERT_TRUE(verdict->text().toLower().startsWith(QString::fromStdString(VerdictPhrase(explained))))

@@ -225,8 +225,9 @@ TEST_F(TeachingOverflow, AnalysisOfK30FitsItsDegreesAndShortensItsLists)
     ASSERT_EQ(wholes.size(), 3);  // the reason, the program's output, the walk over every edge
     EXPECT_EQ(wholes[0].toStdString(), "Почему: " + ReasonText(graph.analysis));
     // Each sentence on a line of its own.
-    EXPECT_EQ(wholes[2].toStdString(), CoveringSentence(*graph.analysis.eulerize, true) + ".\n" +
-                                           CoveringSentence(*graph.analysis.semiEulerize, false) + ".");
+    const Analysis& covered = graph.CoveredAnalysis();
+    EXPECT_EQ(wholes[2].toStdString(),
+              CoveringSentence(*covered.eulerize, true) + ".\n" + CoveringSentence(*covered.semiEulerize, false) + ".");
     EXPECT_EQ(plain(label(window, "Covering")).count(QLatin1Char('\n')), 1);
     QString sequence;
     for (const int v : graph.search.sequence)

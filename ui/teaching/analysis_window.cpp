@@ -152,8 +152,21 @@ QHBoxLayout* AnalysisWindow::createRepeatsRow()
     return row;
 }
 
-void AnalysisWindow::SetGraph(const TeachingGraph& graph)
+namespace {
+
+// The graph with its covering walks in its analysis: this window shows them.
+TeachingGraph withCoveringWalks(const TeachingGraph& graph)
 {
+    TeachingGraph covered = graph;
+    covered.analysis = graph.CoveredAnalysis();
+    return covered;
+}
+
+}  // namespace
+
+void AnalysisWindow::SetGraph(const TeachingGraph& shown)
+{
+    const TeachingGraph graph = withCoveringWalks(shown);
     showProblem(graph);
     const bool readable = !graph.problem;
     for (QWidget* part :
@@ -277,7 +290,7 @@ void AnalysisWindow::showDegrees(const Analysis& a)
 void AnalysisWindow::MoveVertices(const TeachingGraph& graph)
 {
     if (!graph.problem)
-        showScene(graph);
+        showScene(withCoveringWalks(graph));
 }
 
 }  // namespace grafokhod

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "graph/bridges.h"
 #include "graph/edge.h"
 #include "ui/teaching/teaching_window.h"
 
@@ -53,15 +54,6 @@ QString walkOf(const std::vector<int>& walk)
 QString sentence(const QString& lead, const QString& list)
 {
     return list.isEmpty() ? QString() : QStringLiteral(" %1: %2.").arg(lead, list);
-}
-
-std::vector<int> edgeNumbersOf(const std::vector<bool>& marked)
-{
-    std::vector<int> chosen;
-    for (std::size_t i = 0; i < marked.size(); ++i)
-        if (marked[i])
-            chosen.push_back(static_cast<int>(i) + 1);
-    return chosen;
 }
 
 }  // namespace
@@ -120,7 +112,7 @@ QString FleuryMarksInWords(const TeachingGraph& graph, std::size_t step, const F
     if (step > 0)
         text += sentence(QStringLiteral("Пройдено по порядку"), walkOf(walk));
     return text +
-           sentence(QStringLiteral("Мосты среди непройденных рёбер"), edgesByEnds(graph, edgeNumbersOf(bridges)));
+           sentence(QStringLiteral("Мосты среди непройденных рёбер"), edgesByEnds(graph, BridgeNumbers(bridges)));
 }
 
 QString PracticeMarksInWords(const TeachingGraph& graph, const Practice& practice)

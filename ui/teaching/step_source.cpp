@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include "graph/bridges.h"
 #include "ui/teaching/scenes.h"
 #include "ui/teaching/step_tables.h"
 #include "ui/teaching/teaching_window.h"
@@ -167,11 +168,7 @@ std::vector<int> FleurySteps::Used() const
 
 std::vector<int> FleurySteps::Bridges() const
 {
-    std::vector<int> numbers;
-    for (std::size_t i = 0; i < bridges_.size(); ++i)
-        if (bridges_[i])
-            numbers.push_back(static_cast<int>(i) + 1);
-    return numbers;
+    return BridgeNumbers(bridges_);
 }
 
 // The bridges of the edges left by their ends, "—" when there are none; a
