@@ -8,6 +8,7 @@
 
 #include "layout/geometry.h"
 #include "layout/layout_candidates.h"
+#include "layout/planar_relaxation.h"
 
 namespace grafokhod {
 
@@ -203,7 +204,7 @@ std::vector<Unspread> unspreadCandidates(int n, const std::vector<Edge>& edges, 
     const std::vector<LayoutPoint> neato = NeatoLayout(n, edges);
     candidates.push_back({neato, CountCrossings(neato, edges)});
     if (auto planar = PlanarLayout(n, edges))
-        candidates.push_back({std::move(*planar), 0});
+        candidates.push_back({RelaxedWithoutCrossings(std::move(*planar), edges), 0});
     circleCrossings = std::numeric_limits<int>::max();
     for (const std::vector<int>& order : CircularOrders(n, edges, neato)) {
         candidates.push_back({OnCircle(order), 0});
