@@ -22,6 +22,12 @@ double Distance(LayoutPoint a, LayoutPoint b)
     return std::sqrt(dx * dx + dy * dy);
 }
 
+Box BoxOf(LayoutPoint a, LayoutPoint b, double margin)
+{
+    return {std::min(a.x, b.x) - margin, std::min(a.y, b.y) - margin, std::max(a.x, b.x) + margin,
+            std::max(a.y, b.y) + margin};
+}
+
 double DistanceToSegment(LayoutPoint p, LayoutPoint a, LayoutPoint b)
 {
     const double dx = b.x - a.x, dy = b.y - a.y;

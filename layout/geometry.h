@@ -7,6 +7,23 @@ namespace grafokhod {
 
 double Distance(LayoutPoint a, LayoutPoint b);
 
+// The box of a segment widened by a margin.
+struct Box {
+    double left, top, right, bottom;
+
+    // Whether p lies in the box widened by margin.
+    bool holds(LayoutPoint p, double margin = 0) const
+    {
+        return p.x >= left - margin && p.x <= right + margin && p.y >= top - margin && p.y <= bottom + margin;
+    }
+    bool meets(const Box& other) const
+    {
+        return left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom;
+    }
+};
+
+Box BoxOf(LayoutPoint a, LayoutPoint b, double margin);
+
 // The distance from p to the segment a–b.
 double DistanceToSegment(LayoutPoint p, LayoutPoint a, LayoutPoint b);
 

@@ -47,14 +47,6 @@ void normalise(std::vector<LayoutPoint>& at, const std::vector<Edge>& edges)
         p = {p.x * scale, p.y * scale};
 }
 
-// Whether p lies outside the box of a–b widened by margin: then it is
-// farther than margin from the segment, without a root to take.
-bool outsideBox(LayoutPoint p, LayoutPoint a, LayoutPoint b, double margin)
-{
-    return p.x < std::min(a.x, b.x) - margin || p.x > std::max(a.x, b.x) + margin ||
-           p.y < std::min(a.y, b.y) - margin || p.y > std::max(a.y, b.y) + margin;
-}
-
 // Pushes the vertex at p and the edge a–b apart, half the way each, along
 // the edge's normal on the side p stands (a fixed side when on it): the
 // edge's ends move in the share of the nearest point's place between them.
@@ -90,12 +82,19 @@ bool pushApart(std::vector<LayoutPoint>& at, const std::vector<Edge>& edges)
             at[j] = {at[j].x + dx * half, at[j].y + dy * half};
             moved = true;
         }
+    // The edges' boxes as the round starts: an edge that moves into reach
+    // later in the round is met in the next one.
+    std::vector<Box> boxes;
+    boxes.reserve(edges.size());
+    for (const auto& [a, b] : edges)
+        boxes.push_back(BoxOf(point(at, a), point(at, b), kEdgeClearance));
     for (int v = 1; v <= static_cast<int>(at.size()); ++v)
-        for (const Edge& edge : edges) {
-            const LayoutPoint a = point(at, edge.first), b = point(at, edge.second), p = point(at, v);
-            if (touches(edge, v) || outsideBox(p, a, b, kEdgeClearance))
+        for (std::size_t i = 0; i < edges.size(); ++i) {
+            const LayoutPoint p = point(at, v);
+            if (!boxes[i].holds(p) || touches(edges[i], v))
                 continue;
-            const double d = DistanceToSegment(p, a, b);
+            const Edge& edge = edges[i];
+            const double d = DistanceToSegment(p, point(at, edge.first), point(at, edge.second));
             if (d >= kEdgeClearance)
                 continue;
             pushOffEdge(at, v, edge, d);
@@ -116,7 +115,7 @@ std::pair<double, double> closest(const std::vector<LayoutPoint>& at, const std:
         for (const Edge& e : edges) {
             const LayoutPoint p = at[static_cast<std::size_t>(v - 1)], a = at[static_cast<std::size_t>(e.first - 1)],
                               b = at[static_cast<std::size_t>(e.second - 1)];
-            if (!touches(e, v) && !outsideBox(p, a, b, std::min(edge, kEdgeClearance)))
+            if (!touches(e, v) && BoxOf(a, b, std::min(edge, kEdgeClearance)).holds(p))
                 edge = std::min(edge, DistanceToSegment(p, a, b));
         }
     return {vertex, edge};
@@ -147,10 +146,12 @@ double widestFrame(int n)
     return 12 * std::sqrt(static_cast<double>(n)) + 10;
 }
 
-// A layout to spread, with its crossings (which scaling keeps).
+// A layout to spread, with its crossings (which scaling keeps); a planar
+// drawing is relaxed first, only when its turn comes.
 struct Unspread {
     std::vector<LayoutPoint> at;
     int crossings = 0;
+    bool planar = false;
 };
 
 // A spread candidate and how good it is: no more crossings than the best
@@ -161,6 +162,7 @@ struct Scored {
     std::vector<LayoutPoint> at;
     bool withinCircle = false;
     bool fits = false;
+    bool bounded = false;  // the frame no wider than widestFrame, whatever the crossings
     int crossings = 0;
     double area = 0;
 
@@ -188,7 +190,8 @@ void spreadBothWays(std::optional<Scored>& best, const Unspread& unspread, const
         candidate.withinCircle = candidate.crossings <= circleCrossings;
         const GraphLayout box = LayoutOf(candidate.at);
         const int n = static_cast<int>(candidate.at.size());
-        candidate.fits = std::max(box.width, box.height) <= widestFrame(n) || candidate.crossings == 0;
+        candidate.bounded = std::max(box.width, box.height) <= widestFrame(n);
+        candidate.fits = candidate.bounded || candidate.crossings == 0;
         candidate.area = box.width * box.height;
         if (!best || candidate.before(*best))
             best = std::move(candidate);
@@ -202,12 +205,12 @@ std::vector<Unspread> unspreadCandidates(int n, const std::vector<Edge>& edges, 
 {
     std::vector<Unspread> candidates;
     const std::vector<LayoutPoint> neato = NeatoLayout(n, edges);
-    candidates.push_back({neato, CountCrossings(neato, edges)});
+    candidates.push_back({neato, CountCrossings(neato, edges), false});
     if (auto planar = PlanarLayout(n, edges))
-        candidates.push_back({RelaxedWithoutCrossings(std::move(*planar), edges), 0});
+        candidates.push_back({std::move(*planar), 0, true});
     circleCrossings = std::numeric_limits<int>::max();
     for (const std::vector<int>& order : CircularOrders(n, edges, neato)) {
-        candidates.push_back({OnCircle(order), 0});
+        candidates.push_back({OnCircle(order), 0, false});
         candidates.back().crossings = CountCrossings(candidates.back().at, edges);
         circleCrossings = std::min(circleCrossings, candidates.back().crossings);
     }
@@ -242,11 +245,13 @@ GraphLayout LayOutGraph(int n, const std::vector<Edge>& allEdges)
     const std::vector<Edge> edges = simplePairs(allEdges);
     int circleCrossings = 0;
     std::optional<Scored> best;
-    for (const Unspread& candidate : unspreadCandidates(n, edges, circleCrossings)) {
+    for (Unspread& candidate : unspreadCandidates(n, edges, circleCrossings)) {
         // Spreading seldom takes crossings away: once a spread that fits
-        // crosses fewer edges than the next candidate, the rest are passed over.
-        if (best && best->withinCircle && best->fits && best->crossings < candidate.crossings)
+        // crosses no more edges than the next candidate, the rest are passed over.
+        if (best && best->withinCircle && best->bounded && best->crossings <= candidate.crossings)
             break;
+        if (candidate.planar)
+            candidate.at = RelaxedWithoutCrossings(std::move(candidate.at), edges);
         spreadBothWays(best, candidate, edges, circleCrossings);
     }
     return LayoutOf(best->at);
@@ -302,7 +307,7 @@ int CountEdgesThroughCircles(const std::vector<LayoutPoint>& at, const std::vect
         for (const Edge& e : edges) {
             const LayoutPoint p = at[static_cast<std::size_t>(v - 1)], a = at[static_cast<std::size_t>(e.first - 1)],
                               b = at[static_cast<std::size_t>(e.second - 1)];
-            through += !touches(e, v) && !outsideBox(p, a, b, 1.0) && DistanceToSegment(p, a, b) < 1.0;
+            through += !touches(e, v) && BoxOf(a, b, 1.0).holds(p) && DistanceToSegment(p, a, b) < 1.0;
         }
     return through;
 }

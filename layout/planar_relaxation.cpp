@@ -22,8 +22,23 @@ struct Relaxation {
     const std::vector<Edge>& edges;
     std::vector<std::vector<int>> neighbours;  // by vertex, from 0
     std::vector<std::vector<std::size_t>> incident;  // edge indices by vertex, from 0
+    std::vector<Box> boxes;  // by edge, kept up with every move
 
     LayoutPoint& of(int v) { return at[static_cast<std::size_t>(v - 1)]; }
+
+    void moveTo(std::size_t v, LayoutPoint q)
+    {
+        at[v] = q;
+        for (const std::size_t i : incident[v])
+            boxes[i] = BoxOf(of(edges[i].first), of(edges[i].second), 0);
+    }
+
+    void boxAll()
+    {
+        boxes.clear();
+        for (const auto& [a, b] : edges)
+            boxes.push_back(BoxOf(of(a), of(b), 0));
+    }
 };
 
 void add(LayoutPoint& force, LayoutPoint from, LayoutPoint to, double strength)
@@ -47,8 +62,9 @@ LayoutPoint forceOn(const Relaxation& r, std::size_t v)
         add(force, p, q, Distance(p, q) * Distance(p, q) / kLength);
     }
     const int vertex = static_cast<int>(v) + 1;
-    for (const Edge& e : r.edges) {
-        if (e.first == vertex || e.second == vertex)
+    for (std::size_t i = 0; i < r.edges.size(); ++i) {
+        const Edge& e = r.edges[i];
+        if (!r.boxes[i].holds(p, kLength) || e.first == vertex || e.second == vertex)
             continue;
         const LayoutPoint a = r.at[static_cast<std::size_t>(e.first - 1)], b = r.at[static_cast<std::size_t>(e.second - 1)];
         const double d = DistanceToSegment(p, a, b);
@@ -69,15 +85,13 @@ bool crossesAt(const Relaxation& r, std::size_t v, LayoutPoint q)
         const Edge& mine = r.edges[i];
         const int w = mine.first == vertex ? mine.second : mine.first;
         const LayoutPoint other = r.at[static_cast<std::size_t>(w - 1)];
-        for (const Edge& e : r.edges) {
-            if (e.first == vertex || e.second == vertex || e.first == w || e.second == w)
+        const Box box = BoxOf(q, other, 0);
+        for (std::size_t j = 0; j < r.edges.size(); ++j) {
+            const Edge& e = r.edges[j];
+            if (!box.meets(r.boxes[j]) || e.first == vertex || e.second == vertex || e.first == w || e.second == w)
                 continue;
-            const LayoutPoint a = r.at[static_cast<std::size_t>(e.first - 1)],
-                              b = r.at[static_cast<std::size_t>(e.second - 1)];
-            if (std::max(a.x, b.x) < std::min(q.x, other.x) || std::min(a.x, b.x) > std::max(q.x, other.x) ||
-                std::max(a.y, b.y) < std::min(q.y, other.y) || std::min(a.y, b.y) > std::max(q.y, other.y))
-                continue;
-            if (SegmentsCross(q, other, a, b))
+            if (SegmentsCross(q, other, r.at[static_cast<std::size_t>(e.first - 1)],
+                              r.at[static_cast<std::size_t>(e.second - 1)]))
                 return true;
         }
     }
@@ -97,7 +111,7 @@ void stepAll(Relaxation& r, double limit)
         for (int halving = 0; halving <= kHalvings; ++halving, step = {step.x / 2, step.y / 2}) {
             const LayoutPoint q{r.at[v].x + step.x, r.at[v].y + step.y};
             if (!crossesAt(r, v, q)) {
-                r.at[v] = q;
+                r.moveTo(v, q);
                 break;
             }
         }
@@ -114,10 +128,13 @@ LayoutPoint clearingStep(const Relaxation& r, std::size_t v)
         if (const double d = Distance(p, r.at[u]); u != v && d < kVertexSpacing)
             add(step, r.at[u], p, kVertexSpacing - d + 1e-3);
     const int vertex = static_cast<int>(v) + 1;
-    for (const Edge& e : r.edges) {
+    for (std::size_t i = 0; i < r.edges.size(); ++i) {
+        const Edge& e = r.edges[i];
+        if (!r.boxes[i].holds(p, kEdgeClearance) || e.first == vertex || e.second == vertex)
+            continue;
         const LayoutPoint a = r.at[static_cast<std::size_t>(e.first - 1)], b = r.at[static_cast<std::size_t>(e.second - 1)];
         const double d = DistanceToSegment(p, a, b);
-        if (e.first == vertex || e.second == vertex || d >= kEdgeClearance)
+        if (d >= kEdgeClearance)
             continue;
         const double dx = b.x - a.x, dy = b.y - a.y, length2 = std::max(dx * dx + dy * dy, 1e-12);
         const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
@@ -144,6 +161,7 @@ void clear(Relaxation& r)
     std::nth_element(lengths.begin(), lengths.begin() + static_cast<std::ptrdiff_t>(lengths.size() / 2), lengths.end());
     if (!lengths.empty() && lengths[lengths.size() / 2] > 1e-9)
         scale(r.at, kLength / lengths[lengths.size() / 2]);
+    r.boxAll();
     for (int round = 0; round < kClearingRounds; ++round) {
         bool tooNear = false;
         for (std::size_t v = 0; v < r.at.size(); ++v) {
@@ -153,14 +171,16 @@ void clear(Relaxation& r)
             tooNear = true;
             for (int halving = 0; halving <= kHalvings; ++halving, step = {step.x / 2, step.y / 2})
                 if (const LayoutPoint q{r.at[v].x + step.x, r.at[v].y + step.y}; !crossesAt(r, v, q)) {
-                    r.at[v] = q;
+                    r.moveTo(v, q);
                     break;
                 }
         }
         if (!tooNear)
             return;
-        if (round % kRoundsBeforeGrowing == kRoundsBeforeGrowing - 1)
+        if (round % kRoundsBeforeGrowing == kRoundsBeforeGrowing - 1) {
             scale(r.at, kGrowth);
+            r.boxAll();
+        }
     }
 }
 
@@ -190,6 +210,7 @@ std::vector<LayoutPoint> RelaxedWithoutCrossings(std::vector<LayoutPoint> at, co
         r.incident[static_cast<std::size_t>(a - 1)].push_back(i);
         r.incident[static_cast<std::size_t>(b - 1)].push_back(i);
     }
+    r.boxAll();
     // Steps shrink as the rounds go, from a third of an edge to a tenth of that.
     for (int round = 0; round < kRounds; ++round)
         stepAll(r, kLength / 3 * (1 - 0.9 * round / kRounds));
