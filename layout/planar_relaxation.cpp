@@ -200,7 +200,7 @@ void fitToSquare(std::vector<LayoutPoint>& at)
 std::vector<LayoutPoint> RelaxedWithoutCrossings(std::vector<LayoutPoint> at, const std::vector<Edge>& edges)
 {
     fitToSquare(at);
-    Relaxation r{std::move(at), edges, {}, {}};
+    Relaxation r{std::move(at), edges, {}, {}, {}};
     r.neighbours.resize(r.at.size());
     r.incident.resize(r.at.size());
     for (std::size_t i = 0; i < edges.size(); ++i) {
