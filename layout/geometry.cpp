@@ -28,14 +28,19 @@ Box BoxOf(LayoutPoint a, LayoutPoint b, double margin)
             std::max(a.y, b.y) + margin};
 }
 
-double DistanceToSegment(LayoutPoint p, LayoutPoint a, LayoutPoint b)
+LayoutPoint NearestOnSegment(LayoutPoint p, LayoutPoint a, LayoutPoint b)
 {
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double length2 = dx * dx + dy * dy;
     if (length2 == 0)
-        return Distance(p, a);
+        return a;
     const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
-    return Distance(p, {a.x + t * dx, a.y + t * dy});
+    return {a.x + t * dx, a.y + t * dy};
+}
+
+double DistanceToSegment(LayoutPoint p, LayoutPoint a, LayoutPoint b)
+{
+    return Distance(p, NearestOnSegment(p, a, b));
 }
 
 bool SegmentsCross(LayoutPoint a, LayoutPoint b, LayoutPoint c, LayoutPoint d)

@@ -24,7 +24,8 @@ struct Box {
 
 Box BoxOf(LayoutPoint a, LayoutPoint b, double margin);
 
-// The distance from p to the segment a–b.
+// The point of the segment a–b nearest to p, and its distance from p.
+LayoutPoint NearestOnSegment(LayoutPoint p, LayoutPoint a, LayoutPoint b);
 double DistanceToSegment(LayoutPoint p, LayoutPoint a, LayoutPoint b);
 
 // Whether the segments a–b and c–d cross at a point inside both.

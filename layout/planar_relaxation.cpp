@@ -48,6 +48,24 @@ void add(LayoutPoint& force, LayoutPoint from, LayoutPoint to, double strength)
     force.y += (to.y - from.y) / d * strength;
 }
 
+// Each edge not v's that passes within reach of v pushes v away from the
+// edge's nearest point, as strongly as strength of the distance says.
+template <typename Strength>
+void pushFromEdges(const Relaxation& r, std::size_t v, double reach, Strength strength, LayoutPoint& push)
+{
+    const LayoutPoint p = r.at[v];
+    const int vertex = static_cast<int>(v) + 1;
+    for (std::size_t i = 0; i < r.edges.size(); ++i) {
+        const Edge& e = r.edges[i];
+        if (!r.boxes[i].holds(p, reach) || e.first == vertex || e.second == vertex)
+            continue;
+        const LayoutPoint nearest = NearestOnSegment(p, r.at[static_cast<std::size_t>(e.first - 1)],
+                                                     r.at[static_cast<std::size_t>(e.second - 1)]);
+        if (const double d = Distance(p, nearest); d < reach)
+            add(push, nearest, p, strength(d));
+    }
+}
+
 // Springs along edges, vertices pushing apart, and edges that pass closer
 // than kLength pushing the vertex off.
 LayoutPoint forceOn(const Relaxation& r, std::size_t v)
@@ -61,19 +79,7 @@ LayoutPoint forceOn(const Relaxation& r, std::size_t v)
         const LayoutPoint q = r.at[static_cast<std::size_t>(w - 1)];
         add(force, p, q, Distance(p, q) * Distance(p, q) / kLength);
     }
-    const int vertex = static_cast<int>(v) + 1;
-    for (std::size_t i = 0; i < r.edges.size(); ++i) {
-        const Edge& e = r.edges[i];
-        if (!r.boxes[i].holds(p, kLength) || e.first == vertex || e.second == vertex)
-            continue;
-        const LayoutPoint a = r.at[static_cast<std::size_t>(e.first - 1)], b = r.at[static_cast<std::size_t>(e.second - 1)];
-        const double d = DistanceToSegment(p, a, b);
-        if (d >= kLength)
-            continue;
-        const double dx = b.x - a.x, dy = b.y - a.y, length2 = std::max(dx * dx + dy * dy, 1e-12);
-        const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
-        add(force, {a.x + t * dx, a.y + t * dy}, p, (kLength - d) * (kLength - d) / std::max(d, 1e-3));
-    }
+    pushFromEdges(r, v, kLength, [](double d) { return (kLength - d) * (kLength - d) / std::max(d, 1e-3); }, force);
     return force;
 }
 
@@ -127,19 +133,7 @@ LayoutPoint clearingStep(const Relaxation& r, std::size_t v)
     for (std::size_t u = 0; u < r.at.size(); ++u)
         if (const double d = Distance(p, r.at[u]); u != v && d < kVertexSpacing)
             add(step, r.at[u], p, kVertexSpacing - d + 1e-3);
-    const int vertex = static_cast<int>(v) + 1;
-    for (std::size_t i = 0; i < r.edges.size(); ++i) {
-        const Edge& e = r.edges[i];
-        if (!r.boxes[i].holds(p, kEdgeClearance) || e.first == vertex || e.second == vertex)
-            continue;
-        const LayoutPoint a = r.at[static_cast<std::size_t>(e.first - 1)], b = r.at[static_cast<std::size_t>(e.second - 1)];
-        const double d = DistanceToSegment(p, a, b);
-        if (d >= kEdgeClearance)
-            continue;
-        const double dx = b.x - a.x, dy = b.y - a.y, length2 = std::max(dx * dx + dy * dy, 1e-12);
-        const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
-        add(step, {a.x + t * dx, a.y + t * dy}, p, kEdgeClearance - d + 1e-3);
-    }
+    pushFromEdges(r, v, kEdgeClearance, [](double d) { return kEdgeClearance - d + 1e-3; }, step);
     return step;
 }
 
