@@ -17,10 +17,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <random>
+#include <string>
 
 #include "script/script_mode.h"
 #include "bench/synthetic.h"
@@ -367,14 +369,48 @@ void WorksheetsThirtyVariants(benchmark::State& state)
 }
 BENCHMARK(WorksheetsThirtyVariants)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Laying out one graph of 99 vertices: a cycle through all of them with chords, as an exercise would be.
+// Graphs of 99 vertices of different kinds to lay out: exercises (a cycle
+// through all vertices with chords, and the like for paths and for no
+// verdict) from two seeds each, a planar grid of 9 × 11 and a dense graph
+// with about a tenth of all pairs joined.
+struct LayoutCase {
+    const char* name;
+    int n;
+    std::vector<Edge> edges;
+};
+
+std::vector<LayoutCase> layoutCases()
+{
+    std::vector<LayoutCase> cases;
+    const std::pair<Verdict, const char*> verdicts[] = {
+        {Verdict::Cycle, "cycle"}, {Verdict::Path, "path"}, {Verdict::None, "none"}};
+    for (const auto& [verdict, name] : verdicts)
+        for (const unsigned seed : {5u, 6u})
+            cases.push_back({name, 99, GenerateExercises(1, seed, 99, 99, verdict)[0].edges});
+    LayoutCase grid{"planar grid", 99, {}};
+    for (int v = 1; v <= 99; ++v) {
+        if (v % 11 != 0)
+            grid.edges.emplace_back(v, v + 1);
+        if (v + 11 <= 99)
+            grid.edges.emplace_back(v, v + 11);
+    }
+    cases.push_back(grid);
+    LayoutCase dense{"dense", 99, {}};
+    for (int a = 1; a <= 99; ++a)
+        for (int b = a + 1; b <= 99; ++b)
+            if ((a * 31 + b * 17) % 10 == 0)
+                dense.edges.emplace_back(a, b);
+    cases.push_back(dense);
+    return cases;
+}
+
 void LayOutNinetyNineVertices(benchmark::State& state)
 {
-    const std::vector<Exercise> one = GenerateExercises(1, 5, 99, 99, Verdict::Cycle);
+    const LayoutCase one = layoutCases()[static_cast<std::size_t>(state.range(0))];
     for (auto _ : state)
-        benchmark::DoNotOptimize(LayOutGraph(one[0].n, one[0].edges));
+        benchmark::DoNotOptimize(LayOutGraph(one.n, one.edges));
 }
-BENCHMARK(LayOutNinetyNineVertices)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(LayOutNinetyNineVertices)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 void ExplainK99Process(benchmark::State& state)
 {
@@ -545,6 +581,22 @@ double seconds(const std::string& name)
     return it == g_seconds.end() ? NAN : it->second;
 }
 
+// The median and the slowest of the 99-vertex layouts.
+void printLayoutFigures()
+{
+    const std::vector<LayoutCase> cases = layoutCases();
+    std::vector<std::pair<double, const char*>> times;
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        times.emplace_back(seconds("LayOutNinetyNineVertices/" + std::to_string(i) + "/min_time:0.500"), cases[i].name);
+    // Benchmarks left out by a filter have no time: nothing to sort.
+    if (std::none_of(times.begin(), times.end(), [](const auto& t) { return std::isnan(t.first); }))
+        std::sort(times.begin(), times.end());
+    std::printf("Laying out a graph of 99 vertices, %zu graphs of different kinds: median %.1f ms, the slowest (%s) "
+                "%.1f ms (target 50 ms)\n",
+                times.size(), (times[(times.size() - 1) / 2].first + times[times.size() / 2].first) / 2 * 1e3,
+                times.back().second, times.back().first * 1e3);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -610,6 +662,7 @@ int main(int argc, char** argv)
         "(target a few seconds)\n",
         seconds("ReadLargestFile/0/iterations:1") * 1e3, seconds("ReadLargestFile/1/iterations:1") * 1e3,
         seconds("ReadLargestFile/2/iterations:1") * 1e3, seconds("ReadLargestFile/3/iterations:1") * 1e3);
+    printLayoutFigures();
     std::printf("Thirty variants of six exercises with pictures, worksheet and key: %.0f ms (target 5,000 ms)\n",
                 seconds("WorksheetsThirtyVariants/iterations:1") * 1e3);
     const double program = seconds("StartupProgram/iterations:30");

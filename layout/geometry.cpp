@@ -22,14 +22,25 @@ double Distance(LayoutPoint a, LayoutPoint b)
     return std::sqrt(dx * dx + dy * dy);
 }
 
-double DistanceToSegment(LayoutPoint p, LayoutPoint a, LayoutPoint b)
+Box BoxOf(LayoutPoint a, LayoutPoint b, double margin)
+{
+    return {std::min(a.x, b.x) - margin, std::min(a.y, b.y) - margin, std::max(a.x, b.x) + margin,
+            std::max(a.y, b.y) + margin};
+}
+
+LayoutPoint NearestOnSegment(LayoutPoint p, LayoutPoint a, LayoutPoint b)
 {
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double length2 = dx * dx + dy * dy;
     if (length2 == 0)
-        return Distance(p, a);
+        return a;
     const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
-    return Distance(p, {a.x + t * dx, a.y + t * dy});
+    return {a.x + t * dx, a.y + t * dy};
+}
+
+double DistanceToSegment(LayoutPoint p, LayoutPoint a, LayoutPoint b)
+{
+    return Distance(p, NearestOnSegment(p, a, b));
 }
 
 bool SegmentsCross(LayoutPoint a, LayoutPoint b, LayoutPoint c, LayoutPoint d)

@@ -7,7 +7,25 @@ namespace grafokhod {
 
 double Distance(LayoutPoint a, LayoutPoint b);
 
-// The distance from p to the segment a–b.
+// The box of a segment widened by a margin.
+struct Box {
+    double left, top, right, bottom;
+
+    // Whether p lies in the box widened by margin.
+    bool holds(LayoutPoint p, double margin = 0) const
+    {
+        return p.x >= left - margin && p.x <= right + margin && p.y >= top - margin && p.y <= bottom + margin;
+    }
+    bool meets(const Box& other) const
+    {
+        return left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom;
+    }
+};
+
+Box BoxOf(LayoutPoint a, LayoutPoint b, double margin);
+
+// The point of the segment a–b nearest to p, and its distance from p.
+LayoutPoint NearestOnSegment(LayoutPoint p, LayoutPoint a, LayoutPoint b);
 double DistanceToSegment(LayoutPoint p, LayoutPoint a, LayoutPoint b);
 
 // Whether the segments a–b and c–d cross at a point inside both.

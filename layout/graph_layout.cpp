@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "layout/geometry.h"
 #include "layout/layout_candidates.h"
+#include "layout/planar_relaxation.h"
 
 namespace grafokhod {
 
@@ -13,8 +16,8 @@ namespace {
 
 // The length the layout's middle edge gets before spreading, in radii.
 constexpr double kEdgeLength = 6.0;
-constexpr int kSpreadRounds = 40;
-constexpr int kRoundsBeforeGrowing = 5;
+constexpr int kSpreadRounds = 200;
+constexpr int kRoundsBeforeGrowing = 3;
 constexpr double kGrowth = 1.1;
 
 bool touches(const Edge& edge, int v)
@@ -44,15 +47,24 @@ void normalise(std::vector<LayoutPoint>& at, const std::vector<Edge>& edges)
         p = {p.x * scale, p.y * scale};
 }
 
-// Whether p lies outside the box of a–b widened by margin: then it is
-// farther than margin from the segment, without a root to take.
-bool outsideBox(LayoutPoint p, LayoutPoint a, LayoutPoint b, double margin)
+// Pushes the vertex at p and the edge a–b apart, half the way each, along
+// the edge's normal on the side p stands (a fixed side when on it): the
+// edge's ends move in the share of the nearest point's place between them.
+void pushOffEdge(std::vector<LayoutPoint>& at, int v, const Edge& edge, double distance)
 {
-    return p.x < std::min(a.x, b.x) - margin || p.x > std::max(a.x, b.x) + margin ||
-           p.y < std::min(a.y, b.y) - margin || p.y > std::max(a.y, b.y) + margin;
+    const LayoutPoint a = point(at, edge.first), b = point(at, edge.second), p = point(at, v);
+    const double ex = b.x - a.x, ey = b.y - a.y, length = std::max(std::sqrt(ex * ex + ey * ey), 1e-9);
+    double nx = -ey / length, ny = ex / length;
+    if ((p.x - a.x) * nx + (p.y - a.y) * ny < 0)
+        nx = -nx, ny = -ny;
+    const double half = (kEdgeClearance - distance + 1e-3) / 2;
+    const double t = std::clamp(((p.x - a.x) * ex + (p.y - a.y) * ey) / (length * length), 0.0, 1.0);
+    point(at, v) = {p.x + nx * half, p.y + ny * half};
+    point(at, edge.first) = {a.x - nx * half * (1 - t), a.y - ny * half * (1 - t)};
+    point(at, edge.second) = {b.x - nx * half * t, b.y - ny * half * t};
 }
 
-// One round of pushes: vertices too close apart, and each vertex out of an
+// One round of pushes: vertices too close apart, and each vertex and an
 // edge that passes too close to it. Whether anything moved.
 bool pushApart(std::vector<LayoutPoint>& at, const std::vector<Edge>& edges)
 {
@@ -70,21 +82,22 @@ bool pushApart(std::vector<LayoutPoint>& at, const std::vector<Edge>& edges)
             at[j] = {at[j].x + dx * half, at[j].y + dy * half};
             moved = true;
         }
+    // The edges' boxes as the round starts: an edge that moves into reach
+    // later in the round is met in the next one.
+    std::vector<Box> boxes;
+    boxes.reserve(edges.size());
+    for (const auto& [a, b] : edges)
+        boxes.push_back(BoxOf(point(at, a), point(at, b), kEdgeClearance));
     for (int v = 1; v <= static_cast<int>(at.size()); ++v)
-        for (const Edge& edge : edges) {
-            const LayoutPoint a = point(at, edge.first), b = point(at, edge.second), p = point(at, v);
-            if (touches(edge, v) || outsideBox(p, a, b, kEdgeClearance))
+        for (std::size_t i = 0; i < edges.size(); ++i) {
+            const LayoutPoint p = point(at, v);
+            if (!boxes[i].holds(p) || touches(edges[i], v))
                 continue;
-            const double d = DistanceToSegment(p, a, b);
+            const Edge& edge = edges[i];
+            const double d = DistanceToSegment(p, point(at, edge.first), point(at, edge.second));
             if (d >= kEdgeClearance)
                 continue;
-            // Away from the line, on the side the vertex stands (a fixed side when on it).
-            const double ex = b.x - a.x, ey = b.y - a.y, length = std::max(std::hypot(ex, ey), 1e-9);
-            double nx = -ey / length, ny = ex / length;
-            if ((p.x - a.x) * nx + (p.y - a.y) * ny < 0)
-                nx = -nx, ny = -ny;
-            const double step = kEdgeClearance - d + 1e-3;
-            point(at, v) = {p.x + nx * step, p.y + ny * step};
+            pushOffEdge(at, v, edge, d);
             moved = true;
         }
     return moved;
@@ -102,14 +115,12 @@ std::pair<double, double> closest(const std::vector<LayoutPoint>& at, const std:
         for (const Edge& e : edges) {
             const LayoutPoint p = at[static_cast<std::size_t>(v - 1)], a = at[static_cast<std::size_t>(e.first - 1)],
                               b = at[static_cast<std::size_t>(e.second - 1)];
-            if (!touches(e, v) && !outsideBox(p, a, b, std::min(edge, kEdgeClearance)))
+            if (!touches(e, v) && BoxOf(a, b, std::min(edge, kEdgeClearance)).holds(p))
                 edge = std::min(edge, DistanceToSegment(p, a, b));
         }
     return {vertex, edge};
 }
 
-// The candidate spread: pushed apart, then scaled up where pushing left a
-// gap too small, so that the spacing and the clearance hold.
 // The candidate spread: pushed apart or not, then scaled up where a gap
 // is too small, so that the spacing and the clearance hold.
 std::vector<LayoutPoint> spread(std::vector<LayoutPoint> at, const std::vector<Edge>& edges, bool push)
@@ -129,35 +140,83 @@ std::vector<LayoutPoint> spread(std::vector<LayoutPoint> at, const std::vector<E
     return at;
 }
 
-// How good a spread candidate is: crossings first, then the frame's area.
-struct Scored {
-    std::vector<LayoutPoint> at;
-    int crossings = 0;
-    double side = 0;
-    double area = 0;
-};
-
-// The candidate spread both ways.
-void addScored(std::vector<Scored>& candidates, const std::vector<LayoutPoint>& at, const std::vector<Edge>& edges)
-{
-    for (const bool push : {true, false}) {
-        Scored candidate;
-        candidate.at = spread(at, edges, push);
-        // A centre left on an edge cannot be scaled clear: such a candidate is not taken.
-        if (CountOverlaps(candidate.at) > 0 || CountEdgesThroughCircles(candidate.at, edges) > 0)
-            continue;
-        candidate.crossings = CountCrossings(candidate.at, edges);
-        const GraphLayout box = LayoutOf(candidate.at);
-        candidate.side = std::max(box.width, box.height);
-        candidate.area = box.width * box.height;
-        candidates.push_back(std::move(candidate));
-    }
-}
-
 // The widest frame worth taking, in radii, for n vertices: a circle of them has room.
 double widestFrame(int n)
 {
     return 12 * std::sqrt(static_cast<double>(n)) + 10;
+}
+
+// A layout to spread, with its crossings (which scaling keeps); a planar
+// drawing is relaxed first, only when its turn comes.
+struct Unspread {
+    std::vector<LayoutPoint> at;
+    int crossings = 0;
+    bool planar = false;
+};
+
+// A spread candidate and how good it is: no more crossings than the best
+// circular order, a frame no wider than widestFrame (a drawing without
+// crossings fits whatever its frame), then the fewest crossings, then the
+// smallest frame.
+struct Scored {
+    std::vector<LayoutPoint> at;
+    bool withinCircle = false;
+    bool fits = false;
+    bool bounded = false;  // the frame no wider than widestFrame, whatever the crossings
+    int crossings = 0;
+    double area = 0;
+
+    bool before(const Scored& other) const
+    {
+        if (withinCircle != other.withinCircle)
+            return withinCircle;
+        if (fits != other.fits)
+            return fits;
+        return crossings != other.crossings ? crossings < other.crossings : area < other.area * 0.999;
+    }
+};
+
+// The candidate spread both ways, kept where it beats best; a centre left
+// on an edge cannot be scaled clear, so such a spread is not taken.
+void spreadBothWays(std::optional<Scored>& best, const Unspread& unspread, const std::vector<Edge>& edges,
+                    int circleCrossings)
+{
+    for (const bool push : {true, false}) {
+        Scored candidate;
+        candidate.at = spread(unspread.at, edges, push);
+        if (CountOverlaps(candidate.at) > 0 || CountEdgesThroughCircles(candidate.at, edges) > 0)
+            continue;
+        candidate.crossings = push ? CountCrossings(candidate.at, edges) : unspread.crossings;
+        candidate.withinCircle = candidate.crossings <= circleCrossings;
+        const GraphLayout box = LayoutOf(candidate.at);
+        const int n = static_cast<int>(candidate.at.size());
+        candidate.bounded = std::max(box.width, box.height) <= widestFrame(n);
+        candidate.fits = candidate.bounded || candidate.crossings == 0;
+        candidate.area = box.width * box.height;
+        if (!best || candidate.before(*best))
+            best = std::move(candidate);
+    }
+}
+
+// Neato's layout, the planar drawing and the circular orders, fewest
+// crossings first (the order listed among equals); circleCrossings is the
+// fewest of a circular order.
+std::vector<Unspread> unspreadCandidates(int n, const std::vector<Edge>& edges, int& circleCrossings)
+{
+    std::vector<Unspread> candidates;
+    const std::vector<LayoutPoint> neato = NeatoLayout(n, edges);
+    candidates.push_back({neato, CountCrossings(neato, edges), false});
+    if (auto planar = PlanarLayout(n, edges))
+        candidates.push_back({std::move(*planar), 0, true});
+    circleCrossings = std::numeric_limits<int>::max();
+    for (const std::vector<int>& order : CircularOrders(n, edges, neato)) {
+        candidates.push_back({OnCircle(order), 0, false});
+        candidates.back().crossings = CountCrossings(candidates.back().at, edges);
+        circleCrossings = std::min(circleCrossings, candidates.back().crossings);
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Unspread& a, const Unspread& b) { return a.crossings < b.crossings; });
+    return candidates;
 }
 
 // Each pair of vertices once, loops left out: what the layout places by.
@@ -184,25 +243,18 @@ GraphLayout LayOutGraph(int n, const std::vector<Edge>& allEdges)
     if (n == 0)
         return {};
     const std::vector<Edge> edges = simplePairs(allEdges);
-    const std::vector<LayoutPoint> neato = NeatoLayout(n, edges);
-    std::vector<Scored> candidates;
-    addScored(candidates, neato, edges);
-    if (const auto planar = PlanarLayout(n, edges))
-        addScored(candidates, *planar, edges);
-    for (const std::vector<int>& order : CircularOrders(n, edges, neato))
-        addScored(candidates, OnCircle(order), edges);
-    // Frames too wide only where every candidate is; then the fewest
-    // crossings, the smallest frame, the first listed.
-    // A drawing without crossings fits whatever its frame.
-    const auto fits = [&](const Scored& c) { return c.side <= widestFrame(n) || c.crossings == 0; };
-    const bool someFit = std::any_of(candidates.begin(), candidates.end(), fits);
-    const auto better = [&](const Scored& a, const Scored& b) {
-        const bool aFits = fits(a) || !someFit, bFits = fits(b) || !someFit;
-        if (aFits != bFits)
-            return aFits;
-        return a.crossings != b.crossings ? a.crossings < b.crossings : a.area < b.area * 0.999;
-    };
-    return LayoutOf(std::min_element(candidates.begin(), candidates.end(), better)->at);
+    int circleCrossings = 0;
+    std::optional<Scored> best;
+    for (Unspread& candidate : unspreadCandidates(n, edges, circleCrossings)) {
+        // Spreading seldom takes crossings away: once a spread that fits
+        // crosses no more edges than the next candidate, the rest are passed over.
+        if (best && best->withinCircle && best->bounded && best->crossings <= candidate.crossings)
+            break;
+        if (candidate.planar)
+            candidate.at = RelaxedWithoutCrossings(std::move(candidate.at), edges);
+        spreadBothWays(best, candidate, edges, circleCrossings);
+    }
+    return LayoutOf(best->at);
 }
 
 GraphLayout LayoutOf(std::vector<LayoutPoint> centres)
@@ -252,10 +304,11 @@ int CountEdgesThroughCircles(const std::vector<LayoutPoint>& at, const std::vect
 {
     int through = 0;
     for (int v = 1; v <= static_cast<int>(at.size()); ++v)
-        for (const Edge& e : edges)
-            through += !touches(e, v) &&
-                       DistanceToSegment(at[static_cast<std::size_t>(v - 1)], at[static_cast<std::size_t>(e.first - 1)],
-                                         at[static_cast<std::size_t>(e.second - 1)]) < 1.0;
+        for (const Edge& e : edges) {
+            const LayoutPoint p = at[static_cast<std::size_t>(v - 1)], a = at[static_cast<std::size_t>(e.first - 1)],
+                              b = at[static_cast<std::size_t>(e.second - 1)];
+            through += !touches(e, v) && BoxOf(a, b, 1.0).holds(p) && DistanceToSegment(p, a, b) < 1.0;
+        }
     return through;
 }
 

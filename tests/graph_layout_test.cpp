@@ -3,9 +3,12 @@
 // no overlapping circles and no edge through a circle not its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "graph/exercises.h"
+#include "layout/geometry.h"
 #include "layout/graph_layout.h"
 #include "layout/layout_candidates.h"
 #include "row_name.h"
@@ -61,6 +64,57 @@ INSTANTIATE_TEST_SUITE_P(Sets, LayoutOfExercises,
                          ::testing::Values(LayoutSetRow{"Small", 3, 5, 8}, LayoutSetRow{"Middle", 3, 14, 20},
                                            LayoutSetRow{"Large", 1, 40, 60}),
                          [](const auto& info) { return info.param.name; });
+
+// Graphs of 90-99 vertices whose frame once ran to thousands of radii
+// (a vertex left almost on an edge scaled the whole drawing clear) keep a
+// frame of at most 12·√n + 10 radii, clear of overlaps and crossing no more
+// than a circle.
+struct LargeGraphRow {
+    std::string name;
+    unsigned seed;
+    int exercise;  // from 1, of six with 90-99 vertices
+};
+
+class LayoutOfLargeGraph : public ::testing::TestWithParam<LargeGraphRow> { };
+
+TEST_P(LayoutOfLargeGraph, KeepsTheFrameBounded)
+{
+    const LargeGraphRow& row = GetParam();
+    const Exercise e = GenerateExercises(6, row.seed, 90, 99, std::nullopt)[static_cast<std::size_t>(row.exercise - 1)];
+    const GraphLayout layout = LayOutGraph(e.n, e.edges);
+    EXPECT_LE(std::max(layout.width, layout.height), 12 * std::sqrt(static_cast<double>(e.n)) + 10);
+    EXPECT_EQ(CountOverlaps(layout.at), 0);
+    EXPECT_EQ(CountEdgesThroughCircles(layout.at, e.edges), 0);
+    for (const auto& order : CircularOrders(e.n, e.edges, NeatoLayout(e.n, e.edges)))
+        EXPECT_LE(CountCrossings(layout.at, e.edges), CountCrossings(OnCircle(order), e.edges));
+}
+
+INSTANTIATE_TEST_SUITE_P(Exercises, LayoutOfLargeGraph,
+                         ::testing::Values(LargeGraphRow{"CycleWithChords", 1, 3}, LargeGraphRow{"Path", 1, 5},
+                                           LargeGraphRow{"OddVertices", 4, 4}, LargeGraphRow{"SparsePlanar", 2, 1}),
+                         [](const auto& info) { return info.param.name; });
+
+// A planar graph's drawing is spread over its frame, not flat: its closest
+// two vertices stand at least a twelfth of the frame's longer side apart.
+TEST(LayoutOfPlanarGraph, SpreadsOverItsFrame)
+{
+    const ExerciseVariants set = GenerateVariants(3, 6, 7, 14, 20, std::nullopt);
+    int planar = 0;
+    for (const auto& variant : set.variants)
+        for (const Exercise& e : variant) {
+            if (!PlanarLayout(e.n, e.edges))
+                continue;
+            ++planar;
+            const GraphLayout layout = LayOutGraph(e.n, e.edges);
+            double closest = INFINITY;
+            for (std::size_t a = 0; a < layout.at.size(); ++a)
+                for (std::size_t b = a + 1; b < layout.at.size(); ++b)
+                    closest = std::min(closest, Distance(layout.at[a], layout.at[b]));
+            EXPECT_EQ(CountCrossings(layout.at, e.edges), 0);
+            EXPECT_GE(closest / std::max(layout.width, layout.height), 1.0 / 12) << e.n << " vertices";
+        }
+    EXPECT_GT(planar, 0);
+}
 
 }  // namespace
 }  // namespace grafokhod
