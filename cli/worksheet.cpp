@@ -307,8 +307,8 @@ void drawExercise(QPainter& painter, const QRectF& band, const WorksheetExercise
     DrawLaidOutGraph(painter, plan.layouts[i], exercise.edges, QRectF(QPointF(band.left(), top), size), plan.unit);
     const double rulesTop = plan.beside ? top : top + size.height();
     const double rulesLeft = band.left() + plan.rulesLeft;
-    drawAnswerRules(painter, QRectF(rulesLeft, rulesTop, band.right() - rulesLeft,
-                                    band.bottom() - mm(kExerciseGapMm) - rulesTop));
+    drawAnswerRules(
+        painter, QRectF(rulesLeft, rulesTop, band.right() - rulesLeft, band.bottom() - mm(kExerciseGapMm) - rulesTop));
 }
 
 // The exercises of one page from top, each band stretched alike so that the
@@ -357,7 +357,7 @@ void drawWorksheetVariant(PdfDocument& pages, const WorksheetVariant& variant, c
 // others share the rest alike), the padding of a cell.
 constexpr const char* kKeyColumns[] = {"Задание", "Ответ", "Пример", "Рёбра, пройденные дважды"};
 constexpr double kKeyShares[] = {0.2, 0.34, 0.26, 0.2};
-constexpr double kPictureColumnMostShare = 0.5;
+constexpr double kPictureColumnMostShare = 0.6;
 constexpr double kCellPaddingMm = 1.5;
 
 // Each thumbnail of a graph fits its own cell with circles of radius up to
@@ -511,8 +511,8 @@ KeyVariant measureKeyVariant(QPainter& painter, double width, const WorksheetVar
     key.columns = keyColumns(width, pictureColumnWidth(key.layouts, width));
     for (std::size_t i = 0; i < variant.exercises.size(); ++i) {
         key.rows.push_back(keyRow(variant.exercises[i]));
-        key.units.push_back(fittingUnit(key.layouts[i], key.columns.width[0], mm(kThumbnailHeightMm),
-                                        mm(kThumbnailRadiusMm)));
+        key.units.push_back(
+            fittingUnit(key.layouts[i], key.columns.width[0], mm(kThumbnailHeightMm), mm(kThumbnailRadiusMm)));
         key.heights.push_back(
             drawKeyRow(painter, key.columns, 0, static_cast<int>(i) + 1, key.rows[i], thumbnailSize(key, i), false));
     }

@@ -65,7 +65,7 @@ void WriteWorksheetPdf(const std::string& path, const std::vector<WorksheetVaria
 // heading "Вариант k — ответы" over a table (Задание | Ответ | Пример |
 // Рёбра, пройденные дважды): the exercise's number with a small picture of
 // its graph fitted to its cell (the column as wide as 3.5 mm vertex circles
-// need, up to half the width; the row as tall as the picture), the verdict in bold (VerdictPhrase) with the reason, the
+// need, up to three fifths of the width; the row as tall as the picture), the verdict in bold (VerdictPhrase) with the reason, the
 // example cycle or path, and for a graph without an Euler cycle the edges
 // to walk again when repeat holds them. A row is never split; a variant that
 // fits one page is never split either (it starts a new page instead), and

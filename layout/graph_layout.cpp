@@ -15,7 +15,7 @@ namespace grafokhod {
 namespace {
 
 // The length the layout's middle edge gets before spreading, in radii.
-constexpr double kEdgeLength = 6.0;
+constexpr double kEdgeLength = 4.5;
 constexpr int kSpreadRounds = 200;
 constexpr int kRoundsBeforeGrowing = 3;
 constexpr double kGrowth = 1.1;

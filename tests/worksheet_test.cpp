@@ -399,11 +399,10 @@ std::vector<std::pair<int, int>> answerLines(const QString& pdf, int page)
     QTemporaryDir dir;
     const QString stem = dir.filePath(QStringLiteral("page"));
     const QString number = QString::number(page);
-    const ToolOutput shot =
-        runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-gray"),
-                                             QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-f"),
-                                             number, QStringLiteral("-l"), number, QStringLiteral("-singlefile"), pdf,
-                                             stem});
+    const ToolOutput shot = runTool(QStringLiteral("pdftoppm"),
+                                    {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-gray"),
+                                     QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-f"), number,
+                                     QStringLiteral("-l"), number, QStringLiteral("-singlefile"), pdf, stem});
     EXPECT_EQ(shot.status, 0) << shot.err.toStdString();
     const QImage image(stem + QStringLiteral(".pgm"));
     EXPECT_FALSE(image.isNull());
@@ -471,13 +470,20 @@ TEST_P(WorksheetLegible, VertexNumbersNeverBelowALegibleSize)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, WorksheetLegible,
-    testing::Values(LegibleRow{"SmallCyclesBeside", [] { return cycleVariant({5, 6, 5, 7}); }, {true}},
-                    LegibleRow{"LargeCycleAllBelow", [] { return cycleVariant({5, 40, 5}); }, {false}},
-                    // Variants with a graph too wide to leave room beside it.
-                    LegibleRow{"FiveToEightVertices", [] { return generatedVariants(3, 7, 5, 8); },
-                               {false, false, false}},
-                    LegibleRow{"FourteenToTwentyVertices", [] { return generatedVariants(3, 7, 14, 20); },
-                               {false, true, true}}),
+    testing::Values(
+        LegibleRow{"SmallCyclesBeside",
+                   [] {
+                       return cycleVariant({5, 6, 5, 7});
+                   },
+                   {true}},
+        LegibleRow{"LargeCycleAllBelow",
+                   [] {
+                       return cycleVariant({5, 40, 5});
+                   },
+                   {false}},
+        // Generated variants: every graph leaves room for the lines beside it.
+        LegibleRow{"FiveToEightVertices", [] { return generatedVariants(3, 7, 5, 8); }, {true, true, true}},
+        LegibleRow{"FourteenToTwentyVertices", [] { return generatedVariants(3, 7, 14, 20); }, {true, true, true}}),
     [](const testing::TestParamInfo<LegibleRow>& info) { return std::string(info.param.name); });
 
 // A row of the key's table as its text reads: the number, the verdict, the
