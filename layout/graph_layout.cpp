@@ -15,10 +15,13 @@ namespace grafokhod {
 namespace {
 
 // The length the layout's middle edge gets before spreading, in radii.
-constexpr double kEdgeLength = 4.5;
+constexpr double kEdgeLength = 6.0;
 constexpr int kSpreadRounds = 200;
 constexpr int kRoundsBeforeGrowing = 3;
 constexpr double kGrowth = 1.1;
+// The most a spread drawing shrinks to close spare room: its middle edge
+// keeps about 4.5 radii.
+constexpr double kLeastScale = 0.75;
 
 bool touches(const Edge& edge, int v)
 {
@@ -104,7 +107,8 @@ bool pushApart(std::vector<LayoutPoint>& at, const std::vector<Edge>& edges)
 }
 
 // The closest a centre comes to another centre, and to an edge not its own
-// where that is nearer than kEdgeClearance (else infinity).
+// where that is nearer than kEdgeClearance / kLeastScale, the least a
+// shrink may bring into reach (else infinity).
 std::pair<double, double> closest(const std::vector<LayoutPoint>& at, const std::vector<Edge>& edges)
 {
     double vertex = INFINITY, edge = INFINITY;
@@ -115,14 +119,14 @@ std::pair<double, double> closest(const std::vector<LayoutPoint>& at, const std:
         for (const Edge& e : edges) {
             const LayoutPoint p = at[static_cast<std::size_t>(v - 1)], a = at[static_cast<std::size_t>(e.first - 1)],
                               b = at[static_cast<std::size_t>(e.second - 1)];
-            if (!touches(e, v) && BoxOf(a, b, std::min(edge, kEdgeClearance)).holds(p))
+            if (!touches(e, v) && BoxOf(a, b, std::min(edge, kEdgeClearance / kLeastScale)).holds(p))
                 edge = std::min(edge, DistanceToSegment(p, a, b));
         }
     return {vertex, edge};
 }
 
-// The candidate spread: pushed apart or not, then scaled up where a gap
-// is too small, so that the spacing and the clearance hold.
+// The candidate spread: pushed apart or not, then scaled to what the gaps
+// need, so that the spacing and the clearance hold.
 std::vector<LayoutPoint> spread(std::vector<LayoutPoint> at, const std::vector<Edge>& edges, bool push)
 {
     normalise(at, edges);
@@ -132,9 +136,12 @@ std::vector<LayoutPoint> spread(std::vector<LayoutPoint> at, const std::vector<E
         if (round % kRoundsBeforeGrowing == kRoundsBeforeGrowing - 1)
             for (LayoutPoint& p : at)
                 p = {p.x * kGrowth, p.y * kGrowth};
+    // Then scaled to the size the spacing and the clearance need: down to
+    // kLeastScale where there is room to spare (a sparse drawing stays
+    // compact on the page), up where a gap is too small.
     const auto [vertex, edge] = closest(at, edges);
-    const double scale =
-        std::max({1.0, vertex > 1e-9 ? kVertexSpacing / vertex : 1.0, edge > 1e-9 ? kEdgeClearance / edge : 1.0});
+    const double scale = std::max(
+        {kLeastScale, vertex > 1e-9 ? kVertexSpacing / vertex : 1.0, edge > 1e-9 ? kEdgeClearance / edge : 1.0});
     for (LayoutPoint& p : at)
         p = {p.x * scale, p.y * scale};
     return at;
