@@ -14,11 +14,7 @@ namespace grafokhod {
 
 namespace {
 
-// The length the layout's middle edge gets before spreading, in radii.
-constexpr double kEdgeLength = 6.0;
 constexpr int kSpreadRounds = 200;
-constexpr int kRoundsBeforeGrowing = 3;
-constexpr double kGrowth = 1.1;
 // The most a spread drawing shrinks to close spare room: its middle edge
 // keeps about 4.5 radii.
 constexpr double kLeastScale = 0.75;

@@ -29,6 +29,14 @@ struct GraphLayout {
 inline constexpr double kVertexSpacing = 3.0;
 inline constexpr double kEdgeClearance = 1.6;
 
+// The length a drawing's middle edge is given before it is spread or
+// relaxed; where pushes alone do not make room, the drawing grows by
+// kGrowth every kRoundsBeforeGrowing rounds (room made gently, not by one
+// jump at the end).
+inline constexpr double kEdgeLength = 6.0;
+inline constexpr int kRoundsBeforeGrowing = 3;
+inline constexpr double kGrowth = 1.1;
+
 // The layout of the graph on 1..n (0 <= n <= 100) with the given edges
 // (ends in 1..n; loops and repeated pairs are placed by as one pair): a planar graph without crossings; any graph with no more
 // crossings than the best circular order tried; the spacing and clearance

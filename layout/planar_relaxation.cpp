@@ -9,13 +9,10 @@ namespace grafokhod {
 
 namespace {
 
-// The length an edge relaxes towards, in radii, and how many rounds of steps.
-constexpr double kLength = 6.0;
+// How many rounds of steps the relaxation takes (its edges relax towards kEdgeLength).
 constexpr int kRounds = 60;
 constexpr int kHalvings = 3;
 constexpr int kClearingRounds = 100;
-constexpr int kRoundsBeforeGrowing = 3;
-constexpr double kGrowth = 1.1;
 
 struct Relaxation {
     std::vector<LayoutPoint> at;
@@ -67,19 +64,20 @@ void pushFromEdges(const Relaxation& r, std::size_t v, double reach, Strength st
 }
 
 // Springs along edges, vertices pushing apart, and edges that pass closer
-// than kLength pushing the vertex off.
+// than kEdgeLength pushing the vertex off.
 LayoutPoint forceOn(const Relaxation& r, std::size_t v)
 {
     LayoutPoint force;
     const LayoutPoint p = r.at[v];
     for (std::size_t u = 0; u < r.at.size(); ++u)
         if (u != v)
-            add(force, r.at[u], p, kLength * kLength / std::max(Distance(p, r.at[u]), 1e-6));
+            add(force, r.at[u], p, kEdgeLength * kEdgeLength / std::max(Distance(p, r.at[u]), 1e-6));
     for (const int w : r.neighbours[v]) {
         const LayoutPoint q = r.at[static_cast<std::size_t>(w - 1)];
-        add(force, p, q, Distance(p, q) * Distance(p, q) / kLength);
+        add(force, p, q, Distance(p, q) * Distance(p, q) / kEdgeLength);
     }
-    pushFromEdges(r, v, kLength, [](double d) { return (kLength - d) * (kLength - d) / std::max(d, 1e-3); }, force);
+    pushFromEdges(
+        r, v, kEdgeLength, [](double d) { return (kEdgeLength - d) * (kEdgeLength - d) / std::max(d, 1e-3); }, force);
     return force;
 }
 
@@ -133,7 +131,8 @@ LayoutPoint clearingStep(const Relaxation& r, std::size_t v)
     for (std::size_t u = 0; u < r.at.size(); ++u)
         if (const double d = Distance(p, r.at[u]); u != v && d < kVertexSpacing)
             add(step, r.at[u], p, kVertexSpacing - d + 1e-3);
-    pushFromEdges(r, v, kEdgeClearance, [](double d) { return kEdgeClearance - d + 1e-3; }, step);
+    pushFromEdges(
+        r, v, kEdgeClearance, [](double d) { return kEdgeClearance - d + 1e-3; }, step);
     return step;
 }
 
@@ -144,7 +143,7 @@ void scale(std::vector<LayoutPoint>& at, double factor)
         p = {p.x * factor, p.y * factor};
 }
 
-// With the middle edge kLength long, vertices too near one another or an
+// With the middle edge kEdgeLength long, vertices too near one another or an
 // edge step clear where no crossing follows; where some stay too near, the
 // whole drawing grows a little every few rounds (growing crosses nothing).
 void clear(Relaxation& r)
@@ -154,7 +153,7 @@ void clear(Relaxation& r)
         lengths.push_back(Distance(r.of(a), r.of(b)));
     std::nth_element(lengths.begin(), lengths.begin() + static_cast<std::ptrdiff_t>(lengths.size() / 2), lengths.end());
     if (!lengths.empty() && lengths[lengths.size() / 2] > 1e-9)
-        scale(r.at, kLength / lengths[lengths.size() / 2]);
+        scale(r.at, kEdgeLength / lengths[lengths.size() / 2]);
     r.boxAll();
     for (int round = 0; round < kClearingRounds; ++round) {
         bool tooNear = false;
@@ -178,14 +177,14 @@ void clear(Relaxation& r)
     }
 }
 
-// Scaled about the origin so that the larger side of the box is kLength·√n.
+// Scaled about the origin so that the larger side of the box is kEdgeLength·√n.
 void fitToSquare(std::vector<LayoutPoint>& at)
 {
     double side = 0;
     for (const LayoutPoint& p : at)
         for (const LayoutPoint& q : at)
             side = std::max({side, std::abs(p.x - q.x), std::abs(p.y - q.y)});
-    const double factor = side > 1e-9 ? kLength * std::sqrt(static_cast<double>(at.size())) / side : 1.0;
+    const double factor = side > 1e-9 ? kEdgeLength * std::sqrt(static_cast<double>(at.size())) / side : 1.0;
     scale(at, factor);
 }
 
@@ -207,7 +206,7 @@ std::vector<LayoutPoint> RelaxedWithoutCrossings(std::vector<LayoutPoint> at, co
     r.boxAll();
     // Steps shrink as the rounds go, from a third of an edge to a tenth of that.
     for (int round = 0; round < kRounds; ++round)
-        stepAll(r, kLength / 3 * (1 - 0.9 * round / kRounds));
+        stepAll(r, kEdgeLength / 3 * (1 - 0.9 * round / kRounds));
     clear(r);
     return std::move(r.at);
 }
