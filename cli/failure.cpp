@@ -175,8 +175,7 @@ std::optional<std::string> OnlyGraphFilesText(const QString& path, const char* o
 {
     const std::string local = QFile::encodeName(path).toStdString();
     const std::optional<FileFormat> format = FormatOfPath(local);
-    const bool outside =
-        format && std::find(kImportFormats.begin(), kImportFormats.end(), *format) != kImportFormats.end();
+    const bool outside = IsOneOf(format, kImportFormats);
     if (!outside && (format == FileFormat::Gph || !e || !notAGraphFile(*e)))
         return std::nullopt;
     const std::string lead = std::string(option) + " читает только файлы графа (.gph)";

@@ -1,14 +1,10 @@
 #include "cli/graph_input.h"
 
 #include <QFile>
-#include <QFileInfo>
-
-#include <algorithm>
 
 #include "cli/outside_graph.h"
 #include "files/file_edges.h"
 #include "files/gph_file.h"
-#include "layout/graph_layout.h"
 
 namespace grafokhod {
 
@@ -27,7 +23,7 @@ InputGraph ReadInputGraph(const QString& path, bool undirected)
 {
     InputGraph input;
     const std::optional<FileFormat> format = FormatOfPath(LocalPath(path));
-    if (!format || std::find(kImportFormats.begin(), kImportFormats.end(), *format) == kImportFormats.end()) {
+    if (!IsOneOf(format, kImportFormats)) {
         SearchedGraphFile opened = OpenGraphFile(LocalPath(path));
         if (format != FileFormat::Gph)
             input.notes.push_back("имя не кончается на .gph: файл прочитан как файл графа");
@@ -44,22 +40,6 @@ InputGraph ReadInputGraph(const QString& path, bool undirected)
     input.names = std::move(outside.graph.names);
     input.renamed = !outside.graph.renamed.empty();
     return input;
-}
-
-TeachingGraph ReadTeachingGraphFile(const QString& path)
-{
-    const InputGraph input = ReadInputGraph(path, false);
-    // The layout's unit is a circle's radius; the pictures scale to fit, so
-    // any unit that keeps the layout's shape in whole pixels serves.
-    constexpr double kPixelsPerUnit = 20;
-    std::vector<TVertex> positions;
-    for (const LayoutPoint& at : LayOutGraph(input.vertexCount, input.edges).at)
-        positions.push_back({static_cast<int>(at.x * kPixelsPerUnit), static_cast<int>(at.y * kPixelsPerUnit)});
-    TeachingGraph graph = TeachingGraphOfEdges(input.vertexCount, input.edges, std::move(positions), !input.search);
-    graph.fileName = QFileInfo(path).fileName().toStdString();
-    if (input.renamed)
-        graph.names = input.names;
-    return graph;
 }
 
 }  // namespace grafokhod

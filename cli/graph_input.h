@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "editing/teaching_graph.h"
 #include "graph/cycle_search.h"
 
 namespace grafokhod {
@@ -39,11 +38,6 @@ SearchedGraphFile OpenGraphFile(const std::string& path, bool recordSteps = fals
 // text the program shows for them. An outside graph of more than 99
 // vertices is refused as --import refuses it.
 InputGraph ReadInputGraph(const QString& path, bool undirected);
-
-// The graph at path as "Открыть для разбора…" hands it to the teaching
-// windows: read as ReadInputGraph reads it, directions refused, the vertices
-// laid out as a teaching picture lays them out. Throws as ReadInputGraph.
-TeachingGraph ReadTeachingGraphFile(const QString& path);
 
 // path as the system names it.
 std::string LocalPath(const QString& path);

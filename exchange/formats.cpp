@@ -21,6 +21,11 @@ std::optional<FileFormat> FormatOfPath(const std::string& path)
     return std::nullopt;
 }
 
+bool IsOneOf(std::optional<FileFormat> format, const std::vector<FileFormat>& formats)
+{
+    return format && std::find(formats.begin(), formats.end(), *format) != formats.end();
+}
+
 std::string SuffixList(const std::vector<FileFormat>& formats)
 {
     std::vector<std::string> names;

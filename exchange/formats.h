@@ -33,6 +33,9 @@ inline const std::vector<FileFormat> kExportFormats = {FileFormat::Svg,     File
 // dot, any case); none for another suffix or none at all.
 std::optional<FileFormat> FormatOfPath(const std::string& path);
 
+// Whether format is given and one of formats.
+bool IsOneOf(std::optional<FileFormat> format, const std::vector<FileFormat>& formats);
+
 // The suffixes of formats with their dots, in the table's order, the last
 // joined by "или": ".dot, .gv, .graphml, .txt или .csv".
 std::string SuffixList(const std::vector<FileFormat>& formats);

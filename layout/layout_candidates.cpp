@@ -1,3 +1,11 @@
+// Boost's planar drawing sets a vertex variable inside a loop that always
+// runs at least once; optimised builds report it as maybe-uninitialized
+// inside Boost's templates, instantiated at the end of the file, so the
+// warning is switched off file-wide here.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include "layout/layout_candidates.h"
 
 #include <graphviz/gvc.h>

@@ -18,7 +18,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "cli/graph_input.h"
+#include "cli/teaching_input.h"
 #include "cli/teaching_json.h"
 #include "editing/layout.h"
 #include "ui/help/form2.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli/batch_modes.h"
+#include "cli/cycle_modes.h"
 #include "cli/command_line.h"
 #include "editing/editing.h"
 #include "files/gph_file.h"

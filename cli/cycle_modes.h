@@ -1,5 +1,5 @@
-// The command-line forms that answer as the window would about a graph file:
-// --cycle, --trace and --render. They read graph files only.
+// The command-line forms that answer as the window's search would about a
+// graph file: --cycle and --trace. They read graph files only.
 #pragma once
 
 #include <iosfwd>
@@ -15,10 +15,5 @@ namespace grafokhod {
 // load (the error box's text goes to err; for a file that is not a graph
 // file, what these forms read and how --import makes one).
 int RunCycle(const CommandLine& line, std::ostream& out, std::ostream& err);
-
-// --render: writes the picture of line.file opened with the slider at
-// line.rotation to line.output as PNG. Needs a Qt GUI application object.
-// Returns 0, or 2 with a message on err (line.output then untouched).
-int RunRender(const CommandLine& line, std::ostream& err);
 
 }  // namespace grafokhod

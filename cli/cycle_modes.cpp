@@ -1,6 +1,4 @@
-#include "cli/batch_modes.h"
-
-#include <QImage>
+#include "cli/cycle_modes.h"
 
 #include <ostream>
 #include <vector>
@@ -8,12 +6,8 @@
 #include "cli/columns.h"
 #include "cli/failure.h"
 #include "cli/graph_input.h"
-#include "editing/editing.h"
-#include "exchange/formats.h"
-#include "files/gph_file.h"
 #include "model/convert.h"
 #include "model/errors.h"
-#include "render/picture.h"
 #include "wording/walk_trace.h"
 
 namespace grafokhod {
@@ -56,29 +50,6 @@ int RunCycle(const CommandLine& line, std::ostream& out, std::ostream& err)
     if (opened.search.Warns()) {
         err << kNotEulerian << std::endl;
         return 1;
-    }
-    return 0;
-}
-
-int RunRender(const CommandLine& line, std::ostream& err)
-{
-    if (FormatOfPath(LocalPath(line.output)) != FileFormat::Png)
-        return SayFailure(err, line.output, "рисунок пишется в PNG-файл, нужно расширение .png");
-    if (RefusedAsInput(err, line.file, line.output))
-        return 2;
-    if (const std::optional<std::string> only = OnlyGraphFilesText(line.file, "--render"))
-        return SayFailure(err, line.file, *only);
-    QImage picture;
-    try {
-        picture = RenderGraph(WorkspaceFromFile(ReadGraphFile(LocalPath(line.file)), line.rotation));
-    } catch (const std::exception& e) {
-        const std::optional<std::string> only = OnlyGraphFilesText(line.file, "--render", &e);
-        return SayFailure(err, line.file, only ? *only : FailureText(e, FileStep::Read));
-    }
-    try {
-        WriteFileSafely(LocalPath(line.output), PngBytes(picture));
-    } catch (const std::exception& e) {
-        return SayFailure(err, line.output, e, FileStep::Write);
     }
     return 0;
 }

@@ -1,5 +1,4 @@
-// The teacher's forms that exchange graphs with other tools: --export and
-// --import.
+// --import: a graph of another tool stored in a graph file.
 #pragma once
 
 #include <iosfwd>
@@ -7,11 +6,6 @@
 #include "cli/command_line.h"
 
 namespace grafokhod {
-
-// --export: the graph of file, opened with the slider at rotation, written to
-// output in the format of its extension (.svg, .png, .dot, .graphml, .txt,
-// .csv). PNG needs a Qt GUI application object. Returns 0, or 2 with a message.
-int RunExport(const CommandLine& line, std::ostream& err);
 
 // --import: the graph of line.file (.txt, .csv, .graphml, .dot or .gv)
 // stored in the graph file line.output (which must end in .gph); a directed

@@ -1,0 +1,88 @@
+#include "cli/export_mode.h"
+
+#include <ostream>
+
+#include "cli/failure.h"
+#include "cli/graph_input.h"
+#include "drawing/draw.h"
+#include "drawing/svg_canvas.h"
+#include "editing/editing.h"
+#include "exchange/exchange.h"
+#include "exchange/formats.h"
+#include "files/gph_file.h"
+#include "layout/graph_layout.h"
+#include "render/picture.h"
+#include "render/tikz_picture.h"
+
+namespace grafokhod {
+
+namespace {
+
+// The workspace the window would hold after opening the graph with the
+// slider at rotation: a graph file as it is, another tool's graph as --import
+// would store it.
+GraphWorkspace pictureWorkspace(const QString& file, const InputGraph& input, int rotation)
+{
+    if (input.search)
+        return WorkspaceFromFile(ReadGraphFile(LocalPath(file)), rotation);
+    try {
+        return WorkspaceFromFile(StoreGraph(input.vertexCount, input.edges, &input.names), rotation);
+    } catch (const RepeatedEdgeError& e) {
+        throw FormatError(std::string(e.what()) + "; рисунок показывает граф так, как его сохранил бы --import, а " +
+                          "--import --subdivide сделает из этого файла граф, который можно нарисовать");
+    }
+}
+
+std::string exportedBytes(const QString& file, const InputGraph& input, FileFormat format, int rotation)
+{
+    const int n = input.vertexCount;
+    switch (format) {
+    case FileFormat::Png:
+        return PngBytes(RenderGraph(pictureWorkspace(file, input, rotation)));
+    case FileFormat::Svg: {
+        SvgCanvas canvas(kSurfaceWidth, kSurfaceHeight);
+        DrawGraph(canvas, pictureWorkspace(file, input, rotation));
+        return canvas.Document();
+    }
+    case FileFormat::Tikz:
+        return TikzPicture(LayOutGraph(n, input.edges), input.edges);
+    case FileFormat::Dot:
+        return WriteDot(n, input.edges);
+    case FileFormat::GraphMl:
+        return WriteGraphMl(n, input.edges);
+    case FileFormat::EdgeList:
+        return WriteEdgeList(n, input.edges);
+    case FileFormat::Csv:
+    case FileFormat::Gph:
+        break;
+    }
+    return WriteCsvMatrix(n, input.edges);
+}
+
+}  // namespace
+
+int RunExport(const CommandLine& line, std::ostream& err)
+{
+    const std::optional<FileFormat> format = FormatOfPath(LocalPath(line.output));
+    if (!IsOneOf(format, kExportFormats))
+        return SayFailure(err, line.output, "неизвестный формат: ожидалось расширение " + SuffixList(kExportFormats));
+    if (RefusedAsInput(err, line.file, line.output))
+        return 2;
+    std::string bytes;
+    try {
+        const InputGraph input = ReadInputGraph(line.file, line.undirected);
+        for (const std::string& note : input.notes)
+            err << "grafokhod: " << line.file.toStdString() << ": " << note << std::endl;
+        bytes = exportedBytes(line.file, input, *format, line.rotation);
+    } catch (const std::exception& e) {
+        return SayFailure(err, line.file, e, FileStep::Read);
+    }
+    try {
+        WriteFileSafely(LocalPath(line.output), bytes);
+    } catch (const std::exception& e) {
+        return SayFailure(err, line.output, e, FileStep::Write);
+    }
+    return 0;
+}
+
+}  // namespace grafokhod
