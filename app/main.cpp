@@ -2,9 +2,6 @@
 // here without a window; the window, script mode and the forms that draw
 // pictures are in a module loaded only for them, so that a batch form starts
 // without loading Qt's GUI libraries.
-#include <QString>
-#include <QStringList>
-
 #include <csignal>
 #include <iostream>
 #include <optional>
@@ -56,15 +53,10 @@ int main(int argc, char** argv)
     // A write beyond a file-size limit must fail as "Disk full", not end the program.
     std::signal(SIGXFSZ, SIG_IGN);
 
-    QStringList args;
-    for (int i = 0; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    QString error;
-    const std::optional<grafokhod::CommandLine> line = grafokhod::ParseCommandLine(args, error);
-    if (!line) {
-        std::cerr << "grafokhod: " << error.toStdString() << std::endl;
+    const std::optional<grafokhod::CommandLine> line =
+        grafokhod::ParseOrSay(grafokhod::ProgramArguments(argc, argv), std::cerr);
+    if (!line)
         return 2;
-    }
     if (const std::optional<int> status = runBatchMode(*line))
         return *status;
     return grafokhod::RunWindowModes(argc, argv);

@@ -117,15 +117,10 @@ int runWindow(const grafokhod::CommandLine& line, int argc, char** argv)
 extern "C" __attribute__((visibility("default"))) int grafokhod_window_modes(int argc, char** argv)
 {
     using Mode = grafokhod::CommandLine::Mode;
-    QStringList args;
-    for (int i = 0; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    QString error;
-    const std::optional<grafokhod::CommandLine> line = grafokhod::ParseCommandLine(args, error);
-    if (!line) {
-        std::cerr << "grafokhod: " << error.toStdString() << std::endl;
+    const QStringList args = grafokhod::ProgramArguments(argc, argv);
+    const std::optional<grafokhod::CommandLine> line = grafokhod::ParseOrSay(args, std::cerr);
+    if (!line)
         return 2;
-    }
     if (line->mode == Mode::Render || line->mode == Mode::Export || line->mode == Mode::Generate)
         return runDrawingMode(*line, argc, argv);
     if (line->mode == Mode::Script)

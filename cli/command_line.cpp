@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -474,6 +475,23 @@ QString wrapped(const QString& lead, const QString& words)
 }
 
 }  // namespace
+
+QStringList ProgramArguments(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
+
+std::optional<CommandLine> ParseOrSay(const QStringList& args, std::ostream& err)
+{
+    QString error;
+    std::optional<CommandLine> line = ParseCommandLine(args, error);
+    if (!line)
+        err << "grafokhod: " << error.toStdString() << std::endl;
+    return line;
+}
 
 QString HelpText()
 {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <iosfwd>
 #include <optional>
 
 namespace grafokhod {
@@ -48,6 +49,13 @@ struct CommandLine {
 // (-platform, -style, ...) are accepted and left to Qt. On a bad command line
 // returns nothing and sets error to a one-line message.
 std::optional<CommandLine> ParseCommandLine(const QStringList& args, QString& error);
+
+// The program's arguments as Qt reads them (argv[0] first).
+QStringList ProgramArguments(int argc, char** argv);
+
+// ParseCommandLine of the program's arguments; on a bad command line its
+// message goes to err as one line ("grafokhod: ...") and nothing is returned.
+std::optional<CommandLine> ParseOrSay(const QStringList& args, std::ostream& err);
 
 // What --help prints: every form and option, in Russian.
 QString HelpText();
