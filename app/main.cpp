@@ -1,7 +1,7 @@
-// Program start: the command line picks the mode. The batch forms answer
-// here without a window; the window, script mode and the forms that draw
-// pictures are in a module loaded only for them, so that a batch form starts
-// without loading Qt's GUI libraries.
+// Program start: the command line picks the mode. The forms that draw
+// nothing answer here; the window, script mode and the forms that draw
+// pictures are in the program's GUI part, a module loaded only for them, so
+// that the others start without loading Qt's GUI libraries.
 #include <csignal>
 #include <iostream>
 #include <optional>
@@ -10,7 +10,7 @@
 #include "cli/command_line.h"
 #include "cli/explain_modes.h"
 #include "cli/import_mode.h"
-#include "window_modes.h"
+#include "gui_loader.h"
 
 namespace {
 
@@ -59,5 +59,5 @@ int main(int argc, char** argv)
         return 2;
     if (const std::optional<int> status = runBatchMode(*line))
         return *status;
-    return grafokhod::RunWindowModes(argc, argv);
+    return grafokhod::RunGuiMain(argc, argv);
 }

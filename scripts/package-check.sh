@@ -47,7 +47,7 @@ if [ "$cycle" != "1 3 2 1" ]; then
   echo "package check: --cycle printed '$cycle', not '1 3 2 1'" >&2
   exit 1
 fi
-scripts/check-runpath.sh /usr/bin/grafokhod /usr/lib/grafokhod/grafokhod-windows.so
+scripts/check-runpath.sh /usr/bin/grafokhod /usr/lib/grafokhod/grafokhod-gui.so
 test -f /usr/share/applications/grafokhod.desktop
 test -f /usr/share/mime/packages/grafokhod.xml
 test -f /usr/share/icons/hicolor/scalable/apps/grafokhod.svg

@@ -1,7 +1,7 @@
-// The window modes and the forms that draw: the main window with the
-// hidden help window (the message loop, or a script replayed at it), and
-// --render, --export and --generate, which draw on the offscreen platform.
-// Built as a module the program loads only for these forms.
+// The program's GUI part: the main window with the hidden help window (the
+// message loop, or a script replayed at it), and --render, --export and
+// --generate, which draw on the offscreen platform. Built as a module the
+// program loads only for these forms.
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +12,7 @@
 #include <optional>
 #include <random>
 
-#include "window_modes.h"
+#include "gui_main.h"
 #include "cli/command_line.h"
 #include "cli/export_mode.h"
 #include "cli/generate_mode.h"
@@ -114,7 +114,7 @@ int runWindow(const grafokhod::CommandLine& line, int argc, char** argv)
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) int grafokhod_window_modes(int argc, char** argv)
+extern "C" __attribute__((visibility("default"))) int grafokhod_gui_main(int argc, char** argv)
 {
     using Mode = grafokhod::CommandLine::Mode;
     const QStringList args = grafokhod::ProgramArguments(argc, argv);
