@@ -21,22 +21,14 @@ namespace grafokhod {
 namespace {
 
 using PairingGraphType = lemon::ListGraph;
-using Weights = PairingGraphType::EdgeMap<long long>;
-using Matching = lemon::MaxWeightedPerfectMatching<PairingGraphType, Weights>;
 
 // The complete graph LEMON pairs on: nodes 0..total-1, an edge for each pair
 // (i, j), i < k, i < j, added in that order (the first k nodes real, the rest
-// the open walk's two ends); its weights and the matching that runs over them.
-// A run sets every part of the matching's state it reads (its maps, heaps and
-// sets are cleared or written for every node and edge before use), so a kept
-// matching re-run on new weights gives what a fresh one would, without
-// allocating its maps and heaps again.
+// the open walk's two ends).
 struct PairingGraph {
     PairingGraphType graph;
     std::vector<PairingGraphType::Node> nodes;
     std::vector<PairingGraphType::Edge> edges;  // in the order added
-    std::unique_ptr<Weights> weight;
-    std::unique_ptr<Matching> matching;
 };
 
 std::unique_ptr<PairingGraph> buildPairingGraph(int k, int total)
@@ -53,17 +45,14 @@ std::unique_ptr<PairingGraph> buildPairingGraph(int k, int total)
         for (int j = i + 1; j < total; ++j)
             built->edges.push_back(built->graph.addEdge(built->nodes[static_cast<std::size_t>(i)],
                                                         built->nodes[static_cast<std::size_t>(j)]));
-    // Made once the graph is complete: LEMON's maps follow the graph's size when made.
-    built->weight = std::make_unique<Weights>(built->graph);
-    built->matching = std::make_unique<Matching>(built->graph, *built->weight);
     return built;
 }
 
 // The pairing graph for k and total. Built the same way each time, a graph is
 // the same to LEMON (ids, lists and order) however often it is used, so the
-// small ones are kept with their matching for the next call (a batch meets
-// the same sizes again and again); a larger one is built into `own`.
-PairingGraph& pairingGraph(int k, int total, std::unique_ptr<PairingGraph>& own)
+// small ones are kept for the next call (a batch meets the same sizes again
+// and again); a larger one is built into `own`.
+const PairingGraph& pairingGraph(int k, int total, std::unique_ptr<PairingGraph>& own)
 {
     constexpr int kMostKept = 128;
     if (total > kMostKept) {
@@ -84,6 +73,7 @@ PairingGraph& pairingGraph(int k, int total, std::unique_ptr<PairingGraph>& own)
 // out, two extra nodes join every real one at distance 0 and not each other.
 std::vector<std::pair<int, int>> MinCostPairing(const std::vector<std::vector<int>>& dist, bool leave_two)
 {
+    using Weights = PairingGraphType::EdgeMap<long long>;
     const int k = static_cast<int>(dist.size());
     if (k % 2 != 0 || (leave_two && k < 2))
         throw std::invalid_argument("cannot pair this many indices");
@@ -96,13 +86,13 @@ std::vector<std::pair<int, int>> MinCostPairing(const std::vector<std::vector<in
             big = std::max(big, static_cast<long long>(d) + 1);
     }
     std::unique_ptr<PairingGraph> own;
-    PairingGraph& pairing = pairingGraph(k, total, own);
-    Weights& weight = *pairing.weight;
+    const PairingGraph& pairing = pairingGraph(k, total, own);
+    Weights weight(pairing.graph);
     auto edge = pairing.edges.begin();
     for (int i = 0; i < k; ++i)
         for (int j = i + 1; j < total; ++j)
             weight[*edge++] = j < k ? big - dist[i][j] : big;
-    Matching& matching = *pairing.matching;
+    lemon::MaxWeightedPerfectMatching<PairingGraphType, Weights> matching(pairing.graph, weight);
     if (!matching.run())
         throw std::logic_error("complete graph without a perfect matching");
     std::vector<std::pair<int, int>> pairs;
