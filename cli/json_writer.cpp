@@ -1,6 +1,8 @@
 #include "cli/json_writer.h"
 
 #include <QString>
+
+#include <algorithm>
 #include <charconv>
 
 #include "model/convert.h"
@@ -50,47 +52,20 @@ void appendEscaped(std::string& out, const std::string& text)
     out += '"';
 }
 
-// Characters and numbers gathered in a buffer and added to a string a
-// buffer at a time: long lists of numbers without an append per number.
-class Pieces {
-public:
-    explicit Pieces(std::string& out)
-        : out_(out)
-    { }
-    ~Pieces() { out_.append(buffer_, used_); }
-    Pieces(const Pieces&) = delete;
-    Pieces& operator=(const Pieces&) = delete;
+// The longest integer text: "-9223372036854775808".
+constexpr std::size_t kLongestInt = 20;
 
-    void Char(char ch)
-    {
-        room(1);
-        buffer_[used_++] = ch;
+// Writes value's digits at `at`; past the last one.
+char* writeNumber(char* at, long long value)
+{
+    if (value >= 0 && value < 100) {  // vertex numbers and degrees mostly: one or two digits
+        if (value >= 10)
+            *at++ = static_cast<char>('0' + value / 10);
+        *at++ = static_cast<char>('0' + value % 10);
+        return at;
     }
-    void Number(long long value)
-    {
-        room(24);
-        if (value >= 0 && value < 100) {  // vertex numbers and degrees mostly: one or two digits
-            if (value >= 10)
-                buffer_[used_++] = static_cast<char>('0' + value / 10);
-            buffer_[used_++] = static_cast<char>('0' + value % 10);
-            return;
-        }
-        used_ = static_cast<std::size_t>(std::to_chars(buffer_ + used_, buffer_ + sizeof buffer_, value).ptr - buffer_);
-    }
-
-private:
-    void room(std::size_t size)
-    {
-        if (used_ + size > sizeof buffer_) {
-            out_.append(buffer_, used_);
-            used_ = 0;
-        }
-    }
-
-    std::string& out_;
-    char buffer_[4096];
-    std::size_t used_ = 0;
-};
+    return std::to_chars(at, at + kLongestInt, value).ptr;
+}
 
 }  // namespace
 
@@ -168,17 +143,27 @@ JsonWriter& JsonWriter::String(const std::string& text)
 
 namespace {
 
-// "[a,b,…]" with each item written by write(text, item).
-template <typename Item, typename Write> void writeList(std::string& out, const std::vector<Item>& items, Write write)
+// "[a,b,…]" with each item written by write(at, item), which returns past what it wrote
+// (at most `longest` characters). The items are written through a pointer
+// into a buffer a block at a time (a block never overruns it) and each block
+// appended whole: long lists without an append or a room check per number.
+template <typename Item, typename Write>
+void writeList(std::string& out, const std::vector<Item>& items, std::size_t longest, Write write)
 {
-    Pieces text(out);
-    text.Char('[');
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0)
-            text.Char(',');
-        write(text, items[i]);
+    char buffer[8192];
+    const std::size_t block = sizeof buffer / (longest + 1);
+    out += '[';
+    for (std::size_t first = 0; first < items.size(); first += block) {
+        const std::size_t last = std::min(items.size(), first + block);
+        char* at = buffer;
+        for (std::size_t i = first; i < last; ++i) {
+            if (i > 0)
+                *at++ = ',';
+            at = write(at, items[i]);
+        }
+        out.append(buffer, static_cast<std::size_t>(at - buffer));
     }
-    text.Char(']');
+    out += ']';
 }
 
 }  // namespace
@@ -186,19 +171,20 @@ template <typename Item, typename Write> void writeList(std::string& out, const 
 JsonWriter& JsonWriter::Numbers(const std::vector<int>& values)
 {
     beforeValue();
-    writeList(out_, values, [](Pieces& text, int value) { text.Number(value); });
+    writeList(out_, values, kLongestInt, [](char* at, int value) { return writeNumber(at, value); });
     return *this;
 }
 
 JsonWriter& JsonWriter::NumberPairs(const std::vector<std::pair<int, int>>& pairs)
 {
     beforeValue();
-    writeList(out_, pairs, [](Pieces& text, const std::pair<int, int>& pair) {
-        text.Char('[');
-        text.Number(pair.first);
-        text.Char(',');
-        text.Number(pair.second);
-        text.Char(']');
+    writeList(out_, pairs, 2 * kLongestInt + 3, [](char* at, const std::pair<int, int>& pair) {
+        *at++ = '[';
+        at = writeNumber(at, pair.first);
+        *at++ = ',';
+        at = writeNumber(at, pair.second);
+        *at++ = ']';
+        return at;
     });
     return *this;
 }

@@ -68,7 +68,10 @@ std::vector<int> EulerWalk(const Graph& graph, int start)
 {
     std::vector<std::size_t> next(static_cast<std::size_t>(graph.Vertices()) + 1, 0);
     std::vector<char> used(graph.Edges().size(), 0);
-    std::vector<int> stack{start};
+    // Each edge pushes one vertex: the stack never holds more than edges + 1.
+    std::vector<int> stack;
+    stack.reserve(graph.Edges().size() + 1);
+    stack.push_back(start);
     std::vector<int> walk;
     walk.reserve(graph.Edges().size() + 1);
     while (!stack.empty()) {

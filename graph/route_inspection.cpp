@@ -70,11 +70,21 @@ template <typename Found> void FoundInRow(const Adjacency& adj, int v, std::vect
     }
 }
 
+// The vertices a search may stop after: those whose rank is above `above`,
+// `count` of them. A search without any runs until every reachable vertex is found.
+struct Targets {
+    const int* rank = nullptr;  // per vertex; -1 for none
+    int above = 0;
+    std::size_t count = 0;
+};
+
 // Breadth-first search from source into dist (-1 = unreached) and parent (-1 = none), each
 // adj.Vertices() long; queue and seen are scratch. Neighbours are visited in ascending order
-// (from the lists or the rows alike), so the parent tree is reproducible.
+// (from the lists or the rows alike), so the parent tree is reproducible. With targets, the
+// search stops once all of them are found: every vertex found by then has the distance and
+// parent a whole search gives it, and the path back from each target runs through found vertices only.
 void Bfs(const Adjacency& adj, int source, int* dist, int* parent, std::vector<int>& queue,
-         std::vector<std::uint64_t>& seen)
+         std::vector<std::uint64_t>& seen, const Targets& targets = {})
 {
     std::fill(dist, dist + adj.Vertices(), -1);
     std::fill(parent, parent + adj.Vertices(), -1);
@@ -83,12 +93,15 @@ void Bfs(const Adjacency& adj, int source, int* dist, int* parent, std::vector<i
     seen.assign(adj.words, 0);
     if (adj.words > 0)
         seen[static_cast<std::size_t>(source) / 64] |= std::uint64_t{1} << (source % 64);
-    for (std::size_t head = 0; head < queue.size(); ++head) {
+    std::size_t left = targets.rank ? targets.count : 1;
+    for (std::size_t head = 0; head < queue.size() && left != 0; ++head) {
         const int v = queue[head];
         const auto reach = [&](int w) {
             dist[w] = dist[v] + 1;
             parent[w] = v;
             queue.push_back(w);
+            if (targets.rank && targets.rank[w] > targets.above)
+                --left;
         };
         if (adj.words > 0) {
             FoundInRow(adj, v, seen, reach);
@@ -130,10 +143,15 @@ OddTrees TreesFromOddVertices(const Adjacency& adj, const std::vector<int>& odd)
     std::vector<int> queue;
     queue.reserve(adj.Vertices());
     std::vector<std::uint64_t> seen;
+    std::vector<int> rank(adj.Vertices(), -1);
+    for (std::size_t i = 0; i < odd.size(); ++i)
+        rank[static_cast<std::size_t>(odd[i])] = static_cast<int>(i);
     // A pair's path runs down the tree of its first odd vertex, never of the
     // last one: the last one's distances are the others' (they are symmetric).
+    // Tree i is needed only as far as the odd vertices after i.
     for (std::size_t i = 0; i + 1 < odd.size(); ++i) {
-        Bfs(adj, odd[i], dist.data(), trees.parents.data() + i * trees.vertices, queue, seen);
+        const Targets later{rank.data(), static_cast<int>(i), odd.size() - i - 1};
+        Bfs(adj, odd[i], dist.data(), trees.parents.data() + i * trees.vertices, queue, seen, later);
         for (std::size_t j = i + 1; j < odd.size(); ++j)
             trees.distance[i][j] = trees.distance[j][i] = dist[static_cast<std::size_t>(odd[j])];
     }

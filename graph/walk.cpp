@@ -16,7 +16,8 @@ public:
                    const std::vector<std::uint32_t>& toId)
         : begin_(vertexCount + 1, 0),
           cursor_(vertexCount, 0),
-          stamp_(vertexCount, 0)
+          stamp_(vertexCount, 0),
+          unused_(vertexCount, 0)
     {
         const std::size_t m = fromId.size();
         for (std::size_t i = 1; i < m; ++i) {
@@ -24,8 +25,10 @@ public:
             if (toId[i] != fromId[i])
                 ++begin_[toId[i] + 1];
         }
-        for (std::size_t v = 0; v < vertexCount; ++v)
+        for (std::size_t v = 0; v < vertexCount; ++v) {
+            unused_[v] = begin_[v + 1];
             begin_[v + 1] += begin_[v];
+        }
         edge_.resize(begin_[vertexCount]);
         next_.resize(edge_.size() + 1);
         for (std::size_t k = 0; k < next_.size(); ++k)
@@ -67,11 +70,19 @@ public:
         return slot < end ? edge_[slot] : kNone;
     }
 
-    void MarkUsed(std::size_t edge)
+    // Marks edge (its ends fromId and toId) used: its slots are skipped from now on.
+    void MarkUsed(std::size_t edge, std::uint32_t fromId, std::uint32_t toId)
     {
         next_[slotInFrom_[edge]] = slotInFrom_[edge] + 1;
         next_[slotInTo_[edge]] = slotInTo_[edge] + 1;
+        --unused_[fromId];
+        if (toId != fromId)
+            --unused_[toId];
     }
+
+    // Whether vertex v has an unused edge at all: a search at a vertex
+    // without one is answered without looking.
+    bool HasUnused(std::uint32_t v) const { return unused_[v] != 0; }
 
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
@@ -96,6 +107,7 @@ private:
     std::vector<std::uint32_t> slotInFrom_, slotInTo_;
     std::vector<std::uint32_t> cursor_;  // per vertex: where its last search in pass stamp_ ended
     std::vector<std::uint32_t> stamp_;
+    std::vector<std::uint32_t> unused_;  // per vertex: its slots not yet used
 };
 
 }  // namespace
@@ -206,11 +218,12 @@ private:
     // One pass over edges 2..m; whether it used an edge. The scan of a pass
     // visits edges in index order and uses the first unused edge that touches
     // the current vertex; finding it among the current vertex's own edges
-    // gives the same edge without visiting the others.
+    // gives the same edge without visiting the others. A vertex without an
+    // unused edge ends the pass at once (most passes end so, before a pop).
     bool scanPass()
     {
         bool usedAny = false;
-        for (std::size_t from = 1; from < edges_.size();) {
+        for (std::size_t from = 1; from < edges_.size() && incident_.HasUnused(currentId_);) {
             const std::size_t i = incident_.FirstUnused(currentId_, from, static_cast<std::uint32_t>(pass_));
             if (i == IncidenceTable::kNone)
                 break;
@@ -224,7 +237,7 @@ private:
     // The first test takes the edge from its from-end, else the second from its to-end.
     void useEdge(std::size_t i)
     {
-        incident_.MarkUsed(i);
+        incident_.MarkUsed(i, ids_.fromId[i], ids_.toId[i]);
         const bool fromEnd = current_ == edges_[i].first;
         const int otherEnd = fromEnd ? edges_[i].second : edges_[i].first;
         if (trailStart_ == otherEnd) {
