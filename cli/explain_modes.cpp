@@ -1,12 +1,16 @@
 // --explain, --check and --fleury: what a graph file says to a teacher.
 #include <istream>
 #include <ostream>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 #include "cli/explain_modes.h"
 
 #include "cli/columns.h"
 #include "cli/failure.h"
 #include "cli/graph_input.h"
+#include "cli/ordered_work.h"
 #include "cli/teaching_json.h"
 #include "exchange/exchange.h"
 #include "graph/analysis.h"
@@ -100,31 +104,60 @@ Analysis analysisShown(const InputGraph& input, std::optional<bool> warns, bool 
     return a;
 }
 
+// One file's part of --explain: what goes to standard error, what goes to
+// standard output (without the blank line the text form puts between
+// files), whether the file was read and whether it holds an Euler cycle.
+struct ExplainedPart {
+    std::string err, out;
+    bool read = false;
+    bool cycle = false;
+};
+
+ExplainedPart explainOne(const QString& file, const CommandLine& line)
+{
+    ExplainedPart part;
+    std::ostringstream err;
+    const std::optional<InputGraph> input = readOrSay(file, line.undirected, err);
+    part.err = err.str();
+    if (!input)
+        return part;
+    const std::optional<bool> warns = input->search ? std::optional<bool>(input->search->Warns()) : std::nullopt;
+    const Analysis a = analysisShown(*input, warns, line.json);
+    if (line.json) {
+        const ExplainedFile named{file.toStdString(), input->search ? nullptr : &input->names};
+        part.out = AnalysisJson(input->vertexCount, input->edges, input->search ? &*input->search : nullptr, a, &named);
+        part.out += '\n';
+    } else {
+        part.out = explainText(file, *input, a);
+    }
+    part.read = true;
+    part.cycle = a.verdict == Verdict::Cycle;
+    return part;
+}
+
 }  // namespace
 
+// The files are explained on every core; this thread writes their parts in
+// the files' order, so the output is the same as one file after another.
 int RunExplain(const CommandLine& line, std::ostream& out, std::ostream& err)
 {
+    std::vector<ExplainedPart> parts(static_cast<std::size_t>(line.files.size()));
+    OrderedWork work(parts.size(),
+                     [&](std::size_t i) { parts[i] = explainOne(line.files[static_cast<int>(i)], line); });
     int status = 0;
     bool first = true;
-    for (const QString& file : line.files) {
-        const std::optional<InputGraph> input = readOrSay(file, line.undirected, err);
-        if (!input) {
+    work.UseInOrder([&](std::size_t i) {
+        const ExplainedPart part = std::move(parts[i]);
+        err << part.err;
+        if (!part.read) {
             status = 2;
-            continue;
+            return;
         }
-        const std::optional<bool> warns = input->search ? std::optional<bool>(input->search->Warns()) : std::nullopt;
-        const Analysis a = analysisShown(*input, warns, line.json);
-        if (line.json) {
-            const ExplainedFile named{file.toStdString(), input->search ? nullptr : &input->names};
-            out << AnalysisJson(input->vertexCount, input->edges, input->search ? &*input->search : nullptr, a, &named)
-                << '\n';
-        } else {
-            out << (first ? "" : "\n") << explainText(file, *input, a);
-        }
+        out << (line.json || first ? "" : "\n") << part.out;
         first = false;
-        if (a.verdict != Verdict::Cycle && status == 0)
+        if (!part.cycle && status == 0)
             status = 1;
-    }
+    });
     out.flush();
     return status;
 }

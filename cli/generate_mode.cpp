@@ -1,17 +1,14 @@
 // --generate: exercise sets with their answers.
 #include <algorithm>
-#include <condition_variable>
 #include <exception>
-#include <functional>
-#include <mutex>
 #include <ostream>
-#include <thread>
 
 #include "cli/generate_mode.h"
 
 #include "cli/failure.h"
 #include "cli/graph_input.h"
 #include "cli/moodle_quiz.h"
+#include "cli/ordered_work.h"
 #include "cli/worksheet.h"
 #include "drawing/font.h"
 #include "editing/editing.h"
@@ -89,92 +86,6 @@ std::string writeExercise(const StagingFolder& staging, const std::string& name,
            csvField(JoinedNumbers(a.example)) + "\n";
 }
 
-// The PNG of every exercise drawn into its png over as many threads as the
-// machine has cores (encoding the pictures is most of a set's time). The
-// thread that made it draws too and writes each picture, in order, as soon
-// as it is drawn: files are written by that thread alone, which a signal's
-// removal of the set relies on. Each picture is drawn alone from its own
-// layout, so the bytes are the same whatever thread draws it.
-class PictureDrawing {
-public:
-    explicit PictureDrawing(const std::vector<WorksheetExercise*>& sheets)
-        : sheets_(sheets), done_(sheets.size(), 0)
-    {
-        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-        for (unsigned t = 1; t < cores && t < sheets.size(); ++t)
-            helpers_.emplace_back([this] {
-                while (drawNext()) { }
-            });
-    }
-    ~PictureDrawing()
-    {
-        {
-            const std::lock_guard<std::mutex> hold(lock_);
-            next_ = sheets_.size();  // nothing more is taken
-        }
-        for (std::thread& helper : helpers_)
-            helper.join();
-    }
-    PictureDrawing(const PictureDrawing&) = delete;
-    PictureDrawing& operator=(const PictureDrawing&) = delete;
-
-    // Calls write(i) for every picture in order once it is drawn; throws
-    // what drawing one threw.
-    void WriteInOrder(const std::function<void(std::size_t)>& write)
-    {
-        for (std::size_t i = 0; i < sheets_.size(); ++i) {
-            while (!drawn(i) && drawNext()) { }
-            std::unique_lock<std::mutex> hold(lock_);
-            ready_.wait(hold, [&] { return done_[i] != 0; });
-            if (failure_)
-                std::rethrow_exception(failure_);
-            hold.unlock();
-            write(i);
-        }
-    }
-
-private:
-    bool drawn(std::size_t i)
-    {
-        const std::lock_guard<std::mutex> hold(lock_);
-        return done_[i] != 0;
-    }
-
-    // Draws the next picture no thread has taken; false when none is left.
-    bool drawNext()
-    {
-        std::unique_lock<std::mutex> hold(lock_);
-        if (next_ >= sheets_.size())
-            return false;
-        WorksheetExercise& sheet = *sheets_[next_];
-        const std::size_t i = next_++;
-        hold.unlock();
-        std::string png;
-        std::exception_ptr failure;
-        try {
-            png = PngBytes(LaidOutImage(sheet.layout, sheet.edges));
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        hold.lock();
-        sheet.png = std::move(png);
-        done_[i] = 1;
-        if (failure && !failure_)
-            failure_ = failure;
-        hold.unlock();
-        ready_.notify_all();
-        return true;
-    }
-
-    const std::vector<WorksheetExercise*>& sheets_;
-    std::mutex lock_;
-    std::condition_variable ready_;
-    std::vector<char> done_;  // by lock_
-    std::size_t next_ = 0;  // by lock_
-    std::exception_ptr failure_;  // by lock_
-    std::vector<std::thread> helpers_;  // last: started once the rest stands
-};
-
 // One line for each exercise whose graphs repeat: the options left too few.
 void sayRepeats(std::ostream& err, const std::vector<VariantShortfall>& shortfalls, int variants)
 {
@@ -192,8 +103,12 @@ struct SetPlan {
     std::string title = kTestTitle;  // the worksheet's title and the question bank's topic
 };
 
-// Every exercise's picture, drawn by PictureDrawing, as names[i] + ".png"
-// in the order of the variants and their exercises.
+// Every exercise's picture as names[i] + ".png", in the order of the
+// variants and their exercises. The pictures are drawn on every core
+// (encoding them is most of a set's time), each alone from its own layout,
+// so the bytes are the same whatever thread draws it; this thread writes
+// each file as soon as its picture is drawn, which a signal's removal of the
+// set relies on.
 void writePictures(const StagingFolder& staging, const std::vector<std::string>& names,
                    std::vector<WorksheetVariant>& sheets)
 {
@@ -201,8 +116,9 @@ void writePictures(const StagingFolder& staging, const std::vector<std::string>&
     for (WorksheetVariant& variant : sheets)
         for (WorksheetExercise& exercise : variant.exercises)
             all.push_back(&exercise);
-    PictureDrawing drawing(all);
-    drawing.WriteInOrder([&](std::size_t i) { WriteFileSafely(staging.Path(names[i] + ".png"), all[i]->png); });
+    OrderedWork drawing(all.size(),
+                        [&all](std::size_t i) { all[i]->png = PngBytes(LaidOutImage(all[i]->layout, all[i]->edges)); });
+    drawing.UseInOrder([&](std::size_t i) { WriteFileSafely(staging.Path(names[i] + ".png"), all[i]->png); });
 }
 
 // The whole set in folder: built beside it and put in place at the end, so

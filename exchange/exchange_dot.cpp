@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -142,6 +143,10 @@ std::string dotError(const std::string& message)
 
 NamedGraph ReadDot(const std::string& bytes)
 {
+    // cgraph's lexer, parser and message handler are process-wide: one DOT
+    // file is read at a time, also when a batch reads files on several threads.
+    static std::mutex cgraphInUse;
+    const std::lock_guard<std::mutex> hold(cgraphInUse);
     const FileText file(bytes);
     const std::vector<DotCut> cuts = ScanDot(file.View());
     // cgraph's own memory reader hands its lexer one line at a time and

@@ -1,0 +1,82 @@
+#include "cli/ordered_work.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace grafokhod {
+
+OrderedWork::OrderedWork(std::size_t count, std::function<void(std::size_t)> job)
+    : count_(count),
+      job_(std::move(job)),
+      done_(count, 0),
+      failures_(count)
+{
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    ahead_ = 4 * static_cast<std::size_t>(cores);
+    for (unsigned t = 1; t < cores && t < count; ++t)
+        helpers_.emplace_back([this] {
+            while (runNext(true)) { }
+        });
+}
+
+OrderedWork::~OrderedWork()
+{
+    {
+        const std::lock_guard<std::mutex> hold(lock_);
+        next_ = count_;  // nothing more is taken
+    }
+    changed_.notify_all();
+    for (std::thread& helper : helpers_)
+        helper.join();
+}
+
+void OrderedWork::UseInOrder(const std::function<void(std::size_t)>& use)
+{
+    for (std::size_t i = 0; i < count_; ++i) {
+        while (!done(i) && runNext(false)) { }
+        std::unique_lock<std::mutex> hold(lock_);
+        changed_.wait(hold, [&] { return done_[i] != 0; });
+        if (failures_[i])
+            std::rethrow_exception(failures_[i]);
+        hold.unlock();
+        use(i);
+        hold.lock();
+        used_ = i + 1;
+        hold.unlock();
+        changed_.notify_all();
+    }
+}
+
+bool OrderedWork::done(std::size_t i)
+{
+    const std::lock_guard<std::mutex> hold(lock_);
+    return done_[i] != 0;
+}
+
+// Runs the next job no thread has taken; false when none is left (or, for the
+// thread using the results, none may be taken now). A helper waits while it
+// would run too far ahead.
+bool OrderedWork::runNext(bool mayWait)
+{
+    std::unique_lock<std::mutex> hold(lock_);
+    if (mayWait)
+        changed_.wait(hold, [&] { return next_ >= count_ || next_ < used_ + ahead_; });
+    if (next_ >= count_ || next_ >= used_ + ahead_)
+        return false;
+    const std::size_t i = next_++;
+    hold.unlock();
+    std::exception_ptr failure;
+    try {
+        job_(i);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    hold.lock();
+    done_[i] = 1;
+    failures_[i] = failure;
+    hold.unlock();
+    changed_.notify_all();
+    return true;
+}
+
+}  // namespace grafokhod

@@ -1,0 +1,132 @@
+// Jobs run on every core with their results used in order: the helper itself,
+// and --explain over many files, which must print what one file after
+// another prints.
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "cli/command_line.h"
+#include "cli/explain_modes.h"
+#include "cli/ordered_work.h"
+#include "exchange/exchange.h"
+#include "files/gph_file.h"
+
+namespace grafokhod {
+namespace {
+
+// Jobs of uneven length: every result is used once, in order, on this thread.
+TEST(OrderedJobs, UsesEveryResultInOrderOnTheCallingThread)
+{
+    for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{97}}) {
+        std::vector<int> results(count, -1);
+        std::vector<std::size_t> used;
+        const std::thread::id caller = std::this_thread::get_id();
+        OrderedWork work(count, [&](std::size_t i) {
+            std::this_thread::sleep_for(std::chrono::microseconds((i * 7919) % 500));
+            results[i] = static_cast<int>(i * i);
+        });
+        work.UseInOrder([&](std::size_t i) {
+            EXPECT_EQ(std::this_thread::get_id(), caller);
+            EXPECT_EQ(results[i], static_cast<int>(i * i));
+            used.push_back(i);
+        });
+        std::vector<std::size_t> expected(count);
+        for (std::size_t i = 0; i < count; ++i)
+            expected[i] = i;
+        EXPECT_EQ(used, expected) << count << " jobs";
+    }
+}
+
+// A job that throws: the results before it are used, then its exception
+// comes out of UseInOrder and no result after it is used.
+TEST(OrderedJobs, ThrowsWhatAJobThrewAtItsTurn)
+{
+    std::atomic<int> ran{0};
+    std::vector<std::size_t> used;
+    OrderedWork work(50, [&](std::size_t i) {
+        ++ran;
+        if (i == 20)
+            throw std::runtime_error("job 20");
+    });
+    try {
+        work.UseInOrder([&](std::size_t i) { used.push_back(i); });
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "job 20");
+    }
+    EXPECT_EQ(used.size(), 20u);
+    EXPECT_GE(ran.load(), 21);
+}
+
+// What RunExplain prints for files, with its status.
+struct Explained {
+    std::string out, err;
+    int status;
+};
+
+Explained explain(const QStringList& files, bool json)
+{
+    CommandLine line;
+    line.mode = CommandLine::Mode::Explain;
+    line.files = files;
+    line.json = json;
+    std::ostringstream out, err;
+    const int status = RunExplain(line, out, err);
+    return {out.str(), err.str(), status};
+}
+
+// Many files of every kind (graph files with and without an Euler cycle, an
+// edge list, a missing file, a file that is no graph) explained at once print
+// what explaining them one by one prints, in the same order.
+TEST(ExplainManyFiles, PrintsWhatOneFileAfterAnotherPrints)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    std::mt19937 random(20);
+    QStringList files;
+    for (int i = 0; i < 60; ++i) {
+        const QString path = folder.filePath(QStringLiteral("%1.gph").arg(i));
+        if (i % 17 == 5) {
+            files << folder.filePath(QStringLiteral("missing-%1.gph").arg(i));
+            continue;
+        }
+        const int n = 3 + static_cast<int>(random() % 30);
+        std::vector<Edge> edges;
+        for (int a = 1; a <= n; ++a)
+            for (int b = a + 1; b <= n; ++b)
+                if (random() % 4 == 0)
+                    edges.emplace_back(a, b);
+        if (edges.empty())
+            edges.emplace_back(1, 2);
+        WriteGraphFile(path.toStdString(), StoreGraph(n, edges));
+        files << path;
+    }
+    files.insert(30, QStringLiteral(GRAFOKHOD_README));  // read as a graph file, refused
+    for (const bool json : {true, false}) {
+        Explained oneByOne{"", "", 0};
+        bool first = true;
+        for (const QString& file : files) {
+            const Explained one = explain({file}, json);
+            oneByOne.out += (json || first || one.out.empty() ? "" : "\n") + one.out;
+            first = first && one.out.empty();
+            oneByOne.err += one.err;
+            oneByOne.status = std::max(oneByOne.status, one.status);
+        }
+        const Explained together = explain(files, json);
+        EXPECT_EQ(together.out, oneByOne.out) << (json ? "--json" : "text");
+        EXPECT_EQ(together.err, oneByOne.err) << (json ? "--json" : "text");
+        EXPECT_EQ(together.status, oneByOne.status);
+        EXPECT_EQ(together.status, 2);
+    }
+}
+
+}  // namespace
+}  // namespace grafokhod
