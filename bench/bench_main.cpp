@@ -336,6 +336,18 @@ void ExplainThousandFiles(benchmark::State& state)
 }
 BENCHMARK(ExplainThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The same held to one core (util-linux's taskset), for the figure without
+// the second core's help.
+void ExplainThousandFilesOneCore(benchmark::State& state)
+{
+    runProcess(state, QStringLiteral("taskset"),
+               QStringList{QStringLiteral("-c"), QStringLiteral("0"), QStringLiteral(GRAFOKHOD_BINARY),
+                           QStringLiteral("--explain"), QStringLiteral("--json")} +
+                   explainFiles().Files(),
+               1);
+}
+BENCHMARK(ExplainThousandFilesOneCore)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // Debian's Python, with the NetworkX scripts/install-deps.sh installs,
 // whatever python3 comes first on the PATH.
 constexpr const char* kDebianPython = "/usr/bin/python3";
@@ -637,11 +649,14 @@ int main(int argc, char** argv)
         "Practice on K99, one move of a walk along an Euler cycle with its frame: %.2f ms (target one frame, 16 ms)\n",
         seconds("PracticeMoveOnK99/min_time:2.000") * 1e3);
     const double explained = seconds("ExplainThousandFiles/iterations:5");
+    const double oneCore = seconds("ExplainThousandFilesOneCore/iterations:5");
     const double networkx = seconds("NetworkXThousandFiles/iterations:3");
     std::printf(
         "--explain --json over 1,000 files (5-99 vertices, densities 0.05-0.5): %.0f ms; NetworkX %s in one Python "
-        "process, the same members with both covering walks, %.0f ms; %.1f times faster (target 100)\n",
-        explained * 1e3, networkxVersion().toUtf8().constData(), networkx * 1e3, networkx / explained);
+        "process, the same members with both covering walks, %.0f ms; %.1f times faster (target 100); held to one "
+        "core %.0f ms, %.1f times\n",
+        explained * 1e3, networkxVersion().toUtf8().constData(), networkx * 1e3, networkx / explained, oneCore * 1e3,
+        networkx / oneCore);
     const double explainK99 = seconds("ExplainK99Process/iterations:40");
     const double cycleK99 = seconds("CycleK99Process/iterations:40");
     std::printf("--explain of K99 as a process: %.1f ms; --cycle %.1f ms; ratio %.2f (target 1.1)\n", explainK99 * 1e3,

@@ -1,9 +1,26 @@
 #include "cli/ordered_work.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <utility>
 
 namespace grafokhod {
+
+namespace {
+
+// The cores this process may run on (taskset, a container's CPU set), else
+// the machine's.
+unsigned usableCores()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&allowed));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+}  // namespace
 
 OrderedWork::OrderedWork(std::size_t count, std::function<void(std::size_t)> job)
     : count_(count),
@@ -11,7 +28,7 @@ OrderedWork::OrderedWork(std::size_t count, std::function<void(std::size_t)> job
       done_(count, 0),
       failures_(count)
 {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = usableCores();
     ahead_ = 4 * static_cast<std::size_t>(cores);
     for (unsigned t = 1; t < cores && t < count; ++t)
         helpers_.emplace_back([this] {

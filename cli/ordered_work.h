@@ -16,7 +16,7 @@ namespace grafokhod {
 class OrderedWork {
 public:
     // Jobs 0..count-1; job(i) keeps its result where use(i) will find it.
-    // Helper threads (one fewer than the machine's cores) start at once and
+    // Helper threads (one fewer than the cores the process may use) start at once and
     // stay at most a few jobs ahead of the results used.
     OrderedWork(std::size_t count, std::function<void(std::size_t)> job);
     ~OrderedWork();
