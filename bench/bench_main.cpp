@@ -17,6 +17,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -336,12 +338,24 @@ void ExplainThousandFiles(benchmark::State& state)
 }
 BENCHMARK(ExplainThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The first core this process may run on.
+int firstAllowedCore()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0)
+        for (int core = 0; core < CPU_SETSIZE; ++core)
+            if (CPU_ISSET(core, &allowed))
+                return core;
+    return 0;
+}
+
 // The same held to one core (util-linux's taskset), for the figure without
-// the second core's help.
+// the other cores' help.
 void ExplainThousandFilesOneCore(benchmark::State& state)
 {
     runProcess(state, QStringLiteral("taskset"),
-               QStringList{QStringLiteral("-c"), QStringLiteral("0"), QStringLiteral(GRAFOKHOD_BINARY),
+               QStringList{QStringLiteral("-c"), QString::number(firstAllowedCore()), QStringLiteral(GRAFOKHOD_BINARY),
                            QStringLiteral("--explain"), QStringLiteral("--json")} +
                    explainFiles().Files(),
                1);

@@ -81,7 +81,7 @@ std::optional<InputGraph> readOrSay(const QString& file, bool undirected, std::o
     try {
         InputGraph input = ReadInputGraph(file, undirected);
         for (const std::string& note : input.notes)
-            err << "grafokhod: " << file.toStdString() << ": " << note << std::endl;
+            err << "grafokhod: " << file.toStdString() << ": " << note << '\n' << std::flush;
         return input;
     } catch (const std::exception& e) {
         SayFailure(err, file, e, FileStep::Read);

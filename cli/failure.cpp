@@ -153,7 +153,9 @@ std::string FailureText(const std::exception& e, FileStep step)
 
 int SayFailure(std::ostream& err, const QString& path, const std::string& text)
 {
-    err << "grafokhod: " << path.toStdString() << ": " << text << std::endl;
+    // '\n', not std::endl: jobs on several threads write failures, and
+    // std::endl's widen fills a cache shared by every stream without a lock.
+    err << "grafokhod: " << path.toStdString() << ": " << text << '\n' << std::flush;
     return 2;
 }
 

@@ -66,7 +66,7 @@ std::string numbered(int number, int most)
 
 // The exercise's graph file under name (without suffix, with its folder)
 // in the staging folder; its answers.csv row, and what the worksheet shows
-// of it (its picture is drawn later, by PictureDrawing).
+// of it (its picture is drawn later, by writePictures).
 std::string writeExercise(const StagingFolder& staging, const std::string& name, const Exercise& exercise,
                           WorksheetExercise& sheet)
 {

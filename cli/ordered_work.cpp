@@ -3,14 +3,15 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 namespace grafokhod {
 
 namespace {
 
-// The cores this process may run on (taskset, a container's CPU set), else
-// the machine's.
+// The cores this process may run on (its affinity: taskset, a CPU set), else
+// the machine's. A CPU quota is not counted.
 unsigned usableCores()
 {
     cpu_set_t allowed;
@@ -25,15 +26,19 @@ unsigned usableCores()
 OrderedWork::OrderedWork(std::size_t count, std::function<void(std::size_t)> job)
     : count_(count),
       job_(std::move(job)),
+      cores_(usableCores()),
+      ahead_(4 * static_cast<std::size_t>(cores_)),
       done_(count, 0),
       failures_(count)
 {
-    const unsigned cores = usableCores();
-    ahead_ = 4 * static_cast<std::size_t>(cores);
-    for (unsigned t = 1; t < cores && t < count; ++t)
-        helpers_.emplace_back([this] {
-            while (runNext(true)) { }
-        });
+    // Where the system allows no more threads, fewer helpers (or none) run:
+    // the calling thread runs every job no helper takes.
+    try {
+        for (unsigned t = 1; t < cores_ && t < count; ++t)
+            helpers_.emplace_back([this] {
+                while (runNext(true)) { }
+            });
+    } catch (const std::system_error&) { }
 }
 
 OrderedWork::~OrderedWork()

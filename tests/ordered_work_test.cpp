@@ -1,6 +1,7 @@
 // Jobs run on every core with their results used in order: the helper itself,
 // and --explain over many files, which must print what one file after
 // another prints.
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "cli/command_line.h"
 #include "cli/explain_modes.h"
@@ -62,7 +64,10 @@ TEST(OrderedJobs, ThrowsWhatAJobThrewAtItsTurn)
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "job 20");
     }
-    EXPECT_EQ(used.size(), 20u);
+    std::vector<std::size_t> before(20);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        before[i] = i;
+    EXPECT_EQ(used, before);
     EXPECT_GE(ran.load(), 21);
 }
 
@@ -110,6 +115,25 @@ TEST(ExplainManyFiles, PrintsWhatOneFileAfterAnotherPrints)
         files << path;
     }
     files.insert(30, QStringLiteral(GRAFOKHOD_README));  // read as a graph file, refused
+    // Other tools' files, read by cgraph and expat, with names renumbered on
+    // standard error, and broken ones.
+    const std::vector<std::pair<const char*, const char*>> outside = {
+        {"names.dot", "graph { a -- b; b -- c; c -- a; c -- d }"},
+        {"broken.dot", "graph { a -- ; }"},
+        {"names.txt", "x y\ny z\nz x\n"},
+        {"cycle.graphml", "<graphml><graph edgedefault=\"undirected\"><node id=\"p\"/><node id=\"q\"/>"
+                          "<node id=\"r\"/><edge source=\"p\" target=\"q\"/><edge source=\"q\" target=\"r\"/>"
+                          "<edge source=\"r\" target=\"p\"/></graph></graphml>"},
+        {"broken.graphml", "<graphml><graph>"}};
+    for (std::size_t k = 0; k < outside.size(); ++k) {
+        const QString path = folder.filePath(QString::fromUtf8(outside[k].first));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(outside[k].second);
+        file.close();
+        for (const int at : {3, 20, 41})
+            files.insert(at + static_cast<int>(k), path);
+    }
     for (const bool json : {true, false}) {
         Explained oneByOne{"", "", 0};
         bool first = true;
