@@ -45,7 +45,8 @@ int RunGuiMain(int argc, char** argv)
 {
     const std::string folder = programFolder();
     if (folder.empty()) {
-        std::cerr << "grafokhod: система не сказала, где лежит программа, и её " << kWhat << " не найдена" << std::endl;
+        std::cerr << "grafokhod: не найдена " << kWhat << ": система не сказала, в какой папке лежит программа"
+                  << std::endl;
         return 2;
     }
     const std::string beside = folder + GRAFOKHOD_GUI_MODULE;

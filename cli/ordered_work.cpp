@@ -10,6 +10,9 @@ namespace grafokhod {
 
 namespace {
 
+// How many jobs per core a helper may run ahead of the results used.
+constexpr std::size_t kAheadPerCore = 4;
+
 // The cores this process may run on (its affinity: taskset, a CPU set), else
 // the machine's. A CPU quota is not counted.
 unsigned usableCores()
@@ -26,15 +29,15 @@ unsigned usableCores()
 OrderedWork::OrderedWork(std::size_t count, std::function<void(std::size_t)> job)
     : count_(count),
       job_(std::move(job)),
-      cores_(usableCores()),
-      ahead_(4 * static_cast<std::size_t>(cores_)),
+      ahead_(kAheadPerCore * usableCores()),
       done_(count, 0),
       failures_(count)
 {
     // Where the system allows no more threads, fewer helpers (or none) run:
     // the calling thread runs every job no helper takes.
+    const std::size_t cores = ahead_ / kAheadPerCore;
     try {
-        for (unsigned t = 1; t < cores_ && t < count; ++t)
+        for (std::size_t t = 1; t < cores && t < count; ++t)
             helpers_.emplace_back([this] {
                 while (runNext(true)) { }
             });

@@ -34,7 +34,6 @@ private:
 
     const std::size_t count_;
     const std::function<void(std::size_t)> job_;
-    const unsigned cores_;  // the cores the process may use
     const std::size_t ahead_;  // how far past the next result used a helper may run
     std::mutex lock_;
     std::condition_variable changed_;
