@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QFile>
 #include <QProcess>
@@ -23,6 +24,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -40,6 +42,9 @@
 #include "ui/help/form2.h"
 #include "ui/main/form1.h"
 #include "ui/teaching/teaching_windows.h"
+#include "ui/teaching/check_window.h"
+#include "ui/teaching/analysis_window.h"
+#include "cli/teaching_input.h"
 #include "ui/teaching/player_window.h"
 #include "ui/teaching/practice_window.h"
 #include "ui/style/style.h"
@@ -259,6 +264,99 @@ void PracticeMoveOnK99(benchmark::State& state)
         state.SkipWithError("a move of the Euler cycle was refused");
 }
 BENCHMARK(PracticeMoveOnK99)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A file as large as a file may hold: kMostEdges edges of one random closed
+// walk over 30 vertices (each pair joined by a hundred-odd parallel curves),
+// as an edge list; the walk is its Euler cycle.
+struct FileLimitFile {
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("walk.txt"));
+    std::string walk;  // the answer: every vertex of the closed walk, kMostEdges + 1 numbers
+
+    FileLimitFile()
+    {
+        std::mt19937 random(30);
+        std::vector<int> at = {1};
+        while (at.size() < kMostEdges) {
+            const int next = 1 + static_cast<int>(random() % 30);
+            if (next != at.back())
+                at.push_back(next);
+        }
+        if (at.back() == 1)
+            at.back() = at[at.size() - 2] == 2 ? 3 : 2;
+        at.push_back(1);
+        std::string edges;
+        for (std::size_t k = 0; k + 1 < at.size(); ++k)
+            edges += std::to_string(at[k]) + " " + std::to_string(at[k + 1]) + "\n";
+        for (std::size_t k = 0; k < at.size(); ++k)
+            walk += (k ? " " : "") + std::to_string(at[k]);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(edges.data(), static_cast<qint64>(edges.size()));
+    }
+};
+
+// A fresh main window that opens that file for analysis as a person does,
+// through "Открыть для разбора…" and its dialog.
+struct FileLimitWindows {
+    ScriptBoxes boxes;
+    TApplication app{QStringLiteral("grafokhod"), &boxes};
+    TForm1 form{app};
+
+    explicit FileLimitWindows(const FileLimitFile& file)
+    {
+        form.SetTeachingGraphReader(ReadTeachingGraphFile);
+        boxes.QueueAnswer(file.path);
+    }
+    void open()
+    {
+        form.N13->trigger();
+        QCoreApplication::processEvents();  // the analysis window shown and drawn
+    }
+};
+
+// "Открыть для разбора…" on that file, from a window that has shown no
+// teaching window yet: read, laid out, analysed, the analysis window made,
+// shown and drawn.
+void OpenForAnalysisAtFileLimit(benchmark::State& state)
+{
+    const FileLimitFile file;
+    std::size_t edges = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto windows = std::make_unique<FileLimitWindows>(file);
+        state.ResumeTiming();
+        windows->open();
+        windows->form.Teaching().Analysis().repaint();
+        state.PauseTiming();
+        edges = windows->form.Teaching().Graph().search.edges.size();
+        windows.reset();
+        state.ResumeTiming();
+    }
+    if (edges != kMostEdges)
+        state.SkipWithError("the file did not open");
+}
+BENCHMARK(OpenForAnalysisAtFileLimit)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// "Проверить ответ" on that graph, its frame drawn: range 0 the whole Euler
+// cycle (kMostEdges + 1 numbers), range 1 the answer "1 2".
+void CheckAnswerAtFileLimit(benchmark::State& state)
+{
+    const FileLimitFile file;
+    FileLimitWindows windows(file);
+    windows.open();
+    windows.form.N10->trigger();
+    CheckWindow& check = windows.form.Teaching().Check();
+    check.Answer()->setText(QString::fromStdString(state.range(0) == 0 ? file.walk : std::string("1 2")));
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        check.CheckAnswer();
+        check.repaint();
+    }
+    if (!check.Last() || check.Last()->check.correct != (state.range(0) == 0))
+        state.SkipWithError("the answer was not checked as it should be");
+}
+BENCHMARK(CheckAnswerAtFileLimit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Start-up to the shown window and out again, as a process on the offscreen
 // platform: the program (an empty script shows the windows and ends) against
@@ -694,6 +792,13 @@ int main(int argc, char** argv)
     printLayoutFigures();
     std::printf("Thirty variants of six exercises with pictures, worksheet and key: %.0f ms (target 5,000 ms)\n",
                 seconds("WorksheetsThirtyVariants/iterations:1") * 1e3);
+    std::printf("\"Открыть для разбора…\" on %zu edges (a random closed walk over 30 vertices), the analysis window "
+                "drawn: %.0f ms (target 1,000 ms)\n",
+                kMostEdges, seconds("OpenForAnalysisAtFileLimit/iterations:3") * 1e3);
+    std::printf("\"Проверить ответ\" on that graph: its Euler cycle of %zu numbers %.0f ms, the answer \"1 2\" %.0f ms "
+                "(target 1,000 ms)\n",
+                kMostEdges + 1, seconds("CheckAnswerAtFileLimit/0/iterations:3") * 1e3,
+                seconds("CheckAnswerAtFileLimit/1/iterations:3") * 1e3);
     const double program = seconds("StartupProgram/iterations:30");
     const double minimal = seconds("StartupMinimalWidgets/iterations:30");
     std::printf("Start-up to the shown window: %.1f ms; minimal Qt Widgets program %.1f ms; ratio %.2f (target 1.2)\n",

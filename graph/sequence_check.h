@@ -2,6 +2,7 @@
 // every edge of the graph exactly once.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,12 @@ struct SequenceParseError {
     Kind kind = Kind::NotNumber;
     std::string text;  // the character or the number, as written
 };
+// The longest sequence text read, in bytes: a walk over the most edges a
+// file holds (100,000) has 100,001 vertices, which fit with a separator as
+// wide as " → " each; a longer text is no answer to any graph and is refused
+// without being read whole.
+inline constexpr std::size_t kLongestSequenceText = std::size_t{1} << 20;
+
 struct ParsedSequence {
     std::vector<int> numbers;
     std::optional<SequenceParseError> error;

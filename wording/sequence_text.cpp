@@ -31,6 +31,13 @@ std::string ParseErrorText(const SequenceParseError& error)
                                                                       : " — не номер вершины и не разделитель");
 }
 
+std::string TooLongSequenceText(long long line)
+{
+    const std::string what = line > 0 ? "строка " + std::to_string(line) : std::string("последовательность");
+    return what + " длиннее " + IntToStr(static_cast<int>(kLongestSequenceText >> 20)) +
+           " МиБ — такой длинный ответ не нужен ни одному графу; проверьте, что подано на проверку";
+}
+
 std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& names)
 {
     switch (check.fault) {

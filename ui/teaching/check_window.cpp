@@ -36,6 +36,9 @@ CheckWindow::CheckWindow()
       view_(new GraphView(this))
 {
     answer_->setObjectName(QStringLiteral("Answer"));
+    // Room for the longest answer any graph needs, and one character more, so
+    // that a longer text pasted in is refused rather than silently cut.
+    answer_->setMaxLength(static_cast<int>(kLongestSequenceText) + 1);
     check_->setObjectName(QStringLiteral("Check"));
     check_->setToolTip(QStringLiteral("Enter или Alt+П"));
     answer_->setAccessibleDescription(QStringLiteral(
@@ -111,9 +114,12 @@ void CheckWindow::checkText(const std::string& text)
 {
     lastText_ = text;
     Outcome outcome;
-    const ParsedSequence parsed = ParseSequence(lastText_);
+    const bool tooLong = lastText_.size() > kLongestSequenceText;
+    const ParsedSequence parsed = tooLong ? ParsedSequence{} : ParseSequence(lastText_);
     if (graph_.problem) {
         outcome.message = *graph_.problem;
+    } else if (tooLong) {
+        outcome.message = "не прочитано: " + TooLongSequenceText();
     } else if (parsed.error) {
         outcome.message = "не прочитано: " + ParseErrorText(*parsed.error);
     } else {

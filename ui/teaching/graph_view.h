@@ -68,9 +68,12 @@ private:
     void drawTags(QPainter& painter) const;
     void showLegend(const ViewScene& scene);
 
-    // The picture of the background, the edges and the first i × kTrailStep
-    // edges of the trail, made as far as asked for; empty when to be drawn anew.
+    // The picture of the background, the edges and the first i × trailStep_
+    // edges of the trail, made as far as asked for; empty when to be drawn
+    // anew. The step is kTrailStep, or longer on a trail so long that there
+    // would be more than kMostLayers pictures (each as large as the view).
     static constexpr std::size_t kTrailStep = 512;
+    static constexpr std::size_t kMostLayers = 32;
     const QPixmap& layer(std::size_t i, const QTransform& transform);
 
     ViewScene scene_;
@@ -84,6 +87,7 @@ private:
     QLabel* legend_ = nullptr;
     QString legendNote_;
     std::vector<QPixmap> layers_;
+    std::size_t trailStep_ = kTrailStep;
 };
 
 }  // namespace grafokhod

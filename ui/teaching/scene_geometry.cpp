@@ -232,6 +232,7 @@ std::vector<QLineF> segmentsOf(const StrokeShape& shape)
         return {QLineF(shape.from, shape.to)};
     const int parts = shape.loop ? 12 : 8;
     std::vector<QLineF> segments;
+    segments.reserve(parts);
     for (int i = 0; i < parts; ++i)
         segments.emplace_back(shape.At(qreal(i) / parts), shape.At(qreal(i + 1) / parts));
     return segments;

@@ -59,6 +59,7 @@ ViewScene PlainScene(const TeachingGraph& graph)
     // Many edges turn thin, so the marks over them stay readable.
     const bool many = graph.search.edges.size() > kManyEdges;
     ViewScene scene;
+    scene.edges.reserve(graph.search.edges.size());
     for (const auto& [from, to] : graph.search.edges)
         scene.edges.push_back(MarkedLine(EdgeMark::Edge, at(graph, from), at(graph, to), many));
     for (int v = 1; v <= graph.shownVertices; ++v) {
@@ -145,6 +146,7 @@ void addWalkedEdges(ViewScene& scene, const TeachingGraph& graph, const std::vec
         const ViewEdge look = MarkedLine(EdgeMark::Walked, edge.from, edge.to);
         return look;
     };
+    scene.trail.reserve(walkOrder.size());
     for (std::size_t k = 0; k < walkOrder.size(); ++k) {
         ViewEdge edge = walked(k);
         edge.colour = EarlierMoveLook().colour;
@@ -279,17 +281,36 @@ ViewScene PracticeScene(const TeachingGraph& graph, const Practice& practice, bo
     return scene;
 }
 
+namespace {
+
+// The edge each of the first `moves` moves of sequence walks, by number: a
+// repeated edge's copies in list order, as the check matches them.
+std::vector<int> walkedEdges(const TeachingGraph& graph, const std::vector<int>& sequence, std::size_t moves)
+{
+    std::map<std::pair<int, int>, std::vector<int>> copies;
+    const std::vector<Edge>& edges = graph.search.edges;
+    for (std::size_t i = edges.size(); i-- > 0;)
+        copies[std::minmax(edges[i].first, edges[i].second)].push_back(static_cast<int>(i) + 1);
+    std::vector<int> order;
+    order.reserve(moves);
+    for (std::size_t k = 0; k < moves; ++k) {
+        std::vector<int>& left = copies[std::minmax(sequence[k], sequence[k + 1])];
+        order.push_back(left.back());
+        left.pop_back();
+    }
+    return order;
+}
+
+}  // namespace
+
 ViewScene CheckScene(const TeachingGraph& graph, const std::vector<int>& sequence, const SequenceCheck& check)
 {
     ViewScene scene = PlainScene(graph);
-    markUnwalked(scene);
     scene.description += CheckMarksInWords(graph, sequence, check);
     const std::size_t goodMoves =
         check.step > 0 ? static_cast<std::size_t>(check.step) - 1 : (sequence.empty() ? 0 : sequence.size() - 1);
-    for (std::size_t k = 0; k < goodMoves; ++k) {
-        scene.marks.push_back(MarkedLine(EdgeMark::Walked, at(graph, sequence[k]), at(graph, sequence[k + 1])));
-        scene.marks.back().label = QString::number(k + 1);
-    }
+    // The moves as every walk is drawn: a long answer numbers its latest moves only.
+    addWalkedEdges(scene, graph, walkedEdges(graph, sequence, goodMoves), goodMoves, arrivalsOf(sequence));
     if (check.step > 0) {
         const int from = sequence[static_cast<std::size_t>(check.step) - 1];
         const int to = sequence[static_cast<std::size_t>(check.step)];

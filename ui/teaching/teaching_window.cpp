@@ -13,6 +13,7 @@
 #include "ui/access/accessibility.h"
 #include "ui/style/style.h"
 #include "ui/teaching/graph_view.h"
+#include "ui/teaching/long_text.h"
 #include "ui/teaching/palette.h"
 
 namespace grafokhod {
@@ -100,10 +101,9 @@ QString Elided(const QString& text, int length)
 
 ScrolledText::ScrolledText(QWidget* parent, const QString& name, int lines)
     : QScrollArea(parent),
-      label_(wrappedLabel(nullptr, name)),
+      label_(new LongTextLabel(name)),
       lines_(lines)
 {
-    label_->setTextFormat(Qt::PlainText);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -114,7 +114,7 @@ ScrolledText::ScrolledText(QWidget* parent, const QString& name, int lines)
 
 void ScrolledText::SetText(const QString& text)
 {
-    label_->setText(text);
+    label_->SetPlainText(text);
     setVisible(!text.isEmpty());
     fitHeight();
 }

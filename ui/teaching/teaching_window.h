@@ -13,6 +13,7 @@
 #include <string>
 
 #include "editing/teaching_graph.h"
+#include "ui/teaching/long_text.h"
 
 class QColor;
 class QLabel;
@@ -63,7 +64,7 @@ private:
     // As high as the text is at the present width, at most `lines` lines.
     void fitHeight();
 
-    QLabel* label_;
+    LongTextLabel* label_;
     int lines_;
 };
 
