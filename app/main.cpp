@@ -10,6 +10,7 @@
 #include "cli/command_line.h"
 #include "cli/explain_modes.h"
 #include "cli/import_mode.h"
+#include "cli/standard_streams.h"
 #include "gui_loader.h"
 
 namespace {
@@ -53,11 +54,15 @@ int main(int argc, char** argv)
     // A write beyond a file-size limit must fail as "Disk full", not end the program.
     std::signal(SIGXFSZ, SIG_IGN);
 
+    // Every form's output is checked: a write that failed (a full disk, a
+    // closed descriptor) or a read that failed ends with its line and status 2.
+    // Static, so that it also flushes when something calls exit().
+    static grafokhod::StandardStreams streams;
     const std::optional<grafokhod::CommandLine> line =
         grafokhod::ParseOrSay(grafokhod::ProgramArguments(argc, argv), std::cerr);
     if (!line)
         return 2;
     if (const std::optional<int> status = runBatchMode(*line))
-        return *status;
-    return grafokhod::RunGuiMain(argc, argv);
+        return streams.Finish(*status, std::cerr);
+    return streams.Finish(grafokhod::RunGuiMain(argc, argv), std::cerr);
 }

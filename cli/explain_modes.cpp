@@ -1,4 +1,5 @@
 // --explain, --check and --fleury: what a graph file says to a teacher.
+#include <algorithm>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -153,7 +154,8 @@ int RunExplain(const CommandLine& line, std::ostream& out, std::ostream& err)
             status = 2;
             return;
         }
-        out << (line.json || first ? "" : "\n") << part.out;
+        // Each file's answer is written at its turn, whatever later files hold up.
+        out << (line.json || first ? "" : "\n") << part.out << std::flush;
         first = false;
         if (!part.cycle && status == 0)
             status = 1;
@@ -184,6 +186,46 @@ int checkOne(const InputGraph& input, const std::string& text, std::size_t index
 
 }  // namespace
 
+namespace {
+
+// The next line of in, without its '\n', into text: at most `most` bytes of
+// it, the rest of a longer line read past (so memory stays bounded whatever
+// comes in), cut saying whether there was more. False at the end of in.
+bool readBoundedLine(std::istream& in, std::string& text, std::size_t most, bool& cut)
+{
+    text.clear();
+    cut = false;
+    bool any = false;
+    char chunk[1 << 16];
+    while (true) {
+        in.getline(chunk, sizeof chunk);
+        if (in.bad())
+            return false;
+        const std::size_t got = static_cast<std::size_t>(in.gcount());
+        const bool full = in.fail() && !in.eof() && !in.bad() && got == sizeof chunk - 1;
+        const std::size_t stored = full || in.eof() ? got : got - (got > 0);  // without the '\n'
+        any = any || got > 0;
+        const std::size_t room = most > text.size() ? most - text.size() : 0;
+        text.append(chunk, std::min(stored, room));
+        cut = cut || stored > room;
+        if (!full)
+            return any || !in.eof();
+        in.clear();
+    }
+}
+
+// Refuses a line of standard input longer than any answer: its status.
+int refuseLongLine(long long lineNumber, std::size_t index, bool json, std::ostream& out, std::ostream& err)
+{
+    const std::string error = TooLongSequenceText(lineNumber);
+    err << "grafokhod: последовательность " << index << ": " << error << std::endl;
+    const std::string message = "не прочитано: " + error;
+    out << (json ? CheckJson(nullptr, SequenceCheck{}, message) : message) << std::endl;
+    return 2;
+}
+
+}  // namespace
+
 int RunCheck(const CommandLine& line, std::istream& in, std::ostream& out, std::ostream& err)
 {
     const std::optional<InputGraph> input = readOrSay(line.file, line.undirected, err);
@@ -197,15 +239,21 @@ int RunCheck(const CommandLine& line, std::istream& in, std::ostream& out, std::
     };
     for (const QString& sequence : line.sequences)
         take(sequence.toStdString());
+    if (!line.sequences.isEmpty())
+        return status;
     // Lines of standard input are answered as they arrive; a file saved with
     // a byte-order mark has it before its first line.
-    if (line.sequences.isEmpty())
-        for (std::string text; std::getline(in, text);) {
-            if (index == 0 && text.rfind("\xEF\xBB\xBF", 0) == 0)
-                text.erase(0, 3);
-            if (text.find_first_not_of(" \t\r") != std::string::npos)
-                take(text);
-        }
+    std::string text;
+    bool cut = false;
+    // Reading stops where the answers can no longer be written.
+    for (long long number = 1; out && readBoundedLine(in, text, kLongestSequenceText, cut); ++number) {
+        if (index == 0 && text.rfind("\xEF\xBB\xBF", 0) == 0)
+            text.erase(0, 3);
+        if (cut)
+            status = std::max(status, refuseLongLine(number, ++index, line.json, out, err));
+        else if (text.find_first_not_of(" \t\r") != std::string::npos)
+            take(text);
+    }
     return status;
 }
 

@@ -91,6 +91,10 @@ Cause causeOf(const InOutError& e, FileStep step)
         return {"файлы пришлось бы переносить между разными файловыми системами", kOtherFolder};
     case EIO:
         return {"ошибка ввода-вывода на носителе", "проверьте диск или флешку"};
+    case EBADF:
+        return {"он закрыт", ""};
+    case EPIPE:
+        return {"программа, которая его читала, закрыла канал", ""};
     case 100:
         return {"файл короче " + std::to_string(kGraphFileSize) + " байт, это не файл графа", ""};
     default:
@@ -162,6 +166,17 @@ int SayFailure(std::ostream& err, const QString& path, const std::string& text)
 int SayFailure(std::ostream& err, const QString& path, const std::exception& e, FileStep step)
 {
     return SayFailure(err, path, FailureText(e, step));
+}
+
+int SayStreamFailure(std::ostream& err, FileStep step, int code)
+{
+    const Cause cause = causeOf(InOutError("", code), step);
+    err << "grafokhod: "
+        << (step == FileStep::Read ? "не удалось прочитать стандартный ввод: "
+                                   : "не удалось записать стандартный вывод: ")
+        << cause.what << (cause.remedy.empty() ? "" : "; " + cause.remedy) << '\n'
+        << std::flush;
+    return 2;
 }
 
 bool RefusedAsInput(std::ostream& err, const QString& input, const QString& output)

@@ -29,6 +29,12 @@ std::string FailureText(const std::exception& e, FileStep step);
 int SayFailure(std::ostream& err, const QString& path, const std::string& text);
 int SayFailure(std::ostream& err, const QString& path, const std::exception& e, FileStep step);
 
+// A failed read of standard input (step Read) or write of standard output
+// (Write), code the system's error number, said on err in one line:
+// "grafokhod: не удалось записать стандартный вывод: на диске нет места;
+// освободите место или выберите другой диск". Returns 2.
+int SayStreamFailure(std::ostream& err, FileStep step, int code);
+
 // No form writes over one of its own inputs: true, with the refusal said on
 // err, when output names the same file as input (a link or another spelling
 // of its path included).

@@ -33,11 +33,13 @@ OrderedWork::OrderedWork(std::size_t count, std::function<void(std::size_t)> job
       done_(count, 0),
       failures_(count)
 {
+    // A helper a core: the calling thread uses the results, each as soon as
+    // it is done, and runs a job only at its turn when no helper took it.
     // Where the system allows no more threads, fewer helpers (or none) run:
     // the calling thread runs every job no helper takes.
     const std::size_t cores = ahead_ / kAheadPerCore;
     try {
-        for (std::size_t t = 1; t < cores && t < count; ++t)
+        for (std::size_t t = 0; t < cores && t < count; ++t)
             helpers_.emplace_back([this] {
                 while (runNext(true)) { }
             });
@@ -58,7 +60,7 @@ OrderedWork::~OrderedWork()
 void OrderedWork::UseInOrder(const std::function<void(std::size_t)>& use)
 {
     for (std::size_t i = 0; i < count_; ++i) {
-        while (!done(i) && runNext(false)) { }
+        while (!done(i) && runNext(false, i)) { }
         std::unique_lock<std::mutex> hold(lock_);
         changed_.wait(hold, [&] { return done_[i] != 0; });
         if (failures_[i])
@@ -79,14 +81,15 @@ bool OrderedWork::done(std::size_t i)
 }
 
 // Runs the next job no thread has taken; false when none is left (or, for the
-// thread using the results, none may be taken now). A helper waits while it
-// would run too far ahead.
-bool OrderedWork::runNext(bool mayWait)
+// thread using the results, when the next is not job `only`: a later job
+// that does not end, a file that blocks, must not hold up the results before
+// it). A helper waits while it would run too far ahead.
+bool OrderedWork::runNext(bool mayWait, std::size_t only)
 {
     std::unique_lock<std::mutex> hold(lock_);
     if (mayWait)
         changed_.wait(hold, [&] { return next_ >= count_ || next_ < used_ + ahead_; });
-    if (next_ >= count_ || next_ >= used_ + ahead_)
+    if (next_ >= count_ || next_ >= used_ + ahead_ || (!mayWait && next_ != only))
         return false;
     const std::size_t i = next_++;
     hold.unlock();

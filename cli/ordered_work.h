@@ -16,21 +16,21 @@ namespace grafokhod {
 class OrderedWork {
 public:
     // Jobs 0..count-1; job(i) keeps its result where use(i) will find it.
-    // Helper threads (one fewer than the cores the process may use) start at once and
+    // Helper threads (one a core the process may use) start at once and
     // stay at most a few jobs ahead of the results used.
     OrderedWork(std::size_t count, std::function<void(std::size_t)> job);
     ~OrderedWork();
     OrderedWork(const OrderedWork&) = delete;
     OrderedWork& operator=(const OrderedWork&) = delete;
 
-    // Calls use(i) for every job in order once it is done, running jobs
-    // itself while it waits; where job i threw, throws that instead of
+    // Calls use(i) for every job in order as soon as it is done, running job
+    // i itself while no helper has taken it; where job i threw, throws that instead of
     // calling use(i), and the jobs not yet begun are left undone.
     void UseInOrder(const std::function<void(std::size_t)>& use);
 
 private:
     bool done(std::size_t i);
-    bool runNext(bool mayWait);
+    bool runNext(bool mayWait, std::size_t only = 0);
 
     const std::size_t count_;
     const std::function<void(std::size_t)> job_;

@@ -71,6 +71,23 @@ TEST(OrderedJobs, ThrowsWhatAJobThrewAtItsTurn)
     EXPECT_GE(ran.load(), 21);
 }
 
+// The calling thread runs a job only at its turn, so a later job that does
+// not end (a file that blocks) never holds up the results before it: every
+// job it runs is the next result to use.
+TEST(OrderedJobs, TheCallingThreadRunsOnlyTheJobAtItsTurn)
+{
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<std::size_t> usedSoFar{0};
+    std::vector<std::size_t> ahead;  // jobs the calling thread ran before their turn
+    OrderedWork work(300, [&](std::size_t i) {
+        if (std::this_thread::get_id() == caller && i != usedSoFar.load())
+            ahead.push_back(i);
+        std::this_thread::sleep_for(std::chrono::microseconds((i * 7919) % 700));
+    });
+    work.UseInOrder([&](std::size_t i) { usedSoFar = i + 1; });
+    EXPECT_EQ(ahead, std::vector<std::size_t>{});
+}
+
 // What RunExplain prints for files, with its status.
 struct Explained {
     std::string out, err;

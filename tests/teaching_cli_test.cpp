@@ -17,6 +17,7 @@
 #include <QThread>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <QXmlStreamReader>
@@ -555,6 +556,106 @@ INSTANTIATE_TEST_SUITE_P(
                         "больше одного ребра; рисунок показывает граф так, как его сохранил бы --import, а --import "
                         "--subdivide сделает из этого файла граф, который можно нарисовать\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Standard input and output ------------------------------------------------
+
+struct StreamCase {
+    const char* name;
+    const char* command;  // a shell command line in the fixture's folder; "P" is the program
+    const char* err;  // the whole of standard error
+};
+
+class StreamFailure : public TeacherCommandLine, public testing::WithParamInterface<StreamCase> {
+protected:
+    void SetUp() override
+    {
+        graph("g.gph", 4, kPath);
+        graph("triangle.gph", 3, {{1, 2}, {2, 3}, {3, 1}});
+        QDir(dir.path()).mkdir(QStringLiteral("folder"));
+    }
+};
+
+// A write to standard output that fails (a full disk, a closed descriptor,
+// the file-size limit) or a read of standard input that fails is said in one
+// line, as cat says it, with status 2: never status 0 as if all were written.
+TEST_P(StreamFailure, IsSaidInOneLineWithStatusTwo)
+{
+    QProcess shell;
+    QProcessEnvironment env = ProgramEnvironment();
+    env.insert(QStringLiteral("P"), QStringLiteral(GRAFOKHOD_BINARY));
+    shell.setProcessEnvironment(env);
+    shell.setWorkingDirectory(dir.path());
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromUtf8(GetParam().command)});
+    shell.closeWriteChannel();
+    ASSERT_TRUE(shell.waitForFinished(120000));
+    EXPECT_EQ(shell.exitCode(), 2);
+    EXPECT_EQ(shell.readAllStandardError().toStdString(), GetParam().err);
+}
+
+constexpr const char* kFullDisk =
+    "grafokhod: не удалось записать стандартный вывод: на диске нет места; освободите место или выберите другой "
+    "диск\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StreamFailure,
+    testing::Values(
+        StreamCase{"HelpOntoAFullDisk", "\"$P\" --help > /dev/full", kFullDisk},
+        StreamCase{"VersionWithOutputClosed", "\"$P\" --version >&-",
+                   "grafokhod: не удалось записать стандартный вывод: он закрыт\n"},
+        StreamCase{"CycleOntoAFullDisk", "\"$P\" --cycle triangle.gph > /dev/full", kFullDisk},
+        StreamCase{"TraceOntoAFullDisk", "\"$P\" --trace triangle.gph > /dev/full", kFullDisk},
+        StreamCase{"FleuryOntoAFullDisk", "\"$P\" --fleury g.gph > /dev/full", kFullDisk},
+        StreamCase{"CheckOntoAFullDisk", "echo '1 2 3 4' | \"$P\" --check g.gph > /dev/full", kFullDisk},
+        StreamCase{"ExplainPastTheFileSizeLimit",
+                   "ulimit -f 1; \"$P\" --explain g.gph g.gph g.gph g.gph g.gph g.gph g.gph g.gph > out.txt",
+                   "grafokhod: не удалось записать стандартный вывод: файл больше, чем разрешает ограничение на размер "
+                   "файлов (ulimit -f); снимите ограничение\n"},
+        StreamCase{"ScriptDumpOntoAFullDisk", "echo dump | \"$P\" --script - > /dev/full", kFullDisk},
+        StreamCase{"CheckReadingAFolder", "\"$P\" --check g.gph < folder",
+                   "grafokhod: не удалось прочитать стандартный ввод: это папка, а не файл\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A line of standard input longer than any answer (2 MiB of NUL bytes, as
+// from a wrong file) is refused with its line number without being kept
+// whole; the lines after it are still answered.
+TEST_F(TeacherCommandLine, CheckRefusesALineLongerThanAnyAnswer)
+{
+    const QByteArray input = "1 2 3 4\n" + QByteArray(2 << 20, '\0') + "\n4 3 2 1\n";
+    const Ran ran = program({QStringLiteral("--check"), graph("p.gph", 4, kPath)}, {}, input);
+    const std::string refusal =
+        "строка 2 длиннее 1 МиБ — такой длинный ответ не нужен ни одному графу; проверьте, что подано на проверку";
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.out, "верно: эйлеров путь\nне прочитано: " + refusal + "\nверно: эйлеров путь\n");
+    EXPECT_EQ(ran.err, "grafokhod: последовательность 2: " + refusal + "\n");
+}
+
+// Each file's answer is written as soon as its turn comes: the answers to
+// the files before a pipe that nobody writes to yet are out while --explain
+// waits on it, as cat would wait (they were lost when such a run was stopped).
+TEST_F(TeacherCommandLine, ExplainWritesEachAnswerAtItsTurn)
+{
+    const QString first = graph("first.gph", 4, kPath), second = graph("second.gph", 3, {{1, 2}, {2, 3}, {3, 1}});
+    const QString pipe = dir.filePath(QStringLiteral("later.txt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QProcess process;
+    process.setProcessEnvironment(ProgramEnvironment());
+    process.start(QStringLiteral(GRAFOKHOD_BINARY), {QStringLiteral("--explain"), first, second, pipe});
+    ASSERT_TRUE(process.waitForStarted(30000));
+    QByteArray out;
+    while (!out.contains("second.gph: ") && process.waitForReadyRead(60000))
+        out += process.readAllStandardOutput();
+    EXPECT_TRUE(out.startsWith(QFile::encodeName(first) + ": вершин 4, рёбер 3\n")) << out.toStdString();
+    EXPECT_TRUE(out.contains("\n\n" + QFile::encodeName(second) + ": вершин 3, рёбер 3\n")) << out.toStdString();
+    // Then the pipe gets its edges, and the run ends as usual.
+    QFile writer(pipe);
+    ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
+    writer.write("1 2\n");
+    writer.close();
+    ASSERT_TRUE(process.waitForFinished(60000));
+    out += process.readAllStandardOutput();
+    EXPECT_TRUE(out.contains("\n\n" + QFile::encodeName(pipe) + ": вершин 2, рёбер 1\n")) << out.toStdString();
+    EXPECT_EQ(process.exitCode(), 1);
+}
 
 // ---- Named graphs ---------------------------------------------------------------------
 
