@@ -589,6 +589,9 @@ TEST_F(WorksheetPdf, SameBytesInEveryProcess)
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("GRAFOKHOD_WORKSHEET_FOLDER"), other.path());
+        // The child runs its one test whichever shard of the suite this is.
+        env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+        env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--gtest_filter=WorksheetPdf.ChildWritesIntoTheFolderGiven")});
