@@ -11,9 +11,6 @@
 
 namespace grafokhod {
 
-// Outside files larger than this are refused rather than read.
-inline constexpr std::size_t kOutsideFileLimit = 64u << 20;
-
 struct OutsideGraph {
     NumberedGraph graph;
     std::vector<std::string> notes;  // lines for standard error, without "grafokhod: "

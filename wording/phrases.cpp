@@ -45,13 +45,50 @@ std::string LowerFirst(const std::string& text)
     return lower;
 }
 
+std::string UpperFirst(const std::string& text)
+{
+    std::string upper = text;
+    if (upper.empty())
+        return upper;
+    const auto first = static_cast<unsigned char>(upper[0]);
+    if (first >= 'a' && first <= 'z')
+        upper[0] = static_cast<char>(first - 'a' + 'A');
+    if (upper.size() < 2 || (first != 0xD0 && first != 0xD1))
+        return upper;
+    // The mapping LowerFirst undoes: а..п D0 B0..D0 BF to D0 90..D0 9F, р..я
+    // D1 80..D1 8F to D0 A0..D0 AF, ё D1 91 to D0 81.
+    const auto second = static_cast<unsigned char>(upper[1]);
+    if (first == 0xD0 && second >= 0xB0 && second <= 0xBF) {
+        upper[1] = static_cast<char>(second - 0x20);
+    } else if (first == 0xD1 && second >= 0x80 && second <= 0x8F) {
+        upper[0] = static_cast<char>(0xD0);
+        upper[1] = static_cast<char>(second + 0x20);
+    } else if (first == 0xD1 && second == 0x91) {
+        upper[0] = static_cast<char>(0xD0);
+        upper[1] = static_cast<char>(0x81);
+    }
+    return upper;
+}
+
 std::string NumberedEdgeName(int from, int to, int number)
 {
     return EdgeName(from, to) + " (№ " + std::to_string(number) + ")";
 }
 
-std::string JoinedList(const std::vector<std::string>& items)
+std::string ShortList(const std::vector<std::string>& items, std::size_t shown, const char* separator)
 {
+    std::string text;
+    for (std::size_t i = 0; i < items.size() && i < shown; ++i)
+        text += (i ? separator : "") + items[i];
+    if (items.size() > shown)
+        text += " … и ещё " + std::to_string(items.size() - shown);
+    return text;
+}
+
+std::string JoinedList(const std::vector<std::string>& items, std::size_t shown)
+{
+    if (items.size() > shown)
+        return ShortList(items, shown);
     std::string text;
     for (std::size_t i = 0; i < items.size(); ++i)
         text += (i == 0 ? "" : i + 1 == items.size() ? " и " : ", ") + items[i];
