@@ -29,6 +29,7 @@
 #include "materials/worksheet.h"
 #include "model/convert.h"
 #include "model/errors.h"
+#include "qt_print.h"
 #include "render/painter_canvas.h"
 #include "render/pdf_document.h"
 #include "row_name.h"
