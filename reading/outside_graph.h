@@ -25,7 +25,4 @@ struct OutsideGraph {
 OutsideGraph ReadOutsideGraph(const std::string& path, FileFormat format, bool undirected,
                               const std::string& namesFile = std::string());
 
-// "a → 1, b → 2" for at most `most` pairs, then "… и ещё N".
-std::string RenamedList(const std::vector<std::pair<std::string, int>>& renamed, std::size_t most);
-
 }  // namespace grafokhod
