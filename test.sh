@@ -16,5 +16,5 @@ status=0
 ctest --output-on-failure --timeout 600 -j "$cores" || status=$?
 # The test programs run in shards, so CTest counts a shard, not the tests it
 # skipped: name those here.
-grep -h '^\[  SKIPPED \] [A-Za-z]' Testing/Temporary/LastTest.log | sort -u || true
+grep -h '^\[  SKIPPED \] [A-Za-z]' Testing/Temporary/LastTest.log | grep -v ' ms)$' | sort -u || true
 exit "$status"
