@@ -28,26 +28,25 @@
 #include <random>
 #include <string>
 
-#include "script/script_mode.h"
 #include "bench/synthetic.h"
+#include "editing/refresh_steps.h"
+#include "exchange/exchange.h"
+#include "files/gph_file.h"
 #include "graph/bridges.h"
 #include "graph/cycle_search.h"
+#include "graph/exercises.h"
 #include "graph/fleury.h"
 #include "graph/route_inspection.h"
-#include "exchange/exchange.h"
-#include "graph/exercises.h"
 #include "layout/graph_layout.h"
-#include "files/gph_file.h"
-#include "editing/layout.h"
+#include "script/script_mode.h"
 #include "ui/help/form2.h"
 #include "ui/main/form1.h"
-#include "ui/teaching/teaching_windows.h"
-#include "ui/teaching/check_window.h"
 #include "ui/teaching/analysis_window.h"
-#include "cli/teaching_input.h"
+#include "ui/teaching/check_window.h"
+#include "ui/style/style.h"
 #include "ui/teaching/player_window.h"
 #include "ui/teaching/practice_window.h"
-#include "ui/style/style.h"
+#include "ui/teaching/teaching_windows.h"
 
 namespace {
 
@@ -305,7 +304,6 @@ struct FileLimitWindows {
 
     explicit FileLimitWindows(const FileLimitFile& file)
     {
-        form.SetTeachingGraphReader(ReadTeachingGraphFile);
         boxes.QueueAnswer(file.path);
     }
     void open()
