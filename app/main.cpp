@@ -4,11 +4,13 @@
 // that the others start without loading Qt's GUI libraries.
 #include <csignal>
 #include <iostream>
+#include <new>
 #include <optional>
 
 #include "cli/cycle_modes.h"
 #include "cli/command_line.h"
 #include "cli/explain_modes.h"
+#include "cli/failure.h"
 #include "cli/import_mode.h"
 #include "cli/standard_streams.h"
 #include "gui_loader.h"
@@ -58,11 +60,17 @@ int main(int argc, char** argv)
     // closed descriptor) or a read that failed ends with its line and status 2.
     // Static, so that it also flushes when something calls exit().
     static grafokhod::StandardStreams streams;
-    const std::optional<grafokhod::CommandLine> line =
-        grafokhod::ParseOrSay(grafokhod::ProgramArguments(argc, argv), std::cerr);
-    if (!line)
-        return 2;
-    if (const std::optional<int> status = runBatchMode(*line))
-        return streams.Finish(*status, std::cerr);
-    return streams.Finish(grafokhod::RunGuiMain(argc, argv), std::cerr);
+    // Memory that runs out ends a form with one line and status 2 (a form
+    // that reads files says which file it was reading).
+    try {
+        const std::optional<grafokhod::CommandLine> line =
+            grafokhod::ParseOrSay(grafokhod::ProgramArguments(argc, argv), std::cerr);
+        if (!line)
+            return 2;
+        if (const std::optional<int> status = runBatchMode(*line))
+            return streams.Finish(*status, std::cerr);
+        return streams.Finish(grafokhod::RunGuiMain(argc, argv), std::cerr);
+    } catch (const std::bad_alloc&) {
+        return streams.Finish(grafokhod::SayOutOfMemory(std::cerr), std::cerr);
+    }
 }

@@ -1,6 +1,7 @@
 // --explain, --check and --fleury: what a graph file says to a teacher.
 #include <algorithm>
 #include <istream>
+#include <new>
 #include <ostream>
 #include <sstream>
 #include <utility>
@@ -143,8 +144,18 @@ ExplainedPart explainOne(const QString& file, const CommandLine& line)
 int RunExplain(const CommandLine& line, std::ostream& out, std::ostream& err)
 {
     std::vector<ExplainedPart> parts(static_cast<std::size_t>(line.files.size()));
-    OrderedWork work(parts.size(),
-                     [&](std::size_t i) { parts[i] = explainOne(line.files[static_cast<int>(i)], line); });
+    OrderedWork work(parts.size(), [&](std::size_t i) {
+        const QString& file = line.files[static_cast<int>(i)];
+        // Memory that runs out on one file leaves its line; the files after it are still tried.
+        try {
+            parts[i] = explainOne(file, line);
+        } catch (const std::bad_alloc& e) {
+            std::ostringstream err;
+            SayFailure(err, file, e, FileStep::Read);
+            parts[i] = ExplainedPart();
+            parts[i].err = err.str();
+        }
+    });
     int status = 0;
     bool first = true;
     work.UseInOrder([&](std::size_t i) {

@@ -2,7 +2,10 @@
 
 #include <QFile>
 
+#include <sys/resource.h>
+
 #include <cctype>
+#include <new>
 #include <ostream>
 
 #include "exchange/formats.h"
@@ -45,6 +48,8 @@ std::string FailureText(const std::exception& e, FileStep step)
     const auto* io = dynamic_cast<const InOutError*>(&e);
     if (dynamic_cast<const FormatError*>(&e))
         return e.what();
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return OutOfMemoryText(MemoryLimited());
     if (const auto* staging = dynamic_cast<const StagingError*>(&e))
         return SetFailureText(*staging);
     // A failure the program words itself (a picture or a PDF not written) has no system cause.
@@ -64,6 +69,22 @@ int SayFailure(std::ostream& err, const QString& path, const std::string& text)
 int SayFailure(std::ostream& err, const QString& path, const std::exception& e, FileStep step)
 {
     return SayFailure(err, path, FailureText(e, step));
+}
+
+bool MemoryLimited()
+{
+    for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+        rlimit limit{};
+        if (getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+            return true;
+    }
+    return false;
+}
+
+int SayOutOfMemory(std::ostream& err)
+{
+    err << "grafokhod: " << OutOfMemoryText(MemoryLimited()) << '\n' << std::flush;
+    return 2;
 }
 
 int SayStreamFailure(std::ostream& err, FileStep step, int code)

@@ -24,6 +24,13 @@ std::string FailureText(const std::exception& e, FileStep step);
 int SayFailure(std::ostream& err, const QString& path, const std::string& text);
 int SayFailure(std::ostream& err, const QString& path, const std::exception& e, FileStep step);
 
+// Whether the process runs under a limit of its own memory (ulimit -v, -d).
+bool MemoryLimited();
+
+// "grafokhod: не хватило памяти; закройте другие программы и повторите" on
+// err (with the limit to lift, under one); returns 2.
+int SayOutOfMemory(std::ostream& err);
+
 // A failed read of standard input (step Read) or write of standard output
 // (Write), code the system's error number, said on err in one line:
 // "grafokhod: не удалось записать стандартный вывод: на диске нет места;

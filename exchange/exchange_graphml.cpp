@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <new>
 #include <string_view>
 #include <exception>
 
@@ -115,7 +116,7 @@ NamedGraph ReadGraphMl(const std::string& text)
     GraphMlReader reader;
     reader.parser = XML_ParserCreateNS(nullptr, '|');
     if (!reader.parser)
-        throw FormatError("не хватило памяти для разбора XML");
+        throw std::bad_alloc();
     XML_SetUserData(reader.parser, &reader);
     XML_SetElementHandler(reader.parser, startElement, endElement);
     // Expat copies what it is given into a buffer of its own: given in
@@ -128,6 +129,11 @@ NamedGraph ReadGraphMl(const std::string& text)
         status = XML_Parse(reader.parser, text.data() + at - size, static_cast<int>(size), at == text.size());
         if (status != XML_STATUS_OK || at == text.size())
             break;
+    }
+    // Memory that ran out inside expat is said as anywhere else, not as a fault of the file.
+    if (status == XML_STATUS_ERROR && XML_GetErrorCode(reader.parser) == XML_ERROR_NO_MEMORY && !reader.caught) {
+        XML_ParserFree(reader.parser);
+        throw std::bad_alloc();
     }
     if (status == XML_STATUS_ERROR && reader.error.empty())
         reader.error = "строка " + IntToStr(static_cast<int>(XML_GetCurrentLineNumber(reader.parser))) +

@@ -619,7 +619,8 @@ int RunScript(std::istream& in, TForm1& form1, TForm2& form2, ScriptBoxes& boxes
 {
     Runner runner(form1, form2, boxes, out);
     std::string line;
-    for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
+    int lineNumber = 1;
+    for (; std::getline(in, line); ++lineNumber) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (skipped(line))
@@ -633,6 +634,11 @@ int RunScript(std::istream& in, TForm1& form1, TForm2& form2, ScriptBoxes& boxes
         QCoreApplication::processEvents();
         if (form1.Application().Terminated())
             return 0;
+    }
+    // A line that could not be read (memory ran out for it) is no end of the script.
+    if (in.bad()) {
+        err << "script line " << lineNumber << ": cannot be read: out of memory" << std::endl;
+        return 2;
     }
     return 0;
 }

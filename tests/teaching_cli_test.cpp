@@ -487,6 +487,17 @@ TEST(FileFailureText, RefusalsOfTheProgramsOwnStandAsTheyAre)
               "Не удалось записать рисунок в формате PNG.");
 }
 
+// Memory that ran out is said in Russian with what to do, not as
+// "std::bad_alloc."; under a limit of the process's own, that limit is named.
+// (The program out of memory as a whole: scripts/memory-check.sh, which the
+// package check runs on the optimised build.)
+TEST(FileFailureText, MemoryThatRanOut)
+{
+    EXPECT_EQ(FailureText(std::bad_alloc(), FileStep::Read),
+              MemoryLimited() ? "не хватило памяти, которую разрешает ограничение (ulimit -v); снимите ограничение"
+                              : "не хватило памяти; закройте другие программы и повторите");
+}
+
 struct FormFailureCase {
     const char* name;
     std::vector<const char*> args;  // run in the fixture's folder

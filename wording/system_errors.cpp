@@ -128,6 +128,12 @@ std::string StreamFailureText(FileStep step, int code)
                                   : withCause("не удалось записать стандартный вывод", CauseOf(e, step));
 }
 
+std::string OutOfMemoryText(bool limited)
+{
+    return limited ? "не хватило памяти, которую разрешает ограничение (ulimit -v); снимите ограничение"
+                   : "не хватило памяти; закройте другие программы и повторите";
+}
+
 std::string SetFailureText(const StagingError& e)
 {
     const std::string& path = e.Path();

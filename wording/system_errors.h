@@ -38,6 +38,11 @@ std::string FileFailureText(const InOutError& e, FileStep step);
 // вывод: на диске нет места; освободите место или выберите другой диск".
 std::string StreamFailureText(FileStep step, int code);
 
+// Memory that ran out: "не хватило памяти; закройте другие программы и
+// повторите", or, where a limit of the process's own (ulimit -v, -d) set the
+// bound, that the limit is to be lifted.
+std::string OutOfMemoryText(bool limited);
+
 // A step of building or placing a set that failed, with its cause: "не
 // удалось создать папку «01» набора: на диске нет места; освободите место
 // или выберите другой диск"; a destination refused as it stands ("папка не
