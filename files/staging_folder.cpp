@@ -178,6 +178,22 @@ std::vector<std::string> entriesOf(const std::string& folder, SetStep step)
 
 }  // namespace
 
+namespace {
+
+// What path, a symbolic link that leads nowhere, points to; "" when path is
+// no such link.
+std::string danglingTarget(const std::string& path)
+{
+    struct stat st { };
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return {};
+    std::vector<char> target(static_cast<std::size_t>(std::max<off_t>(st.st_size, 255)) + 1);
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+    return length > 0 ? std::string(target.data(), static_cast<std::size_t>(length)) : path;
+}
+
+}  // namespace
+
 StagingError::StagingError(SetStep step, std::string path, int code)
     : InOutError("set of files: step " + std::to_string(static_cast<int>(step)) + " failed at " + path, code),
       step_(step),
@@ -198,6 +214,9 @@ StagingFolder::StagingFolder(const std::string& destination)
         inside_ = true;
         makeHidden(destination_, kInsidePrefix);
     } else {
+        // A link to a folder that is not there would be replaced by the set, or refuse it: said as it is.
+        if (const std::string target = danglingTarget(destination_); !target.empty())
+            throw StagingError(SetStep::DanglingLink, target, ENOENT);
         const auto [parent, name] = splitPath(destination_);
         makeHidden(parent, "." + name + ".");
     }

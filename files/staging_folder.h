@@ -13,6 +13,7 @@ namespace grafokhod {
 // The step of building or placing a set that failed.
 enum class SetStep {
     NotAFolder,  // the destination is there and is not a folder
+    DanglingLink,  // the destination is a symbolic link to Path(), which is not there
     NotEmpty,  // the destination is a folder that holds something
     ReadDestination,  // reading the destination folder
     MakeHidden,  // making the hidden folder in Path()
@@ -21,6 +22,7 @@ enum class SetStep {
     Name,  // giving the hidden folder the destination's name
     ReadHidden,  // reading the hidden folder
     Move,  // moving the entry Path() into the destination
+    WriteFile,  // writing the set's file Path() (a name inside the set: "01/03.png")
 };
 
 // A step of building or placing a set that failed, with the path it was

@@ -149,6 +149,16 @@ double widestFrame(int n)
     return 12 * std::sqrt(static_cast<double>(n)) + 10;
 }
 
+// The widest frame a drawing is taken in while another fits: a long one (a
+// path drawn along a line) is worth its room, but a spread that had to grow
+// a centre clear of an edge it nearly lay on can come out hundreds of times
+// larger than the graph needs, too large for any page or picture (a planar
+// drawing so large gives way to one with a few crossings).
+double widestCrossingFreeFrame(int n)
+{
+    return 3 * widestFrame(n);
+}
+
 // A layout to spread, with its crossings (which scaling keeps); a planar
 // drawing is relaxed first, only when its turn comes.
 struct Unspread {
@@ -157,12 +167,13 @@ struct Unspread {
     bool planar = false;
 };
 
-// A spread candidate and how good it is: no more crossings than the best
-// circular order, a frame no wider than widestFrame (a drawing without
-// crossings fits whatever its frame), then the fewest crossings, then the
-// smallest frame.
+// A spread candidate and how good it is: a frame no wider than
+// widestCrossingFreeFrame, no more crossings than the best circular order, a
+// frame no wider than widestFrame (a drawing without crossings fits whatever
+// its frame), then the fewest crossings, then the smallest frame.
 struct Scored {
     std::vector<LayoutPoint> at;
+    bool drawable = false;
     bool withinCircle = false;
     bool fits = false;
     bool bounded = false;  // the frame no wider than widestFrame, whatever the crossings
@@ -171,6 +182,8 @@ struct Scored {
 
     bool before(const Scored& other) const
     {
+        if (drawable != other.drawable)
+            return drawable;
         if (withinCircle != other.withinCircle)
             return withinCircle;
         if (fits != other.fits)
@@ -193,7 +206,9 @@ void spreadBothWays(std::optional<Scored>& best, const Unspread& unspread, const
         candidate.withinCircle = candidate.crossings <= circleCrossings;
         const GraphLayout box = LayoutOf(candidate.at);
         const int n = static_cast<int>(candidate.at.size());
-        candidate.bounded = std::max(box.width, box.height) <= widestFrame(n);
+        const double frame = std::max(box.width, box.height);
+        candidate.drawable = frame <= widestCrossingFreeFrame(n);
+        candidate.bounded = frame <= widestFrame(n);
         candidate.fits = candidate.bounded || candidate.crossings == 0;
         candidate.area = box.width * box.height;
         if (!best || candidate.before(*best))

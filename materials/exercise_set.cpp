@@ -16,10 +16,27 @@
 #include "render/graph_picture.h"
 #include "render/picture.h"
 #include "wording/analysis_text.h"
+#include "wording/material_text.h"
 
 namespace grafokhod {
 
 namespace {
+
+// Runs write, which writes the set's file `name` (inside the set: "01/03.png"):
+// a system error there (a full disk) is said with the file's name, not as
+// the making of a folder. The program's own refusals stand as they are.
+template <typename Write> void writingFile(const std::string& name, Write write)
+{
+    try {
+        write();
+    } catch (const StagingError&) {
+        throw;
+    } catch (const InOutError& e) {
+        if (e.code() == 0)
+            throw;
+        throw StagingError(SetStep::WriteFile, name, e.code());
+    }
+}
 
 // The exercise's graph file under name (without suffix, with its folder)
 // in the staging folder; its answers.csv row, and what the worksheet shows
@@ -28,7 +45,7 @@ std::string writeExercise(const StagingFolder& staging, const std::string& name,
                           WorksheetExercise& sheet)
 {
     const GraphFile file = StoreGraph(exercise.n, exercise.edges);
-    WriteGraphFile(staging.Path(name + ".gph"), file);
+    writingFile(name + ".gph", [&] { WriteGraphFile(staging.Path(name + ".gph"), file); });
     // The answer and the picture of the graph as the program opens it.
     const FileEdgeList opened = EdgesFromFile(file);
     const CycleSearch search = SearchCycleInEdges(opened.vertexCount, opened.edges);
@@ -56,9 +73,16 @@ void writePictures(const StagingFolder& staging, const std::vector<std::string>&
     for (WorksheetVariant& variant : sheets)
         for (WorksheetExercise& exercise : variant.exercises)
             all.push_back(&exercise);
-    OrderedWork drawing(all.size(),
-                        [&all](std::size_t i) { all[i]->png = PngBytes(LaidOutImage(all[i]->layout, all[i]->edges)); });
-    drawing.UseInOrder([&](std::size_t i) { WriteFileSafely(staging.Path(names[i] + ".png"), all[i]->png); });
+    OrderedWork drawing(all.size(), [&](std::size_t i) {
+        // A picture too large to make is refused by name rather than left for the painter to fail on.
+        const QSize size = LaidOutImageSize(all[i]->layout);
+        if (size.width() > kLargestPictureSide || size.height() > kLargestPictureSide)
+            throw LimitError(PictureTooLargeText(names[i] + ".png", size.width(), size.height(), kLargestPictureSide));
+        all[i]->png = PngBytes(LaidOutImage(all[i]->layout, all[i]->edges));
+    });
+    drawing.UseInOrder([&](std::size_t i) {
+        writingFile(names[i] + ".png", [&] { WriteFileSafely(staging.Path(names[i] + ".png"), all[i]->png); });
+    });
 }
 
 }  // namespace
@@ -90,13 +114,14 @@ void WriteExerciseSet(const ExerciseSetPlan& plan, const std::string& folder)
         }
     }
     writePictures(staging, pictureNames, sheets);
-    WriteFileSafely(staging.Path("answers.csv"), answers);
+    writingFile("answers.csv", [&] { WriteFileSafely(staging.Path("answers.csv"), answers); });
     if (plan.pdf) {
-        WriteWorksheetPdf(staging.Path("worksheet.pdf"), sheets, plan.title);
-        WriteAnswerKeyPdf(staging.Path("key.pdf"), sheets);
+        writingFile("worksheet.pdf", [&] { WriteWorksheetPdf(staging.Path("worksheet.pdf"), sheets, plan.title); });
+        writingFile("key.pdf", [&] { WriteAnswerKeyPdf(staging.Path("key.pdf"), sheets); });
     }
     if (plan.moodle)
-        WriteFileSafely(staging.Path("quiz.xml"), MoodleQuiz(plan.title, sheets, plan.inFolders));
+        writingFile("quiz.xml",
+                    [&] { WriteFileSafely(staging.Path("quiz.xml"), MoodleQuiz(plan.title, sheets, plan.inFolders)); });
     staging.Commit("answers.csv");  // the answers last: they speak for the set
 }
 

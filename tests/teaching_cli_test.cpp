@@ -31,6 +31,7 @@
 #include "editing/editing.h"
 #include "exchange/exchange.h"
 #include "files/gph_file.h"
+#include "render/graph_picture.h"
 #include "render/picture.h"
 #include "row_name.h"
 #include "session.h"
@@ -1069,6 +1070,82 @@ TEST_F(TeacherCommandLine, GenerateOntoAReadOnlyStickSaysSoInRussian)
     EXPECT_EQ(ran.status, 2);
     EXPECT_EQ(ran.err, "grafokhod: stick: не удалось создать скрытую папку для набора в папке «stick»: файловая "
                        "система открыта только для чтения; выберите другую папку\n");
+}
+
+struct FullStickCase {
+    const char* name;
+    const char* size;  // of the stick's file system
+    std::vector<const char*> args;  // after --generate, with --out stick/set
+    const char* file;  // the set's file the line names
+};
+
+class GenerateOntoAFullStick : public TeacherCommandLine, public testing::WithParamInterface<FullStickCase> { };
+
+// A set that does not fit names the file it was writing, not the making of
+// a folder, and leaves nothing.
+TEST_P(GenerateOntoAFullStick, NamesTheFileThatDidNotFit)
+{
+    const QString stick = dir.filePath(QStringLiteral("stick"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("stick")));
+    const std::string options = std::string("size=") + GetParam().size;
+    if (::mount("tmpfs", QFile::encodeName(stick).constData(), "tmpfs", 0, options.c_str()) != 0)
+        GTEST_SKIP() << "this user may not mount a file system";
+    QStringList args = {QStringLiteral("--generate")};
+    for (const char* arg : GetParam().args)
+        args << QString::fromUtf8(arg);
+    const Ran ran = program(args << QStringLiteral("--out") << QStringLiteral("stick/set"), dir.path());
+    const QStringList onStick = QDir(stick).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    ::umount2(QFile::encodeName(stick).constData(), MNT_DETACH);
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.err, std::string("grafokhod: stick/set: не удалось записать файл «") + GetParam().file +
+                           "» набора: на диске нет места; освободите место или выберите другой диск\n");
+    EXPECT_EQ(onStick.join(' ').toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GenerateOntoAFullStick,
+    testing::Values(FullStickCase{"AGraphFile", "64k", {"6", "--seed", "1"}, "06.gph"},
+                    FullStickCase{"AGraphFileOfAVariant", "64k", {"3", "--variants", "2", "--seed", "1"}, "02/03.gph"},
+                    FullStickCase{"APicture", "60k", {"3", "--seed", "7"}, "01.png"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// DIR a symbolic link to a folder that is not there: said as it is (the set
+// was built and then could not take the link's name, "часть пути — не папка").
+TEST_F(TeacherCommandLine, GenerateOntoALinkToNoFolderSaysSo)
+{
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone")), dir.filePath(QStringLiteral("link"))));
+    const Ran ran = program({QStringLiteral("--generate"), QStringLiteral("3"), QStringLiteral("--seed"),
+                             QStringLiteral("7"), QStringLiteral("--out"), QStringLiteral("link")},
+                            dir.path());
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.err, "grafokhod: link: это символическая ссылка на «" +
+                           dir.filePath(QStringLiteral("gone")).toStdString() +
+                           "», а такой папки нет: создайте её или укажите другую папку\n");
+    // The link as it was, and nothing beside it (a link that leads nowhere is listed among "system" entries).
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+                  .join(' ')
+                  .toStdString(),
+              "link");
+}
+
+// Thirty exercises of 5 to 20 vertices, seed 2: one drawing of its layouts
+// had to grow a centre clear of an edge it nearly lay on, 43,491 radii wide
+// (a picture of 70 billion pixels, and nothing made); another layout is
+// taken, and every picture is one a painter can make.
+TEST_F(TeacherCommandLine, GenerateMakesEveryPictureOfASetWhoseLayoutOnceRanAway)
+{
+    const Ran ran =
+        program({QStringLiteral("--generate"), QStringLiteral("30"), QStringLiteral("--seed"), QStringLiteral("2"),
+                 QStringLiteral("--vertices"), QStringLiteral("5-20"), QStringLiteral("--out"), QStringLiteral("set")},
+                dir.path());
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_EQ(ran.err, "");
+    for (int k = 1; k <= 30; ++k) {
+        const QImage picture(dir.filePath(QStringLiteral("set/%1.png").arg(k, 2, 10, QLatin1Char('0'))));
+        EXPECT_FALSE(picture.isNull()) << k;
+        EXPECT_LE(std::max(picture.width(), picture.height()), kLargestPictureSide) << k;
+    }
 }
 
 // A run stopped by a signal removes what it made and ends as killed by it;

@@ -140,6 +140,11 @@ std::string SetFailureText(const StagingError& e)
     switch (e.Step()) {
     case SetStep::NotAFolder:
         return "это не папка";
+    case SetStep::DanglingLink:
+        return "это символическая ссылка на " + quoted(path) +
+               ", а такой папки нет: создайте её или укажите другую папку";
+    case SetStep::WriteFile:
+        return withCause("не удалось записать файл " + quoted(path) + " набора", CauseOf(e, FileStep::Write));
     case SetStep::NotEmpty:
         return "папка не пуста: выберите новую или пустую папку";
     case SetStep::ReadDestination:
