@@ -12,6 +12,7 @@
 #include "editing/refresh_steps.h"
 #include "exchange/formats.h"
 #include "graph/exercises.h"
+#include "wording/material_text.h"
 
 namespace grafokhod {
 
@@ -174,6 +175,32 @@ std::optional<long long> numberOption(const QCommandLineParser& parser, const Op
     return value;
 }
 
+// The title, its blanks run together, into line; false with error said
+// when it shows nothing (blank, or only characters that print as nothing,
+// such as a zero-width space), holds a control character or a
+// non-character (the question bank's XML cannot hold them), or is longer
+// than kLongestTitle characters.
+bool readTitle(const QString& given, CommandLine& line, QString& error)
+{
+    line.title = given.simplified();
+    const QList<uint> characters = line.title.toUcs4();
+    const auto shows = [](uint c) { return !QChar::isSpace(c) && QChar::category(c) != QChar::Other_Format; };
+    if (std::none_of(characters.begin(), characters.end(), shows)) {
+        error = QStringLiteral("--title требует непустой текст");
+        return false;
+    }
+    for (const uint c : characters)
+        if (QChar::category(c) == QChar::Other_Control || QChar::isNonCharacter(c) || QChar::isSurrogate(c)) {
+            error = QString::fromStdString(TitleControlText(c));
+            return false;
+        }
+    if (characters.size() > kLongestTitle) {
+        error = QString::fromStdString(TitleTooLongText(characters.size(), kLongestTitle));
+        return false;
+    }
+    return true;
+}
+
 // --vertices A-B (or A alone) into line; false with error set when it is bad.
 bool readVertexRange(const QString& text, CommandLine& line, QString& error)
 {
@@ -223,13 +250,8 @@ bool readGenerateOptions(const QCommandLineParser& parser, CommandLine& line, QS
     }
     line.pdf = parser.isSet(QStringLiteral("pdf"));
     line.moodle = parser.isSet(QStringLiteral("moodle"));
-    if (parser.isSet(QStringLiteral("title"))) {
-        line.title = parser.value(QStringLiteral("title")).simplified();
-        if (line.title.isEmpty()) {
-            error = QStringLiteral("--title требует непустой текст");
-            return false;
-        }
-    }
+    if (parser.isSet(QStringLiteral("title")) && !readTitle(parser.value(QStringLiteral("title")), line, error))
+        return false;
     if (parser.isSet(QStringLiteral("verdict"))) {
         line.verdict = parser.value(QStringLiteral("verdict"));
         if (!QStringList{QStringLiteral("cycle"), QStringLiteral("path"), QStringLiteral("none"),

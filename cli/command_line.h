@@ -9,6 +9,11 @@
 
 namespace grafokhod {
 
+// The longest --title taken, in characters: about three lines of the
+// sheet's title row, and well within the 255 a Moodle category's name holds
+// with "/Задание k" after it.
+inline constexpr int kLongestTitle = 100;
+
 struct CommandLine {
     enum class Mode {
         Window,

@@ -6,6 +6,7 @@
 #include "cli/generate_mode.h"
 
 #include "cli/failure.h"
+#include "wording/material_text.h"
 #include "drawing/font.h"
 #include "files/staging_folder.h"
 #include "graph/exercises.h"
@@ -46,6 +47,12 @@ int RunGenerate(const CommandLine& line, unsigned seed, std::ostream& err, bool 
     if (!PrintFaceInstalled()) {
         err << "grafokhod: не найден шрифт " << kFontFamilies[0]
             << " (пакет fonts-liberation2): без него рисунки и листы не сделать" << seedNote << std::endl;
+        return 2;
+    }
+    // A title the sheet cannot show whole is refused before anything is made.
+    if (const QString missing = line.pdf ? FirstCharacterWithoutPrintGlyph(line.title) : QString();
+        !missing.isEmpty()) {
+        err << "grafokhod: " << TitleGlyphText(missing.toStdString(), kFontFamilies[0]) << seedNote << std::endl;
         return 2;
     }
     const std::optional<Verdict> wanted = wantedVerdict(line.verdict);

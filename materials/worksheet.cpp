@@ -165,9 +165,10 @@ double drawTitleRow(QPainter& painter, double width, const QString& title, const
     SetPrintFont(painter, kHeadingSize, true);
     const double variantWidth = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(variant);
     const double titleWidth = std::max(mm(20), width - variantWidth - mm(8));
+    // Anyone's title: a word too long for its column is cut rather than run through the variant's number.
     if (!draw)
-        return ParagraphHeight(painter, titleWidth, title, kTitleSize, true);
-    const double height = DrawParagraph(painter, QPointF(0, 0), titleWidth, title, kTitleSize, true);
+        return ParagraphHeight(painter, titleWidth, title, kTitleSize, true, LongWords::Cut);
+    const double height = DrawParagraph(painter, QPointF(0, 0), titleWidth, title, kTitleSize, true, LongWords::Cut);
     SetPrintFont(painter, kHeadingSize, true);
     painter.drawText(QPointF(width - variantWidth, titleAscent), variant);
     return height;

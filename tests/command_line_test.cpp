@@ -63,6 +63,56 @@ TEST(ParseTitle, CollapsedOrRefused)
     EXPECT_EQ(error, QStringLiteral("--title требует непустой текст"));
 }
 
+struct TitleCase {
+    const char* name;
+    QString title;
+    std::string error;  // "" when the title is taken
+};
+
+class ParseTitleTable : public testing::TestWithParam<TitleCase> { };
+
+// A title that shows nothing is refused as a blank one is; a control
+// character or a non-character (the question bank's XML cannot hold them,
+// "PCDATA invalid Char value 27") is refused by its code; so is a title
+// longer than the sheet's title row and a Moodle category's name hold.
+TEST_P(ParseTitleTable, TakenOrRefusedWithTheReason)
+{
+    QString error;
+    const auto line =
+        ParseCommandLine({QStringLiteral("grafokhod"), QStringLiteral("--generate"), QStringLiteral("6"),
+                          QStringLiteral("--out"), QStringLiteral("d"), QStringLiteral("--title"), GetParam().title},
+                         error);
+    EXPECT_EQ(line.has_value(), GetParam().error.empty());
+    EXPECT_EQ(error.toStdString(), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseTitleTable,
+    testing::Values(
+        TitleCase{"OnlyAZeroWidthSpace", QString(QChar(0x200B)), "--title требует непустой текст"},
+        TitleCase{"InvisibleBetweenBlanks", QStringLiteral(" \u2060 \uFEFF "), "--title требует непустой текст"},
+        TitleCase{"ZeroWidthJoinerInAWord", QStringLiteral("Тест\u200Dы"), ""},
+        TitleCase{"Escape", QStringLiteral("Тест\x1b[31m"),
+                  "--title содержит управляющий знак U+001B, которому не место ни на листе, ни в вопросах Moodle; "
+                  "уберите его"},
+        TitleCase{"StartOfHeading",
+                  QStringLiteral("a\x01"
+                                 "b"),
+                  "--title содержит управляющий знак U+0001, которому не место ни на листе, ни в вопросах Moodle; "
+                  "уберите его"},
+        TitleCase{"NonCharacter", QStringLiteral("a\uFFFEb"),
+                  "--title содержит управляющий знак U+FFFE, которому не место ни на листе, ни в вопросах Moodle; "
+                  "уберите его"},
+        TitleCase{"ControlOfTheSecondSet", QStringLiteral("a\u009Bb"),
+                  "--title содержит управляющий знак U+009B, которому не место ни на листе, ни в вопросах Moodle; "
+                  "уберите его"},
+        TitleCase{"TheLongest", QString(100, QChar(0x0428)), ""},
+        TitleCase{"OneTooLong", QString(101, QChar(0x0428)),
+                  "--title длиннее 100 знаков (в нём 101): ни в строке над заданиями, ни в названии категории Moodle "
+                  "он не поместится; сократите его"},
+        TitleCase{"LettersBeyondTheFirstPlane", QString::fromUcs4(U"\U0001D400", 1).repeated(100), ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 using M = CommandLine::Mode;
 INSTANTIATE_TEST_SUITE_P(
     Table, ParseArguments,

@@ -1148,6 +1148,25 @@ TEST_F(TeacherCommandLine, GenerateMakesEveryPictureOfASetWhoseLayoutOnceRanAway
     }
 }
 
+// A title with a character the print face has no glyph for (an emoji: an
+// empty box on the sheet, and missing from its text) is refused before
+// anything is made, when there is a sheet to print it on.
+TEST_F(TeacherCommandLine, GenerateRefusesATitleTheSheetCannotShow)
+{
+    const QStringList args = {QStringLiteral("--generate"), QStringLiteral("3"),      QStringLiteral("--seed"),
+                              QStringLiteral("7"),          QStringLiteral("--out"),  QStringLiteral("set"),
+                              QStringLiteral("--title"),    QStringLiteral("Графы 😀")};
+    const Ran refused = program(QStringList(args) << QStringLiteral("--pdf"), dir.path());
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "grafokhod: --title содержит «😀», а в шрифте Liberation Sans такого знака нет: на листе "
+                           "вместо него был бы пустой квадрат; уберите его или замените\n");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("set"))));
+    // Without a sheet the title only names the question bank's categories: taken.
+    const Ran taken = program(QStringList(args) << QStringLiteral("--moodle"), dir.path());
+    EXPECT_EQ(taken.status, 0) << taken.err;
+    EXPECT_TRUE(bytes(dir.filePath(QStringLiteral("set/quiz.xml"))).contains("Графы 😀/Задание 1"));
+}
+
 // A run stopped by a signal removes what it made and ends as killed by it;
 // one killed outright (SIGKILL) leaves its hidden folder, which the next run
 // removes, since the lock in it is no longer held.

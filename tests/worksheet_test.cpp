@@ -354,6 +354,7 @@ struct Word {
     QString text;
     double top;
     double height;
+    double left = 0, right = 0;
 };
 
 // The words of each page with their boxes, as pdftotext -bbox reads them.
@@ -362,15 +363,16 @@ std::vector<std::vector<Word>> pageWords(const QString& pdf)
     const ToolOutput boxes = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     EXPECT_EQ(boxes.status, 0) << boxes.err.toStdString();
     std::vector<std::vector<Word>> pages;
-    const QRegularExpression word(
-        QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     for (const QString& page : boxes.out.split(QStringLiteral("<page "), Qt::SkipEmptyParts).mid(1)) {
         pages.emplace_back();
         auto match = word.globalMatch(page);
         while (match.hasNext()) {
             const QRegularExpressionMatch m = match.next();
-            const double top = m.captured(1).toDouble();
-            pages.back().push_back({m.captured(3), top, m.captured(2).toDouble() - top});
+            const double top = m.captured(2).toDouble();
+            pages.back().push_back({m.captured(5), top, m.captured(4).toDouble() - top, m.captured(1).toDouble(),
+                                    m.captured(3).toDouble()});
         }
     }
     return pages;
@@ -420,6 +422,54 @@ std::vector<std::pair<int, int>> answerLines(const QString& pdf, int page)
     }
     return lines;
 }
+
+struct TitleRow {
+    const char* name;
+    QString title;
+};
+
+class WorksheetTitle : public WorksheetPdf, public testing::WithParamInterface<TitleRow> { };
+
+// A title is wrapped within its column, a word too long for it cut where it
+// must be: nothing of it runs through "Вариант 1" or off the page, and the
+// lines to fill in and every exercise stay on the sheet.
+TEST_P(WorksheetTitle, StaysInItsColumnAndLeavesTheSheetWhole)
+{
+    WriteWorksheetPdf(localPath(worksheet), {variants[0]}, GetParam().title.toStdString());
+    const std::vector<std::vector<Word>> pages = pageWords(worksheet);
+    ASSERT_FALSE(pages.empty());
+    const std::vector<Word>& first = pages[0];
+    const auto variant = std::find_if(first.begin(), first.end(), [](const Word& w) { return w.text == "Вариант"; });
+    ASSERT_NE(variant, first.end());
+    const auto fillIn = std::find_if(first.begin(), first.end(), [](const Word& w) { return w.text == "Фамилия,"; });
+    ASSERT_NE(fillIn, first.end());
+    QString title;
+    for (const Word& w : first) {
+        if (w.top >= fillIn->top)
+            continue;
+        if (&w != &*variant && w.text != QStringLiteral("1")) {
+            EXPECT_LT(w.right, variant->left) << w.text.toStdString();
+            title += w.text;
+        }
+        EXPECT_GT(w.left, 0);
+    }
+    EXPECT_EQ(title, QString(GetParam().title).remove(QLatin1Char(' ')));
+    QString all;
+    for (const std::vector<Word>& page : pages)
+        for (const Word& w : page) {
+            EXPECT_LT(w.top + w.height, 842) << w.text.toStdString();
+            all += w.text + QLatin1Char(' ');
+        }
+    for (std::size_t i = 1; i <= variants[0].exercises.size(); ++i)
+        EXPECT_TRUE(all.contains(QStringLiteral("Задание %1 ").arg(i))) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WorksheetTitle,
+    testing::Values(TitleRow{"LongWordOfWideLetters", QString(99, QChar(0x0428))},
+                    TitleRow{"LongWordOfNarrowLetters", QString(99, QLatin1Char('i'))},
+                    TitleRow{"ManyWords", QStringLiteral("Контрольная работа по теме «Графы» ").repeated(3).trimmed()}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct LegibleRow {
     const char* name;
