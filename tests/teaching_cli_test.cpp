@@ -223,7 +223,8 @@ TEST_F(TeacherCommandLine, ExportTikzPicture)
     const QString tex = dir.filePath(QStringLiteral("g.tex"));
     ASSERT_EQ(program({QStringLiteral("--export"), source, tex}).status, 0);
     const QByteArray doc = bytes(tex);
-    EXPECT_TRUE(doc.startsWith("\\documentclass{article}\n\\usepackage[paperwidth=")) << doc.toStdString();
+    EXPECT_TRUE(doc.startsWith("\\documentclass{article}\n\\usepackage{tikz}\n\\usepackage{geometry}\n"))
+        << doc.toStdString();
     EXPECT_EQ(doc.count("\\node[vertex]"), 3);
     EXPECT_TRUE(doc.contains(") {3};\n"));
     EXPECT_TRUE(doc.contains("\\draw (v1) -- (v2);\n"));
@@ -241,6 +242,61 @@ TEST_F(TeacherCommandLine, ExportTikzPicture)
     EXPECT_EQ(latex.exitCode(), 0) << latex.readAllStandardOutput().toStdString();
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("g.pdf"))));
 }
+
+struct TexPageCase {
+    const char* name;
+    std::string edges;  // an edge list
+};
+
+class ExportTexPage : public TeacherCommandLine, public testing::WithParamInterface<TexPageCase> { };
+
+// Every graph the program draws is one page as pdflatex sets it, nothing
+// past its edges: loops that turn above a vertex at the top, circles whose
+// numbers are wider than their 3 mm, a picture of 99 vertices (once a blank
+// first page, then the picture with a vertex cut off, "Overfull \hbox").
+TEST_P(ExportTexPage, IsOnePageAsLatexSetsIt)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdflatex")).isEmpty())
+        GTEST_SKIP() << "pdflatex is not installed (scripts/install-deps.sh installs texlive-latex-base and "
+                        "texlive-pictures)";
+    const QString tex = dir.filePath(QStringLiteral("g.tex"));
+    const Ran exported = program({QStringLiteral("--export"), text("g.txt", GetParam().edges), tex});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    QProcess latex;
+    latex.setWorkingDirectory(dir.path());
+    latex.start(QStringLiteral("pdflatex"),
+                {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"), tex});
+    ASSERT_TRUE(latex.waitForFinished(120000));
+    ASSERT_EQ(latex.exitCode(), 0) << latex.readAllStandardOutput().toStdString();
+    const QByteArray log = bytes(dir.filePath(QStringLiteral("g.log")));
+    EXPECT_FALSE(log.contains("Overfull")) << log.toStdString();
+    EXPECT_FALSE(log.contains("Underfull")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Output written on g.pdf (1 page,")) << log.toStdString();
+}
+
+std::string completeEdges(int n)
+{
+    std::string edges;
+    for (int a = 1; a <= n; ++a)
+        for (int b = a + 1; b <= n; ++b)
+            edges += std::to_string(a) + " " + std::to_string(b) + "\n";
+    return edges;
+}
+
+std::string cycleEdges(int n)
+{
+    std::string edges;
+    for (int a = 1; a <= n; ++a)
+        edges += std::to_string(a) + " " + std::to_string(a % n + 1) + "\n";
+    return edges;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExportTexPage,
+                         testing::Values(TexPageCase{"LoopOnTop", "1 2\n1 2\n2 3\n3 3\n3 1\n"},
+                                         TexPageCase{"LoopsAtEveryVertex", "1 1\n1 1\n1 1\n1 2\n2 2\n"},
+                                         TexPageCase{"Complete99", completeEdges(99)},
+                                         TexPageCase{"Cycle60", cycleEdges(60)}, TexPageCase{"OneEdge", "1 2\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TeacherCommandLine, ImportNumbersNamesAndSaysSo)
 {
