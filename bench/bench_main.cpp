@@ -302,10 +302,7 @@ struct FileLimitWindows {
     TApplication app{QStringLiteral("grafokhod"), &boxes};
     TForm1 form{app};
 
-    explicit FileLimitWindows(const FileLimitFile& file)
-    {
-        boxes.QueueAnswer(file.path);
-    }
+    explicit FileLimitWindows(const FileLimitFile& file) { boxes.QueueAnswer(file.path); }
     void open()
     {
         form.N13->trigger();
@@ -355,6 +352,39 @@ void CheckAnswerAtFileLimit(benchmark::State& state)
         state.SkipWithError("the answer was not checked as it should be");
 }
 BENCHMARK(CheckAnswerAtFileLimit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The step player and "Тренировка" on that graph: one step on from the
+// middle of the walk, one move of a student's walk along the Euler cycle
+// from its start, each with its frame.
+void StepAndMoveAtFileLimit(benchmark::State& state)
+{
+    const FileLimitFile file;
+    FileLimitWindows windows(file);
+    windows.open();
+    PlayerWindow& player = windows.form.Teaching().Player();
+    PracticeWindow& practice = windows.form.Teaching().Practice();
+    const bool step = state.range(0) == 0;
+    (step ? windows.form.N9 : windows.form.N12)->trigger();
+    std::vector<int> walk;
+    for (const QString& v : QString::fromStdString(file.walk).split(QLatin1Char(' ')))
+        walk.push_back(v.toInt());
+    if (step)
+        player.GoToStep(static_cast<long long>(player.Steps() / 2));
+    else
+        practice.ClickVertex(walk[0]);
+    QCoreApplication::processEvents();
+    std::size_t next = 1;
+    for (auto _ : state) {
+        if (step) {
+            player.GoToStep(static_cast<long long>(player.Step()) + 1);
+            player.repaint();
+        } else {
+            practice.ClickVertex(walk[next++]);
+            practice.repaint();
+        }
+    }
+}
+BENCHMARK(StepAndMoveAtFileLimit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Start-up to the shown window and out again, as a process on the offscreen
 // platform: the program (an empty script shows the windows and ends) against

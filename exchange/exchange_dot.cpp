@@ -99,10 +99,9 @@ void cgraphFree(void*, void* memory)
     std::free(memory);
 }
 
-void cgraphClose(void*)
-{ }
-
-Agmemdisc_t g_cgraphMemory = {cgraphOpen, cgraphAlloc, cgraphResize, cgraphFree, cgraphClose};
+// No close, as cgraph's own has none: with one, agclose takes it that the
+// close frees the whole arena and frees no object itself.
+Agmemdisc_t g_cgraphMemory = {cgraphOpen, cgraphAlloc, cgraphResize, cgraphFree, nullptr};
 
 // agread under the memory guard: false when memory ran out. After that the
 // parser's and lexer's state is cgraph's half-built one, so it is not used

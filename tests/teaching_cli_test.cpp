@@ -232,15 +232,7 @@ TEST_F(TeacherCommandLine, ExportTikzPicture)
     EXPECT_TRUE(doc.contains("\\draw (v3) to[out=60,in=120,looseness=6] (v3);\n"));
     ASSERT_EQ(program({QStringLiteral("--export"), source, dir.filePath(QStringLiteral("again.tex"))}).status, 0);
     EXPECT_EQ(bytes(dir.filePath(QStringLiteral("again.tex"))), doc);
-    if (QStandardPaths::findExecutable(QStringLiteral("pdflatex")).isEmpty())
-        GTEST_SKIP() << "pdflatex is not installed";
-    QProcess latex;
-    latex.setWorkingDirectory(dir.path());
-    latex.start(QStringLiteral("pdflatex"),
-                {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"), tex});
-    ASSERT_TRUE(latex.waitForFinished(120000));
-    EXPECT_EQ(latex.exitCode(), 0) << latex.readAllStandardOutput().toStdString();
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("g.pdf"))));
+    // What pdflatex makes of it (this graph and others): ExportTexPage.
 }
 
 struct TexPageCase {
@@ -292,7 +284,7 @@ std::string cycleEdges(int n)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ExportTexPage,
-                         testing::Values(TexPageCase{"LoopOnTop", "1 2\n1 2\n2 3\n3 3\n3 1\n"},
+                         testing::Values(TexPageCase{"RepeatedEdgeAndALoop", "1 2\n1 2\n2 3\n3 3\n3 1\n"},
                                          TexPageCase{"LoopsAtEveryVertex", "1 1\n1 1\n1 1\n1 2\n2 2\n"},
                                          TexPageCase{"Complete99", completeEdges(99)},
                                          TexPageCase{"Cycle60", cycleEdges(60)}, TexPageCase{"OneEdge", "1 2\n"}),

@@ -473,8 +473,12 @@ SceneGeometry LayOutScene(const ViewScene& scene, const QFont& font)
     geometry.marks = shapesOf(scene.marks, &scene.edges, geometry.radius, loops);
     geometry.bounds = boundsOf(scene, geometry.edges);
 
+    // What the move numbers keep clear of is only gathered when there are
+    // numbers to place (a picture of 100,000 edges has 800,000 segments).
     std::vector<std::size_t> markLine;
-    Obstacles obstacles = obstaclesOf(scene, geometry, &markLine);
+    const bool numbered =
+        std::any_of(scene.marks.begin(), scene.marks.end(), [](const ViewEdge& e) { return !e.label.isEmpty(); });
+    Obstacles obstacles = numbered ? obstaclesOf(scene, geometry, &markLine) : Obstacles{};
     const QFontMetricsF metrics(LabelFont(font, geometry));
     placeTags(scene, geometry, metrics, obstacles);
     // The latest moves first: they take the best places.

@@ -95,7 +95,11 @@ void ScrolledText::fitHeight()
     probe.setTextInteractionFlags(label_->textInteractionFlags());
     probe.setText(QStringLiteral("x\n").repeated(lines_ - 1) + QStringLiteral("x"));
     const int most = probe.heightForWidth(std::max(width(), 1));
-    const int needed = label_->text().isEmpty() ? 0 : label_->heightForWidth(std::max(width(), 1));
+    // A long text needs more than a few lines at any width a screen has: not laid out again to see it.
+    const qsizetype length = label_->text().size();
+    const int needed = length == 0                         ? 0
+                       : length > LongTextLabel::kLongText ? most
+                                                           : label_->heightForWidth(std::max(width(), 1));
     setFixedHeight(std::min(needed, most));
 }
 
