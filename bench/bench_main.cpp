@@ -827,6 +827,10 @@ int main(int argc, char** argv)
                 "(target 1,000 ms)\n",
                 kMostEdges + 1, seconds("CheckAnswerAtFileLimit/0/iterations:3") * 1e3,
                 seconds("CheckAnswerAtFileLimit/1/iterations:3") * 1e3);
+    std::printf("On that graph a step of the step player from the middle of its walk: %.0f ms; a move of "
+                "\"Тренировка\": %.0f ms\n",
+                seconds("StepAndMoveAtFileLimit/0/iterations:3") * 1e3,
+                seconds("StepAndMoveAtFileLimit/1/iterations:3") * 1e3);
     const double program = seconds("StartupProgram/iterations:30");
     const double minimal = seconds("StartupMinimalWidgets/iterations:30");
     std::printf("Start-up to the shown window: %.1f ms; minimal Qt Widgets program %.1f ms; ratio %.2f (target 1.2)\n",
