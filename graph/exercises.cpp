@@ -100,7 +100,10 @@ struct Window {
 // The distinct graphs an exercise's variants wish for, whatever their number:
 // sizes are chosen where so many fit, so that variant k never depends on how
 // many variants follow it.
-constexpr int kRoomWanted = 30;
+constexpr std::size_t kRoomWanted = 30;
+// The graphs in pieces a window must hold for an exercise to be one: the
+// variants that no graph may repeat in, whatever their number.
+constexpr std::size_t kPiecesRoomWanted = 8;
 // Draws in a row that find no new graph before a window counts as exhausted:
 // while choosing sizes, and when the variants ask for more than were found.
 constexpr int kMissesWhileChoosing = 150;
@@ -187,21 +190,22 @@ std::vector<Window> windowsNear(Shape shape, int low, int high, int n, int m)
 // The exercise's column: the first window near the sizes drawn with room
 // for kRoomWanted graphs and apart from the windows of other exercises of
 // its shape, else the roomiest of those tried; bare graphs only where a
-// window holds nothing else.
+// window holds nothing else, and a window shared with another exercise
+// only where no other is left (more exercises of one shape than windows).
 Column placeColumn(Shape shape, int low, int high, SeededRandom& first, unsigned seed,
                    const std::vector<Column>& placed)
 {
     const int n = first.Between(low, high);
     const int m = first.Between(n + 1, n + n / 2 + 2);
-    for (const bool bare : {false, true}) {
+    for (const bool fallback : {false, true}) {
         std::optional<Column> best;
         int tried = 0;
         for (const Window& window : windowsNear(shape, low, high, n, m)) {
-            if (std::any_of(placed.begin(), placed.end(), [&](const Column& other) {
+            if (!fallback && std::any_of(placed.begin(), placed.end(), [&](const Column& other) {
                     return other.GetShape() == shape && other.GetWindow().Overlaps(window);
                 }))
                 continue;
-            Column column(shape, window, seed, bare);
+            Column column(shape, window, seed, fallback);
             column.GrowTo(kRoomWanted, kMissesWhileChoosing);
             if (!best || column.Pool().size() > best->Pool().size())
                 best = column;
@@ -214,13 +218,13 @@ Column placeColumn(Shape shape, int low, int high, SeededRandom& first, unsigned
     throw std::logic_error("no exercise of the shape could be drawn");
 }
 
-// The column of a graph without an Euler walk in pieces, or with odd
-// vertices where pieces have too little room.
+// The column of a graph without an Euler walk in pieces, where a window
+// holds kPiecesRoomWanted of them, else with odd vertices.
 Column placeNone(int low, int high, SeededRandom& first, unsigned seed, const std::vector<Column>& placed)
 {
     SeededRandom again = first;
     Column pieces = placeColumn(Shape::Pieces, std::max(low, leastVertices(Shape::Pieces)), high, first, seed, placed);
-    if (pieces.Pool().size() >= kRoomWanted)
+    if (pieces.Pool().size() >= kPiecesRoomWanted)
         return pieces;
     first = again;
     return placeColumn(Shape::OddVertices, std::max(low, leastVertices(Shape::OddVertices)), high, first, seed, placed);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "layout/crossing_reduction.h"
 #include "layout/geometry.h"
 #include "layout/layout_candidates.h"
 #include "layout/planar_relaxation.h"
@@ -15,6 +16,8 @@ namespace grafokhod {
 namespace {
 
 constexpr int kSpreadRounds = 200;
+// The segment tests the crossing reduction may make: some milliseconds.
+constexpr long kReductionBudget = 4'000'000;
 // The most a spread drawing shrinks to close spare room: its middle edge
 // keeps about 4.5 radii.
 constexpr double kLeastScale = 0.75;
@@ -257,6 +260,11 @@ GraphLayout LayOutGraph(int n, const std::vector<Edge>& allEdges)
             candidate.at = RelaxedWithoutCrossings(std::move(candidate.at), edges);
         spreadBothWays(best, candidate, edges, circleCrossings);
     }
+    std::vector<LayoutPoint> fewer = ReduceCrossings(best->at, edges, kReductionBudget);
+    const GraphLayout box = LayoutOf(fewer);
+    if (CountCrossings(fewer, edges) <= best->crossings &&
+        (std::max(box.width, box.height) <= widestFrame(n) || !best->bounded))
+        best->at = std::move(fewer);
     return LayoutOf(best->at);
 }
 

@@ -268,8 +268,10 @@ TEST(SvgCanvas, TheWindowsGeometryInVectors)
 
 TEST(Exercises, SameSeedSameGraphsEachWithItsVerdict)
 {
-    const auto first = GenerateExercises(12, 42, 4, 9, std::nullopt);
-    const auto again = GenerateExercises(12, 42, 4, 9, std::nullopt);
+    // Up to 10 vertices: graphs in pieces need room for the variants of a
+    // set, which 9 vertices do not give (6 such graphs that are not bare).
+    const auto first = GenerateExercises(12, 42, 4, 10, std::nullopt);
+    const auto again = GenerateExercises(12, 42, 4, 10, std::nullopt);
     ASSERT_EQ(first.size(), 12u);
     std::set<Verdict> verdicts;
     bool pieces = false, oddConnected = false;
@@ -277,7 +279,7 @@ TEST(Exercises, SameSeedSameGraphsEachWithItsVerdict)
         EXPECT_EQ(first[i].edges, again[i].edges);
         EXPECT_GE(first[i].edges.size(), 3u);
         EXPECT_GE(first[i].n, 4);
-        EXPECT_LE(first[i].n, 9);
+        EXPECT_LE(first[i].n, 10);
         const Analysis a = AnalyzeGraph(first[i].n, first[i].edges);
         EXPECT_EQ(a.verdict, first[i].verdict);
         verdicts.insert(a.verdict);
@@ -288,7 +290,7 @@ TEST(Exercises, SameSeedSameGraphsEachWithItsVerdict)
     EXPECT_EQ(verdicts.size(), 3u);
     EXPECT_TRUE(pieces);
     EXPECT_TRUE(oddConnected);
-    EXPECT_NE(GenerateExercises(12, 43, 4, 9, std::nullopt)[0].edges, first[0].edges);
+    EXPECT_NE(GenerateExercises(12, 43, 4, 10, std::nullopt)[0].edges, first[0].edges);
 }
 
 TEST(Exercises, SmallRangesAreRaisedOrRefused)
