@@ -88,34 +88,24 @@ private:
     std::vector<int> degree_;
 };
 
-// A random labelled tree (from a random Prüfer sequence) and random further
-// edges up to m: any connected graph with m edges can come out.
-DrawnGraph randomConnected(int n, int m, SeededRandom& draw)
+// A cycle through every vertex in a random order and random further edges
+// up to m: connected, every degree at least 2. The moves that follow keep
+// both, and reach graphs without such a cycle too.
+DrawnGraph randomCyclic(int n, int m, SeededRandom& draw)
 {
     DrawnGraph graph(n);
-    std::vector<int> code(static_cast<std::size_t>(std::max(0, n - 2)));
-    for (int& v : code)
-        v = draw.Between(0, n - 1);
-    std::vector<int> degree(static_cast<std::size_t>(n), 1);
-    for (const int v : code)
-        ++degree[static_cast<std::size_t>(v)];
-    for (const int v : code) {
-        const int leaf = static_cast<int>(std::find(degree.begin(), degree.end(), 1) - degree.begin());
-        graph.Add(leaf, v);
-        --degree[static_cast<std::size_t>(leaf)], --degree[static_cast<std::size_t>(v)];
-    }
-    std::vector<int> last;
-    for (int v = 0; v < n; ++v)
-        if (degree[static_cast<std::size_t>(v)] == 1)
-            last.push_back(v);
-    graph.Add(last[0], last[1]);
+    std::vector<int> order(static_cast<std::size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    draw.Shuffle(order);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        graph.Add(order[i], order[(i + 1) % order.size()]);
     std::vector<Edge> free;
     for (int a = 0; a < n; ++a)
         for (int b = a + 1; b < n; ++b)
             if (!graph.Has(a, b))
                 free.emplace_back(a, b);
     draw.Shuffle(free);
-    for (int i = 0; i < m - (n - 1); ++i)
+    for (int i = 0; i < m - n; ++i)
         graph.Add(free[static_cast<std::size_t>(i)].first, free[static_cast<std::size_t>(i)].second);
     return graph;
 }
@@ -168,9 +158,9 @@ void swapEnds(DrawnGraph& graph, int swaps, SeededRandom& draw)
 
 // A connected graph of n vertices and m edges with at most `most` odd
 // vertices, or none when this draw missed.
-std::optional<DrawnGraph> connectedWithOdd(int n, int m, int most, SeededRandom& draw)
+std::optional<DrawnGraph> connectedWithOdd(int n, int m, int most, SeededRandom& draw, bool swap = true)
 {
-    DrawnGraph graph = randomConnected(n, m, draw);
+    DrawnGraph graph = randomCyclic(n, m, draw);
     for (int moves = 0; graph.OddCount() > most; ++moves) {
         if (moves > 2 * n)
             return std::nullopt;
@@ -181,7 +171,8 @@ std::optional<DrawnGraph> connectedWithOdd(int n, int m, int most, SeededRandom&
         draw.Shuffle(odd);
         evenOutPair(graph, odd[0], odd[1], draw);
     }
-    swapEnds(graph, m, draw);
+    if (swap)
+        swapEnds(graph, m, draw);
     return graph;
 }
 
@@ -201,8 +192,10 @@ std::optional<std::vector<Edge>> drawPieces(int n, int m, SeededRandom& draw)
     if (lowA > highA)
         return std::nullopt;
     const int mA = draw.Between(lowA, highA);
-    std::optional<DrawnGraph> first = connectedWithOdd(a, mA, 0, draw);
-    std::optional<DrawnGraph> second = connectedWithOdd(b, m - mA, 0, draw);
+    // Each piece a cycle through its vertices with chords, unswapped: two
+    // pieces drawn apart stay round enough to read.
+    std::optional<DrawnGraph> first = connectedWithOdd(a, mA, 0, draw, false);
+    std::optional<DrawnGraph> second = connectedWithOdd(b, m - mA, 0, draw, false);
     if (!first || !second)
         return std::nullopt;
     std::vector<int> names(static_cast<std::size_t>(n));
@@ -224,7 +217,7 @@ std::pair<int, int> ShapeEdgeRange(Shape shape, int n)
         return {n, mostEvenEdges(n)};
     case Shape::Path:
     case Shape::OddVertices:
-        return {n - 1, pairsOf(n)};
+        return {n + 1, pairsOf(n)};
     case Shape::Pieces:
         return n < 6 ? std::pair<int, int>{1, 0} : std::pair<int, int>{n, mostEvenEdges(3) + mostEvenEdges(n - 3)};
     }
@@ -287,7 +280,7 @@ bool IsOfShape(Shape shape, int n, const std::vector<Edge>& edges)
     std::vector<int> degree(static_cast<std::size_t>(n) + 1, 0);
     for (const auto& [a, b] : edges)
         ++degree[static_cast<std::size_t>(a)], ++degree[static_cast<std::size_t>(b)];
-    if (std::count(degree.begin() + 1, degree.end(), 0) > 0)
+    if (std::any_of(degree.begin() + 1, degree.end(), [](int d) { return d < 2; }))
         return false;
     const int odd = static_cast<int>(std::count_if(degree.begin(), degree.end(), [](int d) { return d % 2 != 0; }));
     const int pieces = pieceCount(n, edges, 1);

@@ -15,7 +15,8 @@ namespace grafokhod {
 // The kinds an exercise's graph can be, each a verdict with its reason:
 // Cycle, connected with every degree even; Path, connected with exactly two
 // odd vertices; OddVertices, connected with four or more; Pieces, two pieces
-// of three vertices or more, every degree even. Every vertex has an edge.
+// of three vertices or more, every degree even. Every vertex has two edges
+// or more, as in a drawing a student walks round (no dangling ends).
 enum class Shape { Cycle, Path, OddVertices, Pieces };
 
 // Draws from a fixed generator: std::mt19937's sequence is the same
@@ -42,9 +43,9 @@ std::pair<int, int> ShapeEdgeRange(Shape shape, int n);
 
 // A simple graph of the shape on vertices 1..n with exactly m edges, its
 // edges in a random order; none when this draw missed (draw again). The
-// draw starts from a random connected graph (a random tree and random
-// further edges) and evens out degrees by moving edges, so every graph of
-// the shape can come out. O(n + m) per moved edge.
+// draw starts from a cycle through every vertex with random chords, evens
+// out degrees by moving edges and swaps edges' ends at random, so every
+// graph of the shape can come out. O(n + m) per moved edge.
 std::optional<std::vector<Edge>> DrawShape(Shape shape, int n, int m, SeededRandom& draw);
 
 // The vertex counts up to which EveryGraphOfShape is quick (a second at most).

@@ -1,5 +1,7 @@
 #include "render/page_text.h"
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 
 #include "render/font.h"
@@ -22,7 +24,13 @@ QStringList WrappedLines(const QPainter& painter, double width, const QString& t
     for (const QString& hardLine : text.split(QLatin1Char('\n'))) {
         QString line;
         double lineWidth = 0;
-        for (const QString& word : hardLine.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QStringList words;
+        for (const QString& word : hardLine.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (!words.isEmpty() && (word == QStringLiteral("–") || word == QStringLiteral("—")))
+                words.last() += QLatin1Char(' ') + word;
+            else
+                words << word;
+        for (const QString& word : words) {
             const double wordWidth = metrics.horizontalAdvance(word);
             if (!line.isEmpty() && lineWidth + space + wordWidth > width) {
                 lines << line;
@@ -34,6 +42,19 @@ QStringList WrappedLines(const QPainter& painter, double width, const QString& t
         lines << line;
     }
     return lines;
+}
+
+double FittingSize(QPainter& painter, double width, const QString& text, double points, bool bold)
+{
+    for (double size = points; size > 1; size -= 0.1) {
+        SetPrintFont(painter, size, bold);
+        const QFontMetricsF metrics(painter.font(), painter.device());
+        const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (std::all_of(words.begin(), words.end(),
+                        [&](const QString& w) { return metrics.horizontalAdvance(w) <= width; }))
+            return size;
+    }
+    return 1;
 }
 
 double ParagraphHeight(QPainter& painter, double width, const QString& text, double points, bool bold)

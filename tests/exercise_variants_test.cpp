@@ -108,10 +108,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ShapeCount,
                                            ShapeCountRow{"CycleOn7", Shape::Cycle, 7, 37},
                                            // Two pieces of even degrees on 6 vertices: two triangles only.
                                            ShapeCountRow{"PiecesOn6", Shape::Pieces, 6, 1},
-                                           // The 21 connected graphs on 5 vertices: 4 with every degree
-                                           // even, 10 with two odd vertices, 7 with four.
-                                           ShapeCountRow{"PathOn5", Shape::Path, 5, 10},
-                                           ShapeCountRow{"OddVerticesOn5", Shape::OddVertices, 5, 7}),
+                                           // The connected graphs on 6 vertices with every degree 2 or
+                                           // more (nauty's geng -c -d2 6: 61), by their odd vertices:
+                                           // 8 with none, 26 with two, 21 with four and 6 with six.
+                                           ShapeCountRow{"PathOn6", Shape::Path, 6, 26},
+                                           ShapeCountRow{"OddVerticesOn6", Shape::OddVertices, 6, 27}),
                          [](const auto& info) { return info.param.name; });
 
 // Where the options leave too few graphs, the shortfall says how many there

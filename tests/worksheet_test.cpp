@@ -353,6 +353,8 @@ struct Word {
     QString text;
     double top;
     double height;
+    double left = 0;
+    double right = 0;
 };
 
 // The words of each page with their boxes, as pdftotext -bbox reads them.
@@ -361,15 +363,16 @@ std::vector<std::vector<Word>> pageWords(const QString& pdf)
     const ToolOutput boxes = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     EXPECT_EQ(boxes.status, 0) << boxes.err.toStdString();
     std::vector<std::vector<Word>> pages;
-    const QRegularExpression word(
-        QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     for (const QString& page : boxes.out.split(QStringLiteral("<page "), Qt::SkipEmptyParts).mid(1)) {
         pages.emplace_back();
         auto match = word.globalMatch(page);
         while (match.hasNext()) {
             const QRegularExpressionMatch m = match.next();
-            const double top = m.captured(1).toDouble();
-            pages.back().push_back({m.captured(3), top, m.captured(2).toDouble() - top});
+            const double top = m.captured(2).toDouble();
+            pages.back().push_back({m.captured(5), top, m.captured(4).toDouble() - top, m.captured(1).toDouble(),
+                                    m.captured(3).toDouble()});
         }
     }
     return pages;
@@ -456,8 +459,8 @@ TEST_P(WorksheetLegible, AnswerLinesOfAVariantStartAndEndAlike)
 }
 
 // Vertex numbers stand in circles of at least 6 mm on the worksheet (about
-// 9.2 pt) and 3.5 mm in the key (about 5.4 pt), whatever the graph's size
-// next to the others of its variant.
+// 9.2 pt) and 4.5 mm in the key (7 pt), whatever the graph's size next to
+// the others of its variant.
 TEST_P(WorksheetLegible, VertexNumbersNeverBelowALegibleSize)
 {
     variants = GetParam().variants();
@@ -465,7 +468,7 @@ TEST_P(WorksheetLegible, VertexNumbersNeverBelowALegibleSize)
     for (const std::vector<Word>& page : pageWords(worksheet))
         EXPECT_GE(smallestText(page), 9.1);
     for (const std::vector<Word>& page : pageWords(key))
-        EXPECT_GE(smallestText(page), 5.3);
+        EXPECT_GE(smallestText(page), 6.9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -481,9 +484,10 @@ INSTANTIATE_TEST_SUITE_P(
                        return cycleVariant({5, 40, 5});
                    },
                    {false}},
-        // Generated variants: every graph leaves room for the lines beside it.
+        // Generated variants: graphs of up to 8 vertices leave room for the lines beside them; of 14 to 20
+        // (wider than 90 mm at 6 mm circles) they do not.
         LegibleRow{"FiveToEightVertices", [] { return generatedVariants(3, 7, 5, 8); }, {true, true, true}},
-        LegibleRow{"FourteenToTwentyVertices", [] { return generatedVariants(3, 7, 14, 20); }, {true, true, true}}),
+        LegibleRow{"FourteenToTwentyVertices", [] { return generatedVariants(3, 7, 14, 20); }, {false, false, false}}),
     [](const testing::TestParamInfo<LegibleRow>& info) { return std::string(info.param.name); });
 
 // A row of the key's table as its text reads: the number, the verdict, the
@@ -493,26 +497,17 @@ QString keyRowText(int number, const WorksheetExercise& e)
 {
     QString verdict = QString::fromStdString(VerdictPhrase(e.analysis));
     verdict[0] = verdict[0].toUpper();
-    QString twice = QStringLiteral("—");
-    if (e.analysis.verdict == Verdict::Cycle) {
-        twice = QStringLiteral("нет");
-    } else if (e.repeat && !e.repeat->empty()) {
-        QStringList names;
-        for (const auto& [a, b] : *e.repeat)
-            names << QString::fromStdString(EdgeName(a, b));
-        twice = names.size() == 1
-                    ? names[0]
-                    : names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" и ") + names.back();
-    }
+    const QString twice =
+        QString::fromStdString(TwiceToComeBackText(e.analysis, e.repeat ? *e.repeat : std::vector<Edge>{}));
     const QString example = e.analysis.example.empty()
                                 ? QStringLiteral("—")
                                 : QString::fromStdString(JoinedNumbers(e.analysis.example, " – "));
     return QStringLiteral("%1 %2. %3 %4 %5")
         .arg(number)
-        .arg(verdict, QString::fromStdString(ReasonText(e.analysis)).simplified(), example, twice);
+        .arg(verdict, QString::fromStdString(ReasonBesideVerdict(e.analysis)).simplified(), example, twice);
 }
 
-const QString kKeyHead = QStringLiteral("Задание Ответ Пример Рёбра, пройденные дважды");
+const QString kKeyHead = QStringLiteral("Задание Ответ Пример Рёбра, пройденные дважды, чтобы вернуться в начало");
 
 TEST_F(WorksheetPdf, AnswerKeyTablesWholeRowsAndVariantsThatFitUnsplit)
 {
@@ -554,6 +549,56 @@ TEST_F(WorksheetPdf, AnswerKeyTablesWholeRowsAndVariantsThatFitUnsplit)
     EXPECT_TRUE(pages.back().startsWith(QStringLiteral("Вариант 4 — ответы (продолжение) ") + kKeyHead));
     expectFontsEmbedded(key);
     expectCrossReferencesHold(bytesOf(key));
+}
+
+// The key's cells read by their place on the page (pdftotext -bbox): each
+// head's words inside its column, the verdict and its reason under "Ответ",
+// the example's route under "Пример" with no line starting with a dash, the
+// edges walked twice under the last head; the reason never repeats the
+// verdict in bold beside it.
+TEST_F(WorksheetPdf, AnswerKeyCellsStandUnderTheirHeads)
+{
+    variants = generatedVariants(2, 7, 14, 20);
+    WriteAnswerKeyPdf(localPath(key), variants);
+    const std::vector<std::vector<Word>> pages = pageWords(key);
+    for (const std::vector<Word>& page : pages) {
+        const auto head = [&](const QString& text) {
+            return *std::find_if(page.begin(), page.end(), [&](const Word& w) { return w.text == text; });
+        };
+        // The columns' left edges, from their heads' first words, and the table's right edge.
+        const double answer = head(QStringLiteral("Ответ")).left, example = head(QStringLiteral("Пример")).left,
+                     twice = head(QStringLiteral("Рёбра,")).left;
+        // The table spans the page between equal margins; its first cell's text stands a padding inside.
+        const double right = 595.28 - (head(QStringLiteral("Задание")).left - 4.25);
+        const double headBottom = head(QStringLiteral("Рёбра,")).top + 40;
+        double lastTop = 0;
+        for (const Word& w : page) {
+            if (w.top > 800)
+                continue;  // the page's number
+            const bool inHead = w.top < headBottom && w.top >= head(QStringLiteral("Задание")).top - 1;
+            const double end = w.left >= twice - 1     ? right
+                               : w.left >= example - 1 ? twice
+                               : w.left >= answer - 1  ? example
+                                                       : answer;
+            EXPECT_LE(w.right, end) << w.text.toStdString();
+            if (inHead)
+                continue;
+            if (w.left >= example - 1 && w.left < twice - 1) {
+                const bool lineStart = w.top > lastTop + 1;
+                EXPECT_FALSE(lineStart && w.text == QStringLiteral("–")) << "a route's line starts with a dash";
+                EXPECT_TRUE(w.text == QStringLiteral("–") || w.text == QStringLiteral("—") || w.text.toInt() > 0)
+                    << w.text.toStdString();
+                lastTop = w.top;
+            }
+            EXPECT_FALSE(w.text == QStringLiteral("нет") && w.left < twice - 1) << "«нет» stands under the last head";
+            EXPECT_FALSE(w.text == QStringLiteral("связаны,") && (w.left < answer - 1 || w.left >= example - 1));
+        }
+    }
+    for (const WorksheetVariant& variant : variants)
+        for (const WorksheetExercise& e : variant.exercises)
+            EXPECT_EQ(QString::fromStdString(ReasonBesideVerdict(e.analysis))
+                          .contains(QString::fromStdString(VerdictPhrase(e.analysis))),
+                      false);
 }
 
 // Run only as the child of SameBytesInEveryProcess: writes both PDFs into the

@@ -27,10 +27,13 @@ std::string braced(const std::vector<int>& vertices, const VertexNames& names)
     return "{" + names.Joined(vertices, ", ") + "}";
 }
 
-std::string verdictReason(const Analysis& a, const VertexNames& names)
+// The reason, with the verdict it leads to or (verdict false, where the
+// verdict stands beside it) without.
+std::string verdictReason(const Analysis& a, const VertexNames& names, bool verdict = true)
 {
     if (a.components.empty())
-        return "В графе нет рёбер, обходить нечего: эйлерова цикла нет.";
+        return verdict ? "В графе нет рёбер, обходить нечего: эйлерова цикла нет."
+                       : "В графе нет рёбер, обходить нечего.";
     std::string oddPart;
     if (!a.odd.empty())
         oddPart = "нечётная степень " + atVertices(a.odd, names) +
@@ -51,8 +54,11 @@ std::string verdictReason(const Analysis& a, const VertexNames& names)
     }
     switch (a.verdict) {
     case Verdict::Cycle:
-        return "Все рёбра связаны между собой, и степень каждой вершины чётна: эйлеров цикл есть.";
+        return verdict ? "Все рёбра связаны между собой, и степень каждой вершины чётна: эйлеров цикл есть."
+                       : "Все рёбра связаны между собой, и степень каждой вершины чётна.";
     case Verdict::Path:
+        if (!verdict)
+            return "Все рёбра связаны, но " + oddPart + ".";
         return "Все рёбра связаны, но " + oddPart + ": эйлерова цикла нет, а эйлеров путь есть — из " +
                names(a.pathEnds->first) + " в " + names(a.pathEnds->second) + ".";
     case Verdict::None:
@@ -84,6 +90,26 @@ std::string programNote(const Analysis& a, bool programWarns, const VertexNames&
 std::string ReasonText(const Analysis& a, const VertexNames& names)
 {
     return verdictReason(a, names) + (a.programWarns ? programNote(a, *a.programWarns, names) : std::string());
+}
+
+std::string ReasonBesideVerdict(const Analysis& a, const VertexNames& names)
+{
+    return verdictReason(a, names, false) + (a.programWarns ? programNote(a, *a.programWarns, names) : std::string());
+}
+
+std::string TwiceToComeBackText(const Analysis& a, const std::vector<Edge>& repeat)
+{
+    if (a.verdict == Verdict::Cycle)
+        return "нет";
+    if (a.components.size() != 1 || repeat.empty())
+        return "—";
+    std::vector<std::string> names;
+    for (const auto& [u, v] : repeat)
+        names.push_back(EdgeName(u, v));
+    std::string text = JoinedList(names);
+    if (a.verdict == Verdict::Path)
+        text += " (а не возвращаясь в начало — ни одно: эйлеров путь)";
+    return text;
 }
 
 std::string ReasonAfterColon(const Analysis& a, const VertexNames& names)

@@ -17,6 +17,17 @@ namespace grafokhod {
 // with the verdict, a sentence more says so and why (it counts a loop once).
 std::string ReasonText(const Analysis& analysis, const VertexNames& names = {});
 
+// The reason where the verdict stands beside it (the key's table): the
+// facts alone, without the verdict they lead to ("Все рёбра связаны между
+// собой, и степень каждой вершины чётна.").
+std::string ReasonBesideVerdict(const Analysis& analysis, const VertexNames& names = {});
+
+// What the key says of the edges to walk twice to come back to the start:
+// "нет" for an Euler cycle; the edges ("2–3 и 4–5"), and for a graph with
+// an Euler path that without coming back none need it; "—" where no walk
+// covers the edges (they lie in pieces).
+std::string TwiceToComeBackText(const Analysis& analysis, const std::vector<Edge>& repeat);
+
 // The reason after a colon: its first letter in lower case ("…: все рёбра
 // связаны, …").
 std::string ReasonAfterColon(const Analysis& analysis, const VertexNames& names = {});
