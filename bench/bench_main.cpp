@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QFile>
 #include <QProcess>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sched.h>
@@ -392,6 +393,8 @@ void WorksheetsThirtyVariants(benchmark::State& state)
                {QStringLiteral("--generate"), QStringLiteral("6"), QStringLiteral("--seed"), QStringLiteral("1"),
                 QStringLiteral("--variants"), QStringLiteral("30"), QStringLiteral("--pdf"), QStringLiteral("--moodle"),
                 QStringLiteral("--out"), out});
+    // The question bank's size: a default Moodle server takes uploads of 2 MB.
+    state.counters["quiz_xml_bytes"] = static_cast<double>(QFileInfo(out + QStringLiteral("/quiz.xml")).size());
 }
 BENCHMARK(WorksheetsThirtyVariants)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -196,7 +196,7 @@ Column placeColumn(Shape shape, int low, int high, SeededRandom& first, unsigned
                    const std::vector<Column>& placed)
 {
     const int n = first.Between(low, high);
-    const int m = first.Between(n + 1, n + n / 2 + 2);
+    const int m = first.Between(n + std::max(1, n / 4), n + n / 2 + 2);
     for (const bool fallback : {false, true}) {
         std::optional<Column> best;
         int tried = 0;

@@ -227,14 +227,18 @@ std::vector<Unspread> unspreadCandidates(int n, const std::vector<Edge>& edges, 
 }
 
 // The candidate with its vertices moved to fewer crossings, kept where
-// that crosses no more and its frame stays within widestFrame (or was not).
+// that crosses no more and its frame stays within widestFrame (or, where
+// it was wider, grows no wider).
 void reduceCrossings(Scored& candidate, const std::vector<Edge>& edges)
 {
     std::vector<LayoutPoint> fewer = ReduceCrossings(candidate.at, edges, kReductionBudget);
     const GraphLayout box = LayoutOf(fewer);
     const int crossings = CountCrossings(fewer, edges);
-    const bool bounded = std::max(box.width, box.height) <= widestFrame(static_cast<int>(fewer.size()));
-    if (crossings <= candidate.crossings && (bounded || !candidate.bounded)) {
+    const double widest = widestFrame(static_cast<int>(fewer.size()));
+    const bool bounded = std::max(box.width, box.height) <= widest;
+    const GraphLayout before = LayoutOf(candidate.at);
+    const bool noWider = std::max(box.width, box.height) <= std::max(std::max(before.width, before.height), widest);
+    if (crossings <= candidate.crossings && noWider && (bounded || !candidate.bounded)) {
         candidate.at = std::move(fewer);
         candidate.crossings = crossings;
         candidate.bounded = bounded;

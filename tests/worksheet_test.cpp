@@ -427,6 +427,7 @@ struct LegibleRow {
     const char* name;
     std::vector<WorksheetVariant> (*variants)();
     std::vector<bool> beside;  // each variant's answer lines stand beside its graphs, else below them
+    double keyLeast = 6.9;  // the smallest vertex number in the key, in points: 7 where the page's width allows
 };
 
 class WorksheetLegible : public WorksheetPdf, public testing::WithParamInterface<LegibleRow> { };
@@ -459,8 +460,9 @@ TEST_P(WorksheetLegible, AnswerLinesOfAVariantStartAndEndAlike)
 }
 
 // Vertex numbers stand in circles of at least 6 mm on the worksheet (about
-// 9.2 pt) and 4.5 mm in the key (7 pt), whatever the graph's size next to
-// the others of its variant.
+// 9.2 pt) and 4.5 mm in the key (7 pt; 3.5 mm, 5.4 pt, for graphs wider than
+// 55 % of the page allows), whatever the graph's size next to the others of
+// its variant.
 TEST_P(WorksheetLegible, VertexNumbersNeverBelowALegibleSize)
 {
     variants = GetParam().variants();
@@ -468,26 +470,28 @@ TEST_P(WorksheetLegible, VertexNumbersNeverBelowALegibleSize)
     for (const std::vector<Word>& page : pageWords(worksheet))
         EXPECT_GE(smallestText(page), 9.1);
     for (const std::vector<Word>& page : pageWords(key))
-        EXPECT_GE(smallestText(page), 6.9);
+        EXPECT_GE(smallestText(page), GetParam().keyLeast);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, WorksheetLegible,
-    testing::Values(
-        LegibleRow{"SmallCyclesBeside",
-                   [] {
-                       return cycleVariant({5, 6, 5, 7});
-                   },
-                   {true}},
-        LegibleRow{"LargeCycleAllBelow",
-                   [] {
-                       return cycleVariant({5, 40, 5});
-                   },
-                   {false}},
-        // Generated variants: graphs of up to 8 vertices leave room for the lines beside them; of 14 to 20
-        // (wider than 90 mm at 6 mm circles) they do not.
-        LegibleRow{"FiveToEightVertices", [] { return generatedVariants(3, 7, 5, 8); }, {true, true, true}},
-        LegibleRow{"FourteenToTwentyVertices", [] { return generatedVariants(3, 7, 14, 20); }, {false, false, false}}),
+    testing::Values(LegibleRow{"SmallCyclesBeside",
+                               [] {
+                                   return cycleVariant({5, 6, 5, 7});
+                               },
+                               {true}},
+                    LegibleRow{"LargeCycleAllBelow",
+                               [] {
+                                   return cycleVariant({5, 40, 5});
+                               },
+                               {false},
+                               5.3},
+                    // Generated variants: every graph leaves room for the lines beside it.
+                    LegibleRow{"FiveToEightVertices", [] { return generatedVariants(3, 7, 5, 8); }, {true, true, true}},
+                    LegibleRow{"FourteenToTwentyVertices",
+                               [] { return generatedVariants(3, 7, 14, 20); },
+                               {true, true, true},
+                               5.3}),
     [](const testing::TestParamInfo<LegibleRow>& info) { return std::string(info.param.name); });
 
 // A row of the key's table as its text reads: the number, the verdict, the
@@ -572,9 +576,10 @@ TEST_F(WorksheetPdf, AnswerKeyCellsStandUnderTheirHeads)
         const double right = 595.28 - (head(QStringLiteral("Задание")).left - 4.25);
         const double headBottom = head(QStringLiteral("Рёбра,")).top + 40;
         double lastTop = 0;
+        const double footer = head(QStringLiteral("стр.")).top, tableTop = head(QStringLiteral("Задание")).top - 1;
         for (const Word& w : page) {
-            if (w.top > 800)
-                continue;  // the page's number
+            if (w.top >= footer - 1 || w.top < tableTop)
+                continue;  // the page's number, the heading above the table
             const bool inHead = w.top < headBottom && w.top >= head(QStringLiteral("Задание")).top - 1;
             const double end = w.left >= twice - 1     ? right
                                : w.left >= example - 1 ? twice
