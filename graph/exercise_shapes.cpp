@@ -249,10 +249,18 @@ std::optional<std::vector<Edge>> DrawShape(Shape shape, int n, int m, SeededRand
 
 std::vector<std::vector<Edge>> EveryGraphOfShape(Shape shape, int n, int m)
 {
-    std::map<std::string, std::vector<Edge>> level = {{CanonicalForm(n, {}), {}}};
-    for (int count = 1; count <= m; ++count) {
+    GraphListing listing;
+    return listing.Every(shape, n, m);
+}
+
+std::vector<std::vector<Edge>> GraphListing::Every(Shape shape, int n, int m)
+{
+    std::vector<std::vector<std::vector<Edge>>>& levels = levels_[n];
+    if (levels.empty())
+        levels.push_back({{}});
+    while (static_cast<int>(levels.size()) <= m) {
         std::map<std::string, std::vector<Edge>> next;
-        for (const auto& [form, edges] : level) {
+        for (const std::vector<Edge>& edges : levels.back()) {
             std::vector<char> joined(static_cast<std::size_t>(n * n), 0);
             for (const auto& [a, b] : edges)
                 joined[static_cast<std::size_t>((a - 1) * n + b - 1)] = 1;
@@ -262,16 +270,18 @@ std::vector<std::vector<Edge>> EveryGraphOfShape(Shape shape, int n, int m)
                         continue;
                     std::vector<Edge> grown = edges;
                     grown.emplace_back(a, b);
-                    std::string grownForm = CanonicalForm(n, grown);
-                    next.emplace(std::move(grownForm), std::move(grown));
+                    std::string form = CanonicalForm(n, grown);
+                    next.emplace(std::move(form), std::move(grown));
                 }
         }
-        level = std::move(next);
+        levels.emplace_back();
+        for (auto& entry : next)
+            levels.back().push_back(std::move(entry.second));
     }
     std::vector<std::vector<Edge>> found;
-    for (const auto& entry : level)
-        if (IsOfShape(shape, n, entry.second))
-            found.push_back(entry.second);
+    for (const std::vector<Edge>& edges : levels[static_cast<std::size_t>(m)])
+        if (IsOfShape(shape, n, edges))
+            found.push_back(edges);
     return found;
 }
 

@@ -2,6 +2,7 @@
 // any graph of that kind within reach of the draw.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <random>
@@ -56,6 +57,16 @@ inline constexpr int kEnumeratedVerticesMax = 8;
 // graphs grown an edge at a time, one of each form kept at each count.
 // For n up to kEnumeratedVerticesMax.
 std::vector<std::vector<Edge>> EveryGraphOfShape(Shape shape, int n, int m);
+
+// The same listings kept once made: every graph on n vertices is grown edge
+// by edge once, however many windows ask for its edge counts.
+class GraphListing {
+public:
+    std::vector<std::vector<Edge>> Every(Shape shape, int n, int m);
+
+private:
+    std::map<int, std::vector<std::vector<std::vector<Edge>>>> levels_;  // n: every graph with 0, 1, ... edges
+};
 
 // Whether the graph is of the shape (every vertex 1..n with an edge).
 bool IsOfShape(Shape shape, int n, const std::vector<Edge>& edges);

@@ -109,7 +109,7 @@ constexpr std::size_t kPiecesRoomWanted = 8;
 constexpr int kMissesWhileChoosing = 150;
 constexpr int kMissesWhenShort = 3000;
 // Windows tried for an exercise before the roomiest one seen is taken.
-constexpr int kWindowsTried = 200;
+constexpr int kWindowsTried = 60;
 
 // An exercise's place in every variant: its shape, its window, and the
 // distinct graphs (up to isomorphism) drawn in it so far, in the order
@@ -123,10 +123,11 @@ public:
           bareAllowed_(bareAllowed)
     { }
 
-    // Draws until `wanted` graphs are found or `misses` draws in a row found none new.
+    // Draws until `wanted` graphs are found or `misses` draws in a row found
+    // none new (none where the pool holds every graph of the window).
     void GrowTo(std::size_t wanted, int misses)
     {
-        for (int missed = 0; pool_.size() < wanted && missed < misses; ++missed) {
+        for (int missed = 0; !complete_ && pool_.size() < wanted && missed < misses; ++missed) {
             const int n = draw_.Between(window_.vertices.first, window_.vertices.second);
             const int m = draw_.Between(window_.edges.first, window_.edges.second);
             const std::optional<std::vector<Edge>> edges = DrawShape(shape_, n, m, draw_);
@@ -140,14 +141,15 @@ public:
     // Every graph of the window that the draws missed, in a random order,
     // where the window is small enough to list them all: then the pool is
     // the window's every graph.
-    void Complete()
+    void Complete(GraphListing& listing)
     {
-        if (window_.vertices.second > kEnumeratedVerticesMax)
+        if (window_.vertices.second > kEnumeratedVerticesMax || complete_)
             return;
+        complete_ = true;
         std::vector<Exercise> missed;
         for (int n = window_.vertices.first; n <= window_.vertices.second; ++n)
             for (int m = window_.edges.first; m <= window_.edges.second; ++m)
-                for (std::vector<Edge>& edges : EveryGraphOfShape(shape_, n, m))
+                for (std::vector<Edge>& edges : listing.Every(shape_, n, m))
                     if ((bareAllowed_ || !isBare(n, edges)) && forms_.insert(CanonicalForm(n, edges)).second)
                         missed.push_back({n, std::move(edges), verdictOf(shape_)});
         draw_.Shuffle(missed);
@@ -165,6 +167,7 @@ private:
     bool bareAllowed_;
     std::vector<Exercise> pool_;
     std::set<std::string> forms_;
+    bool complete_ = false;  // every graph of the window is in the pool
 };
 
 // The windows an exercise of the shape may take within low..high vertices,
@@ -269,11 +272,14 @@ ExerciseVariants GenerateVariants(int variants, int count, unsigned seed, int mi
     }
     ExerciseVariants set;
     set.variants.assign(static_cast<std::size_t>(variants), {});
+    GraphListing listing;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         Column& column = columns[i];
-        column.GrowTo(static_cast<std::size_t>(variants), kMissesWhenShort);
+        // A small window is listed whole where the variants want more than were drawn; a larger one drawn on.
+        column.GrowTo(static_cast<std::size_t>(variants), kMissesWhileChoosing);
         if (column.Pool().size() < static_cast<std::size_t>(variants))
-            column.Complete();
+            column.Complete(listing);
+        column.GrowTo(static_cast<std::size_t>(variants), kMissesWhenShort);
         const std::vector<Exercise>& pool = column.Pool();
         for (std::size_t k = 0; k < set.variants.size(); ++k)
             set.variants[k].push_back(pool[k % pool.size()]);

@@ -23,7 +23,7 @@ namespace {
 
 // The exercise's graph file under name (without suffix, with its folder)
 // in the staging folder; its answers.csv row, and what the worksheet shows
-// of it (its picture is drawn later, by writePictures).
+// of it (its layout and picture are made later, by writePictures).
 std::string writeExercise(const StagingFolder& staging, const std::string& name, const Exercise& exercise,
                           WorksheetExercise& sheet)
 {
@@ -33,7 +33,6 @@ std::string writeExercise(const StagingFolder& staging, const std::string& name,
     const FileEdgeList opened = EdgesFromFile(file);
     const CycleSearch search = SearchCycleInEdges(opened.vertexCount, opened.edges);
     const Analysis a = AnalyzeGraph(opened.vertexCount, search.edges, search.Warns());
-    sheet.layout = LayOutGraph(opened.vertexCount, opened.edges);
     sheet.n = opened.vertexCount;
     sheet.edges = opened.edges;
     sheet.analysis = a;
@@ -43,10 +42,10 @@ std::string writeExercise(const StagingFolder& staging, const std::string& name,
            CsvField(JoinedNumbers(a.example)) + "\n";
 }
 
-// Every exercise's picture as names[i] + ".png", in the order of the
-// variants and their exercises. The pictures are drawn on every core
-// (encoding them is most of a set's time), each alone from its own layout,
-// so the bytes are the same whatever thread draws it; this thread writes
+// Every exercise's layout and picture as names[i] + ".png", in the order of
+// the variants and their exercises. They are made on every core (laying out
+// and encoding them is most of a set's time), each alone from its own
+// graph, so the bytes are the same whatever thread makes it; this thread writes
 // each file as soon as its picture is drawn, which a signal's removal of the
 // set relies on.
 void writePictures(const StagingFolder& staging, const std::vector<std::string>& names,
@@ -56,8 +55,10 @@ void writePictures(const StagingFolder& staging, const std::vector<std::string>&
     for (WorksheetVariant& variant : sheets)
         for (WorksheetExercise& exercise : variant.exercises)
             all.push_back(&exercise);
-    OrderedWork drawing(all.size(),
-                        [&all](std::size_t i) { all[i]->png = PngBytes(LaidOutImage(all[i]->layout, all[i]->edges)); });
+    OrderedWork drawing(all.size(), [&all](std::size_t i) {
+        all[i]->layout = LayOutGraph(all[i]->n, all[i]->edges);
+        all[i]->png = PngBytes(LaidOutImage(all[i]->layout, all[i]->edges));
+    });
     drawing.UseInOrder([&](std::size_t i) { WriteFileSafely(staging.Path(names[i] + ".png"), all[i]->png); });
 }
 
