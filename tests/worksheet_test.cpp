@@ -486,11 +486,12 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                {false},
                                5.3},
-                    // Generated variants: every graph leaves room for the lines beside it.
+                    // Generated variants: graphs of 5 to 8 vertices leave room for the lines beside them; of
+                    // 14 to 20, the first variant holds one too wide for that, so its lines go below every graph.
                     LegibleRow{"FiveToEightVertices", [] { return generatedVariants(3, 7, 5, 8); }, {true, true, true}},
                     LegibleRow{"FourteenToTwentyVertices",
                                [] { return generatedVariants(3, 7, 14, 20); },
-                               {true, true, true},
+                               {false, true, true},
                                5.3}),
     [](const testing::TestParamInfo<LegibleRow>& info) { return std::string(info.param.name); });
 
