@@ -1,7 +1,10 @@
 #include "ui/access/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTextDocumentFragment>
 #include <QVariant>
@@ -13,6 +16,9 @@ namespace {
 
 // The widget property that holds the role given by SetAccessibleRole.
 constexpr char kRoleProperty[] = "grafokhodAccessibleRole";
+// The window's notification (a child widget) and the text it says.
+constexpr char kAnnouncerName[] = "Announcement";
+constexpr char kAnnouncedProperty[] = "grafokhodAnnounced";
 
 // A child a screen reader has nothing to read in: a hidden widget, a label without text.
 bool isSilent(const QWidget* child)
@@ -74,6 +80,38 @@ public:
     }
 };
 
+// A window's notification: no size, nothing drawn; its name is the text it says.
+class AnnouncementAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncementAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Notification)
+    { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return widget()->property(kAnnouncedProperty).toString();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// Tells of a field's focus before the field's own focus-in moves its caret.
+class FocusFirst : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && QAccessible::isActive())
+            if (auto* field = qobject_cast<QLineEdit*>(watched)) {
+                QAccessibleEvent focus(field, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+            }
+        return false;
+    }
+};
+
 QAccessibleInterface* roleFactory(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -88,6 +126,8 @@ QAccessibleInterface* roleFactory(const QString& className, QObject* object)
         return new WindowAccessible(widget);
     if (auto* label = qobject_cast<QLabel*>(widget); label && given == QAccessible::StatusBar)
         return new LiveLineAccessible(label);
+    if (given == QAccessible::Notification)
+        return new AnnouncementAccessible(widget);
     return new QAccessibleWidget(widget, given);
 }
 
@@ -97,6 +137,7 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role)
 {
     static const bool installed = [] {
         QAccessible::installFactory(roleFactory);
+        qApp->installEventFilter(new FocusFirst(qApp));
         return true;
     }();
     (void)installed;
@@ -115,12 +156,41 @@ void MakeLiveLine(QLabel* label)
 void Say(QLabel* line, const QString& text)
 {
     if (line->text() != text) {
-        // QLabel announces a new text itself.
+        // QLabel tells of a new name itself.
         line->setText(text);
-        return;
+    } else {
+        QAccessibleEvent event(line, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
     }
-    QAccessibleEvent event(line, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    Announce(line, SpokenText(line));
+}
+
+void Announce(QWidget* widget, const QString& text)
+{
+    QWidget* window = widget->window();
+    auto* announcer = window->findChild<QWidget*>(QLatin1String(kAnnouncerName), Qt::FindDirectChildrenOnly);
+    if (!announcer) {
+        announcer = new QWidget(window);
+        announcer->setObjectName(QLatin1String(kAnnouncerName));
+        announcer->setFocusPolicy(Qt::NoFocus);
+        announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
+        announcer->setGeometry(0, 0, 0, 0);
+        SetAccessibleRole(announcer, QAccessible::Notification);
+        announcer->show();
+    }
+    announcer->setProperty(kAnnouncedProperty, text);
+    if (text.isEmpty() || !window->isActiveWindow())
+        return;
+    // Shown again, so that Orca reads it again: the widget itself never hides.
+    QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+QString LastAnnouncement(const QWidget* widget)
+{
+    const auto* announcer =
+        widget->window()->findChild<QWidget*>(QLatin1String(kAnnouncerName), Qt::FindDirectChildrenOnly);
+    return announcer ? announcer->property(kAnnouncedProperty).toString() : QString();
 }
 
 QString SpokenText(const QLabel* label)

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "ui/access/accessibility.h"
 #include "ui/teaching/graph_view.h"
 #include "wording/analysis_text.h"
 
@@ -48,6 +49,7 @@ PlayerWindow::PlayerWindow()
     setUpSpeed();
     setUpTable();
     layOut(createControls());
+    openWith(play_, {why_});
     connectSignals();
     resize(780, 820);
     SetGraph({});
@@ -67,6 +69,8 @@ QHBoxLayout* PlayerWindow::createControls()
                                 QKeySequence(Qt::Key_End), [this] { stopAt(static_cast<long long>(Steps())); }));
     play_ = createButton(QStringLiteral("Play"), QStringLiteral("▶ Пуск"), QStringLiteral("Пробел"),
                          QKeySequence(Qt::Key_Space), [this] { SetPlaying(!Playing()); });
+    // The one step control that takes the focus: Space, its own key, plays; the arrows step.
+    play_->setFocusPolicy(Qt::TabFocus);
     row->addWidget(play_);
     row->addSpacing(12);
     auto* speedLabel = new QLabel(QStringLiteral("С&корость, шагов в секунду:"), this);
@@ -272,7 +276,8 @@ void PlayerWindow::showSpeed()
 void PlayerWindow::showState()
 {
     view_->SetScene(played_->Scene());
-    stepText_->setText(played_->StepText());
+    // Spoken at every step, jump, play and change of algorithm.
+    Say(stepText_, played_->StepText());
     stack_->setText(played_->FirstList());
     result_->setText(played_->SecondList());
     showTableRow();
