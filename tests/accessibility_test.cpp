@@ -18,6 +18,7 @@
 
 #include "row_name.h"
 #include "session.h"
+#include "ui/access/accessibility.h"
 #include "ui/teaching/analysis_window.h"
 #include "ui/teaching/check_window.h"
 #include "ui/teaching/graph_view.h"
@@ -148,21 +149,34 @@ TEST_F(ScreenReader, HearsTheOtherPictures)
               graph + " Нечётные вершины: 1, 4. Пунктиром — рёбра, пройденные дважды: 1–2, 2–3, 3–4.");
 }
 
-// F2 puts the picture in words into the message line and takes it out again;
-// Escape closes a teaching window.
+// F2 says the picture in words and shows them under the picture, each time
+// it is pressed, leaving the message line as it is; the words follow the
+// picture; Escape closes a teaching window, and the words are gone when it
+// opens again.
 TEST_F(ScreenReader, ReadsThePictureOnF2AndClosesOnEscape)
 {
-    run(byNumbers(3, {{1, 2}, {2, 3}, {3, 1}}) + "practice 1\n");
+    run(byNumbers(3, {{1, 2}, {2, 3}, {3, 1}}) + "menu N12\npractice 1\n");
     PracticeWindow& practice = form->Teaching().Practice();
-    practice.Present();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&practice));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&practice));
     const QString message = practice.LiveLine()->text();
-    QTest::keyClick(&practice, Qt::Key_F2);
-    EXPECT_EQ(nameOf(practice.LiveLine()), practice.View()->accessibleDescription());
-    QTest::keyClick(&practice, Qt::Key_F2);
-    EXPECT_EQ(practice.LiveLine()->text(), message);
+    EXPECT_FALSE(practice.PictureWords()->isVisible());
+    for (int press = 1; press <= 2; ++press) {
+        Announce(&practice, {});
+        QTest::keyClick(&practice, Qt::Key_F2);
+        EXPECT_EQ(LastAnnouncement(&practice), practice.View()->accessibleDescription()) << press;
+        EXPECT_EQ(practice.LiveLine()->text(), message) << press;
+        EXPECT_TRUE(practice.PictureWords()->isVisible()) << press;
+        EXPECT_EQ(practice.PictureWords()->Label()->text(), practice.View()->accessibleDescription()) << press;
+    }
+    // Under the picture, so the message line above it stays in sight.
+    EXPECT_GT(practice.PictureWords()->geometry().top(), practice.View()->geometry().bottom());
+    EXPECT_LT(practice.LiveLine()->geometry().bottom(), practice.View()->geometry().top());
+    run("practice 2\n");
+    EXPECT_TRUE(practice.PictureWords()->Label()->text().contains(QStringLiteral("Текущая вершина: 2.")));
     QTest::keyClick(&practice, Qt::Key_Escape);
     EXPECT_FALSE(practice.isVisible());
+    practice.Present();
+    EXPECT_FALSE(practice.PictureWords()->isVisibleTo(&practice));
 }
 
 // The list of algorithms and the speed are reached from the keyboard; the
@@ -185,6 +199,43 @@ TEST_F(ScreenReader, StepsThePlayerWithTheListFocused)
     EXPECT_FALSE(player.Playing());
     EXPECT_EQ(nameOf(player.AlgorithmBox()).toStdString(), "поиск со стеком");
 }
+
+// Each teaching window opens with the focus where the student acts and a
+// description that says its lines on top as they read now, then the keys.
+struct OpeningRow {
+    const char* name;
+    const char* menu;
+    std::function<TeachingWindow&(TForm1&)> window;
+    const char* focus;  // the object name of the control with the focus
+    const char* description;
+};
+
+const OpeningRow kOpenings[] = {
+    {"Analysis", "N8", [](TForm1& f) -> TeachingWindow& { return f.Teaching().Analysis(); }, "Reading",
+     "Эйлеров цикл есть. F2 — рисунок словами, Esc — закрыть окно"},
+    {"Player", "N9", [](TForm1& f) -> TeachingWindow& { return f.Teaching().Player(); }, "Play",
+     "Шаг 0 из 6: поиск ещё не начат. Он начнётся с ребра 1–2 (№ 1). F2 — рисунок словами, Esc — закрыть окно"},
+    {"Check", "N10", [](TForm1& f) -> TeachingWindow& { return f.Teaching().Check(); }, "Answer",
+     "Введите последовательность вершин и нажмите «Проверить». F2 — рисунок словами, Esc — закрыть окно"},
+    {"Practice", "N12", [](TForm1& f) -> TeachingWindow& { return f.Teaching().Practice(); }, "Vertex",
+     "Щёлкните вершину, с которой начнёте обход, или введите её номер. F2 — рисунок словами, Esc — закрыть окно"},
+};
+
+class Opening : public Session, public testing::WithParamInterface<OpeningRow> { };
+
+TEST_P(Opening, FocusesWhereTheStudentActsAndSaysTheLinesOnTop)
+{
+    run(byNumbers(3, {{1, 2}, {2, 3}, {3, 1}}) + "menu " + GetParam().menu + "\n");
+    TeachingWindow& window = GetParam().window(*form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_NE(window.focusWidget(), nullptr);
+    EXPECT_EQ(window.focusWidget()->objectName().toStdString(), GetParam().focus);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Description).toStdString(),
+              GetParam().description);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Opening, testing::ValuesIn(kOpenings),
+                         [](const testing::TestParamInfo<OpeningRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace grafokhod

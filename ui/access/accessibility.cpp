@@ -80,7 +80,7 @@ public:
     }
 };
 
-// A window's notification: no size, nothing drawn; its name is the text it says.
+// A window's notification, never on screen; its name is the text it says.
 class AnnouncementAccessible : public QAccessibleWidget {
 public:
     explicit AnnouncementAccessible(QWidget* widget)
@@ -170,18 +170,15 @@ void Announce(QWidget* widget, const QString& text)
     QWidget* window = widget->window();
     auto* announcer = window->findChild<QWidget*>(QLatin1String(kAnnouncerName), Qt::FindDirectChildrenOnly);
     if (!announcer) {
+        // Hidden for good: out of the tree, and never shown again with the window; only the event below shows it.
         announcer = new QWidget(window);
         announcer->setObjectName(QLatin1String(kAnnouncerName));
-        announcer->setFocusPolicy(Qt::NoFocus);
-        announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
-        announcer->setGeometry(0, 0, 0, 0);
+        announcer->hide();
         SetAccessibleRole(announcer, QAccessible::Notification);
-        announcer->show();
     }
     announcer->setProperty(kAnnouncedProperty, text);
     if (text.isEmpty() || !window->isActiveWindow())
         return;
-    // Shown again, so that Orca reads it again: the widget itself never hides.
     QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }

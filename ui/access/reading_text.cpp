@@ -27,6 +27,11 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
+    // The labels are its lines, not objects of their own.
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
@@ -48,9 +53,11 @@ public:
     QRect characterRect(int) const override { return rect(); }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override { }
-    QString attributes(int offset, int* start, int* end) const override
+    // One run without attributes over the whole text (Orca splits what it reads by the runs).
+    QString attributes(int, int* start, int* end) const override
     {
-        *start = *end = offset;
+        *start = 0;
+        *end = characterCount();
         return {};
     }
 
