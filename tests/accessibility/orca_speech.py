@@ -167,7 +167,7 @@ def practice(orca):
     orca.keys("F2")
     orca.expect(title + ": F2", NOTICE + "Вершины: от 1 до 5. Рёбра, всего 6")
     orca.keys("Escape")
-    orca.expect(title + ": Escape returns to the main window", "Графоход рамка")
+    orca.expect(title + ": Escape returns to the main window", "Найти эйлеров цикл нажимаемая кнопка")
 
 
 def check(orca):
@@ -182,7 +182,7 @@ def check(orca):
     orca.keys("Return")
     expect_notice(orca, title + ": a wrong answer", title, "✘ неверно: не пройдены рёбра 1–4, 1–5, 4–5")
     orca.keys("Escape")
-    orca.expect(title + ": Escape", "Графоход рамка")
+    orca.expect(title + ": Escape", "Найти эйлеров цикл нажимаемая кнопка")
 
 
 def player(orca):
@@ -200,7 +200,7 @@ def player(orca):
     orca.keys("Right")
     expect_notice(orca, title + ": Fleury's first step", title, "Шаг 1 из 6: ребро 1–2 (№ 1) из 1 в 2 — не мост.")
     orca.keys("Escape")
-    orca.expect(title + ": Escape", "Графоход рамка")
+    orca.expect(title + ": Escape", "Найти эйлеров цикл нажимаемая кнопка")
 
 
 def analysis(orca):
@@ -218,7 +218,7 @@ def analysis(orca):
     orca.keys("Tab")
     orca.expect(title + ": Tab leaves the degrees", "Разбор только для чтения текст")
     orca.keys("Escape")
-    orca.expect(title + ": Escape", "Графоход рамка")
+    orca.expect(title + ": Escape", "Найти эйлеров цикл нажимаемая кнопка")
 
 
 def matrix(orca):
