@@ -23,26 +23,18 @@ namespace grafokhod {
 
 namespace {
 
-// Vertices of a list in the reason before "… и ещё N"; numbers of a sequence.
-constexpr int kShownVertices = 12;
-constexpr int kShownNumbers = 24;
-
-// The verdict as a sentence: the phrase with a capital and a full stop.
-QString verdictText(const Analysis& a)
-{
-    const QString phrase = toQString(VerdictPhrase(a));
-    return phrase.left(1).toUpper() + phrase.mid(1) + QLatin1Char('.');
-}
+// Vertices of a list in the reason before "… и ещё N"; edges of a list of
+// edges walked twice; numbers of a sequence.
+constexpr std::size_t kShownVertices = 12;
+constexpr std::size_t kShownEdges = 8;
+constexpr std::size_t kShownNumbers = 24;
 
 // "1 2 3", or "—" for none; past `shown` numbers "… и ещё N".
-QString shortSequence(const std::vector<int>& values, int shown = std::numeric_limits<int>::max())
+QString shortSequence(const std::vector<int>& values, std::size_t shown = kWholeList)
 {
     if (values.empty())
         return QStringLiteral("—");
-    QStringList texts;
-    for (const int value : values)
-        texts << QString::number(value);
-    return ShortList(texts, shown, QStringLiteral(" "));
+    return toQString(VertexNames().Joined(values, " ", shown));
 }
 
 // Shows the short text in the label; when it is not the whole, the whole,
@@ -212,12 +204,9 @@ void AnalysisWindow::showCovering(const Analysis& a, QStringList& wholes)
         const std::optional<CoveringWalk>& walk = closed ? a.eulerize : a.semiEulerize;
         if (!walk || walk->repeat.empty())
             continue;
-        // The sentence names the edges, then the route after ": ": each list cut short on its own.
-        const QString sentence = toQString(CoveringSentence(*walk, closed));
-        const QString edges = sentence.left(sentence.lastIndexOf(QStringLiteral(": ")));
-        sentences << ShortenLists(edges, 8) + QStringLiteral(": ") + shortSequence(walk->route, kShownNumbers) +
-                         QLatin1Char('.');
-        whole << sentence + QLatin1Char('.');
+        // The edges and the route each cut short on their own.
+        sentences << toQString(CoveringSentence(*walk, closed, {}, {kShownEdges, kShownNumbers})) + QLatin1Char('.');
+        whole << toQString(CoveringSentence(*walk, closed)) + QLatin1Char('.');
     }
     // Each sentence on a line of its own.
     covering_->setText(sentences.join(QLatin1Char('\n')));
@@ -235,10 +224,10 @@ void AnalysisWindow::showCovering(const Analysis& a, QStringList& wholes)
 void AnalysisWindow::showTexts(const TeachingGraph& graph)
 {
     const Analysis& a = graph.analysis;
-    verdict_->setText(verdictText(a));
+    verdict_->setText(toQString(VerdictSentence(a)));
     QStringList wholes;
     const QString reason = toQString(ReasonText(a));
-    showLine(reason_, ShortenLists(reason, kShownVertices), reason, QStringLiteral("Почему: "), wholes);
+    showLine(reason_, toQString(ReasonText(a, {}, kShownVertices)), reason, QStringLiteral("Почему: "), wholes);
     const QString example =
         a.verdict == Verdict::Cycle ? QStringLiteral("Пример цикла: ") : QStringLiteral("Пример пути: ");
     // No example, no line: nothing stands empty between the reason and the rest.

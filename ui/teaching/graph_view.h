@@ -37,7 +37,6 @@ public:
     // within 1/2 .. 12 times the fitted picture); back to the fitted picture.
     void ZoomAt(const QPointF& at, qreal factor);
     void ZoomToFit();
-    qreal Zoom() const { return zoom_; }
     QSize sizeHint() const override { return {721, 357}; }
     // The vertex drawn at the widget's point: its place in the scene, from 1; 0 beside every vertex.
     int VertexAt(const QPointF& point) const;

@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QRegularExpression>
 #include <QShortcut>
 
 #include <algorithm>
@@ -48,46 +47,6 @@ void markAsNotice(QLabel* label)
 {
     label->setStyleSheet(QStringLiteral("QLabel { background: #fff4d6; border: 1px solid %1; padding: 4px; }")
                              .arg(palette::kOrange.name()));
-}
-
-QString ShortList(const QStringList& items, int shown, const QString& separator)
-{
-    if (items.size() <= shown)
-        return items.join(separator);
-    return items.mid(0, shown).join(separator) + QStringLiteral(" … и ещё %1").arg(items.size() - shown);
-}
-
-namespace {
-
-// Cuts every match of list in text that holds more than shown matches of item.
-QString shortenMatches(const QString& text, const QRegularExpression& list, const QRegularExpression& item, int shown)
-{
-    QString result;
-    qsizetype done = 0;
-    for (auto lists = list.globalMatch(text); lists.hasNext();) {
-        const QRegularExpressionMatch found = lists.next();
-        QStringList items;
-        for (auto parts = item.globalMatch(found.captured()); parts.hasNext();)
-            items << parts.next().captured();
-        if (items.size() <= shown)
-            continue;
-        result += text.mid(done, found.capturedStart() - done) + ShortList(items, shown);
-        done = found.capturedEnd();
-    }
-    return result + text.mid(done);
-}
-
-}  // namespace
-
-QString ShortenLists(const QString& text, int shown)
-{
-    // Numbers and edges first, so that a long group inside braces is cut too.
-    static const QRegularExpression number(QStringLiteral("\\d+(?:–\\d+)?"));
-    static const QRegularExpression numbers(
-        QStringLiteral("(?<![\\d–])\\d+(?:–\\d+)?(?:, \\d+(?:–\\d+)?)*(?: и \\d+(?:–\\d+)?)?"));
-    static const QRegularExpression group(QStringLiteral("\\{[^{}]*\\}"));
-    static const QRegularExpression groups(QStringLiteral("\\{[^{}]*\\}(?:, \\{[^{}]*\\})*(?: и \\{[^{}]*\\})?"));
-    return shortenMatches(shortenMatches(text, numbers, number, shown), groups, group, shown);
 }
 
 QString Elided(const QString& text, int length)

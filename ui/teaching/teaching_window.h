@@ -34,15 +34,6 @@ void emphasise(QLabel* label);
 // The label as a notice: a pale yellow band with an orange border.
 void markAsNotice(QLabel* label);
 
-// The items joined by separator; past the first `shown` of them the rest are
-// left out and the text ends with "… и ещё N", N how many were left out.
-QString ShortList(const QStringList& items, int shown, const QString& separator = QStringLiteral(", "));
-
-// The text with every list in it of numbers, edges ("1–2") or braced groups
-// ("{1, 2}"), written with ", " and a last " и ", cut as ShortList cuts it:
-// a message or a reason that names hundreds of edges or vertices stays short.
-QString ShortenLists(const QString& text, int shown);
-
 // The text cut after `length` characters, with "…"; whole when shorter.
 QString Elided(const QString& text, int length);
 
