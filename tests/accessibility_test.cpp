@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include "row_name.h"
 #include "session.h"
 #include "ui/access/accessibility.h"
+#include "ui/access/reading_text.h"
 #include "ui/teaching/analysis_window.h"
 #include "ui/teaching/check_window.h"
 #include "ui/teaching/graph_view.h"
@@ -236,6 +238,127 @@ TEST_P(Opening, FocusesWhereTheStudentActsAndSaysTheLinesOnTop)
 
 INSTANTIATE_TEST_SUITE_P(Table, Opening, testing::ValuesIn(kOpenings),
                          [](const testing::TestParamInfo<OpeningRow>& info) { return std::string(info.param.name); });
+
+// Each action in an open teaching window is announced with the line it
+// shows, also when the line reads as before (the same refusal twice).
+struct AnnouncedRow {
+    const char* name;
+    const char* menu;
+    const char* action;  // script lines, each run twice
+    const char* said;  // how the announcement opens
+};
+
+const AnnouncedRow kAnnounced[] = {
+    {"PracticeRefusal", "N12", "practice 1\npractice 1\n", "✘ Ход не принят: в графе нет петли при вершине 1."},
+    {"PracticeHint", "N12", "practice hint\n", "Подсказка: начните с вершины 1"},
+    {"CheckAnswer", "N10", "set Answer 1 2 1\nclick Check\n", "✘ неверно: ход 2"},
+    {"PlayerStep", "N9", "step last\n", "Шаг 6 из 6 (проход"},
+};
+
+class Announced : public Session, public testing::WithParamInterface<AnnouncedRow> { };
+
+TEST_P(Announced, EveryTimeWithTheLineShown)
+{
+    const AnnouncedRow& row = GetParam();
+    run(byNumbers(3, {{1, 2}, {2, 3}, {3, 1}}) + "menu " + row.menu + "\n");
+    QWidget* window = QApplication::activeWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* teaching = qobject_cast<TeachingWindow*>(window);
+    ASSERT_NE(teaching, nullptr);
+    for (int time = 1; time <= 2; ++time) {
+        Announce(teaching, {});
+        run(row.action);
+        const QString said = LastAnnouncement(teaching);
+        EXPECT_TRUE(said.startsWith(QString::fromUtf8(row.said))) << time << " " << said.toStdString();
+        EXPECT_EQ(said, SpokenText(teaching->LiveLine())) << time;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Announced, testing::ValuesIn(kAnnounced),
+                         [](const testing::TestParamInfo<AnnouncedRow>& info) { return std::string(info.param.name); });
+
+// "Разбор графа" reads as one text, a line for each line shown: the arrows
+// walk it, and a screen reader gets the line at the caret.
+TEST_F(ScreenReader, WalksTheAnalysisLineByLine)
+{
+    run(byNumbers(4, {{1, 2}, {2, 3}, {3, 4}}) + "menu N8\n");
+    AnalysisWindow& analysis = form->Teaching().Analysis();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&analysis));
+    auto* reading = analysis.findChild<ReadingText*>(QStringLiteral("Reading"));
+    ASSERT_NE(reading, nullptr);
+    ASSERT_EQ(analysis.focusWidget(), reading);
+    const auto label = [&](const char* name) {
+        return SpokenText(analysis.findChild<QLabel*>(QLatin1String(name))).split(QLatin1Char('\n'));
+    };
+    QStringList shown;
+    for (const char* name : {"Verdict", "Reason", "Example", "Program", "Covering"})
+        shown << label(name);
+    ASSERT_EQ(reading->Lines(), shown);
+    ASSERT_GE(shown.size(), 5);
+
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(reading);
+    ASSERT_NE(iface->textInterface(), nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::EditableText);
+    EXPECT_TRUE(iface->state().readOnly);
+    EXPECT_EQ(iface->childCount(), 0);
+    const auto lineAtCaret = [&] {
+        int start = 0, end = 0;
+        QAccessibleTextInterface* text = iface->textInterface();
+        return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed();
+    };
+    EXPECT_EQ(lineAtCaret(), shown[0]);
+    for (int line = 1; line < shown.size(); ++line) {
+        QTest::keyClick(reading, Qt::Key_Down);
+        EXPECT_EQ(lineAtCaret(), shown[line]) << line;
+    }
+    QTest::keyClick(reading, Qt::Key_Down);  // the last line stays
+    EXPECT_EQ(lineAtCaret(), shown.last());
+    QTest::keyClick(reading, Qt::Key_Up);
+    EXPECT_EQ(lineAtCaret(), shown[shown.size() - 2]);
+    QTest::keyClick(reading, Qt::Key_End);
+    EXPECT_EQ(reading->Caret(), reading->LineStart(reading->CaretLine()) + shown[shown.size() - 2].size());
+    QTest::keyClick(reading, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(reading->Caret(), 0);
+    // One stop of Tab each: the text, and the table of degrees.
+    auto* degrees = analysis.findChild<QAbstractItemView*>(QStringLiteral("Degrees"));
+    degrees->setFocus();
+    QTest::keyClick(degrees, Qt::Key_Tab);
+    EXPECT_NE(analysis.focusWidget(), degrees);
+}
+
+// The main window's grids: Tab and Shift+Tab go on to the next and previous
+// control, Ctrl+Tab and the arrows still move among the cells; a screen
+// reader names a column and a row by the fixed cells shown above and beside.
+TEST_F(ScreenReader, LeavesTheMatrixByTabAndNamesItsHeadersAsShown)
+{
+    run(byNumbers(3, {{1, 2}, {2, 3}, {3, 1}}));
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    TStringGrid* grid = form->StringGrid3;
+    const QAbstractItemModel* model = grid->model();
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(model->headerData(i, Qt::Horizontal).toString(), model->index(0, i).data().toString()) << i;
+        EXPECT_EQ(model->headerData(i, Qt::Vertical).toString(), model->index(i, 0).data().toString()) << i;
+        EXPECT_EQ(model->headerData(i, Qt::Horizontal).toString(), QString::number(i));
+    }
+    // The edge list has no fixed row: its columns have no names.
+    EXPECT_EQ(form->StringGrid1->model()->headerData(1, Qt::Horizontal).toString(), QString());
+
+    grid->setFocus();
+    grid->setCurrentIndex(model->index(1, 1));
+    QTest::keyClick(grid, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(grid->currentIndex(), model->index(1, 2));
+    QTest::keyClick(grid, Qt::Key_Right);
+    EXPECT_EQ(grid->currentIndex(), model->index(1, 3));
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), grid);
+    EXPECT_EQ(grid->currentIndex(), model->index(1, 3));
+    QWidget* next = QApplication::focusWidget();
+    QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(QApplication::focusWidget(), grid);
+}
 
 }  // namespace
 }  // namespace grafokhod
