@@ -31,6 +31,10 @@ class Skip(Exception):
     """Orca cannot run here; the reason is the message."""
 
 
+class PartFailed(Exception):
+    """A part of the session went wrong; the next part starts from the main window."""
+
+
 def fail(text):
     failures.append(text)
     print("FAIL:", text, flush=True)
@@ -93,7 +97,8 @@ class Orca:
         subprocess.run(["xdotool", "type", "--delay", "150", text], check=True)
 
     def expect(self, what, text, seconds=30):
-        """The next spoken line that holds text, the lines before it passed over; a failure when none comes."""
+        """The next spoken line that holds text, the lines before it passed over; when none comes in
+        time, a failure that ends the part of the session."""
         deadline = time.monotonic() + seconds
         while True:
             lines = self.spoken()
@@ -103,7 +108,7 @@ class Orca:
                     return lines[index]
             if time.monotonic() > deadline:
                 fail("%s: Orca did not say %r; it said %r" % (what, text, lines[self.heard:]))
-                return None
+                raise PartFailed()
             time.sleep(0.1)
 
     def since(self, mark):
@@ -125,8 +130,6 @@ def shown_line(title):
 def expect_notice(orca, what, window, opening):
     """A notification is spoken that opens with opening and says the window's line as shown."""
     said = orca.expect(what, NOTICE + opening)
-    if said is None:
-        return None
     line = shown_line(window)
     if said.rstrip(".") != (NOTICE + (line or "")).rstrip("."):
         fail("%s: Orca said %r, the window shows %r" % (what, said, line))
@@ -226,8 +229,7 @@ def matrix(orca):
     for _ in range(12):
         mark = len(orca.spoken())
         orca.keys("Tab")
-        if orca.expect("Tab through the main window", "табуляция", 10) is None:
-            return
+        orca.expect("Tab through the main window", "табуляция", 10)
         time.sleep(1.0)
         if any("Матрица смежности." in line for line in orca.since(mark)):
             break
@@ -256,7 +258,12 @@ def main():
         orca.start([program, graph], "grafokhod", env)
         orca.expect("the main window", "Графоход рамка", 60)
         for part in (practice, check, player, analysis, matrix):
-            part(orca)
+            try:
+                part(orca)
+            except PartFailed:
+                # Back to the main window for the next part.
+                orca.keys("Escape")
+                time.sleep(2)
     except Skip as reason:
         print("SKIPPED:", reason)
         return 77
