@@ -139,15 +139,33 @@ void ReadingText::keyPressEvent(QKeyEvent* event)
     const bool control = event->modifiers() & Qt::ControlModifier;
     const auto lineEnd = [&](int k) { return LineStart(k) + static_cast<int>(lines.value(k).size()); };
     switch (event->key()) {
-    case Qt::Key_Up: SetCaret(LineStart(std::max(0, line - 1))); break;
-    case Qt::Key_Down: SetCaret(LineStart(std::min(last, line + 1))); break;
-    case Qt::Key_PageUp: SetCaret(0); break;
-    case Qt::Key_PageDown: SetCaret(LineStart(last)); break;
-    case Qt::Key_Home: SetCaret(control ? 0 : LineStart(line)); break;
-    case Qt::Key_End: SetCaret(control ? lineEnd(last) : lineEnd(line)); break;
-    case Qt::Key_Left: SetCaret(caret_ - 1); break;
-    case Qt::Key_Right: SetCaret(caret_ + 1); break;
-    default: QWidget::keyPressEvent(event); return;
+    case Qt::Key_Up:
+        SetCaret(LineStart(std::max(0, line - 1)));
+        break;
+    case Qt::Key_Down:
+        SetCaret(LineStart(std::min(last, line + 1)));
+        break;
+    case Qt::Key_PageUp:
+        SetCaret(0);
+        break;
+    case Qt::Key_PageDown:
+        SetCaret(LineStart(last));
+        break;
+    case Qt::Key_Home:
+        SetCaret(control ? 0 : LineStart(line));
+        break;
+    case Qt::Key_End:
+        SetCaret(control ? lineEnd(last) : lineEnd(line));
+        break;
+    case Qt::Key_Left:
+        SetCaret(caret_ - 1);
+        break;
+    case Qt::Key_Right:
+        SetCaret(caret_ + 1);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
     }
     event->accept();
 }

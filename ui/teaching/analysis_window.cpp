@@ -169,8 +169,8 @@ void AnalysisWindow::SetGraph(const TeachingGraph& shown)
     const TeachingGraph graph = withCoveringWalks(shown);
     showProblem(graph);
     const bool readable = !graph.problem;
-    for (QWidget* part :
-         std::initializer_list<QWidget*>{view_, degrees_, reading_, showRepeats_, closedWalk_, openWalk_, whole_, legend_})
+    for (QWidget* part : std::initializer_list<QWidget*>{view_, degrees_, reading_, showRepeats_, closedWalk_,
+                                                         openWalk_, whole_, legend_})
         part->setEnabled(readable);
     if (!readable) {
         clear();
