@@ -146,6 +146,12 @@ def open_window(orca, downs, title, instruction, focused):
     orca.expect(title + ": the focus", focused)
 
 
+def close_window(orca, title):
+    """Escape closes the window: the main window's focused button is heard again."""
+    orca.keys("Escape")
+    orca.expect(title + ": Escape returns to the main window", "Найти эйлеров цикл нажимаемая кнопка")
+
+
 def practice(orca):
     title = "Тренировка"
     open_window(orca, 3, title, "Щёлкните вершину, с которой начнёте обход", "Вершина: текст")
@@ -169,8 +175,7 @@ def practice(orca):
     expect_notice(orca, title + ": the walk finished", title, "✔ Готово: все рёбра пройдены")
     orca.keys("F2")
     orca.expect(title + ": F2", NOTICE + "Вершины: от 1 до 5. Рёбра, всего 6")
-    orca.keys("Escape")
-    orca.expect(title + ": Escape returns to the main window", "Найти эйлеров цикл нажимаемая кнопка")
+    close_window(orca, title)
 
 
 def check(orca):
@@ -184,8 +189,7 @@ def check(orca):
     orca.type("1 2 3 1")
     orca.keys("Return")
     expect_notice(orca, title + ": a wrong answer", title, "✘ неверно: не пройдены рёбра 1–4, 1–5, 4–5")
-    orca.keys("Escape")
-    orca.expect(title + ": Escape", "Найти эйлеров цикл нажимаемая кнопка")
+    close_window(orca, title)
 
 
 def player(orca):
@@ -202,8 +206,7 @@ def player(orca):
     expect_notice(orca, title + ": Fleury's algorithm chosen", title, "Шаг 0 из 6: обход ещё не начат")
     orca.keys("Right")
     expect_notice(orca, title + ": Fleury's first step", title, "Шаг 1 из 6: ребро 1–2 (№ 1) из 1 в 2 — не мост.")
-    orca.keys("Escape")
-    orca.expect(title + ": Escape", "Найти эйлеров цикл нажимаемая кнопка")
+    close_window(orca, title)
 
 
 def analysis(orca):
@@ -220,8 +223,7 @@ def analysis(orca):
     orca.expect(title + ": the degrees, one stop of Tab", "Степени вершин")
     orca.keys("Tab")
     orca.expect(title + ": Tab leaves the degrees", "Разбор только для чтения текст")
-    orca.keys("Escape")
-    orca.expect(title + ": Escape", "Найти эйлеров цикл нажимаемая кнопка")
+    close_window(orca, title)
 
 
 def matrix(orca):

@@ -10,37 +10,16 @@ set -uo pipefail
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 
-skip() {
-  echo "SKIPPED: $*"
-  exit 77
-}
-
-for tool in Xvfb:xvfb dbus-run-session:dbus orca:orca openbox:openbox xdotool:xdotool setxkbmap:x11-xkb-utils \
-  speech-dispatcher:speech-dispatcher; do
+source "$here/virtual_display.sh"
+for tool in orca:orca openbox:openbox xdotool:xdotool setxkbmap:x11-xkb-utils speech-dispatcher:speech-dispatcher; do
   command -v "${tool%%:*}" >/dev/null || skip "${tool%%:*} is not installed (Debian package ${tool##*:})"
 done
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "pyatspi is not installed (Debian package python3-pyatspi)"
-
-# Everything of this run in a folder of its own: tests run side by side.
-work=$(mktemp -d)
-xvfb=
-cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+# Everything of this run in the folder of its own: tests run side by side.
+keep_log() {
   [ -n "${KEEP_ORCA_LOG:-}" ] && cp "$work/orca.log" "$KEEP_ORCA_LOG" 2>/dev/null
-  rm -rf "$work"
+  true
 }
-trap cleanup EXIT
-
-# Xvfb picks a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || skip "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-dbus-run-session -- true 2>/dev/null || skip "a D-Bus session bus cannot start"
+on_exit=keep_log
 
 mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"

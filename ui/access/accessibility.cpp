@@ -65,35 +65,34 @@ private:
     }
 };
 
-// A live line: a status line whose name is the text it shows.
-class LiveLineAccessible : public QAccessibleWidget {
+// A widget whose name is read from it anew each time: a live line (a status
+// line named by the text it shows) or a window's notification (never on
+// screen, named by the text it says).
+class NamedAccessible : public QAccessibleWidget {
 public:
-    explicit LiveLineAccessible(QLabel* label)
-        : QAccessibleWidget(label, QAccessible::StatusBar)
+    NamedAccessible(QWidget* widget, QAccessible::Role role, QString (*name)(const QWidget*))
+        : QAccessibleWidget(widget, role),
+          name_(name)
     { }
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name)
-            return SpokenText(static_cast<const QLabel*>(widget()));
-        return QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? name_(widget()) : QAccessibleWidget::text(t);
     }
+
+private:
+    QString (*name_)(const QWidget*);
 };
 
-// A window's notification, never on screen; its name is the text it says.
-class AnnouncementAccessible : public QAccessibleWidget {
-public:
-    explicit AnnouncementAccessible(QWidget* widget)
-        : QAccessibleWidget(widget, QAccessible::Notification)
-    { }
+QString lineText(const QWidget* line)
+{
+    return SpokenText(static_cast<const QLabel*>(line));
+}
 
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return widget()->property(kAnnouncedProperty).toString();
-        return QAccessibleWidget::text(t);
-    }
-};
+QString announcedText(const QWidget* announcer)
+{
+    return announcer->property(kAnnouncedProperty).toString();
+}
 
 // Tells of a field's focus before the field's own focus-in moves its caret.
 class FocusFirst : public QObject {
@@ -124,10 +123,10 @@ QAccessibleInterface* roleFactory(const QString& className, QObject* object)
     const auto given = static_cast<QAccessible::Role>(role.toInt());
     if (given == QAccessible::Window && widget->isWindow())
         return new WindowAccessible(widget);
-    if (auto* label = qobject_cast<QLabel*>(widget); label && given == QAccessible::StatusBar)
-        return new LiveLineAccessible(label);
+    if (qobject_cast<QLabel*>(widget) && given == QAccessible::StatusBar)
+        return new NamedAccessible(widget, given, lineText);
     if (given == QAccessible::Notification)
-        return new AnnouncementAccessible(widget);
+        return new NamedAccessible(widget, given, announcedText);
     return new QAccessibleWidget(widget, given);
 }
 
@@ -187,7 +186,7 @@ QString LastAnnouncement(const QWidget* widget)
 {
     const auto* announcer =
         widget->window()->findChild<QWidget*>(QLatin1String(kAnnouncerName), Qt::FindDirectChildrenOnly);
-    return announcer ? announcer->property(kAnnouncedProperty).toString() : QString();
+    return announcer ? announcedText(announcer) : QString();
 }
 
 QString SpokenText(const QLabel* label)
