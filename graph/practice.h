@@ -106,7 +106,6 @@ public:
     // The graph's odd vertices, ascending; whether its edges make an Euler
     // path (connected, exactly two odd vertices).
     const std::vector<int>& OddVertices() const { return graph_.OddVertices(); }
-    bool HasEulerPath() const { return eulerPath_; }
     const std::vector<Edge>& Edges() const { return graph_.Edges(); }
     bool Warnings() const { return warnings_; }
     int Start() const { return walk_.empty() ? 0 : walk_.front(); }

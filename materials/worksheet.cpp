@@ -381,10 +381,7 @@ KeyRow keyRow(const WorksheetExercise& exercise)
 {
     const Analysis& a = exercise.analysis;
     KeyRow row;
-    row.verdict = toQString(VerdictPhrase(a));
-    if (!row.verdict.isEmpty())
-        row.verdict[0] = row.verdict[0].toUpper();
-    row.verdict += QLatin1Char('.');
+    row.verdict = toQString(VerdictSentence(a));
     row.reason = toQString(ReasonBesideVerdict(a));
     row.example = a.example.empty() ? QStringLiteral("—") : toQString(JoinedNumbers(a.example, " – "));
     row.twice = toQString(TwiceToComeBackText(a, exercise.repeat ? *exercise.repeat : std::vector<Edge>{}));

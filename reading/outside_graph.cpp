@@ -1,8 +1,7 @@
 #include "reading/outside_graph.h"
 
 #include "files/gph_file.h"
-#include "model/convert.h"
-#include "wording/phrases.h"
+#include "wording/reading_notes.h"
 
 namespace grafokhod {
 
@@ -26,34 +25,17 @@ NamedGraph readNamed(const std::string& text, FileFormat format)
 
 }  // namespace
 
-std::string RenamedList(const std::vector<std::pair<std::string, int>>& renamed, std::size_t most)
-{
-    std::string names;
-    for (std::size_t i = 0; i < renamed.size() && i < most; ++i)
-        names += (i == 0 ? "" : ", ") + QuotedInput(renamed[i].first) + " → " + IntToStr(renamed[i].second);
-    if (renamed.size() > most)
-        names += " … и ещё " + IntToStr(static_cast<int>(renamed.size() - most));
-    return names;
-}
-
 OutsideGraph ReadOutsideGraph(const std::string& path, FileFormat format, bool undirected, const std::string& namesFile)
 {
     const NamedGraph named = readNamed(ReadWholeFile(path, kOutsideFileLimit), format);
     OutsideGraph outside;
     if (named.directed && !undirected)
-        throw FormatError("граф ориентированный, а эйлеровы циклы здесь ищутся в неориентированных графах; "
-                          "--undirected прочитает его рёбра без направлений");
+        throw FormatError(DirectedRefusal());
     if (named.directed)
-        outside.notes.push_back("ориентированный граф прочитан как неориентированный");
+        outside.notes.push_back(ReadWithoutDirectionsNote());
     outside.graph = NumberVertices(named);
-    if (outside.graph.renamed.empty())
-        return outside;
-    const std::string list = namesFile.empty() ? RenamedList(outside.graph.renamed, outside.graph.renamed.size())
-                                               : RenamedList(outside.graph.renamed, 20) +
-                                                     " (номера и имена всех вершин — в " + namesFile + ")";
-    outside.notes.push_back((outside.graph.byValue ? "вершины пронумерованы по возрастанию: "
-                                                   : "вершины без номеров пронумерованы в порядке появления: ") +
-                            list);
+    if (!outside.graph.renamed.empty())
+        outside.notes.push_back(RenumberedNote(outside.graph.renamed, outside.graph.byValue, namesFile));
     return outside;
 }
 

@@ -7,42 +7,33 @@ namespace grafokhod {
 
 namespace {
 
-// "1", "1 и 3", "1, 3 и 4".
-std::string listed(const std::vector<int>& vertices, const VertexNames& names)
-{
-    std::vector<std::string> items;
-    for (const int v : vertices)
-        items.push_back(names(v));
-    return JoinedList(items);
-}
-
 // "вершины 1" or "вершин 1 и 3", in the genitive after "у".
-std::string atVertices(const std::vector<int>& vertices, const VertexNames& names)
+std::string atVertices(const std::vector<int>& vertices, const VertexNames& names, std::size_t shown)
 {
-    return (vertices.size() == 1 ? "у вершины " : "у вершин ") + listed(vertices, names);
+    return (vertices.size() == 1 ? "у вершины " : "у вершин ") + names.Listed(vertices, shown);
 }
 
-std::string braced(const std::vector<int>& vertices, const VertexNames& names)
+std::string braced(const std::vector<int>& vertices, const VertexNames& names, std::size_t shown)
 {
-    return "{" + names.Joined(vertices, ", ") + "}";
+    return "{" + names.Joined(vertices, ", ", shown) + "}";
 }
 
 // The reason, with the verdict it leads to or (verdict false, where the
 // verdict stands beside it) without.
-std::string verdictReason(const Analysis& a, const VertexNames& names, bool verdict = true)
+std::string verdictReason(const Analysis& a, const VertexNames& names, std::size_t shown, bool verdict = true)
 {
     if (a.components.empty())
         return verdict ? "В графе нет рёбер, обходить нечего: эйлерова цикла нет."
                        : "В графе нет рёбер, обходить нечего.";
     std::string oddPart;
     if (!a.odd.empty())
-        oddPart = "нечётная степень " + atVertices(a.odd, names) +
+        oddPart = "нечётная степень " + atVertices(a.odd, names, shown) +
                   (a.odd.size() > 2 ? " (их " + IntToStr(static_cast<int>(a.odd.size())) + ")" : "");
     if (a.components.size() > 1) {
         std::vector<std::string> braces;
         for (const auto& component : a.components)
-            braces.push_back(braced(component, names));
-        const std::string pieces = JoinedList(braces);
+            braces.push_back(braced(component, names, shown));
+        const std::string pieces = JoinedList(braces, shown);
         // "в 2 несвязанных частях", but "в 21 несвязанной части".
         std::string text = "Рёбра лежат в " +
                            CountOf(static_cast<long long>(a.components.size()), "несвязанной части",
@@ -70,7 +61,7 @@ std::string verdictReason(const Analysis& a, const VertexNames& names, bool verd
 
 // Where the program's own search answers otherwise: it counts a loop once,
 // and says nothing for a graph without edges.
-std::string programNote(const Analysis& a, bool programWarns, const VertexNames& names)
+std::string programNote(const Analysis& a, bool programWarns, const VertexNames& names, std::size_t shown)
 {
     if (programWarns != (a.verdict == Verdict::Cycle))
         return {};
@@ -79,7 +70,7 @@ std::string programNote(const Analysis& a, bool programWarns, const VertexNames&
     const std::string how = a.oddLoops.empty()
                                 ? std::string()
                                 : " Петлю он считает за одно ребро, поэтому по его счёту чётность степени " +
-                                      atVertices(a.oddLoops, names) + " другая.";
+                                      atVertices(a.oddLoops, names, shown) + " другая.";
     if (programWarns)
         return " «Найти эйлеров цикл» всё же предупреждает, что граф не эйлеров." + how;
     return " «Найти эйлеров цикл» не предупреждает об этом, и его последовательность — не эйлеров цикл." + how;
@@ -87,14 +78,16 @@ std::string programNote(const Analysis& a, bool programWarns, const VertexNames&
 
 }  // namespace
 
-std::string ReasonText(const Analysis& a, const VertexNames& names)
+std::string ReasonText(const Analysis& a, const VertexNames& names, std::size_t shown)
 {
-    return verdictReason(a, names) + (a.programWarns ? programNote(a, *a.programWarns, names) : std::string());
+    return verdictReason(a, names, shown) +
+           (a.programWarns ? programNote(a, *a.programWarns, names, shown) : std::string());
 }
 
 std::string ReasonBesideVerdict(const Analysis& a, const VertexNames& names)
 {
-    return verdictReason(a, names, false) + (a.programWarns ? programNote(a, *a.programWarns, names) : std::string());
+    return verdictReason(a, names, kWholeList, false) +
+           (a.programWarns ? programNote(a, *a.programWarns, names, kWholeList) : std::string());
 }
 
 std::string TwiceToComeBackText(const Analysis& a, const std::vector<Edge>& repeat)
@@ -103,33 +96,28 @@ std::string TwiceToComeBackText(const Analysis& a, const std::vector<Edge>& repe
         return "нет";
     if (a.components.size() != 1 || repeat.empty())
         return "—";
-    std::vector<std::string> names;
-    for (const auto& [u, v] : repeat)
-        names.push_back(EdgeName(u, v));
-    std::string text = JoinedList(names);
+    std::string text = VertexNames().ListedEdges(repeat);
     if (a.verdict == Verdict::Path)
         text += " (а не возвращаясь в начало — ни одно: эйлеров путь)";
     return text;
 }
 
-std::string ReasonAfterColon(const Analysis& a, const VertexNames& names)
+std::string ReasonAfterColon(const Analysis& a, const VertexNames& names, std::size_t shown)
 {
-    return LowerFirst(ReasonText(a, names));
+    return LowerFirst(ReasonText(a, names, shown));
 }
 
-std::string CoveringSentence(const CoveringWalk& walk, bool closed, const VertexNames& vertexNames)
+std::string CoveringSentence(const CoveringWalk& walk, bool closed, const VertexNames& vertexNames,
+                             const CoveringShown& shown)
 {
     std::string sentence = closed ? "Чтобы обойти все рёбра и вернуться, " : "Чтобы обойти все рёбра, не возвращаясь, ";
     if (walk.repeat.empty()) {
         sentence += "ни одно ребро не придётся проходить дважды";
     } else {
-        std::vector<std::string> names;
-        for (const auto& [a, b] : walk.repeat)
-            names.push_back(vertexNames.Edge(a, b));
-        sentence +=
-            std::string("придётся пройти ещё раз по ") + (names.size() == 1 ? "ребру " : "рёбрам ") + JoinedList(names);
+        sentence += std::string("придётся пройти ещё раз по ") + (walk.repeat.size() == 1 ? "ребру " : "рёбрам ") +
+                    vertexNames.ListedEdges(walk.repeat, shown.edges);
     }
-    return sentence + ": " + vertexNames.Joined(walk.route);
+    return sentence + ": " + vertexNames.Joined(walk.route, " ", shown.route);
 }
 
 std::string VerdictPhrase(const Analysis& a, const VertexNames& names)
@@ -144,6 +132,11 @@ std::string VerdictPhrase(const Analysis& a, const VertexNames& names)
         break;
     }
     return "нет ни эйлерова цикла, ни эйлерова пути";
+}
+
+std::string VerdictSentence(const Analysis& a, const VertexNames& names)
+{
+    return UpperFirst(VerdictPhrase(a, names)) + ".";
 }
 
 }  // namespace grafokhod

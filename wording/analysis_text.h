@@ -2,20 +2,31 @@
 // phrase, a covering walk in a sentence.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "graph/analysis.h"
+#include "wording/phrases.h"
 #include "wording/vertex_names.h"
 
 namespace grafokhod {
 
-// Each names the vertices as `names` does (by number unless told).
+// Each names the vertices as `names` does (by number unless told), and
+// shortens each list in it past `shown` items as ShortList does (whole
+// unless told).
+
+// How much of a covering walk its sentence shows: the edges walked twice,
+// and the route's vertices.
+struct CoveringShown {
+    std::size_t edges = kWholeList;
+    std::size_t route = kWholeList;
+};
 
 // Why the graph has or lacks an Euler cycle, in one to three sentences:
 // the pieces the edges fall into, the odd vertices, the verdict. When the
 // analysis knows whether the program's own search warns and that disagrees
 // with the verdict, a sentence more says so and why (it counts a loop once).
-std::string ReasonText(const Analysis& analysis, const VertexNames& names = {});
+std::string ReasonText(const Analysis& analysis, const VertexNames& names = {}, std::size_t shown = kWholeList);
 
 // The reason where the verdict stands beside it (the key's table): the
 // facts alone, without the verdict they lead to ("Все рёбра связаны между
@@ -30,17 +41,22 @@ std::string TwiceToComeBackText(const Analysis& analysis, const std::vector<Edge
 
 // The reason after a colon: its first letter in lower case ("…: все рёбра
 // связаны, …").
-std::string ReasonAfterColon(const Analysis& analysis, const VertexNames& names = {});
+std::string ReasonAfterColon(const Analysis& analysis, const VertexNames& names = {}, std::size_t shown = kWholeList);
 
 // The covering walk in a sentence: "Чтобы обойти все рёбра и вернуться,
 // придётся пройти ещё раз по рёбрам 2–3 и 3–4: 1 2 3 …" (closed) or "Чтобы
 // обойти все рёбра, не возвращаясь, …" (open); with nothing repeated, that
 // no edge needs walking twice.
-std::string CoveringSentence(const CoveringWalk& walk, bool closed, const VertexNames& names = {});
+std::string CoveringSentence(const CoveringWalk& walk, bool closed, const VertexNames& names = {},
+                             const CoveringShown& shown = {});
 
 // The verdict as a phrase, lower case and without a full stop: "эйлеров цикл
 // есть", "эйлерова цикла нет, есть эйлеров путь из 1 в 4", "нет ни эйлерова
 // цикла, ни эйлерова пути".
 std::string VerdictPhrase(const Analysis& analysis, const VertexNames& names = {});
+
+// The verdict as a sentence: the phrase with a capital and a full stop
+// ("Эйлеров цикл есть.").
+std::string VerdictSentence(const Analysis& analysis, const VertexNames& names = {});
 
 }  // namespace grafokhod

@@ -12,14 +12,17 @@ std::string moveName(const SequenceCheck& check, const VertexNames& names)
     return "ход " + IntToStr(check.step) + " (" + names(check.from) + " → " + names(check.to) + ")";
 }
 
-std::string unwalkedText(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& vertexNames)
+std::string unwalkedText(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& vertexNames,
+                         std::size_t shown)
 {
-    std::string names;
+    std::vector<std::string> names;
+    names.reserve(check.unwalked.size());
     for (const int number : check.unwalked) {
         const Edge& e = edges[static_cast<std::size_t>(number) - 1];
-        names += (names.empty() ? "" : ", ") + vertexNames.Edge(e.first, e.second);
+        names.push_back(names.size() < shown ? vertexNames.Edge(e.first, e.second) : std::string());
     }
-    return (check.unwalked.size() == 1 ? "неверно: не пройдено ребро " : "неверно: не пройдены рёбра ") + names;
+    return (check.unwalked.size() == 1 ? "неверно: не пройдено ребро " : "неверно: не пройдены рёбра ") +
+           ShortList(names, shown);
 }
 
 }  // namespace
@@ -31,7 +34,13 @@ std::string ParseErrorText(const SequenceParseError& error)
                                                                       : " — не номер вершины и не разделитель");
 }
 
-std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& names)
+std::string UnreadAnswerText(const SequenceParseError& error)
+{
+    return "не прочитано: " + ParseErrorText(error);
+}
+
+std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& names,
+                         std::size_t shown)
 {
     switch (check.fault) {
     case SequenceFault::None:
@@ -47,7 +56,7 @@ std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& ed
     case SequenceFault::EdgesLeft:
         break;
     }
-    return unwalkedText(check, edges, names);
+    return unwalkedText(check, edges, names, shown);
 }
 
 }  // namespace grafokhod

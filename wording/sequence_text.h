@@ -2,6 +2,7 @@
 // sequence in one line ("верно: эйлеров цикл", "неверно: ход 2 (2 → 1): …").
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,14 @@ namespace grafokhod {
 // "«x» — не номер вершины и не разделитель", "«99999999999» — слишком большое число".
 std::string ParseErrorText(const SequenceParseError& error);
 
+// The check's line for an answer that could not be read: "не прочитано: " and
+// why (ParseErrorText).
+std::string UnreadAnswerText(const SequenceParseError& error);
+
 // The check's verdict in one line; the edges never walked named by their
-// ends, every vertex as `names` names it.
-std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& names = {});
+// ends (past `shown` of them shortened as ShortList shortens a list), every
+// vertex as `names` names it.
+std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& names = {},
+                         std::size_t shown = static_cast<std::size_t>(-1));
 
 }  // namespace grafokhod
