@@ -19,10 +19,13 @@ SearchedGraphFile OpenGraphFile(const std::string& path, bool recordSteps)
     return {graph.vertexCount, SearchCycleInEdges(graph.vertexCount, graph.edges, recordSteps)};
 }
 
-InputGraph ReadInputGraph(const QString& path, bool undirected)
+InputGraph ReadInputGraph(const QString& path, EdgeDirections directions)
 {
     InputGraph input;
     const std::optional<FileFormat> format = FormatOfPath(LocalPath(path));
+    if (!IsOneOf(format, kImportFormats) && directions == EdgeDirections::Arcs)
+        throw FormatError("файл графа хранит неориентированный граф, а --directed читает рёбра как стрелки в файлах " +
+                          SuffixList(kImportFormats));
     if (!IsOneOf(format, kImportFormats)) {
         SearchedGraphFile opened = OpenGraphFile(LocalPath(path));
         if (format != FileFormat::Gph)
@@ -32,13 +35,14 @@ InputGraph ReadInputGraph(const QString& path, bool undirected)
         input.search = std::move(opened.search);
         return input;
     }
-    OutsideGraph outside = ReadOutsideGraph(LocalPath(path), *format, undirected);
+    OutsideGraph outside = ReadOutsideGraph(LocalPath(path), *format, directions);
     CheckVertexCount(outside.graph.n);
     input.vertexCount = outside.graph.n;
     input.edges = std::move(outside.graph.edges);
     input.notes = std::move(outside.notes);
     input.names = std::move(outside.graph.names);
     input.renamed = !outside.graph.renamed.empty();
+    input.directed = outside.directed;
     return input;
 }
 

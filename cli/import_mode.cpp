@@ -96,8 +96,13 @@ int RunImport(const CommandLine& line, std::ostream& err)
     ImportedGraph imported;
     bool renamed = false;
     try {
-        const OutsideGraph outside =
-            ReadOutsideGraph(LocalPath(line.file), *format, line.undirected, NamesFilePath(line.output).toStdString());
+        const OutsideGraph outside = ReadOutsideGraph(
+            LocalPath(line.file), *format, line.undirected ? EdgeDirections::None : EdgeDirections::AsFileSays,
+            NamesFilePath(line.output).toStdString());
+        if (outside.directed)
+            throw FormatError("граф ориентированный, а файл графа (.gph) хранит только неориентированные графы; "
+                              "ориентированный граф --explain, --check и --export читают прямо из этого файла, а "
+                              "--undirected прочитает его рёбра без направлений");
         notes = outside.notes;
         renamed = !outside.graph.renamed.empty();
         imported = importedGraph(outside, line.subdivide, notes);

@@ -8,13 +8,13 @@ namespace grafokhod {
 
 namespace {
 
-NamedGraph readNamed(const std::string& text, FileFormat format)
+NamedGraph readNamed(const std::string& text, FileFormat format, bool arcs)
 {
     switch (format) {
     case FileFormat::EdgeList:
         return ReadEdgeList(text);
     case FileFormat::Csv:
-        return ReadCsvMatrix(text);
+        return arcs ? ReadCsvArcs(text) : ReadCsvMatrix(text);
     case FileFormat::GraphMl:
         return ReadGraphMl(text);
     case FileFormat::Dot:
@@ -36,14 +36,21 @@ std::string RenamedList(const std::vector<std::pair<std::string, int>>& renamed,
     return names;
 }
 
-OutsideGraph ReadOutsideGraph(const std::string& path, FileFormat format, bool undirected, const std::string& namesFile)
+OutsideGraph ReadOutsideGraph(const std::string& path, FileFormat format, EdgeDirections directions,
+                              const std::string& namesFile)
 {
-    const NamedGraph named = readNamed(ReadWholeFile(path, kOutsideFileLimit), format);
+    const NamedGraph named =
+        readNamed(ReadWholeFile(path, kOutsideFileLimit), format, directions == EdgeDirections::Arcs);
     OutsideGraph outside;
-    if (named.directed && !undirected)
+    if (named.directed && directions == EdgeDirections::Refused)
         throw FormatError("граф ориентированный, а эйлеровы циклы здесь ищутся в неориентированных графах; "
                           "--undirected прочитает его рёбра без направлений");
-    if (named.directed)
+    if (named.mixed && directions == EdgeDirections::AsFileSays)
+        throw FormatError("у одних рёбер графа есть направление, а у других нет; --directed прочитает каждое ребро "
+                          "как стрелку от source к target, а --undirected — все рёбра без направлений");
+    outside.directed =
+        directions == EdgeDirections::Arcs || (named.directed && directions == EdgeDirections::AsFileSays);
+    if (named.directed && directions == EdgeDirections::None)
         outside.notes.push_back("ориентированный граф прочитан как неориентированный");
     outside.graph = NumberVertices(named);
     if (outside.graph.renamed.empty())

@@ -70,7 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"CsvRagged", ReadCsvMatrix, "0,1\n1\n",
                              "error: строка 2: 1 значение, а строк в матрице 2: матрица должна быть квадратной"},
                     ReadCase{"CsvUnsymmetric", ReadCsvMatrix, "0,1,0\n0,0,0\n0,0,0\n",
-                             "error: строка 2: значение 1 не равно значению 2 строки 1: матрица несимметрична"},
+                             "error: строка 2: значение 1 не равно значению 2 строки 1: матрица несимметрична "
+                             "(--directed прочитает её как матрицу ориентированного графа)"},
+                    ReadCase{"CsvArcsUnsymmetric", ReadCsvArcs, "0,1,0\n0,0,2\n1,0,1\n", "3: 1-2 2-3 2-3 3-1 3-3"},
+                    ReadCase{"CsvArcsRowToColumn", ReadCsvArcs, "0;1\n1;0\n", "2: 1-2 2-1"},
                     ReadCase{"CsvNotACount", ReadCsvMatrix, "0,x\nx,0\n",
                              "error: строка 1: значение 2 «x» — не число рёбер от 0 до 1000"},
                     ReadCase{"CsvCountsEdges", ReadCsvMatrix, "0,2\n2,1\n", "2: 1-2 1-2 2-2"},

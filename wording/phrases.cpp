@@ -50,6 +50,11 @@ std::string NumberedEdgeName(int from, int to, int number)
     return EdgeName(from, to) + " (№ " + std::to_string(number) + ")";
 }
 
+std::string NumberedArcName(int from, int to, int number)
+{
+    return ArcName(from, to) + " (№ " + std::to_string(number) + ")";
+}
+
 std::string JoinedList(const std::vector<std::string>& items)
 {
     std::string text;

@@ -24,6 +24,8 @@ std::string LowerFirst(const std::string& text);
 // "2–3 (№ 4)": an edge by its ends, as every teaching line names it, and
 // beside them its number in the edge list.
 std::string NumberedEdgeName(int from, int to, int number);
+// "2 → 3 (№ 4)": an arc of a directed graph, from its tail to its head, with its number.
+std::string NumberedArcName(int from, int to, int number);
 
 // "a", "a и b", "a, b и c": items joined as a sentence lists them.
 std::string JoinedList(const std::vector<std::string>& items);

@@ -12,12 +12,19 @@ std::string moveName(const SequenceCheck& check, const VertexNames& names)
     return "ход " + IntToStr(check.step) + " (" + names(check.from) + " → " + names(check.to) + ")";
 }
 
-std::string unwalkedText(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& vertexNames)
+// An edge by its ends, or an arc from its first end to its second.
+std::string named(const VertexNames& names, int a, int b, bool arc)
+{
+    return arc ? names.Arc(a, b) : names.Edge(a, b);
+}
+
+std::string unwalkedText(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& vertexNames,
+                         bool arcs)
 {
     std::string names;
     for (const int number : check.unwalked) {
         const Edge& e = edges[static_cast<std::size_t>(number) - 1];
-        names += (names.empty() ? "" : ", ") + vertexNames.Edge(e.first, e.second);
+        names += (names.empty() ? "" : ", ") + named(vertexNames, e.first, e.second, arcs);
     }
     return (check.unwalked.size() == 1 ? "неверно: не пройдено ребро " : "неверно: не пройдены рёбра ") + names;
 }
@@ -31,8 +38,10 @@ std::string ParseErrorText(const SequenceParseError& error)
                                                                       : " — не номер вершины и не разделитель");
 }
 
-std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& names)
+std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& names,
+                         Direction direction)
 {
+    const bool arcs = direction == Direction::Directed;
     switch (check.fault) {
     case SequenceFault::None:
         return check.kind == Verdict::Cycle ? "верно: эйлеров цикл" : "верно: эйлеров путь";
@@ -41,13 +50,18 @@ std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& ed
     case SequenceFault::NotInGraph:
         return "неверно: " + moveName(check, names) + ": вершины " + IntToStr(check.outside) + " в графе нет";
     case SequenceFault::NoSuchEdge:
-        return "неверно: " + moveName(check, names) + ": ребра " + names.Edge(check.from, check.to) + " в графе нет";
+        return "неверно: " + moveName(check, names) + ": ребра " + named(names, check.from, check.to, arcs) +
+               " в графе нет";
+    case SequenceFault::AgainstArrow:
+        return "неверно: " + moveName(check, names) + ": ребро идёт из " + names(check.to) + " в " + names(check.from) +
+               ", а не из " + names(check.from) + " в " + names(check.to);
     case SequenceFault::AlreadyWalked:
-        return "неверно: " + moveName(check, names) + ": ребро " + names.Edge(check.from, check.to) + " уже пройдено";
+        return "неверно: " + moveName(check, names) + ": ребро " + named(names, check.from, check.to, arcs) +
+               " уже пройдено";
     case SequenceFault::EdgesLeft:
         break;
     }
-    return unwalkedText(check, edges, names);
+    return unwalkedText(check, edges, names, arcs);
 }
 
 }  // namespace grafokhod

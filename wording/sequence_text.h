@@ -14,7 +14,10 @@ namespace grafokhod {
 std::string ParseErrorText(const SequenceParseError& error);
 
 // The check's verdict in one line; the edges never walked named by their
-// ends, every vertex as `names` names it.
-std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& names = {});
+// ends, every vertex as `names` names it. A directed graph's arcs are named
+// "1 → 2", and a move against one says which way it goes ("ребро идёт из 2
+// в 1, а не из 1 в 2").
+std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& names = {},
+                         Direction direction = Direction::Undirected);
 
 }  // namespace grafokhod

@@ -21,6 +21,11 @@ std::string VertexNames::Edge(int a, int b) const
     return EdgeName((*this)(std::min(a, b)), (*this)(std::max(a, b)));
 }
 
+std::string VertexNames::Arc(int from, int to) const
+{
+    return ArcName((*this)(from), (*this)(to));
+}
+
 std::string VertexNames::Joined(const std::vector<int>& vertices, const char* separator) const
 {
     std::string text;

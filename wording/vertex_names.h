@@ -21,6 +21,8 @@ public:
     std::string operator()(int v) const;
     // "a–b": the edge's ends, the smaller number's first (as EdgeName(int, int)).
     std::string Edge(int a, int b) const;
+    // "a → b": the arc from a to b (as ArcName).
+    std::string Arc(int from, int to) const;
     // The vertices' names with separator between them.
     std::string Joined(const std::vector<int>& vertices, const char* separator = " ") const;
 
