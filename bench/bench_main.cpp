@@ -26,23 +26,23 @@
 #include <random>
 #include <string>
 
-#include "script/script_mode.h"
 #include "bench/synthetic.h"
+#include "editing/refresh_steps.h"
+#include "exchange/exchange.h"
+#include "files/gph_file.h"
 #include "graph/bridges.h"
 #include "graph/cycle_search.h"
+#include "graph/exercises.h"
 #include "graph/fleury.h"
 #include "graph/route_inspection.h"
-#include "exchange/exchange.h"
-#include "graph/exercises.h"
 #include "layout/graph_layout.h"
-#include "files/gph_file.h"
-#include "editing/layout.h"
+#include "script/script_mode.h"
 #include "ui/help/form2.h"
 #include "ui/main/form1.h"
-#include "ui/teaching/teaching_windows.h"
+#include "ui/style/style.h"
 #include "ui/teaching/player_window.h"
 #include "ui/teaching/practice_window.h"
-#include "ui/style/style.h"
+#include "ui/teaching/teaching_windows.h"
 
 namespace {
 

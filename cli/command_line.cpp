@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/layout.h"
+#include "editing/refresh_steps.h"
 #include "exchange/formats.h"
 #include "files/gph_file.h"
 #include "graph/de_bruijn.h"

@@ -7,7 +7,7 @@
 #include <iosfwd>
 #include <optional>
 
-#include "cli/outside_graph.h"
+#include "reading/outside_graph.h"
 
 namespace grafokhod {
 

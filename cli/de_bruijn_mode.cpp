@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "cli/failure.h"
-#include "cli/graph_input.h"
+#include "reading/graph_input.h"
 #include "exchange/exchange.h"
 #include "exchange/formats.h"
 #include "files/gph_file.h"

@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "cli/failure.h"
-#include "cli/graph_input.h"
 #include "drawing/draw.h"
 #include "drawing/draw_arcs.h"
 #include "drawing/svg_canvas.h"
@@ -12,8 +11,9 @@
 #include "exchange/formats.h"
 #include "files/gph_file.h"
 #include "layout/graph_layout.h"
+#include "materials/tikz_picture.h"
+#include "reading/graph_input.h"
 #include "render/picture.h"
-#include "render/tikz_picture.h"
 
 namespace grafokhod {
 

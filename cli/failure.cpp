@@ -6,11 +6,11 @@
 #include <cerrno>
 #include <ostream>
 
-#include "cli/outside_graph.h"
 #include "exchange/formats.h"
 #include "files/gph_file.h"
 #include "files/staging_folder.h"
 #include "model/errors.h"
+#include "reading/outside_graph.h"
 
 namespace grafokhod {
 

@@ -4,12 +4,12 @@
 #include <ostream>
 
 #include "cli/failure.h"
-#include "cli/graph_input.h"
 #include "cli/names_file.h"
-#include "cli/outside_graph.h"
 #include "exchange/formats.h"
 #include "files/gph_file.h"
 #include "model/convert.h"
+#include "reading/graph_input.h"
+#include "reading/outside_graph.h"
 #include "wording/phrases.h"
 
 namespace grafokhod {

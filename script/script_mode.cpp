@@ -18,9 +18,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "cli/teaching_input.h"
 #include "cli/teaching_json.h"
-#include "editing/layout.h"
+#include "editing/refresh_steps.h"
 #include "ui/help/form2.h"
 #include "ui/main/form1.h"
 #include "ui/teaching/analysis_window.h"
@@ -598,7 +597,6 @@ bool skipped(const std::string& line)
 
 int RunScript(std::istream& in, TForm1& form1, TForm2& form2, ScriptBoxes& boxes, std::ostream& out, std::ostream& err)
 {
-    form1.SetTeachingGraphReader(ReadTeachingGraphFile);
     Runner runner(form1, form2, boxes, out);
     std::string line;
     for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {

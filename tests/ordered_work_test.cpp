@@ -17,9 +17,9 @@
 
 #include "cli/command_line.h"
 #include "cli/explain_modes.h"
-#include "cli/ordered_work.h"
 #include "exchange/exchange.h"
 #include "files/gph_file.h"
+#include "parallel/ordered_work.h"
 
 namespace grafokhod {
 namespace {

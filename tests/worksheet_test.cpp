@@ -19,14 +19,14 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "cli/worksheet.h"
 #include "drawing/draw.h"
-#include "editing/layout.h"
+#include "editing/refresh_steps.h"
 #include "exchange/exchange.h"
 #include "files/file_edges.h"
 #include "files/gph_file.h"
 #include "graph/exercises.h"
 #include "graph/route_inspection.h"
+#include "materials/worksheet.h"
 #include "model/convert.h"
 #include "model/errors.h"
 #include "render/painter_canvas.h"

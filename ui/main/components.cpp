@@ -9,7 +9,7 @@
 
 #include <limits>
 
-#include "editing/layout.h"
+#include "editing/refresh_steps.h"
 #include "model/errors.h"
 #include "render/picture.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/worksheet.h"
+#include "materials/worksheet.h"
 
 namespace grafokhod {
 
@@ -21,8 +21,5 @@ namespace grafokhod {
 // variants give the same bytes. A question's name says its variant, its
 // exercise and its graph file ("01/03.gph" or "03.gph" when inFolders is false).
 std::string MoodleQuiz(const std::string& title, const std::vector<WorksheetVariant>& variants, bool inFolders);
-
-// The text escaped for XML (and so for HTML): & < > " ' as entities.
-std::string XmlEscaped(const std::string& text);
 
 }  // namespace grafokhod

@@ -1,4 +1,4 @@
-#include "cli/outside_graph.h"
+#include "reading/outside_graph.h"
 
 #include "files/gph_file.h"
 #include "model/convert.h"

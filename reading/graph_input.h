@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/outside_graph.h"
+#include "reading/outside_graph.h"
 #include "graph/cycle_search.h"
 
 namespace grafokhod {

@@ -1,4 +1,4 @@
-#include "cli/worksheet.h"
+#include "materials/worksheet.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

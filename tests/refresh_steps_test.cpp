@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editing/layout.h"
+#include "editing/refresh_steps.h"
 #include "model/errors.h"
 #include "row_name.h"
 

@@ -1,4 +1,4 @@
-#include "cli/moodle_quiz.h"
+#include "materials/moodle_quiz.h"
 
 #include <QByteArray>
 
@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "model/convert.h"
+#include "model/quoting.h"
 #include "render/graph_picture.h"
 #include "render/picture.h"
 #include "wording/analysis_text.h"
@@ -165,33 +166,6 @@ std::string category(const std::string& title, int exercise)
 }
 
 }  // namespace
-
-std::string XmlEscaped(const std::string& text)
-{
-    std::string escaped;
-    for (const char ch : text) {
-        switch (ch) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        case '\'':
-            escaped += "&apos;";
-            break;
-        default:
-            escaped += ch;
-        }
-    }
-    return escaped;
-}
 
 std::string MoodleQuiz(const std::string& title, const std::vector<WorksheetVariant>& variants, bool inFolders)
 {

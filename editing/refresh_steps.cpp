@@ -1,4 +1,4 @@
-#include "editing/layout.h"
+#include "editing/refresh_steps.h"
 
 #include <cmath>
 

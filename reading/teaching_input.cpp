@@ -1,9 +1,9 @@
-#include "cli/teaching_input.h"
+#include "reading/teaching_input.h"
 
 #include <QFileInfo>
 
-#include "cli/graph_input.h"
 #include "layout/graph_layout.h"
+#include "reading/graph_input.h"
 
 namespace grafokhod {
 

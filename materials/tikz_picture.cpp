@@ -1,4 +1,4 @@
-#include "render/tikz_picture.h"
+#include "materials/tikz_picture.h"
 
 #include <algorithm>
 #include <cstdio>

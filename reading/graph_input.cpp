@@ -1,10 +1,10 @@
-#include "cli/graph_input.h"
+#include "reading/graph_input.h"
 
 #include <QFile>
 
-#include "cli/outside_graph.h"
 #include "files/file_edges.h"
 #include "files/gph_file.h"
+#include "reading/outside_graph.h"
 
 namespace grafokhod {
 
