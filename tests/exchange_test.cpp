@@ -249,6 +249,26 @@ TEST(Writers, EachReaderReadsItsWritersText)
     EXPECT_EQ(describe(ReadDot, WriteDot(5, edges)), expected);
 }
 
+// Written with directions, each format reads back as the same arcs in the same order (DOT: as cgraph lists
+// them, by tail and head), and says it is directed.
+TEST(Writers, ArcsKeepTheirDirections)
+{
+    const std::vector<Edge> arcs = {{2, 1}, {1, 2}, {3, 3}, {1, 2}, {3, 1}};
+    EXPECT_EQ(WriteCsvMatrix(3, arcs, Direction::Directed), "0,2,0\n1,0,0\n1,0,1\n");
+    EXPECT_EQ(WriteDot(3, {{2, 1}}, Direction::Directed), "digraph G {\n  1;\n  2;\n  3;\n  2 -> 1;\n}\n");
+    const std::vector<std::string> names = {"", "00", "0\"1", ""};
+    EXPECT_EQ(WriteDot(3, {{1, 2}}, Direction::Directed, &names),
+              "digraph G {\n  \"00\";\n  \"0\\\"1\";\n  3;\n  \"00\" -> \"0\\\"1\";\n}\n");
+    EXPECT_NE(WriteGraphMl(3, arcs, Direction::Directed).find("edgedefault=\"directed\""), std::string::npos);
+    EXPECT_EQ(describe(ReadGraphMl, WriteGraphMl(3, arcs, Direction::Directed)), "3: 2-1 1-2 3-3 1-2 3-1");
+    EXPECT_EQ(describe(ReadCsvArcs, WriteCsvMatrix(3, arcs, Direction::Directed)), "3: 1-2 1-2 2-1 3-1 3-3");
+    EXPECT_EQ(describe(ReadDot, WriteDot(3, arcs, Direction::Directed)), "3: 1-2 1-2 2-1 3-1 3-3");
+    EXPECT_TRUE(ReadDot(WriteDot(3, arcs, Direction::Directed)).directed);
+    EXPECT_TRUE(ReadGraphMl(WriteGraphMl(3, arcs, Direction::Directed)).directed);
+    const NamedGraph quoted = ReadDot(WriteDot(3, {{1, 2}}, Direction::Directed, &names));
+    EXPECT_EQ(quoted.names, (std::vector<std::string>{"00", "0\"1", "3"}));
+}
+
 TEST(SvgCanvas, TheWindowsGeometryInVectors)
 {
     GraphWorkspace ws;
@@ -380,13 +400,16 @@ struct DirectedCase {
     NamedGraph (*reader)(const std::string&);
     const char* text;
     bool directed;
+    bool mixed = false;
 };
 
 class Directed : public testing::TestWithParam<DirectedCase> { };
 
 TEST_P(Directed, SaidByTheReader)
 {
-    EXPECT_EQ(GetParam().reader(GetParam().text).directed, GetParam().directed);
+    const NamedGraph graph = GetParam().reader(GetParam().text);
+    EXPECT_EQ(graph.directed, GetParam().directed);
+    EXPECT_EQ(graph.mixed, GetParam().mixed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -404,7 +427,12 @@ INSTANTIATE_TEST_SUITE_P(
         DirectedCase{"GraphMlEdgeOverridesDefault", ReadGraphMl,
                      "<graphml><graph edgedefault=\"directed\"><edge source=\"1\" target=\"2\" directed=\"false\"/>"
                      "</graph></graphml>",
-                     false}),
+                     false},
+        DirectedCase{"GraphMlMixed", ReadGraphMl,
+                     "<graphml><graph edgedefault=\"directed\"><edge source=\"1\" target=\"2\"/>"
+                     "<edge source=\"2\" target=\"1\" directed=\"false\"/></graph></graphml>",
+                     true, true},
+        DirectedCase{"CsvArcs", ReadCsvArcs, "0,1\n1,0\n", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Up to `most` random edges on vertices 1..n, repeated edges and loops
