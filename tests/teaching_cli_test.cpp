@@ -31,6 +31,7 @@
 #include "exchange/exchange.h"
 #include "files/gph_file.h"
 #include "render/picture.h"
+#include "program_run.h"
 #include "row_name.h"
 #include "session.h"
 
@@ -39,26 +40,13 @@ namespace {
 
 using row_name::operator<<;
 
-struct Ran {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Ran = ProgramRun;
 
 // The program as a process, in folder, with text on its standard input.
 Ran program(const QStringList& args, const QString& folder = QString(), const QByteArray& input = {},
             const QProcessEnvironment& env = ProgramEnvironment())
 {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(GRAFOKHOD_BINARY), args);
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+    return RunProgram(args, folder, input, env);
 }
 
 class TeacherCommandLine : public testing::Test {
