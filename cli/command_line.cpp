@@ -550,9 +550,9 @@ QString HelpText()
         QStringLiteral("Использование: grafokhod [ФАЙЛ]\n"
                        "  или:  grafokhod --cycle ФАЙЛ | --trace ФАЙЛ | --fleury ФАЙЛ\n"
                        "  или:  grafokhod --render ФАЙЛ ВЫХОД.png [--rotation R]\n"
-                       "  или:  grafokhod --explain [--json] ФАЙЛ...\n"
-                       "  или:  grafokhod --check ФАЙЛ [--json] [ПОСЛЕДОВАТЕЛЬНОСТЬ...]\n"
-                       "  или:  grafokhod --export ФАЙЛ ВЫХОД [--rotation R]\n"
+                       "  или:  grafokhod --explain [--json] [--directed|--undirected] ФАЙЛ...\n"
+                       "  или:  grafokhod --check ФАЙЛ [--json] [--directed|--undirected] [ПОСЛЕДОВАТЕЛЬНОСТЬ...]\n"
+                       "  или:  grafokhod --export ФАЙЛ ВЫХОД [--rotation R] [--directed|--undirected]\n"
                        "  или:  grafokhod --import ВХОД ВЫХОД.gph [--undirected] [--subdivide]\n"
                        "  или:  grafokhod --generate ЧИСЛО --out ПАПКА [--seed S] [--vertices A-B] [--verdict ВИД]\n"
                        "                  [--variants K] [--pdf] [--moodle] [--title ТЕКСТ]\n"
@@ -560,8 +560,8 @@ QString HelpText()
                        "  или:  grafokhod --script ФАЙЛ\n"
                        "Графоход: неориентированные графы и их эйлеровы циклы. Без параметров\n"
                        "открывает окно программы; с ФАЙЛОМ открывает в нём файл графа (.gph).\n"
-                       "Ориентированные графы (DOT digraph, GraphML directed или любой файл\n"
-                       "с --directed) --explain, --check и --export разбирают по стрелкам.\n"
+                       "--explain, --check и --export разбирают и ориентированные графы (DOT\n"
+                       "digraph, GraphML directed, любой файл с --directed) — по стрелкам.\n"
                        "\n"
                        "Параметры:\n");
     for (const OptionSpec* spec : kAllOptions) {
