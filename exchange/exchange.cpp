@@ -51,9 +51,20 @@ std::string_view trimmed(std::string_view text)
 
 std::size_t NamedGraph::Vertex(const std::string& name)
 {
+    // Most files number their vertices: those names skip the hash.
+    constexpr int kMostNumbered = 4096;
+    const int number = name.size() <= 4 ? CanonicalNumber(name) : 0;
+    if (number > 0 && number < kMostNumbered && static_cast<std::size_t>(number) < byNumber_.size() &&
+        byNumber_[static_cast<std::size_t>(number)] != std::string::npos)
+        return byNumber_[static_cast<std::size_t>(number)];
     const auto [at, added] = index_.emplace(name, names.size());
     if (added)
         names.push_back(name);
+    if (number > 0 && number < kMostNumbered) {
+        if (byNumber_.size() <= static_cast<std::size_t>(number))
+            byNumber_.resize(static_cast<std::size_t>(number) + 1, std::string::npos);
+        byNumber_[static_cast<std::size_t>(number)] = at->second;
+    }
     return at->second;
 }
 

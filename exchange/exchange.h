@@ -56,6 +56,9 @@ public:
 
 private:
     std::unordered_map<std::string, std::size_t> index_;
+    // The index of each name that is a small vertex number ("1" .. "4095",
+    // written as IntToStr writes it), found without hashing; npos for none yet.
+    std::vector<std::size_t> byNumber_;
 };
 
 // Readers. Each takes the whole content of a file and throws FormatError.

@@ -99,14 +99,13 @@ ArcRepeats ArcsToRepeat(const Graph& graph)
         return repeats;
     }
     const SinkTrees trees = treesToSinks(graph, imbalance);
-    for (const bool closed : {true, false}) {
-        if (closed && repeats.closedBlock)
-            continue;
-        const auto flow = MinCostShipment(imbalance.supply, imbalance.demand, trees.cost, !closed);
-        if (!flow)
-            throw std::logic_error("no shipment although a walk takes every arc");
-        (closed ? repeats.closed : repeats.open) = arcsShipped(trees, imbalance, *flow);
-    }
+    const Shipments shipments =
+        MinCostShipments(imbalance.supply, imbalance.demand, trees.cost, !repeats.closedBlock.has_value());
+    if ((!repeats.closedBlock && !shipments.paid) || !shipments.oneFree)
+        throw std::logic_error("no shipment although a walk takes every arc");
+    if (shipments.paid)
+        repeats.closed = arcsShipped(trees, imbalance, *shipments.paid);
+    repeats.open = arcsShipped(trees, imbalance, *shipments.oneFree);
     return repeats;
 }
 

@@ -34,9 +34,10 @@ void checkTables(const std::vector<int>& supply, const std::vector<int>& demand,
 }
 
 // The network: a node for each source and sink, an arc where a source can
-// ship to a sink, and for oneFree a pass of capacity one (in, out) that any
-// source may reach and that reaches any sink at no cost. Every node and arc
-// is added before any map is made: a map gives items added later no value.
+// ship to a sink, and a pass (in, out) that any source may reach and that
+// reaches any sink at no cost, its capacity one for the free unit or none.
+// Every node and arc is added before any map is made: a map gives items
+// added later no value.
 struct Shipping {
     Network network;
     std::vector<Network::Node> sources, sinks;
@@ -44,7 +45,7 @@ struct Shipping {
     Network::Arc pass = lemon::INVALID;
 };
 
-void buildShipping(Shipping& s, const std::vector<std::vector<int>>& cost, std::size_t sinks, bool oneFree)
+void buildShipping(Shipping& s, const std::vector<std::vector<int>>& cost, std::size_t sinks)
 {
     for (std::size_t i = 0; i < cost.size(); ++i)
         s.sources.push_back(s.network.addNode());
@@ -55,8 +56,6 @@ void buildShipping(Shipping& s, const std::vector<std::vector<int>>& cost, std::
         for (std::size_t j = 0; j < sinks; ++j)
             if (cost[i][j] >= 0)
                 s.arcs[i][j] = s.network.addArc(s.sources[i], s.sinks[j]);
-    if (!oneFree)
-        return;
     const Network::Node in = s.network.addNode(), out = s.network.addNode();
     s.pass = s.network.addArc(in, out);
     for (const Network::Node& source : s.sources)
@@ -65,15 +64,31 @@ void buildShipping(Shipping& s, const std::vector<std::vector<int>>& cost, std::
         s.network.addArc(out, sink);
 }
 
+using Simplex = lemon::NetworkSimplex<Network, int, int>;
+
+// A run with the pass's capacity set (the simplex copies the map's values when given it).
+std::optional<Shipment> shipped(Simplex& simplex, const Shipping& s, Network::ArcMap<int>& upper, int pass)
+{
+    upper[s.pass] = pass;
+    simplex.upperMap(upper);
+    if (simplex.run() != Simplex::OPTIMAL)
+        return std::nullopt;
+    Shipment flow(s.arcs.size(), std::vector<int>(s.sinks.size(), 0));
+    for (std::size_t i = 0; i < s.arcs.size(); ++i)
+        for (std::size_t j = 0; j < s.sinks.size(); ++j)
+            if (s.arcs[i][j] != lemon::INVALID)
+                flow[i][j] = simplex.flow(s.arcs[i][j]);
+    return flow;
+}
+
 }  // namespace
 
-std::optional<std::vector<std::vector<int>>> MinCostShipment(const std::vector<int>& supply,
-                                                             const std::vector<int>& demand,
-                                                             const std::vector<std::vector<int>>& cost, bool oneFree)
+Shipments MinCostShipments(const std::vector<int>& supply, const std::vector<int>& demand,
+                           const std::vector<std::vector<int>>& cost, bool paid)
 {
     checkTables(supply, demand, cost);
     Shipping s;
-    buildShipping(s, cost, demand.size(), oneFree);
+    buildShipping(s, cost, demand.size());
     Network::ArcMap<int> unitCost(s.network, 0), upper(s.network, std::numeric_limits<int>::max());
     Network::NodeMap<int> supplies(s.network, 0);
     for (std::size_t i = 0; i < supply.size(); ++i) {
@@ -84,18 +99,14 @@ std::optional<std::vector<std::vector<int>>> MinCostShipment(const std::vector<i
     }
     for (std::size_t j = 0; j < demand.size(); ++j)
         supplies[s.sinks[j]] = -demand[j];
-    if (s.pass != lemon::INVALID)
-        upper[s.pass] = 1;
-    lemon::NetworkSimplex<Network, int, int> simplex(s.network);
-    simplex.costMap(unitCost).upperMap(upper).supplyMap(supplies);
-    if (simplex.run() != lemon::NetworkSimplex<Network, int, int>::OPTIMAL)
-        return std::nullopt;
-    std::vector<std::vector<int>> flow(supply.size(), std::vector<int>(demand.size(), 0));
-    for (std::size_t i = 0; i < supply.size(); ++i)
-        for (std::size_t j = 0; j < demand.size(); ++j)
-            if (s.arcs[i][j] != lemon::INVALID)
-                flow[i][j] = simplex.flow(s.arcs[i][j]);
-    return flow;
+    // One simplex over the one network, the pass closed, then open for one unit.
+    Simplex simplex(s.network);
+    simplex.costMap(unitCost).supplyMap(supplies);
+    Shipments shipments;
+    if (paid)
+        shipments.paid = shipped(simplex, s, upper, 0);
+    shipments.oneFree = shipped(simplex, s, upper, 1);
+    return shipments;
 }
 
 }  // namespace grafokhod

@@ -8,16 +8,25 @@
 
 namespace grafokhod {
 
+// The units shipped from source i to sink j, as flow[i][j].
+using Shipment = std::vector<std::vector<int>>;
+
+// A shipment of the least cost with every unit paid for, and one where a
+// single unit may go from any source to any sink at no cost; each none when
+// no shipment meets every demand.
+struct Shipments {
+    std::optional<Shipment> paid;
+    std::optional<Shipment> oneFree;
+};
+
 // Ships supply[i] units out of each source i and demand[j] units into each
 // sink j (the two totals equal), cost[i][j] a unit from i to j (non-negative;
-// -1 where i cannot ship to j), at the least total cost. With oneFree, one
-// unit may also go from any source to any sink at no cost. Returns the units
-// shipped from i to j as flow[i][j], or nothing when no shipment meets every
-// demand. Exactly least (integer costs); identical input gives identical
-// output. Throws std::invalid_argument for tables of the wrong size or
-// totals that differ. Cost: the network simplex on s * t arcs.
-std::optional<std::vector<std::vector<int>>> MinCostShipment(const std::vector<int>& supply,
-                                                             const std::vector<int>& demand,
-                                                             const std::vector<std::vector<int>>& cost, bool oneFree);
+// -1 where i cannot ship to j), at the least total cost: both shipments over
+// one network (the paid one only when paid is asked for). Exactly least
+// (integer costs); identical input gives identical output. Throws
+// std::invalid_argument for tables of the wrong size or totals that differ.
+// Cost: the network simplex on s * t arcs, once or twice.
+Shipments MinCostShipments(const std::vector<int>& supply, const std::vector<int>& demand,
+                           const std::vector<std::vector<int>>& cost, bool paid);
 
 }  // namespace grafokhod
