@@ -165,17 +165,25 @@ void AddExample(Analysis& analysis, const std::vector<Edge>& edges)
 
 namespace {
 
+// Whether the covering walks need no search: none when the edges lie in
+// pieces or there are none, the Euler cycle itself for both when there is one.
+bool coveringWalksFound(Analysis& a)
+{
+    if (a.components.size() != 1)
+        return true;
+    if (a.verdict != Verdict::Cycle)
+        return false;
+    a.eulerize = a.semiEulerize = CoveringWalk{{}, a.example};
+    return true;
+}
+
 // The covering walks of an analysis, over its graph when built already (else
 // built here, when a matching is wanted).
 void addCoveringWalks(Analysis& a, const std::vector<Edge>& edges, const Graph* built)
 {
-    if (a.components.size() != 1)
+    if (coveringWalksFound(a))
         return;
     const CoveringWalk itself{{}, a.example};
-    if (a.verdict == Verdict::Cycle) {
-        a.eulerize = a.semiEulerize = itself;
-        return;
-    }
     const auto repeats = built ? EdgesToRepeatBothWays(*built) : EdgesToRepeatBothWays(a.vertexCount, edges);
     a.eulerize = CoveringWalk{repeats->first, RouteOver(a.vertexCount, edges, repeats->first, true)};
     a.semiEulerize = a.verdict == Verdict::Path
@@ -187,13 +195,8 @@ void addCoveringWalks(Analysis& a, const std::vector<Edge>& edges, const Graph* 
 // why there are none where the arcs in one piece allow no such walk.
 void addArcCoveringWalks(Analysis& a, const Graph& graph)
 {
-    if (a.components.size() != 1)
+    if (coveringWalksFound(a))
         return;
-    const CoveringWalk itself{{}, a.example};
-    if (a.verdict == Verdict::Cycle) {
-        a.eulerize = a.semiEulerize = itself;
-        return;
-    }
     const ArcRepeats repeats = ArcsToRepeat(graph);
     a.directed->closedBlock = repeats.closedBlock;
     a.directed->openBlock = repeats.openBlock;
@@ -203,7 +206,7 @@ void addArcCoveringWalks(Analysis& a, const Graph& graph)
     if (repeats.closed)
         a.eulerize = route(*repeats.closed, true);
     if (a.verdict == Verdict::Path)
-        a.semiEulerize = itself;
+        a.semiEulerize = CoveringWalk{{}, a.example};
     else if (repeats.open)
         a.semiEulerize = route(*repeats.open, false);
 }

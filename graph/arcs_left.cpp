@@ -19,8 +19,8 @@ bool left(const std::vector<bool>& walked, std::size_t e)
     return e >= walked.size() || !walked[e];
 }
 
-// The vertices the arcs left reach from v, directions aside, as a mark per vertex.
-std::vector<char> pieceAround(const Graph& graph, const std::vector<bool>& walked, int v)
+// The vertices a walk along the arcs left reaches from v, as a mark per vertex.
+std::vector<char> reachedFrom(const Graph& graph, const std::vector<bool>& walked, int v)
 {
     std::vector<char> seen(static_cast<std::size_t>(graph.Vertices()) + 1, 0);
     std::vector<int> stack{v};
@@ -28,22 +28,20 @@ std::vector<char> pieceAround(const Graph& graph, const std::vector<bool>& walke
     while (!stack.empty()) {
         const int u = stack.back();
         stack.pop_back();
-        for (const IncidentEdges arcs : {graph.Incident(u), graph.Entering(u)})
-            for (const int e : arcs) {
-                if (!left(walked, static_cast<std::size_t>(e)))
-                    continue;
-                const int w = graph.OtherEnd(e, u);
-                if (!seen[static_cast<std::size_t>(w)]) {
-                    seen[static_cast<std::size_t>(w)] = 1;
-                    stack.push_back(w);
-                }
+        for (const int e : graph.Incident(u)) {
+            const int w = graph.OtherEnd(e, u);
+            if (left(walked, static_cast<std::size_t>(e)) && !seen[static_cast<std::size_t>(w)]) {
+                seen[static_cast<std::size_t>(w)] = 1;
+                stack.push_back(w);
             }
+        }
     }
     return seen;
 }
 
 // Whether the arcs left, counted in and out at each vertex, allow a walk
-// from v: balanced everywhere, or v one more out and one other one more in.
+// from v: balanced everywhere, or v one more out and one other one more in
+// (any other vertex with more out, or with two more in, rules it out).
 bool balancedFrom(const Graph& graph, const std::vector<bool>& walked, int v)
 {
     std::vector<int> balance(static_cast<std::size_t>(graph.Vertices()) + 1, 0);  // out - in
@@ -61,7 +59,7 @@ bool balancedFrom(const Graph& graph, const std::vector<bool>& walked, int v)
             return false;
         ++ends;
     }
-    return ends == 0 || (ends == 2 && balance[static_cast<std::size_t>(v)] == 1);
+    return ends == 0 || ends == 2;
 }
 
 }  // namespace
@@ -78,9 +76,11 @@ bool ArcsLeftWalkableFrom(const Graph& graph, const std::vector<bool>& walked, i
         out = out || left(walked, static_cast<std::size_t>(e));
     if (!out || !balancedFrom(graph, walked, v))
         return false;
-    const std::vector<char> piece = pieceAround(graph, walked, v);
+    // Balanced so, the arcs left have a walk from v when they hang together,
+    // that is when a walk from v reaches every one of them.
+    const std::vector<char> reached = reachedFrom(graph, walked, v);
     for (std::size_t e = 0; e < graph.Edges().size(); ++e)
-        if (left(walked, e) && !piece[static_cast<std::size_t>(graph.Edges()[e].first)])
+        if (left(walked, e) && !reached[static_cast<std::size_t>(graph.Edges()[e].first)])
             return false;
     return true;
 }
@@ -93,10 +93,11 @@ std::vector<int> ArcsCutOffBy(const Graph& graph, const std::vector<bool>& walke
     std::vector<bool> after = walked;
     after.resize(graph.Edges().size(), false);
     after[static_cast<std::size_t>(arc) - 1] = true;
-    const std::vector<char> piece = pieceAround(graph, after, graph.Edges()[static_cast<std::size_t>(arc) - 1].second);
+    const std::vector<char> reached =
+        reachedFrom(graph, after, graph.Edges()[static_cast<std::size_t>(arc) - 1].second);
     std::vector<int> cut;
     for (std::size_t e = 0; e < graph.Edges().size(); ++e)
-        if (!after[e] && !piece[static_cast<std::size_t>(graph.Edges()[e].first)])
+        if (!after[e] && !reached[static_cast<std::size_t>(graph.Edges()[e].first)])
             cut.push_back(static_cast<int>(e) + 1);
     return cut;
 }

@@ -13,18 +13,16 @@ namespace grafokhod {
 // (walked[k-1] for arc k). graph must be directed (std::invalid_argument).
 
 // Whether one walk along the arrows from v can take every arc not yet
-// walked: none is left, or those left lie in one piece (directions aside)
-// that holds an arc leaving v, with as many arcs left in as out at every
-// vertex but, where they differ, v with one more out and one other vertex
-// with one more in. Exact. O(n + m).
+// walked: none is left, or an arc left leaves v, a walk along the arcs left
+// from v reaches every one of them, and as many arcs left go into each vertex
+// as come out but, where they differ, at v with one more out and at one other
+// vertex with one more in. Exact. O(n + m).
 bool ArcsLeftWalkableFrom(const Graph& graph, const std::vector<bool>& walked, int v);
 
 // The arcs not yet walked that walking arc `arc` (not yet walked) would put
-// out of reach: those outside the piece (directions aside) that the arcs
-// then left form around the arc's head, all of them when no arc then left
-// touches the head; ascending. Empty when every arc then left touches that
-// piece. Throws std::invalid_argument for an arc out of range or walked.
-// O(n + m).
+// out of reach: those whose tail no walk along the arcs then left reaches
+// from the arc's head, ascending. Throws std::invalid_argument for an arc out
+// of range or walked. O(n + m).
 std::vector<int> ArcsCutOffBy(const Graph& graph, const std::vector<bool>& walked, int arc);
 
 // Where a walk along the arrows over every arc best starts: the smallest
