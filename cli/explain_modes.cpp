@@ -21,6 +21,7 @@
 #include "wording/analysis_text.h"
 #include "wording/fleury_text.h"
 #include "wording/phrases.h"
+#include "wording/reading_notes.h"
 #include "wording/sequence_text.h"
 #include "wording/vertex_names.h"
 
@@ -51,11 +52,11 @@ std::string coveringLines(const InputGraph& input, const Analysis& a, const Vert
     if (a.directed && a.directed->closedBlock)
         lines += "  " + ClosedWalkBlockSentence(*a.directed->closedBlock, names) + "\n";
     if (a.eulerize && !a.eulerize->repeat.empty())
-        lines += "  " + CoveringSentence(*a.eulerize, true, names, direction) + "\n";
+        lines += "  " + CoveringSentence(*a.eulerize, true, names, {}, direction) + "\n";
     if (a.directed && a.directed->openBlock)
         lines += "  " + OpenWalkBlockSentence(*a.directed->openBlock, input.edges, names) + "\n";
     if (a.semiEulerize && !a.semiEulerize->repeat.empty())
-        lines += "  " + CoveringSentence(*a.semiEulerize, false, names, direction) + "\n";
+        lines += "  " + CoveringSentence(*a.semiEulerize, false, names, {}, direction) + "\n";
     return lines;
 }
 
@@ -210,7 +211,7 @@ int checkOne(const InputGraph& input, const std::string& text, std::size_t index
         return 2;
     }
     const SequenceCheck check = CheckSequence(input.vertexCount, input.edges, parsed.numbers, input.Directions());
-    const std::string message = CheckMessage(check, input.edges, namesOf(input), input.Directions());
+    const std::string message = CheckMessage(check, input.edges, namesOf(input), kWholeList, input.Directions());
     out << (json ? CheckJson(&parsed.numbers, check, message) : message) << std::endl;
     return check.correct ? 0 : 1;
 }
@@ -287,9 +288,7 @@ int RunFleury(const CommandLine& line, std::ostream& out, std::ostream& err)
     if (!input)
         return 2;
     if (input->directed)
-        return SayFailure(err, line.file,
-                          "граф ориентированный, а алгоритм Флёри обходит неориентированные графы; --explain разберёт "
-                          "его по стрелкам, а --undirected прочитает его рёбра без направлений");
+        return SayFailure(err, line.file, DirectedFleuryRefusal());
     if (input->edges.empty()) {
         out << "В графе нет рёбер: обходить нечего." << std::endl;
         return 0;

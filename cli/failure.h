@@ -10,14 +10,9 @@
 #include <optional>
 #include <string>
 
-namespace grafokhod {
+#include "wording/system_errors.h"
 
-// What a form was doing with a file when it failed.
-enum class FileStep {
-    Read,  // reading an input
-    Write,  // writing an output
-    MakeFolder,  // making a folder with a set of files
-};
+namespace grafokhod {
 
 // A failure's text: a refusal of the program's own (a format, a limit, a
 // folder that is not empty) as it stands; a failed file step in Russian,

@@ -66,8 +66,8 @@ int RunGenerate(const CommandLine& line, unsigned seed, std::ostream& err, bool 
             << " вершин: --vertices " << fewest << "-" << std::max(line.maxVertices, fewest) << seedNote << std::endl;
         return 2;
     }
-    for (const std::string& note : StagingFolder::ClearLeftovers(LocalPath(line.output)))
-        err << "grafokhod: " << note << std::endl;
+    for (const LeftoverFolder& leftover : StagingFolder::ClearLeftovers(LocalPath(line.output)))
+        err << "grafokhod: " << LeftoverText(leftover) << std::endl;
     try {
         WriteExerciseSet(plan, LocalPath(line.output));
     } catch (const std::exception& e) {

@@ -11,6 +11,7 @@
 #include "reading/graph_input.h"
 #include "reading/outside_graph.h"
 #include "wording/phrases.h"
+#include "wording/reading_notes.h"
 
 namespace grafokhod {
 
@@ -100,9 +101,7 @@ int RunImport(const CommandLine& line, std::ostream& err)
             LocalPath(line.file), *format, line.undirected ? EdgeDirections::None : EdgeDirections::AsFileSays,
             NamesFilePath(line.output).toStdString());
         if (outside.directed)
-            throw FormatError("граф ориентированный, а файл графа (.gph) хранит только неориентированные графы; "
-                              "ориентированный граф --explain, --check и --export читают прямо из этого файла, а "
-                              "--undirected прочитает его рёбра без направлений");
+            throw FormatError(DirectedImportRefusal());
         notes = outside.notes;
         renamed = !outside.graph.renamed.empty();
         imported = importedGraph(outside, line.subdivide, notes);

@@ -115,7 +115,6 @@ public:
     // The graph's odd vertices, ascending; whether its edges make an Euler
     // path (connected, exactly two odd vertices).
     const std::vector<int>& OddVertices() const { return graph_.OddVertices(); }
-    bool HasEulerPath() const { return eulerPath_; }
     bool Directed() const { return graph_.Directed(); }
     // A directed graph's Euler path: its start; 0 when it has none.
     int PathStart() const { return pathStart_; }

@@ -376,32 +376,19 @@ struct KeyRow {
     QString twice;
 };
 
-// "2–3, 3–4 и 4–5".
-QString edgeNames(const std::vector<Edge>& edges)
-{
-    QString names;
-    for (std::size_t i = 0; i < edges.size(); ++i) {
-        if (i > 0)
-            names += i + 1 == edges.size() ? QStringLiteral(" и ") : QStringLiteral(", ");
-        names += toQString(EdgeName(edges[i].first, edges[i].second));
-    }
-    return names;
-}
-
 KeyRow keyRow(const WorksheetExercise& exercise)
 {
     const Analysis& a = exercise.analysis;
     KeyRow row;
-    row.verdict = toQString(VerdictPhrase(a));
-    if (!row.verdict.isEmpty())
-        row.verdict[0] = row.verdict[0].toUpper();
-    row.verdict += QLatin1Char('.');
+    row.verdict = toQString(VerdictSentence(a));
     row.reason = toQString(ReasonText(a));
     row.example = a.example.empty() ? QStringLiteral("—") : toQString(JoinedNumbers(a.example, " – "));
     if (a.verdict == Verdict::Cycle)
         row.twice = QStringLiteral("нет");
     else
-        row.twice = exercise.repeat && !exercise.repeat->empty() ? edgeNames(*exercise.repeat) : QStringLiteral("—");
+        row.twice = exercise.repeat && !exercise.repeat->empty()
+                        ? toQString(VertexNames().ListedEdges(*exercise.repeat))
+                        : QStringLiteral("—");
     return row;
 }
 

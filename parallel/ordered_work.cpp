@@ -26,10 +26,10 @@ unsigned usableCores()
 
 }  // namespace
 
-OrderedWork::OrderedWork(std::size_t count, std::function<void(std::size_t)> job)
+OrderedWork::OrderedWork(std::size_t count, std::function<void(std::size_t)> job, std::size_t threads)
     : count_(count),
       job_(std::move(job)),
-      ahead_(kAheadPerCore * usableCores()),
+      ahead_(kAheadPerCore * (threads > 0 ? threads : usableCores())),
       done_(count, 0),
       failures_(count)
 {

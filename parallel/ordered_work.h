@@ -16,9 +16,10 @@ namespace grafokhod {
 class OrderedWork {
 public:
     // Jobs 0..count-1; job(i) keeps its result where use(i) will find it.
-    // Helper threads (one fewer than the cores the process may use) start at once and
-    // stay at most a few jobs ahead of the results used.
-    OrderedWork(std::size_t count, std::function<void(std::size_t)> job);
+    // Helper threads (one fewer than `threads`, by default the cores the
+    // process may use) start at once and stay at most a few jobs ahead of the
+    // results used.
+    OrderedWork(std::size_t count, std::function<void(std::size_t)> job, std::size_t threads = 0);
     ~OrderedWork();
     OrderedWork(const OrderedWork&) = delete;
     OrderedWork& operator=(const OrderedWork&) = delete;

@@ -5,6 +5,7 @@
 #include "files/file_edges.h"
 #include "files/gph_file.h"
 #include "reading/outside_graph.h"
+#include "wording/reading_notes.h"
 
 namespace grafokhod {
 
@@ -24,8 +25,7 @@ InputGraph ReadInputGraph(const QString& path, EdgeDirections directions)
     InputGraph input;
     const std::optional<FileFormat> format = FormatOfPath(LocalPath(path));
     if (!IsOneOf(format, kImportFormats) && directions == EdgeDirections::Arcs)
-        throw FormatError("файл графа хранит неориентированный граф, а --directed читает рёбра как стрелки в файлах " +
-                          SuffixList(kImportFormats));
+        throw FormatError(GraphFileArcsRefusal(SuffixList(kImportFormats)));
     if (!IsOneOf(format, kImportFormats)) {
         SearchedGraphFile opened = OpenGraphFile(LocalPath(path));
         if (format != FileFormat::Gph)

@@ -1,8 +1,7 @@
 #include "reading/outside_graph.h"
 
 #include "files/gph_file.h"
-#include "model/convert.h"
-#include "wording/phrases.h"
+#include "wording/reading_notes.h"
 
 namespace grafokhod {
 
@@ -26,16 +25,6 @@ NamedGraph readNamed(const std::string& text, FileFormat format, bool arcs)
 
 }  // namespace
 
-std::string RenamedList(const std::vector<std::pair<std::string, int>>& renamed, std::size_t most)
-{
-    std::string names;
-    for (std::size_t i = 0; i < renamed.size() && i < most; ++i)
-        names += (i == 0 ? "" : ", ") + QuotedInput(renamed[i].first) + " → " + IntToStr(renamed[i].second);
-    if (renamed.size() > most)
-        names += " … и ещё " + IntToStr(static_cast<int>(renamed.size() - most));
-    return names;
-}
-
 OutsideGraph ReadOutsideGraph(const std::string& path, FileFormat format, EdgeDirections directions,
                               const std::string& namesFile)
 {
@@ -43,24 +32,16 @@ OutsideGraph ReadOutsideGraph(const std::string& path, FileFormat format, EdgeDi
         readNamed(ReadWholeFile(path, kOutsideFileLimit), format, directions == EdgeDirections::Arcs);
     OutsideGraph outside;
     if (named.directed && directions == EdgeDirections::Refused)
-        throw FormatError("граф ориентированный, а эйлеровы циклы здесь ищутся в неориентированных графах; "
-                          "--undirected прочитает его рёбра без направлений");
+        throw FormatError(DirectedRefusal());
     if (named.mixed && directions == EdgeDirections::AsFileSays)
-        throw FormatError("у одних рёбер графа есть направление, а у других нет; --directed прочитает каждое ребро "
-                          "как стрелку от source к target, а --undirected — все рёбра без направлений");
+        throw FormatError(MixedDirectionsRefusal());
     outside.directed =
         directions == EdgeDirections::Arcs || (named.directed && directions == EdgeDirections::AsFileSays);
     if (named.directed && directions == EdgeDirections::None)
-        outside.notes.push_back("ориентированный граф прочитан как неориентированный");
+        outside.notes.push_back(ReadWithoutDirectionsNote());
     outside.graph = NumberVertices(named);
-    if (outside.graph.renamed.empty())
-        return outside;
-    const std::string list = namesFile.empty() ? RenamedList(outside.graph.renamed, outside.graph.renamed.size())
-                                               : RenamedList(outside.graph.renamed, 20) +
-                                                     " (номера и имена всех вершин — в " + namesFile + ")";
-    outside.notes.push_back((outside.graph.byValue ? "вершины пронумерованы по возрастанию: "
-                                                   : "вершины без номеров пронумерованы в порядке появления: ") +
-                            list);
+    if (!outside.graph.renamed.empty())
+        outside.notes.push_back(RenumberedNote(outside.graph.renamed, outside.graph.byValue, namesFile));
     return outside;
 }
 

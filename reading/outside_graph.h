@@ -11,9 +11,6 @@
 
 namespace grafokhod {
 
-// Outside files larger than this are refused rather than read.
-inline constexpr std::size_t kOutsideFileLimit = 64u << 20;
-
 struct OutsideGraph {
     NumberedGraph graph;
     std::vector<std::string> notes;  // lines for standard error, without "grafokhod: "
@@ -36,8 +33,5 @@ enum class EdgeDirections {
 // Failures throw FormatError or InOutError.
 OutsideGraph ReadOutsideGraph(const std::string& path, FileFormat format, EdgeDirections directions,
                               const std::string& namesFile = std::string());
-
-// "a → 1, b → 2" for at most `most` pairs, then "… и ещё N".
-std::string RenamedList(const std::vector<std::pair<std::string, int>>& renamed, std::size_t most);
 
 }  // namespace grafokhod

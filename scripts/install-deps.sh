@@ -12,6 +12,7 @@ packages=(
   desktop-file-utils dpkg-dev file poppler-utils binutils
   python3-networkx
   xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi
+  orca speech-dispatcher speech-dispatcher-audio-plugins libao4 openbox xdotool x11-xkb-utils
 )
 
 missing=()

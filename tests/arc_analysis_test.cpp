@@ -280,10 +280,10 @@ TEST(ArcAnalysis, SaysWhyNoWalkTakesEveryArc)
 TEST(ArcAnalysis, CoveringSentencesNameArcs)
 {
     const Analysis a = AnalyzeArcs(3, kTwoMoreOut);
-    EXPECT_EQ(CoveringSentence(*a.eulerize, true, {}, Direction::Directed),
+    EXPECT_EQ(CoveringSentence(*a.eulerize, true, {}, {}, Direction::Directed),
               "Чтобы обойти все рёбра и вернуться, придётся пройти ещё раз по рёбрам 2 → 3, 3 → 1 и 3 → 1: 1 2 3 1 3 1 "
               "2 3 1");
-    EXPECT_EQ(CoveringSentence(*a.semiEulerize, false, {}, Direction::Directed),
+    EXPECT_EQ(CoveringSentence(*a.semiEulerize, false, {}, {}, Direction::Directed),
               "Чтобы обойти все рёбра, не возвращаясь, придётся пройти ещё раз по ребру 3 → 1: 1 2 3 1 3 1 2");
 }
 
@@ -525,7 +525,7 @@ const std::vector<Edge> kCheckArcs = {{1, 2}, {2, 3}, {3, 1}, {3, 2}, {2, 2}};
 TEST_P(ArcCheck, AlongTheArrowsOnly)
 {
     const SequenceCheck check = CheckSequence(3, kCheckArcs, GetParam().sequence, Direction::Directed);
-    EXPECT_EQ(CheckMessage(check, kCheckArcs, {}, Direction::Directed), GetParam().message);
+    EXPECT_EQ(CheckMessage(check, kCheckArcs, {}, kWholeList, Direction::Directed), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

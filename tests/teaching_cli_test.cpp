@@ -949,8 +949,8 @@ TEST_F(TeacherCommandLine, GenerateOntoAReadOnlyStickSaysSoInRussian)
                             dir.path());
     ::umount2(QFile::encodeName(stick).constData(), MNT_DETACH);
     EXPECT_EQ(ran.status, 2);
-    EXPECT_EQ(ran.err, "grafokhod: stick: не удалось создать скрытую папку для набора в папке «stick»: диск открыт "
-                       "только для чтения.\n");
+    EXPECT_EQ(ran.err, "grafokhod: stick: не удалось создать скрытую папку для набора в папке «stick»: файловая "
+                       "система открыта только для чтения; выберите другую папку\n");
 }
 
 // A run stopped by a signal removes what it made and ends as killed by it;

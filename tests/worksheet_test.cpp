@@ -29,6 +29,7 @@
 #include "materials/worksheet.h"
 #include "model/convert.h"
 #include "model/errors.h"
+#include "qt_print.h"
 #include "render/painter_canvas.h"
 #include "render/pdf_document.h"
 #include "row_name.h"
@@ -589,6 +590,9 @@ TEST_F(WorksheetPdf, SameBytesInEveryProcess)
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("GRAFOKHOD_WORKSHEET_FOLDER"), other.path());
+        // The child runs its one test whichever shard of the suite this is.
+        env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+        env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--gtest_filter=WorksheetPdf.ChildWritesIntoTheFolderGiven")});

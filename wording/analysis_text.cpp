@@ -7,33 +7,24 @@ namespace grafokhod {
 
 namespace {
 
-// "1", "1 и 3", "1, 3 и 4".
-std::string listed(const std::vector<int>& vertices, const VertexNames& names)
-{
-    std::vector<std::string> items;
-    for (const int v : vertices)
-        items.push_back(names(v));
-    return JoinedList(items);
-}
-
 // "вершины 1" or "вершин 1 и 3", in the genitive after "у".
-std::string atVertices(const std::vector<int>& vertices, const VertexNames& names)
+std::string atVertices(const std::vector<int>& vertices, const VertexNames& names, std::size_t shown)
 {
-    return (vertices.size() == 1 ? "у вершины " : "у вершин ") + listed(vertices, names);
+    return (vertices.size() == 1 ? "у вершины " : "у вершин ") + names.Listed(vertices, shown);
 }
 
-std::string braced(const std::vector<int>& vertices, const VertexNames& names)
+std::string braced(const std::vector<int>& vertices, const VertexNames& names, std::size_t shown)
 {
-    return "{" + names.Joined(vertices, ", ") + "}";
+    return "{" + names.Joined(vertices, ", ", shown) + "}";
 }
 
 // "Рёбра лежат в 2 несвязанных частях: {1, 2, 3} и {4, 5}. Один маршрут …"
-std::string piecesSentence(const Analysis& a, const VertexNames& names)
+std::string piecesSentence(const Analysis& a, const VertexNames& names, std::size_t shown)
 {
     std::vector<std::string> braces;
     for (const auto& component : a.components)
-        braces.push_back(braced(component, names));
-    const std::string pieces = JoinedList(braces);
+        braces.push_back(braced(component, names, shown));
+    const std::string pieces = JoinedList(braces, shown);
     // "в 2 несвязанных частях", but "в 21 несвязанной части".
     return "Рёбра лежат в " +
            CountOf(static_cast<long long>(a.components.size()), "несвязанной части", "несвязанных частях",
@@ -43,16 +34,16 @@ std::string piecesSentence(const Analysis& a, const VertexNames& names)
 
 const char* const kNoEdges = "В графе нет рёбер, обходить нечего: эйлерова цикла нет.";
 
-std::string verdictReason(const Analysis& a, const VertexNames& names)
+std::string verdictReason(const Analysis& a, const VertexNames& names, std::size_t shown)
 {
     if (a.components.empty())
         return kNoEdges;
     std::string oddPart;
     if (!a.odd.empty())
-        oddPart = "нечётная степень " + atVertices(a.odd, names) +
+        oddPart = "нечётная степень " + atVertices(a.odd, names, shown) +
                   (a.odd.size() > 2 ? " (их " + IntToStr(static_cast<int>(a.odd.size())) + ")" : "");
     if (a.components.size() > 1) {
-        std::string text = piecesSentence(a, names);
+        std::string text = piecesSentence(a, names, shown);
         if (!oddPart.empty())
             text += " Кроме того, " + oddPart + ".";
         return text;
@@ -84,37 +75,38 @@ std::string inAndOut(const ArcFacts& arcs, int v, const VertexNames& names)
 }
 
 // The vertices whose arcs in and out differ, each with its counts, apart by
-// semicolons (each holds a comma of its own).
-std::string unbalancedList(const ArcFacts& arcs, const VertexNames& names)
+// semicolons (each holds a comma of its own), shortened past `shown` of them.
+std::string unbalancedList(const ArcFacts& arcs, const VertexNames& names, std::size_t shown)
 {
-    std::string text;
+    std::vector<std::string> items;
+    items.reserve(arcs.unbalanced.size());
     for (const auto& [v, balance] : arcs.unbalanced)
-        text += (text.empty() ? "" : "; ") + inAndOut(arcs, v, names);
-    return text;
+        items.push_back(items.size() < shown ? inAndOut(arcs, v, names) : std::string());
+    return ShortList(items, shown, "; ");
 }
 
 // The reason for a directed graph: the pieces, then how the arcs in and out
 // of each vertex compare.
-std::string arcReason(const Analysis& a, const VertexNames& names)
+std::string arcReason(const Analysis& a, const VertexNames& names, std::size_t shown)
 {
     if (a.components.empty())
         return kNoEdges;
     const ArcFacts& arcs = *a.directed;
     if (a.components.size() > 1)
-        return piecesSentence(a, names) +
-               (arcs.unbalanced.empty() ? std::string() : " Кроме того, " + unbalancedList(arcs, names) + ".");
+        return piecesSentence(a, names, shown) +
+               (arcs.unbalanced.empty() ? std::string() : " Кроме того, " + unbalancedList(arcs, names, shown) + ".");
     switch (a.verdict) {
     case Verdict::Cycle:
         return "Все рёбра связаны между собой, и в каждую вершину входит столько же рёбер, сколько из неё выходит: "
                "эйлеров цикл есть.";
     case Verdict::Path:
-        return "Все рёбра связаны, но " + unbalancedList(arcs, names) +
+        return "Все рёбра связаны, но " + unbalancedList(arcs, names, shown) +
                ": эйлерова цикла нет, а эйлеров путь есть — из " + names(a.pathEnds->first) + " в " +
                names(a.pathEnds->second) + ".";
     case Verdict::None:
         break;
     }
-    return "Все рёбра связаны, но " + unbalancedList(arcs, names) +
+    return "Все рёбра связаны, но " + unbalancedList(arcs, names, shown) +
            ". В эйлеровом цикле в каждую вершину входит столько же рёбер, сколько выходит, а в эйлеровом пути так у "
            "всех вершин, кроме начала, из которого выходит на одно ребро больше, и конца, в который входит на одно "
            "больше.";
@@ -122,7 +114,7 @@ std::string arcReason(const Analysis& a, const VertexNames& names)
 
 // Where the program's own search answers otherwise: it counts a loop once,
 // and says nothing for a graph without edges.
-std::string programNote(const Analysis& a, bool programWarns, const VertexNames& names)
+std::string programNote(const Analysis& a, bool programWarns, const VertexNames& names, std::size_t shown)
 {
     if (programWarns != (a.verdict == Verdict::Cycle))
         return {};
@@ -131,7 +123,7 @@ std::string programNote(const Analysis& a, bool programWarns, const VertexNames&
     const std::string how = a.oddLoops.empty()
                                 ? std::string()
                                 : " Петлю он считает за одно ребро, поэтому по его счёту чётность степени " +
-                                      atVertices(a.oddLoops, names) + " другая.";
+                                      atVertices(a.oddLoops, names, shown) + " другая.";
     if (programWarns)
         return " «Найти эйлеров цикл» всё же предупреждает, что граф не эйлеров." + how;
     return " «Найти эйлеров цикл» не предупреждает об этом, и его последовательность — не эйлеров цикл." + how;
@@ -139,37 +131,37 @@ std::string programNote(const Analysis& a, bool programWarns, const VertexNames&
 
 }  // namespace
 
-std::string ReasonText(const Analysis& a, const VertexNames& names)
+std::string ReasonText(const Analysis& a, const VertexNames& names, std::size_t shown)
 {
     if (a.directed)
-        return arcReason(a, names);
-    return verdictReason(a, names) + (a.programWarns ? programNote(a, *a.programWarns, names) : std::string());
+        return arcReason(a, names, shown);
+    return verdictReason(a, names, shown) +
+           (a.programWarns ? programNote(a, *a.programWarns, names, shown) : std::string());
 }
 
-std::string ReasonAfterColon(const Analysis& a, const VertexNames& names)
+std::string ReasonAfterColon(const Analysis& a, const VertexNames& names, std::size_t shown)
 {
-    return LowerFirst(ReasonText(a, names));
+    return LowerFirst(ReasonText(a, names, shown));
 }
 
-std::string CoveringSentence(const CoveringWalk& walk, bool closed, const VertexNames& vertexNames, Direction direction)
+std::string CoveringSentence(const CoveringWalk& walk, bool closed, const VertexNames& vertexNames,
+                             const CoveringShown& shown, Direction direction)
 {
     std::string sentence = closed ? "Чтобы обойти все рёбра и вернуться, " : "Чтобы обойти все рёбра, не возвращаясь, ";
     if (walk.repeat.empty()) {
         sentence += "ни одно ребро не придётся проходить дважды";
     } else {
-        std::vector<std::string> names;
-        for (const auto& [a, b] : walk.repeat)
-            names.push_back(direction == Direction::Directed ? vertexNames.Arc(a, b) : vertexNames.Edge(a, b));
-        sentence +=
-            std::string("придётся пройти ещё раз по ") + (names.size() == 1 ? "ребру " : "рёбрам ") + JoinedList(names);
+        sentence += std::string("придётся пройти ещё раз по ") + (walk.repeat.size() == 1 ? "ребру " : "рёбрам ") +
+                    (direction == Direction::Directed ? vertexNames.ListedArcs(walk.repeat, shown.edges)
+                                                      : vertexNames.ListedEdges(walk.repeat, shown.edges));
     }
-    return sentence + ": " + vertexNames.Joined(walk.route);
+    return sentence + ": " + vertexNames.Joined(walk.route, " ", shown.route);
 }
 
 std::string ClosedWalkBlockSentence(const Unreachable& block, const VertexNames& names)
 {
-    return "Обойти все рёбра и вернуться нельзя: из вершины " + names(block.from) +
-           " по стрелкам не попасть в вершину " + names(block.to) + ".";
+    return "Обойти все рёбра и вернуться нельзя: из вершины " + names(block.from) + " по стрелкам не попасть в вершину " +
+           names(block.to) + ".";
 }
 
 std::string OpenWalkBlockSentence(const std::pair<int, int>& block, const std::vector<Edge>& arcs,
@@ -195,6 +187,11 @@ std::string VerdictPhrase(const Analysis& a, const VertexNames& names)
         break;
     }
     return "нет ни эйлерова цикла, ни эйлерова пути";
+}
+
+std::string VerdictSentence(const Analysis& a, const VertexNames& names)
+{
+    return UpperFirst(VerdictPhrase(a, names)) + ".";
 }
 
 }  // namespace grafokhod

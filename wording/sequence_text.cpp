@@ -19,14 +19,16 @@ std::string named(const VertexNames& names, int a, int b, bool arc)
 }
 
 std::string unwalkedText(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& vertexNames,
-                         bool arcs)
+                         std::size_t shown, bool arcs)
 {
-    std::string names;
+    std::vector<std::string> names;
+    names.reserve(check.unwalked.size());
     for (const int number : check.unwalked) {
         const Edge& e = edges[static_cast<std::size_t>(number) - 1];
-        names += (names.empty() ? "" : ", ") + named(vertexNames, e.first, e.second, arcs);
+        names.push_back(names.size() < shown ? named(vertexNames, e.first, e.second, arcs) : std::string());
     }
-    return (check.unwalked.size() == 1 ? "неверно: не пройдено ребро " : "неверно: не пройдены рёбра ") + names;
+    return (check.unwalked.size() == 1 ? "неверно: не пройдено ребро " : "неверно: не пройдены рёбра ") +
+           ShortList(names, shown);
 }
 
 }  // namespace
@@ -38,8 +40,13 @@ std::string ParseErrorText(const SequenceParseError& error)
                                                                       : " — не номер вершины и не разделитель");
 }
 
+std::string UnreadAnswerText(const SequenceParseError& error)
+{
+    return "не прочитано: " + ParseErrorText(error);
+}
+
 std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& names,
-                         Direction direction)
+                         std::size_t shown, Direction direction)
 {
     const bool arcs = direction == Direction::Directed;
     switch (check.fault) {
@@ -53,15 +60,15 @@ std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& ed
         return "неверно: " + moveName(check, names) + ": ребра " + named(names, check.from, check.to, arcs) +
                " в графе нет";
     case SequenceFault::AgainstArrow:
-        return "неверно: " + moveName(check, names) + ": ребро идёт из " + names(check.to) + " в " + names(check.from) +
-               ", а не из " + names(check.from) + " в " + names(check.to);
+        return "неверно: " + moveName(check, names) + ": ребро идёт из " + names(check.to) + " в " +
+               names(check.from) + ", а не из " + names(check.from) + " в " + names(check.to);
     case SequenceFault::AlreadyWalked:
         return "неверно: " + moveName(check, names) + ": ребро " + named(names, check.from, check.to, arcs) +
                " уже пройдено";
     case SequenceFault::EdgesLeft:
         break;
     }
-    return unwalkedText(check, edges, names, arcs);
+    return unwalkedText(check, edges, names, shown, arcs);
 }
 
 }  // namespace grafokhod

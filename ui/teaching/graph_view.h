@@ -37,7 +37,6 @@ public:
     // within 1/2 .. 12 times the fitted picture); back to the fitted picture.
     void ZoomAt(const QPointF& at, qreal factor);
     void ZoomToFit();
-    qreal Zoom() const { return zoom_; }
     QSize sizeHint() const override { return {721, 357}; }
     // The vertex drawn at the widget's point: its place in the scene, from 1; 0 beside every vertex.
     int VertexAt(const QPointF& point) const;
@@ -49,6 +48,8 @@ signals:
     void saveRequested();
     // A left click on the picture: the vertex under it as VertexAt gives it.
     void vertexClicked(int vertex);
+    // A new scene is shown (and with it, maybe, a new description).
+    void sceneShown();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -6,6 +6,8 @@
 #include <map>
 #include <tuple>
 
+#include "ui/teaching/marks.h"
+
 namespace grafokhod {
 
 namespace {
