@@ -120,11 +120,10 @@ TEST(DrawArcs, OppositeArcsApartWithArrowheadsAtTheirHeads)
     RecordingCanvas canvas;
     DrawArcs(canvas, ws, {{1, 2}, {2, 1}, {2, 3}});
     EXPECT_EQ(canvas.calls,
-              after(kBackground,
-                    {"moveto 110,97", "lineto 190,97", "moveto 190,97", "lineto 183,94", "moveto 190,97",
-                     "lineto 183,101", "moveto 190,103", "lineto 110,103", "moveto 110,103", "lineto 117,107",
-                     "moveto 110,103", "lineto 117,100", "ellipse 90,90,110,110", "text 97,94 1",
-                     "ellipse 190,90,210,110", "text 197,94 2"}));
+              after(kBackground, {"moveto 110,97", "lineto 190,97", "moveto 190,97", "lineto 183,94", "moveto 190,97",
+                                  "lineto 183,101", "moveto 190,103", "lineto 110,103", "moveto 110,103",
+                                  "lineto 117,107", "moveto 110,103", "lineto 117,100", "ellipse 90,90,110,110",
+                                  "text 97,94 1", "ellipse 190,90,210,110", "text 197,94 2"}));
 }
 
 TEST(DrawArcs, ALoopIsARingAwayFromTheMiddle)

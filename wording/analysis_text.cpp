@@ -160,8 +160,8 @@ std::string CoveringSentence(const CoveringWalk& walk, bool closed, const Vertex
 
 std::string ClosedWalkBlockSentence(const Unreachable& block, const VertexNames& names)
 {
-    return "Обойти все рёбра и вернуться нельзя: из вершины " + names(block.from) + " по стрелкам не попасть в вершину " +
-           names(block.to) + ".";
+    return "Обойти все рёбра и вернуться нельзя: из вершины " + names(block.from) +
+           " по стрелкам не попасть в вершину " + names(block.to) + ".";
 }
 
 std::string OpenWalkBlockSentence(const std::pair<int, int>& block, const std::vector<Edge>& arcs,

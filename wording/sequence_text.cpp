@@ -60,8 +60,8 @@ std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& ed
         return "неверно: " + moveName(check, names) + ": ребра " + named(names, check.from, check.to, arcs) +
                " в графе нет";
     case SequenceFault::AgainstArrow:
-        return "неверно: " + moveName(check, names) + ": ребро идёт из " + names(check.to) + " в " +
-               names(check.from) + ", а не из " + names(check.from) + " в " + names(check.to);
+        return "неверно: " + moveName(check, names) + ": ребро идёт из " + names(check.to) + " в " + names(check.from) +
+               ", а не из " + names(check.from) + " в " + names(check.to);
     case SequenceFault::AlreadyWalked:
         return "неверно: " + moveName(check, names) + ": ребро " + named(names, check.from, check.to, arcs) +
                " уже пройдено";
