@@ -31,6 +31,7 @@
 #include "exchange/exchange.h"
 #include "files/gph_file.h"
 #include "render/picture.h"
+#include "program_run.h"
 #include "quiz_reader.h"
 #include "row_name.h"
 #include "session.h"
@@ -40,26 +41,13 @@ namespace {
 
 using row_name::operator<<;
 
-struct Ran {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Ran = ProgramRun;
 
 // The program as a process, in folder, with text on its standard input.
 Ran program(const QStringList& args, const QString& folder = QString(), const QByteArray& input = {},
             const QProcessEnvironment& env = ProgramEnvironment())
 {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(GRAFOKHOD_BINARY), args);
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+    return RunProgram(args, folder, input, env);
 }
 
 class TeacherCommandLine : public testing::Test {
@@ -386,20 +374,26 @@ TEST_F(TeacherCommandLine, LongerGraphFileReadsAsTheWindowReadsIt)
     EXPECT_EQ(program({QStringLiteral("--check"), g, QStringLiteral("1 2 3 4")}).status, 0);
 }
 
-// A directed graph is refused unless asked to be read without directions,
-// which standard error then says.
+// A directed graph is read with its directions, or without them when asked
+// (which standard error then says); a graph file holds no directions, so
+// --import refuses one unless it is read without them.
 TEST_F(TeacherCommandLine, DirectedGraphsOnlyWhenAskedFor)
 {
     const QString in = text("cycle.dot", "digraph { 1 -> 2; 2 -> 3; 3 -> 1 }");
-    const Ran refused = program({QStringLiteral("--explain"), in});
-    EXPECT_EQ(refused.status, 2);
-    EXPECT_NE(refused.err.find("cycle.dot: граф ориентированный"), std::string::npos) << refused.err;
+    const Ran directed = program({QStringLiteral("--explain"), in});
+    EXPECT_EQ(directed.status, 0) << directed.err;
+    EXPECT_NE(directed.out.find("cycle.dot: ориентированный граф"), std::string::npos) << directed.out;
     const Ran read =
         program({QStringLiteral("--explain"), QStringLiteral("--json"), in, QStringLiteral("--undirected")});
     EXPECT_EQ(read.status, 0) << read.err;
     EXPECT_NE(read.err.find("ориентированный граф прочитан как неориентированный"), std::string::npos) << read.err;
+    EXPECT_EQ(read.out.find("\"directed\""), std::string::npos) << read.out;
     const QString out = dir.filePath("cycle.gph");
-    EXPECT_EQ(program({QStringLiteral("--import"), in, out}).status, 2);
+    const Ran refused = program({QStringLiteral("--import"), in, out});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("cycle.dot: граф ориентированный, а файл графа (.gph) хранит только неориентированные"),
+              std::string::npos)
+        << refused.err;
     EXPECT_FALSE(QFile::exists(out));
     EXPECT_EQ(program({QStringLiteral("--import"), in, out, QStringLiteral("--undirected")}).status, 0);
     EXPECT_EQ(program({QStringLiteral("--cycle"), out}).out, "1 3 2 1\n");
