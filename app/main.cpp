@@ -9,6 +9,7 @@
 
 #include "cli/cycle_modes.h"
 #include "cli/command_line.h"
+#include "cli/de_bruijn_mode.h"
 #include "cli/explain_modes.h"
 #include "cli/failure.h"
 #include "cli/import_mode.h"
@@ -39,6 +40,8 @@ std::optional<int> runBatchMode(const grafokhod::CommandLine& line)
         return grafokhod::RunFleury(line, std::cout, std::cerr);
     case Mode::Import:
         return grafokhod::RunImport(line, std::cerr);
+    case Mode::DeBruijn:
+        return grafokhod::RunDeBruijn(line, std::cout, std::cerr);
     case Mode::Render:
     case Mode::Export:
     case Mode::Generate:

@@ -6,6 +6,8 @@
 //   - a jump of the step player and a move of the practice on K99, each
 //     with its whole frame drawn;
 //   - the cycle search's time per edge from 10,000 to 1,000,000 edges;
+//   - --explain --json over 1,000 graph files, and over 1,000 directed
+//     graphs, against NetworkX doing the same work;
 //   - start-up to the shown window against a minimal Qt Widgets program.
 #include <benchmark/benchmark.h>
 
@@ -16,12 +18,14 @@
 #include <QPainter>
 #include <QFile>
 #include <QProcess>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sched.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -507,6 +511,71 @@ void NetworkXThousandFiles(benchmark::State& state)
 }
 BENCHMARK(NetworkXThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same over 1,000 random directed graphs, edge lists read with
+// --directed: 5 to 99 vertices, each ordered pair an arc with a probability
+// drawn from 0.05 to 0.5; against NetworkX doing the same work on a
+// MultiDiGraph (bench/networkx_explain_directed.py).
+class DirectedFiles {
+public:
+    DirectedFiles()
+    {
+        std::mt19937 random(2000);
+        const auto chance = [&random] { return static_cast<double>(random()) / static_cast<double>(random.max()); };
+        for (int i = 0; i < 1000; ++i) {
+            const int n = 5 + static_cast<int>(random() % 95);
+            const double density = 0.05 + 0.45 * chance();
+            std::string arcs;
+            for (int tail = 1; tail <= n; ++tail)
+                for (int head = 1; head <= n; ++head)
+                    if (tail != head && chance() < density)
+                        arcs += std::to_string(tail) + " " + std::to_string(head) + "\n";
+            const QString path = folder_.filePath(QStringLiteral("%1.txt").arg(i, 4, 10, QLatin1Char('0')));
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly))
+                std::abort();
+            file.write(QByteArray::fromStdString(arcs + std::to_string(n) + "\n"));
+            files_ << path;
+        }
+    }
+    const QStringList& Files() const { return files_; }
+
+private:
+    QTemporaryDir folder_;
+    QStringList files_;
+};
+
+const QStringList& directedFiles()
+{
+    static const DirectedFiles files;
+    return files.Files();
+}
+
+void ExplainThousandDirectedFiles(benchmark::State& state)
+{
+    runProcess(state, QStringLiteral(GRAFOKHOD_BINARY),
+               QStringList{QStringLiteral("--explain"), QStringLiteral("--json"), QStringLiteral("--directed")} +
+                   directedFiles(),
+               1);
+}
+BENCHMARK(ExplainThousandDirectedFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void ExplainThousandDirectedFilesOneCore(benchmark::State& state)
+{
+    runProcess(state, QStringLiteral("taskset"),
+               QStringList{QStringLiteral("-c"), QString::number(firstAllowedCore()), QStringLiteral(GRAFOKHOD_BINARY),
+                           QStringLiteral("--explain"), QStringLiteral("--json"), QStringLiteral("--directed")} +
+                   directedFiles(),
+               1);
+}
+BENCHMARK(ExplainThousandDirectedFilesOneCore)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void NetworkXThousandDirectedFiles(benchmark::State& state)
+{
+    runProcess(state, QString::fromLatin1(kDebianPython),
+               QStringList{QStringLiteral(NETWORKX_DIRECTED_SCRIPT)} + directedFiles());
+}
+BENCHMARK(NetworkXThousandDirectedFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // Thirty variants of six exercises with their laid-out pictures, the worksheet, its key and the quiz bank.
 void WorksheetsThirtyVariants(benchmark::State& state)
 {
@@ -518,6 +587,8 @@ void WorksheetsThirtyVariants(benchmark::State& state)
                {QStringLiteral("--generate"), QStringLiteral("6"), QStringLiteral("--seed"), QStringLiteral("1"),
                 QStringLiteral("--variants"), QStringLiteral("30"), QStringLiteral("--pdf"), QStringLiteral("--moodle"),
                 QStringLiteral("--out"), out});
+    // The question bank's size: a default Moodle server takes uploads of 2 MB.
+    state.counters["quiz_xml_bytes"] = static_cast<double>(QFileInfo(out + QStringLiteral("/quiz.xml")).size());
 }
 BENCHMARK(WorksheetsThirtyVariants)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -797,6 +868,14 @@ int main(int argc, char** argv)
         "core %.0f ms, %.1f times\n",
         explained * 1e3, networkxVersion().toUtf8().constData(), networkx * 1e3, networkx / explained, oneCore * 1e3,
         networkx / oneCore);
+    const double directed = seconds("ExplainThousandDirectedFiles/iterations:5");
+    const double directedOneCore = seconds("ExplainThousandDirectedFilesOneCore/iterations:5");
+    const double networkxDirected = seconds("NetworkXThousandDirectedFiles/iterations:3");
+    std::printf("--explain --json --directed over 1,000 directed files (5-99 vertices, densities 0.05-0.5): %.0f ms; "
+                "NetworkX %s on MultiDiGraphs, both walks along the arrows by network simplex, %.0f ms; %.1f times "
+                "faster (target 100); held to one core %.0f ms, %.1f times\n",
+                directed * 1e3, networkxVersion().toUtf8().constData(), networkxDirected * 1e3,
+                networkxDirected / directed, directedOneCore * 1e3, networkxDirected / directedOneCore);
     const double explainK99 = seconds("ExplainK99Process/iterations:40");
     const double cycleK99 = seconds("CycleK99Process/iterations:40");
     std::printf("--explain of K99 as a process: %.1f ms; --cycle %.1f ms; ratio %.2f (target 1.1)\n", explainK99 * 1e3,

@@ -11,6 +11,8 @@
 
 #include "editing/refresh_steps.h"
 #include "exchange/formats.h"
+#include "files/gph_file.h"
+#include "graph/de_bruijn.h"
 #include "graph/exercises.h"
 #include "wording/material_text.h"
 
@@ -66,7 +68,13 @@ const OptionSpec kGenerate{{QStringLiteral("generate")},
 const OptionSpec kJson{{QStringLiteral("json")}, nullptr, "С --explain и --check: по объекту JSON в строке."};
 const OptionSpec kRotation{
     {QStringLiteral("rotation")}, "R", "С --render и --export: положение ползунка, 0..628 (по умолчанию 0)."};
-const OptionSpec kOut{{QStringLiteral("out")}, "ПАПКА", "С --generate: папка для упражнений."};
+const OptionSpec kOut{{QStringLiteral("out")},
+                      "ПАПКА",
+                      "С --generate: папка для упражнений; с --de-bruijn: файл .dot или .gv для графа де Брёйна."};
+const OptionSpec kDeBruijn{{QStringLiteral("de-bruijn")},
+                           "K",
+                           "Напечатать последовательность де Брёйна для K символов (цифр 0..K−1) и слов длины N: "
+                           "эйлеров цикл графа де Брёйна (в нём K^(N−1) вершин, не больше 99)."};
 const OptionSpec kSeed{
     {QStringLiteral("seed")}, "S", "С --generate: начальное число (0..4294967295); одно и то же даёт те же файлы."};
 const OptionSpec kVertices{
@@ -91,15 +99,20 @@ const OptionSpec kUndirected{{QStringLiteral("undirected")},
                              nullptr,
                              "С --import, --explain, --check, --export и --fleury: ориентированный граф читается без "
                              "направлений рёбер."};
+const OptionSpec kDirected{{QStringLiteral("directed")},
+                           nullptr,
+                           "С --explain, --check и --export: каждое ребро читается как стрелка из первой вершины во "
+                           "вторую (в матрице CSV — из вершины строки в вершину столбца, матрица может быть "
+                           "несимметричной)."};
 const OptionSpec kSubdivide{{QStringLiteral("subdivide")},
                             nullptr,
                             "С --import: каждое повторное ребро u–v проводится через новую вершину (u–x–v), повторная "
                             "петля у u — через две (u–x–y–u)."};
 
-const OptionSpec* const kAllOptions[] = {&kHelp,       &kVersion,   &kScript,   &kCycle,  &kTrace,    &kFleury,
-                                         &kRender,     &kExplain,   &kCheck,    &kExport, &kImport,   &kGenerate,
-                                         &kJson,       &kRotation,  &kOut,      &kSeed,   &kVertices, &kVerdict,
-                                         &kUndirected, &kSubdivide, &kVariants, &kPdf,    &kMoodle,   &kTitle};
+const OptionSpec* const kAllOptions[] = {
+    &kHelp,    &kVersion,    &kScript,   &kCycle,     &kTrace,    &kFleury,   &kRender, &kExplain, &kCheck,
+    &kExport,  &kImport,     &kGenerate, &kDeBruijn,  &kJson,     &kRotation, &kOut,    &kSeed,    &kVertices,
+    &kVerdict, &kUndirected, &kDirected, &kSubdivide, &kVariants, &kPdf,      &kMoodle, &kTitle};
 
 // A mode: its option, the options that may go with it and its positional arguments.
 struct ModeSpec {
@@ -117,9 +130,9 @@ const ModeSpec kModes[] = {
     {&kTrace, Mode::Trace, {}, 0, 0, ""},
     {&kFleury, Mode::Fleury, {&kUndirected}, 0, 0, ""},
     {&kRender, Mode::Render, {&kRotation}, 1, 1, "ВЫХОД.png"},
-    {&kExplain, Mode::Explain, {&kJson, &kUndirected}, 1, -1, "ФАЙЛ"},
-    {&kCheck, Mode::Check, {&kJson, &kUndirected}, 0, -1, ""},
-    {&kExport, Mode::Export, {&kRotation, &kUndirected}, 1, 1, "ВЫХОД"},
+    {&kExplain, Mode::Explain, {&kJson, &kUndirected, &kDirected}, 1, -1, "ФАЙЛ"},
+    {&kCheck, Mode::Check, {&kJson, &kUndirected, &kDirected}, 0, -1, ""},
+    {&kExport, Mode::Export, {&kRotation, &kUndirected, &kDirected}, 1, 1, "ВЫХОД"},
     {&kImport, Mode::Import, {&kUndirected, &kSubdivide}, 1, 1, "ВЫХОД.gph"},
     {&kGenerate,
      Mode::Generate,
@@ -127,13 +140,14 @@ const ModeSpec kModes[] = {
      0,
      0,
      ""},
+    {&kDeBruijn, Mode::DeBruijn, {&kOut}, 1, 1, "N"},
 };
 
 // The options that go with some mode only. --title goes with --generate, but
 // without a form it stays Qt's own (the window's title on X11), so no form
 // refuses it.
-const OptionSpec* const kModeExtras[] = {&kJson,       &kRotation,  &kOut,      &kSeed, &kVertices, &kVerdict,
-                                         &kUndirected, &kSubdivide, &kVariants, &kPdf,  &kMoodle};
+const OptionSpec* const kModeExtras[] = {&kJson,       &kRotation, &kOut,       &kSeed,     &kVertices, &kVerdict,
+                                         &kUndirected, &kDirected, &kSubdivide, &kVariants, &kPdf,      &kMoodle};
 
 QCommandLineOption qtOption(const OptionSpec& spec)
 {
@@ -264,6 +278,31 @@ bool readGenerateOptions(const QCommandLineParser& parser, CommandLine& line, QS
     return true;
 }
 
+// K and N of --de-bruijn K N and its --out into line; false with error set when one is bad.
+bool readDeBruijnOptions(const QCommandLineParser& parser, CommandLine& line, QString& error)
+{
+    const auto symbols = numberOption(parser, kDeBruijn, "число символов", 1, kDeBruijnMostSymbols, error);
+    if (!symbols)
+        return false;
+    const QString lengthText = parser.positionalArguments().constFirst();
+    const auto length = decimal(lengthText, 2, kFileMatrixSide);
+    if (!length) {
+        error = QStringLiteral("длина слов «%1» — не число от 2 до %2").arg(lengthText).arg(kFileMatrixSide);
+        return false;
+    }
+    if (DeBruijnVertices(static_cast<int>(*symbols), static_cast<int>(*length), kFileMatrixSide) < 0) {
+        error = QStringLiteral("при K = %1 и N = %2 в графе де Брёйна K^(N−1) вершин, а их может быть не больше %3")
+                    .arg(*symbols)
+                    .arg(*length)
+                    .arg(kFileMatrixSide);
+        return false;
+    }
+    line.symbols = static_cast<int>(*symbols);
+    line.length = static_cast<int>(*length);
+    line.output = parser.value(QStringLiteral("out"));
+    return true;
+}
+
 // Reads the options of the chosen mode into line; false with error set when one is bad.
 bool readModeOptions(const QCommandLineParser& parser, CommandLine& line, QString& error)
 {
@@ -275,7 +314,14 @@ bool readModeOptions(const QCommandLineParser& parser, CommandLine& line, QStrin
     }
     line.json = parser.isSet(QStringLiteral("json"));
     line.undirected = parser.isSet(QStringLiteral("undirected"));
+    line.directed = parser.isSet(QStringLiteral("directed"));
+    if (line.undirected && line.directed) {
+        error = QStringLiteral("--directed и --undirected не совместимы");
+        return false;
+    }
     line.subdivide = parser.isSet(QStringLiteral("subdivide"));
+    if (line.mode == Mode::DeBruijn)
+        return readDeBruijnOptions(parser, line, error);
     return line.mode != Mode::Generate || readGenerateOptions(parser, line, error);
 }
 
@@ -380,8 +426,8 @@ bool readModeArguments(const QCommandLineParser& parser, const ModeSpec& chosen,
 {
     line.mode = chosen.mode;
     const QStringList positional = parser.positionalArguments();
-    // The mode's value names a file, but for --generate, whose value is the count.
-    const bool valueIsFile = chosen.option->value && line.mode != Mode::Generate;
+    // The mode's value names a file, but for --generate and --de-bruijn, whose values are numbers.
+    const bool valueIsFile = chosen.option->value && line.mode != Mode::Generate && line.mode != Mode::DeBruijn;
     if (valueIsFile)
         line.file = parser.value(chosen.option->names.constLast());
     if (line.mode == Mode::Render || line.mode == Mode::Export || line.mode == Mode::Import)
@@ -506,6 +552,11 @@ QStringList ProgramArguments(int argc, char** argv)
     return args;
 }
 
+EdgeDirections DirectionsOf(const CommandLine& line)
+{
+    return line.directed ? EdgeDirections::Arcs : line.undirected ? EdgeDirections::None : EdgeDirections::AsFileSays;
+}
+
 std::optional<CommandLine> ParseOrSay(const QStringList& args, std::ostream& err)
 {
     QString error;
@@ -521,15 +572,18 @@ QString HelpText()
         QStringLiteral("Использование: grafokhod [ФАЙЛ]\n"
                        "  или:  grafokhod --cycle ФАЙЛ | --trace ФАЙЛ | --fleury ФАЙЛ\n"
                        "  или:  grafokhod --render ФАЙЛ ВЫХОД.png [--rotation R]\n"
-                       "  или:  grafokhod --explain [--json] ФАЙЛ...\n"
-                       "  или:  grafokhod --check ФАЙЛ [--json] [ПОСЛЕДОВАТЕЛЬНОСТЬ...]\n"
-                       "  или:  grafokhod --export ФАЙЛ ВЫХОД [--rotation R]\n"
+                       "  или:  grafokhod --explain [--json] [--directed|--undirected] ФАЙЛ...\n"
+                       "  или:  grafokhod --check ФАЙЛ [--json] [--directed|--undirected] [ПОСЛЕДОВАТЕЛЬНОСТЬ...]\n"
+                       "  или:  grafokhod --export ФАЙЛ ВЫХОД [--rotation R] [--directed|--undirected]\n"
                        "  или:  grafokhod --import ВХОД ВЫХОД.gph [--undirected] [--subdivide]\n"
                        "  или:  grafokhod --generate ЧИСЛО --out ПАПКА [--seed S] [--vertices A-B] [--verdict ВИД]\n"
                        "                  [--variants K] [--pdf] [--moodle] [--title ТЕКСТ]\n"
+                       "  или:  grafokhod --de-bruijn K N [--out ФАЙЛ.dot]\n"
                        "  или:  grafokhod --script ФАЙЛ\n"
                        "Графоход: неориентированные графы и их эйлеровы циклы. Без параметров\n"
                        "открывает окно программы; с ФАЙЛОМ открывает в нём файл графа (.gph).\n"
+                       "--explain, --check и --export разбирают и ориентированные графы (DOT\n"
+                       "digraph, GraphML directed, любой файл с --directed) — по стрелкам.\n"
                        "\n"
                        "Параметры:\n");
     for (const OptionSpec* spec : kAllOptions) {

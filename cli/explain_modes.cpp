@@ -1,5 +1,6 @@
 // --explain, --check and --fleury: what a graph file says to a teacher.
 #include <algorithm>
+#include <cstdlib>
 #include <istream>
 #include <new>
 #include <ostream>
@@ -22,6 +23,7 @@
 #include "wording/analysis_text.h"
 #include "wording/fleury_text.h"
 #include "wording/phrases.h"
+#include "wording/reading_notes.h"
 #include "wording/sequence_text.h"
 #include "wording/vertex_names.h"
 
@@ -41,36 +43,66 @@ std::string orNone(const std::string& text)
     return text.empty() ? std::string("нет") : text;
 }
 
-// The lines on covering every edge: the edges to walk again, or that the pieces must be joined first.
-std::string coveringLines(const Analysis& a, const VertexNames& names)
+// The lines on covering every edge: the edges to walk again, or that the pieces must be joined first;
+// along the arrows, also why no walk takes every arc where none does.
+std::string coveringLines(const InputGraph& input, const Analysis& a, const VertexNames& names)
 {
     std::string lines;
     if (a.components.size() > 1)
         lines += "  Обойти все рёбра одним маршрутом нельзя, пока части не соединены.\n";
+    const Direction direction = input.Directions();
+    if (a.directed && a.directed->closedBlock)
+        lines += "  " + ClosedWalkBlockSentence(*a.directed->closedBlock, names) + "\n";
     if (a.eulerize && !a.eulerize->repeat.empty())
-        lines += "  " + CoveringSentence(*a.eulerize, true, names) + "\n";
+        lines += "  " + CoveringSentence(*a.eulerize, true, names, {}, direction) + "\n";
+    if (a.directed && a.directed->openBlock)
+        lines += "  " + OpenWalkBlockSentence(*a.directed->openBlock, input.edges, names) + "\n";
     if (a.semiEulerize && !a.semiEulerize->repeat.empty())
-        lines += "  " + CoveringSentence(*a.semiEulerize, false, names) + "\n";
+        lines += "  " + CoveringSentence(*a.semiEulerize, false, names, {}, direction) + "\n";
     return lines;
+}
+
+// "1:4 2:2": a number for each vertex by its name.
+std::string perVertex(const std::vector<int>& values, const VertexNames& names)
+{
+    std::string text;
+    for (std::size_t v = 0; v < values.size(); ++v)
+        text += (v ? " " : "") + names(static_cast<int>(v) + 1) + ":" + IntToStr(values[v]);
+    return text;
+}
+
+// The lines on degrees: each vertex's degree and the odd ones; in a directed
+// graph, the arcs into and out of each vertex and where they differ.
+std::string degreeLines(const Analysis& a, const VertexNames& names)
+{
+    if (!a.directed)
+        return "  Степени: " + orNone(perVertex(a.degrees, names)) + "\n" +
+               "  Нечётные вершины: " + orNone(names.Joined(a.odd, ", ")) + "\n";
+    std::string inAndOut, unbalanced;
+    for (std::size_t v = 0; v < a.degrees.size(); ++v)
+        inAndOut += (v ? " " : "") + names(static_cast<int>(v) + 1) + ":" + IntToStr(a.directed->inDegrees[v]) + "/" +
+                    IntToStr(a.directed->outDegrees[v]);
+    for (const auto& [v, balance] : a.directed->unbalanced)
+        unbalanced += (unbalanced.empty() ? "" : ", ") + names(v) + " (" + (balance > 0 ? "+" : "−") +
+                      IntToStr(std::abs(balance)) + ")";
+    return "  Входит/выходит: " + orNone(inAndOut) + "\n" +
+           "  Выходит больше или меньше, чем входит: " + orNone(unbalanced) + "\n";
 }
 
 std::string explainText(const QString& file, const InputGraph& input, const Analysis& a)
 {
     const VertexNames names = namesOf(input);
-    std::string degrees;
-    for (std::size_t v = 0; v < a.degrees.size(); ++v)
-        degrees += (v ? " " : "") + names(static_cast<int>(v) + 1) + ":" + IntToStr(a.degrees[v]);
     std::string components;
     for (const auto& component : a.components)
         components += (components.empty() ? "{" : ", {") + names.Joined(component, ", ") + "}";
-    std::string text = file.toStdString() + ": вершин " + IntToStr(input.vertexCount) + ", рёбер " +
-                       IntToStr(static_cast<int>(input.edges.size())) + "\n" + "  Степени: " + orNone(degrees) + "\n" +
-                       "  Нечётные вершины: " + orNone(names.Joined(a.odd, ", ")) + "\n" +
+    std::string text = file.toStdString() + ": " + (input.directed ? "ориентированный граф, " : "") + "вершин " +
+                       IntToStr(input.vertexCount) + ", рёбер " + IntToStr(static_cast<int>(input.edges.size())) +
+                       "\n" + degreeLines(a, names) +
                        "  Изолированные вершины: " + orNone(names.Joined(a.isolated, ", ")) + "\n" +
                        "  Части с рёбрами: " + orNone(components) + "\n" + "  Ответ: " + VerdictPhrase(a, names) +
                        "\n" + "  Почему: " + ReasonText(a, names) + "\n" +
                        (a.example.empty() ? std::string() : "  Пример: " + names.Joined(a.example) + "\n") +
-                       coveringLines(a, names);
+                       coveringLines(input, a, names);
     if (input.search)
         text += "  «Найти эйлеров цикл»: " + orNone(JoinedNumbers(input.search->sequence)) +
                 (input.search->Warns() ? " (с предупреждением)" : "") + "\n";
@@ -78,10 +110,10 @@ std::string explainText(const QString& file, const InputGraph& input, const Anal
 }
 
 // The graph of file, or nothing after its error (naming it) went to err.
-std::optional<InputGraph> readOrSay(const QString& file, bool undirected, std::ostream& err)
+std::optional<InputGraph> readOrSay(const QString& file, EdgeDirections directions, std::ostream& err)
 {
     try {
-        InputGraph input = ReadInputGraph(file, undirected);
+        InputGraph input = ReadInputGraph(file, directions);
         for (const std::string& note : input.notes)
             err << "grafokhod: " << file.toStdString() << ": " << note << '\n' << std::flush;
         return input;
@@ -96,9 +128,11 @@ std::optional<InputGraph> readOrSay(const QString& file, bool undirected, std::o
 // Euler cycle (they cost two matchings).
 Analysis analysisShown(const InputGraph& input, std::optional<bool> warns, bool json)
 {
+    if (json && input.directed)
+        return AnalyzeArcs(input.vertexCount, input.edges);
     if (json)
         return AnalyzeGraph(input.vertexCount, input.edges, warns);
-    const Graph graph(input.vertexCount, input.edges);
+    const Graph graph(input.vertexCount, input.edges, input.Directions());
     Analysis a = EulerVerdict(graph, warns);
     AddExample(a, graph);
     if (a.components.size() == 1 && a.verdict != Verdict::Cycle)
@@ -119,7 +153,7 @@ ExplainedPart explainOne(const QString& file, const CommandLine& line)
 {
     ExplainedPart part;
     std::ostringstream err;
-    const std::optional<InputGraph> input = readOrSay(file, line.undirected, err);
+    const std::optional<InputGraph> input = readOrSay(file, DirectionsOf(line), err);
     part.err = err.str();
     if (!input)
         return part;
@@ -189,8 +223,8 @@ int checkOne(const InputGraph& input, const std::string& text, std::size_t index
         out << (json ? CheckJson(nullptr, SequenceCheck{}, message) : message) << std::endl;
         return 2;
     }
-    const SequenceCheck check = CheckSequence(input.vertexCount, input.edges, parsed.numbers);
-    const std::string message = CheckMessage(check, input.edges, namesOf(input));
+    const SequenceCheck check = CheckSequence(input.vertexCount, input.edges, parsed.numbers, input.Directions());
+    const std::string message = CheckMessage(check, input.edges, namesOf(input), kWholeList, input.Directions());
     out << (json ? CheckJson(&parsed.numbers, check, message) : message) << std::endl;
     return check.correct ? 0 : 1;
 }
@@ -239,7 +273,7 @@ int refuseLongLine(long long lineNumber, std::size_t index, bool json, std::ostr
 
 int RunCheck(const CommandLine& line, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    const std::optional<InputGraph> input = readOrSay(line.file, line.undirected, err);
+    const std::optional<InputGraph> input = readOrSay(line.file, DirectionsOf(line), err);
     if (!input)
         return 2;
     int status = 0;
@@ -309,9 +343,11 @@ std::string stoppedLine(const InputGraph& input, const FleuryRun& run)
 
 int RunFleury(const CommandLine& line, std::ostream& out, std::ostream& err)
 {
-    const std::optional<InputGraph> input = readOrSay(line.file, line.undirected, err);
+    const std::optional<InputGraph> input = readOrSay(line.file, DirectionsOf(line), err);
     if (!input)
         return 2;
+    if (input->directed)
+        return SayFailure(err, line.file, DirectedFleuryRefusal());
     if (input->edges.empty()) {
         out << "В графе нет рёбер: обходить нечего." << std::endl;
         return 0;

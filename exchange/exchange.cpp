@@ -51,9 +51,20 @@ std::string_view trimmed(std::string_view text)
 
 std::size_t NamedGraph::Vertex(const std::string& name)
 {
+    // Most files number their vertices: those names skip the hash.
+    constexpr int kMostNumbered = 4096;
+    const int number = name.size() <= 4 ? CanonicalNumber(name) : 0;
+    if (number > 0 && number < kMostNumbered && static_cast<std::size_t>(number) < byNumber_.size() &&
+        byNumber_[static_cast<std::size_t>(number)] != std::string::npos)
+        return byNumber_[static_cast<std::size_t>(number)];
     const auto [at, added] = index_.emplace(name, names.size());
     if (added)
         names.push_back(name);
+    if (number > 0 && number < kMostNumbered) {
+        if (byNumber_.size() <= static_cast<std::size_t>(number))
+            byNumber_.resize(static_cast<std::size_t>(number) + 1, std::string::npos);
+        byNumber_[static_cast<std::size_t>(number)] = at->second;
+    }
     return at->second;
 }
 
@@ -146,7 +157,10 @@ static std::size_t filledLines(std::string_view text)
     return count + filled;
 }
 
-NamedGraph ReadCsvMatrix(const std::string& bytes)
+namespace {
+
+// The cells of a square CSV matrix, each an edge count.
+std::vector<std::vector<std::uint16_t>> csvCells(const std::string& bytes)
 {
     const FileText file(bytes);
     const std::string_view text = file.View();
@@ -171,19 +185,50 @@ NamedGraph ReadCsvMatrix(const std::string& bytes)
                               ", а строк в матрице " + IntToStr(static_cast<int>(n)) +
                               ": матрица должна быть квадратной");
     }
+    return matrix;
+}
+
+// The graph with vertices 1..n of an n x n matrix.
+NamedGraph numberedVertices(std::size_t n)
+{
     NamedGraph graph;
     for (std::size_t v = 1; v <= n; ++v)
         graph.Vertex(IntToStr(static_cast<int>(v)));
+    return graph;
+}
+
+}  // namespace
+
+NamedGraph ReadCsvMatrix(const std::string& bytes)
+{
+    const std::vector<std::vector<std::uint16_t>> matrix = csvCells(bytes);
+    const std::size_t n = matrix.size();
+    NamedGraph graph = numberedVertices(n);
     for (std::size_t r = 0; r < n; ++r)
         for (std::size_t c = r; c < n; ++c) {
             if (matrix[r][c] != matrix[c][r])
                 throw FormatError(lineText(static_cast<int>(c) + 1) + "значение " + IntToStr(static_cast<int>(r) + 1) +
                                   " не равно значению " + IntToStr(static_cast<int>(c) + 1) + " строки " +
-                                  IntToStr(static_cast<int>(r) + 1) + ": матрица несимметрична");
+                                  IntToStr(static_cast<int>(r) + 1) +
+                                  ": матрица несимметрична (--directed прочитает её как матрицу ориентированного "
+                                  "графа)");
             // A count of k is k edges between the pair; on the diagonal, k loops.
             for (int k = 0; k < matrix[r][c]; ++k)
                 graph.AddEdge(IntToStr(static_cast<int>(r) + 1), IntToStr(static_cast<int>(c) + 1));
         }
+    return graph;
+}
+
+NamedGraph ReadCsvArcs(const std::string& bytes)
+{
+    const std::vector<std::vector<std::uint16_t>> matrix = csvCells(bytes);
+    const std::size_t n = matrix.size();
+    NamedGraph graph = numberedVertices(n);
+    graph.directed = true;
+    for (std::size_t r = 0; r < n; ++r)
+        for (std::size_t c = 0; c < n; ++c)
+            for (int k = 0; k < matrix[r][c]; ++k)
+                graph.AddEdge(IntToStr(static_cast<int>(r) + 1), IntToStr(static_cast<int>(c) + 1));
     return graph;
 }
 
@@ -359,14 +404,34 @@ std::string WriteEdgeList(int n, const std::vector<Edge>& edges)
 
 std::string WriteCsvMatrix(int n, const std::vector<Edge>& edges)
 {
-    // Each cell counts the edges between its pair; a loop once, on the diagonal.
+    return WriteCsvMatrix(n, edges, Direction::Undirected);
+}
+
+std::string WriteGraphMl(int n, const std::vector<Edge>& edges)
+{
+    return WriteGraphMl(n, edges, Direction::Undirected);
+}
+
+std::string WriteDot(int n, const std::vector<Edge>& edges)
+{
+    return WriteDot(n, edges, Direction::Undirected);
+}
+
+std::string WriteCsvMatrix(int n, const std::vector<Edge>& edges, Direction direction)
+{
+    // Each cell counts the edges between its pair, a loop once, on the
+    // diagonal; a directed graph's the arcs from its row to its column.
+    const bool arcs = direction == Direction::Directed;
+    const auto cell = [arcs](int r, int c) {
+        return arcs ? std::make_pair(r, c) : std::make_pair(std::min(r, c), std::max(r, c));
+    };
     std::map<std::pair<int, int>, int> count;
     for (const auto& [a, b] : edges)
-        ++count[{std::min(a, b), std::max(a, b)}];
+        ++count[cell(a, b)];
     std::string text;
     for (int r = 1; r <= n; ++r) {
         for (int c = 1; c <= n; ++c) {
-            const auto found = count.find({std::min(r, c), std::max(r, c)});
+            const auto found = count.find(cell(r, c));
             text += std::string(c > 1 ? "," : "") + (found == count.end() ? "0" : IntToStr(found->second));
         }
         text += "\n";
@@ -374,14 +439,16 @@ std::string WriteCsvMatrix(int n, const std::vector<Edge>& edges)
     return text;
 }
 
-std::string WriteGraphMl(int n, const std::vector<Edge>& edges)
+std::string WriteGraphMl(int n, const std::vector<Edge>& edges, Direction direction)
 {
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                        "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\"\n"
                        "         xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
                        "         xsi:schemaLocation=\"http://graphml.graphdrawing.org/xmlns "
                        "http://graphml.graphdrawing.org/xmlns/1.0/graphml.xsd\">\n"
-                       "  <graph id=\"G\" edgedefault=\"undirected\">\n";
+                       "  <graph id=\"G\" edgedefault=\"";
+    text += direction == Direction::Directed ? "directed" : "undirected";
+    text += "\">\n";
     for (int v = 1; v <= n; ++v)
         text += "    <node id=\"" + IntToStr(v) + "\"/>\n";
     for (const auto& [a, b] : edges)
@@ -390,13 +457,29 @@ std::string WriteGraphMl(int n, const std::vector<Edge>& edges)
     return text;
 }
 
-std::string WriteDot(int n, const std::vector<Edge>& edges)
+namespace {
+
+// A vertex in DOT: its number, or its name quoted.
+std::string dotVertex(int v, const std::vector<std::string>* names)
 {
-    std::string text = "graph G {\n";
+    if (!names || static_cast<std::size_t>(v) >= names->size() || (*names)[static_cast<std::size_t>(v)].empty())
+        return IntToStr(v);
+    std::string quoted = "\"";
+    for (const char ch : (*names)[static_cast<std::size_t>(v)])
+        quoted += ch == '"' ? std::string("\\\"") : std::string(1, ch);
+    return quoted + "\"";
+}
+
+}  // namespace
+
+std::string WriteDot(int n, const std::vector<Edge>& edges, Direction direction, const std::vector<std::string>* names)
+{
+    const bool arcs = direction == Direction::Directed;
+    std::string text = arcs ? "digraph G {\n" : "graph G {\n";
     for (int v = 1; v <= n; ++v)
-        text += "  " + IntToStr(v) + ";\n";
+        text += "  " + dotVertex(v, names) + ";\n";
     for (const auto& [a, b] : edges)
-        text += "  " + IntToStr(a) + " -- " + IntToStr(b) + ";\n";
+        text += "  " + dotVertex(a, names) + (arcs ? " -> " : " -- ") + dotVertex(b, names) + ";\n";
     text += "}\n";
     return text;
 }

@@ -22,6 +22,7 @@ struct GraphMlReader {
     int graphDepth = 0;  // how many <graph> elements are open
     int graphsSeen = 0;
     bool directedByDefault = false;  // the graph's edgedefault="directed"
+    bool arcs = false, lines = false;  // whether some edges have directions, whether some have none
     std::string error;  // the first problem found, with its line
     std::exception_ptr caught;  // an exception of a handler, raised again once expat has returned
 
@@ -78,8 +79,10 @@ void startElementOf(GraphMlReader& reader, const char* rawName, const char** att
         reader.graph.AddEdge(source, target);
         // An edge's own "directed" overrides the graph's default.
         const char* directed = attribute(attributes, "directed");
-        if (directed ? std::strcmp(directed, "true") == 0 : reader.directedByDefault)
-            reader.graph.directed = true;
+        const bool arc = directed ? std::strcmp(directed, "true") == 0 : reader.directedByDefault;
+        (arc ? reader.arcs : reader.lines) = true;
+        reader.graph.directed = reader.arcs;
+        reader.graph.mixed = reader.arcs && reader.lines;
     }
 }
 

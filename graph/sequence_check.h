@@ -9,6 +9,7 @@
 
 #include "graph/analysis.h"
 #include "graph/edge.h"
+#include "graph/graph.h"
 
 namespace grafokhod {
 
@@ -40,6 +41,7 @@ enum class SequenceFault {
     TooShort,  // fewer than two vertices: never correct, no wrong move
     NotInGraph,  // move `step` leads from or to a vertex outside 1..n
     NoSuchEdge,  // move `step` has no edge to walk
+    AgainstArrow,  // move `step` goes against an arc: the graph has arcs `to` -> `from` only
     AlreadyWalked,  // move `step` walks an edge every copy of which is walked already
     EdgesLeft,  // every move is fine, but `unwalked` edges remain
 };
@@ -56,7 +58,9 @@ struct SequenceCheck {
 
 // Checks sequence against the graph on vertices 1..n with edges (a repeated
 // edge may be walked as often as it occurs; walked edges are matched to its
-// earliest copies). O(m + length).
-SequenceCheck CheckSequence(int n, const std::vector<Edge>& edges, const std::vector<int>& sequence);
+// earliest copies). Directed: each edge an arc from its first end to its
+// second, walked along the arrow only. O(m + length).
+SequenceCheck CheckSequence(int n, const std::vector<Edge>& edges, const std::vector<int>& sequence,
+                            Direction direction = Direction::Undirected);
 
 }  // namespace grafokhod

@@ -40,7 +40,7 @@ template <typename Write> void writingFile(const std::string& name, Write write)
 
 // The exercise's graph file under name (without suffix, with its folder)
 // in the staging folder; its answers.csv row, and what the worksheet shows
-// of it (its picture is drawn later, by writePictures).
+// of it (its layout and picture are made later, by writePictures).
 std::string writeExercise(const StagingFolder& staging, const std::string& name, const Exercise& exercise,
                           WorksheetExercise& sheet)
 {
@@ -50,7 +50,6 @@ std::string writeExercise(const StagingFolder& staging, const std::string& name,
     const FileEdgeList opened = EdgesFromFile(file);
     const CycleSearch search = SearchCycleInEdges(opened.vertexCount, opened.edges);
     const Analysis a = AnalyzeGraph(opened.vertexCount, search.edges, search.Warns());
-    sheet.layout = LayOutGraph(opened.vertexCount, opened.edges);
     sheet.n = opened.vertexCount;
     sheet.edges = opened.edges;
     sheet.analysis = a;
@@ -60,10 +59,10 @@ std::string writeExercise(const StagingFolder& staging, const std::string& name,
            CsvField(JoinedNumbers(a.example)) + "\n";
 }
 
-// Every exercise's picture as names[i] + ".png", in the order of the
-// variants and their exercises. The pictures are drawn on every core
-// (encoding them is most of a set's time), each alone from its own layout,
-// so the bytes are the same whatever thread draws it; this thread writes
+// Every exercise's layout and picture as names[i] + ".png", in the order of
+// the variants and their exercises. They are made on every core (laying out
+// and encoding them is most of a set's time), each alone from its own
+// graph, so the bytes are the same whatever thread makes it; this thread writes
 // each file as soon as its picture is drawn, which a signal's removal of the
 // set relies on.
 void writePictures(const StagingFolder& staging, const std::vector<std::string>& names,
@@ -74,6 +73,7 @@ void writePictures(const StagingFolder& staging, const std::vector<std::string>&
         for (WorksheetExercise& exercise : variant.exercises)
             all.push_back(&exercise);
     OrderedWork drawing(all.size(), [&](std::size_t i) {
+        all[i]->layout = LayOutGraph(all[i]->n, all[i]->edges);
         // A picture too large to make is refused by name rather than left for the painter to fail on.
         const QSize size = LaidOutImageSize(all[i]->layout);
         if (size.width() > kLargestPictureSide || size.height() > kLargestPictureSide)

@@ -4,14 +4,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 
 #include "model/convert.h"
 #include "model/quoting.h"
-#include "render/graph_picture.h"
-#include "render/picture.h"
+#include "layout/graph_layout.h"
+#include "materials/svg_picture.h"
 #include "wording/analysis_text.h"
 #include "wording/phrases.h"
+#include "wording/picture_text.h"
 
 namespace grafokhod {
 
@@ -21,27 +23,42 @@ constexpr const char* kVerdictQuestion = "Есть ли в графе эйлер
 constexpr const char* kOddQuestion = "Отметьте вершины нечётной степени";
 constexpr const char* kRepeatQuestion = "Сколько рёбер придётся пройти второй раз, чтобы обойти все рёбра и вернуться?";
 constexpr const char* kNoOddVertex = "Таких вершин нет";
+constexpr const char* kOddCountQuestion = "Сколько в графе вершин нечётной степени?";
+// The kinds of question, each a category of its own for every exercise.
+constexpr const char* kVerdictKind = "есть ли эйлеров цикл или путь";
+constexpr const char* kOddKind = "нечётные вершины";
+constexpr const char* kRepeatKind = "рёбра, пройденные дважды";
 
-// The grades Moodle accepts for an answer, in per cent, largest first.
+// The grades Moodle's importer accepts for an answer, in per cent, largest
+// first: question_bank::fraction_options_full() (all p/q for q <= 6, p/10,
+// 1/q for q <= 10, 1/20), and their negatives for a wrong choice.
 constexpr std::array<double, 20> kGrades = {100,      90, 83.33333, 80, 75,       70,       66.66667, 60,       50, 40,
                                             33.33333, 30, 25,       20, 16.66667, 14.28571, 12.5,     11.11111, 10, 5};
 
-// The largest grade at most share (a right answer of several), or the
-// smallest at least share (a wrong one's penalty).
-double gradeAtMost(double share)
-{
-    for (const double grade : kGrades)
-        if (grade <= share + 1e-6)
-            return grade;
-    return kGrades.back();
-}
+// The most right choices whose grades from the list add up to 100 %.
+constexpr std::size_t kMostRightChoices = 20;
 
+// The smallest grade at least share: a wrong choice's penalty, so that
+// ticking every choice scores nothing.
 double gradeAtLeast(double share)
 {
     for (auto it = kGrades.rbegin(); it != kGrades.rend(); ++it)
         if (*it >= share - 1e-6)
             return *it;
     return kGrades.front();
+}
+
+// Grades from the list for `count` right choices (1..kMostRightChoices)
+// that add up to 100 %, as even as the list allows: 100/count where the
+// list has it, else 10 % and 5 % (11 to 19 choices: 20 - count of 10 %).
+std::vector<double> rightGrades(std::size_t count)
+{
+    const double share = 100.0 / static_cast<double>(count);
+    if (std::any_of(kGrades.begin(), kGrades.end(), [&](double g) { return std::abs(g - share) < 1e-4; }))
+        return std::vector<double>(count, gradeAtLeast(share));
+    std::vector<double> grades(count, 5);
+    std::fill(grades.begin(), grades.begin() + static_cast<std::ptrdiff_t>(20 - count), 10);
+    return grades;
 }
 
 std::string fraction(double grade)
@@ -67,14 +84,23 @@ std::string htmlText(const std::string& html)
 struct QuizItem {
     std::string label;  // "Вариант 02, задание 3 (02/03.gph)"
     std::string picture;  // the file name of its picture
-    std::string base64;  // the PNG's bytes
+    SvgPicture svg;
+    std::string base64;  // the picture's bytes
+    std::string alt;  // the picture in words
     const WorksheetExercise* exercise = nullptr;
 };
 
+// The edges of a graph in words for the picture's alt text: the first ones,
+// by their ends in ascending order, as a listener can follow them.
+constexpr std::size_t kAltEdges = 30;
+
+// The question's text and its picture: Moodle's img-fluid class lets the
+// picture shrink to a narrow screen, its width and height keep its shape.
 std::string questionText(const QuizItem& item, const std::string& question)
 {
     const std::string html = paragraph(question) + "<p><img src=\"@@PLUGINFILE@@/" + item.picture + "\" alt=\"" +
-                             XmlEscaped(item.label) + "\"></p>";
+                             XmlEscaped(item.alt) + "\" width=\"" + std::to_string(item.svg.width) + "\" height=\"" +
+                             std::to_string(item.svg.height) + "\" class=\"img-fluid\"></p>";
     return "    <questiontext format=\"html\">" + htmlText(html) + "\n      <file name=\"" + item.picture +
            "\" path=\"/\" encoding=\"base64\">" + item.base64 + "</file>\n    </questiontext>\n";
 }
@@ -86,8 +112,7 @@ std::string questionHead(const char* type, const std::string& name)
 
 std::string answer(double grade, const std::string& text)
 {
-    return "    <answer fraction=\"" + fraction(grade) + "\" format=\"html\">" + htmlText(text) +
-           "<feedback format=\"html\"><text></text></feedback></answer>\n";
+    return "    <answer fraction=\"" + fraction(grade) + "\" format=\"html\">" + htmlText(text) + "</answer>\n";
 }
 
 std::string closing(const std::string& feedback, bool single)
@@ -123,46 +148,113 @@ std::string verdictQuestion(const QuizItem& item)
            answer(grade(Verdict::None), "Нет ни эйлерова цикла, ни эйлерова пути") + closing(feedback, true);
 }
 
+std::string oddFeedback(const std::vector<int>& odd)
+{
+    return paragraph(odd.empty() ? "Степень каждой вершины чётна."
+                                 : "Нечётная степень у вершин " + JoinedNumbers(odd, ", ") + ".");
+}
+
+// A numerical question's one answer, right to the unit.
+std::string numericalAnswer(std::size_t value)
+{
+    return "    <answer fraction=\"100\"><text>" + std::to_string(value) + "</text><tolerance>0</tolerance></answer>\n";
+}
+
+std::string numericalClosing(const std::string& feedback)
+{
+    return "    <generalfeedback format=\"html\">" + htmlText(feedback) +
+           "</generalfeedback>\n    <defaultgrade>1</defaultgrade>\n    <penalty>0.3333333</penalty>\n"
+           "    <hidden>0</hidden>\n  </question>\n";
+}
+
+// The odd vertices ticked among every vertex and "Таких вершин нет": the
+// right choices add up to 100 %, each wrong one costs its share of 100 %
+// (rounded up to the list), so ticking everything scores nothing. More odd
+// vertices than the list can share 100 % among are asked as a number.
 std::string oddQuestion(const QuizItem& item)
 {
     const WorksheetExercise& e = *item.exercise;
     const std::vector<int>& odd = e.analysis.odd;
+    const std::string name = item.label + ": вершины нечётной степени";
+    if (odd.size() > kMostRightChoices)
+        return questionHead("numerical", name) + questionText(item, kOddCountQuestion) + numericalAnswer(odd.size()) +
+               numericalClosing(oddFeedback(odd));
     const int wrongCount = e.n - static_cast<int>(odd.size()) + (odd.empty() ? 0 : 1);
-    const double right = odd.empty() ? 100 : gradeAtMost(100.0 / static_cast<double>(odd.size()));
+    const std::vector<double> right = rightGrades(std::max<std::size_t>(1, odd.size()));
     const double wrong = -gradeAtLeast(100.0 / std::max(1, wrongCount));
-    std::string text =
-        questionHead("multichoice", item.label + ": вершины нечётной степени") + questionText(item, kOddQuestion);
-    for (int v = 1; v <= e.n; ++v)
-        text += answer(std::binary_search(odd.begin(), odd.end(), v) ? right : wrong, std::to_string(v));
+    std::string text = questionHead("multichoice", name) + questionText(item, kOddQuestion);
+    for (int v = 1; v <= e.n; ++v) {
+        const auto at = std::lower_bound(odd.begin(), odd.end(), v);
+        text += answer(at != odd.end() && *at == v ? right[static_cast<std::size_t>(at - odd.begin())] : wrong,
+                       std::to_string(v));
+    }
     text += answer(odd.empty() ? 100 : wrong, kNoOddVertex);
-    const std::string feedback =
-        odd.empty() ? "Степень каждой вершины чётна." : "Нечётная степень у вершин " + JoinedNumbers(odd, ", ") + ".";
-    return text + closing(paragraph(feedback), false);
+    return text + closing(oddFeedback(odd), false);
 }
 
 std::string repeatQuestion(const QuizItem& item)
 {
     const Analysis& a = item.exercise->analysis;
     return questionHead("numerical", item.label + ": рёбра, пройденные второй раз") +
-           questionText(item, kRepeatQuestion) + "    <answer fraction=\"100\"><text>" +
-           std::to_string(a.eulerize->repeat.size()) +
-           "</text><tolerance>0</tolerance><feedback format=\"html\"><text></text></feedback></answer>\n"
-           "    <generalfeedback format=\"html\">" +
-           htmlText(paragraph(walkedAgain(a))) +
-           "</generalfeedback>\n    <defaultgrade>1</defaultgrade>\n    <penalty>0.3333333</penalty>\n"
-           "    <hidden>0</hidden>\n  </question>\n";
+           questionText(item, kRepeatQuestion) + numericalAnswer(a.eulerize->repeat.size()) +
+           numericalClosing(paragraph(walkedAgain(a)));
 }
 
-std::string twoDigits(int number)
+// "07" for 7 of up to 99 exercises; wider for more, so that names sort as numbers.
+std::string padded(int number, int most)
 {
-    return (number < 10 ? "0" : "") + std::to_string(number);
+    std::string text = std::to_string(number);
+    const std::size_t width = std::max<std::size_t>(2, std::to_string(most).size());
+    return std::string(width - std::min(width, text.size()), '0') + text;
 }
 
-std::string category(const std::string& title, int exercise)
+// A category name as Moodle's importer reads a path: a single "/" parts
+// two names and "//" stands for "/", and each name is trimmed, so a "/" at
+// either end of the title is kept off the separator by a blank.
+std::string categoryName(const std::string& title)
+{
+    std::string name;
+    for (const char ch : title)
+        name += ch == '/' ? std::string("//") : std::string(1, ch);
+    if (!name.empty() && name.front() == '/')
+        name.insert(0, " ");
+    if (!name.empty() && name.back() == '/')
+        name += " ";
+    return name;
+}
+
+// The category of one kind of question of an exercise: "Задание 01 · нечётные вершины".
+std::string category(const std::string& title, const std::string& exercise, const char* kind)
 {
     return "  <question type=\"category\">\n    <category><text>" +
-           XmlEscaped("$course$/top/" + title + "/Задание " + std::to_string(exercise)) +
+           XmlEscaped("$course$/top/" + categoryName(title) + "/Задание " + exercise + " · " + kind) +
            "</text></category>\n  </question>\n";
+}
+
+}  // namespace
+
+namespace {
+
+QuizItem quizItem(const WorksheetVariant& variant, std::size_t k, bool inFolders)
+{
+    QuizItem item;
+    item.exercise = &variant.exercises.at(k);
+    const std::string number = padded(static_cast<int>(k) + 1, static_cast<int>(variant.exercises.size()));
+    const std::string file =
+        (inFolders ? padded(variant.number, variant.number) + "/" : std::string()) + number + ".gph";
+    item.label =
+        "Вариант " + padded(variant.number, variant.number) + ", задание " + std::to_string(k + 1) + " (" + file + ")";
+    item.picture = "graph-" + padded(variant.number, variant.number) + "-" + number + ".svg";
+    const GraphLayout layout =
+        item.exercise->layout.at.empty() ? LayOutGraph(item.exercise->n, item.exercise->edges) : item.exercise->layout;
+    item.svg = DrawSvgPicture(layout, item.exercise->edges);
+    item.base64 = QByteArray::fromStdString(item.svg.text).toBase64().toStdString();
+    std::vector<Edge> ascending;
+    for (const auto& [a, b] : item.exercise->edges)
+        ascending.emplace_back(std::min(a, b), std::max(a, b));
+    std::sort(ascending.begin(), ascending.end());
+    item.alt = "Граф. " + GraphPictureText(item.exercise->n, ascending, kAltEdges);
+    return item;
 }
 
 }  // namespace
@@ -172,24 +264,19 @@ std::string MoodleQuiz(const std::string& title, const std::vector<WorksheetVari
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
     const std::size_t exercises = variants.empty() ? 0 : variants.front().exercises.size();
     for (std::size_t k = 0; k < exercises; ++k) {
-        xml += category(title, static_cast<int>(k) + 1);
+        const std::string number = padded(static_cast<int>(k) + 1, static_cast<int>(exercises));
+        std::string verdicts, odd, repeats;
         for (const WorksheetVariant& variant : variants) {
-            QuizItem item;
-            item.exercise = &variant.exercises.at(k);
-            const std::string file = (inFolders ? twoDigits(variant.number) + "/" : std::string()) +
-                                     twoDigits(static_cast<int>(k) + 1) + ".gph";
-            item.label =
-                "Вариант " + twoDigits(variant.number) + ", задание " + std::to_string(k + 1) + " (" + file + ")";
-            item.picture = "graph-" + twoDigits(variant.number) + "-" + twoDigits(static_cast<int>(k) + 1) + ".png";
-            const std::string png = !item.exercise->png.empty()
-                                        ? item.exercise->png
-                                        : PngBytes(LaidOutImage(item.exercise->layout, item.exercise->edges));
-            item.base64 = QByteArray::fromStdString(png).toBase64().toStdString();
-            xml += verdictQuestion(item) + oddQuestion(item);
+            const QuizItem item = quizItem(variant, k, inFolders);
+            verdicts += verdictQuestion(item);
+            odd += oddQuestion(item);
             const Analysis& a = item.exercise->analysis;
             if (a.eulerize && a.verdict != Verdict::Cycle)
-                xml += repeatQuestion(item);
+                repeats += repeatQuestion(item);
         }
+        xml += category(title, number, kVerdictKind) + verdicts + category(title, number, kOddKind) + odd;
+        if (!repeats.empty())
+            xml += category(title, number, kRepeatKind) + repeats;
     }
     return xml + "</quiz>\n";
 }

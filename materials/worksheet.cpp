@@ -356,16 +356,17 @@ void drawWorksheetVariant(PdfDocument& pages, const WorksheetVariant& variant, c
 // The key's table: its columns' heads and shares of the width (the first
 // column grows for its pictures, up to kPictureColumnMostShare, and the
 // others share the rest alike), the padding of a cell.
-constexpr const char* kKeyColumns[] = {"Задание", "Ответ", "Пример", "Рёбра, пройденные дважды"};
-constexpr double kKeyShares[] = {0.2, 0.34, 0.26, 0.2};
-constexpr double kPictureColumnMostShare = 0.6;
+constexpr const char* kKeyColumns[] = {"Задание", "Ответ", "Пример",
+                                       "Рёбра, пройденные дважды, чтобы вернуться в начало"};
+constexpr double kKeyShares[] = {0.2, 0.3, 0.24, 0.26};
+constexpr double kPictureColumnMostShare = 0.55;
 constexpr double kCellPaddingMm = 1.5;
 
 // Each thumbnail of a graph fits its own cell with circles of radius up to
 // kThumbnailRadiusMm; the cell is made wide enough for kThumbnailLeastRadiusMm
-// (3.5 mm circles, numbers of about 5.5 pt) where the column's most allows.
-constexpr double kThumbnailRadiusMm = 2;
-constexpr double kThumbnailLeastRadiusMm = 1.75;
+// (4.5 mm circles, numbers of 7 pt) where the column's most allows.
+constexpr double kThumbnailRadiusMm = 2.5;
+constexpr double kThumbnailLeastRadiusMm = 2.25;
 constexpr double kThumbnailHeightMm = 120;
 
 // A row's cells: the texts of the answer, the example and the edges walked
@@ -382,14 +383,9 @@ KeyRow keyRow(const WorksheetExercise& exercise)
     const Analysis& a = exercise.analysis;
     KeyRow row;
     row.verdict = toQString(VerdictSentence(a));
-    row.reason = toQString(ReasonText(a));
+    row.reason = toQString(ReasonBesideVerdict(a));
     row.example = a.example.empty() ? QStringLiteral("—") : toQString(JoinedNumbers(a.example, " – "));
-    if (a.verdict == Verdict::Cycle)
-        row.twice = QStringLiteral("нет");
-    else
-        row.twice = exercise.repeat && !exercise.repeat->empty()
-                        ? toQString(VertexNames().ListedEdges(*exercise.repeat))
-                        : QStringLiteral("—");
+    row.twice = toQString(TwiceToComeBackText(a, exercise.repeat ? *exercise.repeat : std::vector<Edge>{}));
     return row;
 }
 
@@ -452,8 +448,10 @@ double drawKeyHead(QPainter& painter, const KeyColumns& columns, double top, boo
     for (std::size_t c = 0; c < std::size(kKeyColumns); ++c) {
         const QPointF at(columns.left[c], top + mm(kCellPaddingMm));
         const QString head = QString::fromUtf8(kKeyColumns[c]);
-        tallest = std::max(tallest, draw ? DrawParagraph(painter, at, columns.width[c], head, kTableSize, true)
-                                         : ParagraphHeight(painter, columns.width[c], head, kTableSize, true));
+        // A head whose longest word is wider than its column is set smaller, so that it stays inside its cell.
+        const double size = FittingSize(painter, columns.width[c], head, kTableSize, true);
+        tallest = std::max(tallest, draw ? DrawParagraph(painter, at, columns.width[c], head, size, true)
+                                         : ParagraphHeight(painter, columns.width[c], head, size, true));
     }
     return tallest + 2 * mm(kCellPaddingMm);
 }

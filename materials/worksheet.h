@@ -27,9 +27,8 @@ struct WorksheetExercise {
     // (EdgesToRepeat(n, edges, true)); nullopt when not given or when the
     // edges lie in pieces.
     std::optional<std::vector<Edge>> repeat;
-    // The picture as PNG bytes (PngBytes(LaidOutImage(layout, edges))) when
-    // made already, so that the question bank embeds it without drawing it
-    // again; empty: drawn where needed.
+    // The picture as PNG bytes (PngBytes(LaidOutImage(layout, edges))) once
+    // drawn for the set's files; empty before.
     std::string png;
 };
 

@@ -5,6 +5,7 @@
 #include "files/file_edges.h"
 #include "files/gph_file.h"
 #include "reading/outside_graph.h"
+#include "wording/reading_notes.h"
 
 namespace grafokhod {
 
@@ -19,10 +20,12 @@ SearchedGraphFile OpenGraphFile(const std::string& path, bool recordSteps)
     return {graph.vertexCount, SearchCycleInEdges(graph.vertexCount, graph.edges, recordSteps)};
 }
 
-InputGraph ReadInputGraph(const QString& path, bool undirected)
+InputGraph ReadInputGraph(const QString& path, EdgeDirections directions)
 {
     InputGraph input;
     const std::optional<FileFormat> format = FormatOfPath(LocalPath(path));
+    if (!IsOneOf(format, kImportFormats) && directions == EdgeDirections::Arcs)
+        throw FormatError(GraphFileArcsRefusal(SuffixList(kImportFormats)));
     if (!IsOneOf(format, kImportFormats)) {
         SearchedGraphFile opened = OpenGraphFile(LocalPath(path));
         if (format != FileFormat::Gph)
@@ -32,13 +35,14 @@ InputGraph ReadInputGraph(const QString& path, bool undirected)
         input.search = std::move(opened.search);
         return input;
     }
-    OutsideGraph outside = ReadOutsideGraph(LocalPath(path), *format, undirected);
+    OutsideGraph outside = ReadOutsideGraph(LocalPath(path), *format, directions);
     CheckVertexCount(outside.graph.n);
     input.vertexCount = outside.graph.n;
     input.edges = std::move(outside.graph.edges);
     input.notes = std::move(outside.notes);
     input.names = std::move(outside.graph.names);
     input.renamed = !outside.graph.renamed.empty();
+    input.directed = outside.directed;
     return input;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "reading/outside_graph.h"
 #include "graph/cycle_search.h"
 
 namespace grafokhod {
@@ -21,6 +22,8 @@ struct InputGraph {
     std::vector<std::string> notes;  // lines for standard error (renumbering, directions)
     std::vector<std::string> names;  // another tool's file: names[v], the file's name of vertex v
     bool renamed = false;  // another tool's file whose names are not all these numbers
+    bool directed = false;  // another tool's file read as a directed graph: the edges are arcs
+    Direction Directions() const { return directed ? Direction::Directed : Direction::Undirected; }
 };
 
 // A graph file as the window holds it right after "Открыть": its vertex
@@ -34,10 +37,12 @@ struct SearchedGraphFile {
 // Throws the error the window's error box would show.
 SearchedGraphFile OpenGraphFile(const std::string& path, bool recordSteps = false);
 
-// Reads path; failures throw (FormatError, InOutError, LimitError) with the
-// text the program shows for them. An outside graph of more than 99
-// vertices is refused as --import refuses it.
-InputGraph ReadInputGraph(const QString& path, bool undirected);
+// Reads path, another tool's file with its directions as asked; failures
+// throw (FormatError, InOutError, LimitError) with the text the program
+// shows for them. An outside graph of more than 99 vertices is refused as
+// --import refuses it; a graph file asked to be read as arcs is refused, as it
+// holds an undirected graph.
+InputGraph ReadInputGraph(const QString& path, EdgeDirections directions);
 
 // path as the system names it.
 std::string LocalPath(const QString& path);

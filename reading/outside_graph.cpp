@@ -7,13 +7,13 @@ namespace grafokhod {
 
 namespace {
 
-NamedGraph readNamed(const std::string& text, FileFormat format)
+NamedGraph readNamed(const std::string& text, FileFormat format, bool arcs)
 {
     switch (format) {
     case FileFormat::EdgeList:
         return ReadEdgeList(text);
     case FileFormat::Csv:
-        return ReadCsvMatrix(text);
+        return arcs ? ReadCsvArcs(text) : ReadCsvMatrix(text);
     case FileFormat::GraphMl:
         return ReadGraphMl(text);
     case FileFormat::Dot:
@@ -25,13 +25,19 @@ NamedGraph readNamed(const std::string& text, FileFormat format)
 
 }  // namespace
 
-OutsideGraph ReadOutsideGraph(const std::string& path, FileFormat format, bool undirected, const std::string& namesFile)
+OutsideGraph ReadOutsideGraph(const std::string& path, FileFormat format, EdgeDirections directions,
+                              const std::string& namesFile)
 {
-    const NamedGraph named = readNamed(ReadWholeFile(path, kOutsideFileLimit), format);
+    const NamedGraph named =
+        readNamed(ReadWholeFile(path, kOutsideFileLimit), format, directions == EdgeDirections::Arcs);
     OutsideGraph outside;
-    if (named.directed && !undirected)
+    if (named.directed && directions == EdgeDirections::Refused)
         throw FormatError(DirectedRefusal());
-    if (named.directed)
+    if (named.mixed && directions == EdgeDirections::AsFileSays)
+        throw FormatError(MixedDirectionsRefusal());
+    outside.directed =
+        directions == EdgeDirections::Arcs || (named.directed && directions == EdgeDirections::AsFileSays);
+    if (named.directed && directions == EdgeDirections::None)
         outside.notes.push_back(ReadWithoutDirectionsNote());
     outside.graph = NumberVertices(named);
     if (!outside.graph.renamed.empty())

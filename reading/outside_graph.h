@@ -14,15 +14,24 @@ namespace grafokhod {
 struct OutsideGraph {
     NumberedGraph graph;
     std::vector<std::string> notes;  // lines for standard error, without "grafokhod: "
+    bool directed = false;  // its edges are arcs, from their first end to their second
 };
 
-// Reads path as format (one of kImportFormats). A directed graph is refused
-// (FormatError) unless undirected is set; then it is read without
-// directions and a note says so. The numbering gets a note when names were
-// renumbered: every name with its number, or, with namesFile (the file that
-// will hold them all), the first 20 and where the others are. Failures
-// throw FormatError or InOutError.
-OutsideGraph ReadOutsideGraph(const std::string& path, FileFormat format, bool undirected,
+// How the directions of a file's edges are read.
+enum class EdgeDirections {
+    Refused,  // a directed graph is refused (FormatError): for readers of undirected graphs only
+    AsFileSays,  // a graph the file calls directed (DOT digraph, GraphML directed) as arcs, any other without
+    None,  // --undirected: every edge without a direction, a note saying so for a directed graph
+    Arcs,  // --directed: every edge an arc from its first end to its second (a CSV matrix row to column)
+};
+
+// Reads path as format (one of kImportFormats), its directions as asked. A
+// graph whose edges the file gives with directions and without (GraphML) is
+// refused unless read with None or Arcs. The numbering gets a note when
+// names were renumbered: every name with its number, or, with namesFile (the
+// file that will hold them all), the first 20 and where the others are.
+// Failures throw FormatError or InOutError.
+OutsideGraph ReadOutsideGraph(const std::string& path, FileFormat format, EdgeDirections directions,
                               const std::string& namesFile = std::string());
 
 }  // namespace grafokhod

@@ -9,7 +9,7 @@ namespace grafokhod {
 
 TeachingGraph ReadTeachingGraphFile(const QString& path)
 {
-    const InputGraph input = ReadInputGraph(path, false);
+    const InputGraph input = ReadInputGraph(path, EdgeDirections::Refused);
     // The layout's unit is a circle's radius; the pictures scale to fit, so
     // any unit that keeps the layout's shape in whole pixels serves.
     constexpr double kPixelsPerUnit = 20;

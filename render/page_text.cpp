@@ -1,5 +1,7 @@
 #include "render/page_text.h"
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 
@@ -17,13 +19,21 @@ void SetPrintFont(QPainter& painter, double points, bool bold)
 
 namespace {
 
-// The words of a line; with LongWords::Cut each word wider than width cut
+// The words of a line, a dash that stands alone joined to the word before
+// it; with LongWords::Cut each word wider than width cut
 // into pieces that are not (at the boundaries of the characters a reader
 // sees; a piece holds one at least), so that no line runs past its width.
 QStringList fittingWords(const QFontMetricsF& metrics, double width, const QString& line, LongWords longWords)
 {
+    // A dash that stands alone goes with the word before it.
+    QStringList joined;
+    for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (!joined.isEmpty() && (word == QStringLiteral("–") || word == QStringLiteral("—")))
+            joined.last() += QLatin1Char(' ') + word;
+        else
+            joined << word;
     QStringList words;
-    for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& word : joined) {
         if (longWords == LongWords::Overflow || metrics.horizontalAdvance(word) <= width) {
             words << word;
             continue;
@@ -66,6 +76,19 @@ QStringList WrappedLines(const QPainter& painter, double width, const QString& t
         lines << line;
     }
     return lines;
+}
+
+double FittingSize(QPainter& painter, double width, const QString& text, double points, bool bold)
+{
+    for (double size = points; size > 1; size -= 0.1) {
+        SetPrintFont(painter, size, bold);
+        const QFontMetricsF metrics(painter.font(), painter.device());
+        const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (std::all_of(words.begin(), words.end(),
+                        [&](const QString& w) { return metrics.horizontalAdvance(w) <= width; }))
+            return size;
+    }
+    return 1;
 }
 
 double ParagraphHeight(QPainter& painter, double width, const QString& text, double points, bool bold,

@@ -13,6 +13,7 @@ packages=(
   texlive-latex-base texlive-pictures
   python3-networkx
   xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi
+  orca speech-dispatcher speech-dispatcher-audio-plugins libao4 openbox xdotool x11-xkb-utils
 )
 
 missing=()

@@ -149,3 +149,48 @@ TEST(LayoutOfPlanarGraph, SpreadsOverItsFrame)
 
 }  // namespace
 }  // namespace grafokhod
+
+namespace grafokhod {
+namespace {
+
+using row_name::operator<<;
+
+struct NeatoRow {
+    std::string name;
+    int variants;
+    int minVertices;
+    int maxVertices;
+};
+
+class LayoutAgainstNeato : public ::testing::TestWithParam<NeatoRow> { };
+
+// Non-planar exercise graphs cross no more edges than neato's own drawing
+// of them, and over a set markedly fewer: vertices are moved one at a time
+// to where their edges cross fewer (without it the two were about even).
+TEST_P(LayoutAgainstNeato, CrossesNoMoreThanNeatoAndFewerOverASet)
+{
+    const NeatoRow& row = GetParam();
+    int ours = 0, neato = 0;
+    for (const unsigned seed : {1u, 2u}) {
+        const ExerciseVariants set =
+            GenerateVariants(row.variants, 6, seed, row.minVertices, row.maxVertices, std::nullopt);
+        for (const auto& variant : set.variants)
+            for (const Exercise& e : variant) {
+                if (PlanarLayout(e.n, e.edges))
+                    continue;
+                const int drawn = CountCrossings(LayOutGraph(e.n, e.edges).at, e.edges);
+                const int theirs = CountCrossings(NeatoLayout(e.n, e.edges), e.edges);
+                EXPECT_LE(drawn, theirs) << e.n << " vertices, " << e.edges.size() << " edges";
+                ours += drawn, neato += theirs;
+            }
+    }
+    EXPECT_GT(neato, 0);
+    EXPECT_LE(ours * 10, neato * 8) << ours << " against neato's " << neato;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, LayoutAgainstNeato,
+                         ::testing::Values(NeatoRow{"FiveToEight", 8, 5, 8}, NeatoRow{"FourteenToTwenty", 3, 14, 20}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace grafokhod

@@ -33,6 +33,8 @@
 #include "files/gph_file.h"
 #include "render/graph_picture.h"
 #include "render/picture.h"
+#include "program_run.h"
+#include "quiz_reader.h"
 #include "row_name.h"
 #include "session.h"
 
@@ -41,26 +43,13 @@ namespace {
 
 using row_name::operator<<;
 
-struct Ran {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Ran = ProgramRun;
 
 // The program as a process, in folder, with text on its standard input.
 Ran program(const QStringList& args, const QString& folder = QString(), const QByteArray& input = {},
             const QProcessEnvironment& env = ProgramEnvironment())
 {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(GRAFOKHOD_BINARY), args);
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+    return RunProgram(args, folder, input, env);
 }
 
 class TeacherCommandLine : public testing::Test {
@@ -435,20 +424,26 @@ TEST_F(TeacherCommandLine, LongerGraphFileReadsAsTheWindowReadsIt)
     EXPECT_EQ(program({QStringLiteral("--check"), g, QStringLiteral("1 2 3 4")}).status, 0);
 }
 
-// A directed graph is refused unless asked to be read without directions,
-// which standard error then says.
+// A directed graph is read with its directions, or without them when asked
+// (which standard error then says); a graph file holds no directions, so
+// --import refuses one unless it is read without them.
 TEST_F(TeacherCommandLine, DirectedGraphsOnlyWhenAskedFor)
 {
     const QString in = text("cycle.dot", "digraph { 1 -> 2; 2 -> 3; 3 -> 1 }");
-    const Ran refused = program({QStringLiteral("--explain"), in});
-    EXPECT_EQ(refused.status, 2);
-    EXPECT_NE(refused.err.find("cycle.dot: граф ориентированный"), std::string::npos) << refused.err;
+    const Ran directed = program({QStringLiteral("--explain"), in});
+    EXPECT_EQ(directed.status, 0) << directed.err;
+    EXPECT_NE(directed.out.find("cycle.dot: ориентированный граф"), std::string::npos) << directed.out;
     const Ran read =
         program({QStringLiteral("--explain"), QStringLiteral("--json"), in, QStringLiteral("--undirected")});
     EXPECT_EQ(read.status, 0) << read.err;
     EXPECT_NE(read.err.find("ориентированный граф прочитан как неориентированный"), std::string::npos) << read.err;
+    EXPECT_EQ(read.out.find("\"directed\""), std::string::npos) << read.out;
     const QString out = dir.filePath("cycle.gph");
-    EXPECT_EQ(program({QStringLiteral("--import"), in, out}).status, 2);
+    const Ran refused = program({QStringLiteral("--import"), in, out});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("cycle.dot: граф ориентированный, а файл графа (.gph) хранит только неориентированные"),
+              std::string::npos)
+        << refused.err;
     EXPECT_FALSE(QFile::exists(out));
     EXPECT_EQ(program({QStringLiteral("--import"), in, out, QStringLiteral("--undirected")}).status, 0);
     EXPECT_EQ(program({QStringLiteral("--cycle"), out}).out, "1 3 2 1\n");
@@ -1269,51 +1264,59 @@ TEST_P(InterruptedGenerate, RemovesWhatItMadeAndEndsAsKilled)
 INSTANTIATE_TEST_SUITE_P(Signals, InterruptedGenerate, testing::Values(SIGINT, SIGTERM, SIGHUP, SIGKILL),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
-// One question of quiz.xml as read back.
-struct QuizQuestion {
-    QString type;
-    QString name;
-    QString category;
-    QList<QPair<double, QString>> answers;  // fraction, text (HTML unescaped once by the reader)
-    QList<QByteArray> pictures;  // decoded from base64
-};
-
-std::vector<QuizQuestion> readQuiz(const QByteArray& xml, QString& error)
+// The picture's alt text as its graph's facts give it: the vertices, then
+// the edges by their ends in ascending order.
+QString altOf(const QJsonObject& facts)
 {
-    std::vector<QuizQuestion> questions;
-    QXmlStreamReader reader(xml);
-    QStringList path;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement()) {
-            path << reader.name().toString();
-            if (reader.name() == QStringLiteral("question"))
-                questions.push_back({reader.attributes().value(QStringLiteral("type")).toString(), {}, {}, {}, {}});
-            else if (reader.name() == QStringLiteral("answer"))
-                questions.back().answers.append(
-                    qMakePair(reader.attributes().value(QStringLiteral("fraction")).toDouble(), QString()));
-            else if (reader.name() == QStringLiteral("file"))
-                questions.back().pictures << QByteArray::fromBase64(reader.readElementText().toLatin1()),
-                    path.removeLast();
-        } else if (reader.isEndElement()) {
-            path.removeLast();
-        } else if (reader.isCharacters() && !reader.isWhitespace() && !questions.empty()) {
-            const QString text = reader.text().toString();
-            if (path.join('/').endsWith(QStringLiteral("name/text")))
-                questions.back().name = text;
-            else if (path.join('/').endsWith(QStringLiteral("category/text")))
-                questions.back().category = text;
-            else if (path.join('/').endsWith(QStringLiteral("answer/text")))
-                questions.back().answers.back().second = text;
-        }
+    QList<QPair<int, int>> edges;
+    for (const QJsonValue e : facts.value("edges").toArray()) {
+        const int a = e.toArray().at(0).toInt(), b = e.toArray().at(1).toInt();
+        edges.append(qMakePair(std::min(a, b), std::max(a, b)));
     }
-    if (reader.hasError())
-        error = reader.errorString();
-    return questions;
+    std::sort(edges.begin(), edges.end());
+    QStringList names;
+    for (const auto& [a, b] : edges)
+        names << QStringLiteral("%1–%2").arg(a).arg(b);
+    return QStringLiteral("Граф. Вершины: от 1 до %1. Рёбра, всего %2: %3.")
+        .arg(facts.value("vertices").toInt())
+        .arg(edges.size())
+        .arg(names.join(QStringLiteral(", ")));
 }
 
-// The quiz bank read back: well-formed, a category per exercise, every
-// picture a PNG, and every answer what --explain --json says of its graph.
+// The question's picture: an SVG whose size the <img> gives, with its
+// class, with a circle per vertex and a line per edge, and its alt text.
+void expectPicture(const QuizQuestion& q, const QJsonObject& facts)
+{
+    ASSERT_EQ(q.pictures.size(), 1) << q.name.toStdString();
+    QXmlStreamReader svg(q.pictures[0]);
+    QString width, height, lines;
+    int circles = 0;
+    while (!svg.atEnd())
+        if (svg.readNext() == QXmlStreamReader::StartElement) {
+            if (svg.name() == QStringLiteral("svg"))
+                width = svg.attributes().value("width").toString(),
+                height = svg.attributes().value("height").toString();
+            circles += svg.name() == QStringLiteral("circle");
+            if (svg.name() == QStringLiteral("path"))
+                lines = svg.attributes().value("d").toString();
+        }
+    EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString();
+    EXPECT_EQ(circles, facts.value("vertices").toInt());
+    EXPECT_EQ(lines.count('M'), facts.value("edges").toArray().size());
+    static const QRegularExpression img(
+        QStringLiteral("<img src=\"@@PLUGINFILE@@/graph-\\d\\d-\\d\\d\\.svg\" alt=\"([^\"]*)\" width=\"(\\d+)\" "
+                       "height=\"(\\d+)\" class=\"img-fluid\">"));
+    const QRegularExpressionMatch shown = img.match(q.text);
+    ASSERT_TRUE(shown.hasMatch()) << q.text.toStdString();
+    EXPECT_EQ(shown.captured(1), altOf(facts));
+    EXPECT_EQ(shown.captured(2), width);
+    EXPECT_EQ(shown.captured(3), height);
+}
+
+// The quiz bank read back: well-formed, a category per exercise and kind
+// of question in the order Moodle sorts them, every picture an SVG the
+// question shows at its size, and every answer what --explain --json says
+// of its graph.
 TEST_F(TeacherCommandLine, GenerateMoodleQuizAgreesWithExplain)
 {
     const QStringList args = {QStringLiteral("--generate"), QStringLiteral("6"),          QStringLiteral("--seed"),
@@ -1326,48 +1329,52 @@ TEST_F(TeacherCommandLine, GenerateMoodleQuizAgreesWithExplain)
     QString error;
     const std::vector<QuizQuestion> questions = readQuiz(xml, error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    int categories = 0, numerical = 0;
-    static const QRegularExpression file(QStringLiteral("\\((\\d\\d/\\d\\d\\.gph)\\)"));
+    QStringList categories;
+    int numerical = 0;
+    static const QRegularExpression file(QStringLiteral("\\((\\d\\d)/(\\d\\d)\\.gph\\)"));
     for (const QuizQuestion& q : questions) {
         if (q.type == QStringLiteral("category")) {
-            EXPECT_EQ(q.category, QStringLiteral("$course$/top/Эйлеровы циклы и пути/Задание %1").arg(++categories));
+            categories << q.category;
             continue;
         }
-        ASSERT_EQ(q.pictures.size(), 1) << q.name.toStdString();
-        EXPECT_FALSE(QImage::fromData(q.pictures[0], "PNG").isNull());
-        const QString graphFile = file.match(q.name).captured(1);
-        const Ran explained =
-            program({QStringLiteral("--explain"), QStringLiteral("--json"), dir.filePath("q/" + graphFile)});
+        const QRegularExpressionMatch named = file.match(q.name);
+        const Ran explained = program({QStringLiteral("--explain"), QStringLiteral("--json"),
+                                       dir.filePath("q/" + named.captured(1) + "/" + named.captured(2) + ".gph")});
         const QJsonObject facts = QJsonDocument::fromJson(QByteArray::fromStdString(explained.out)).object();
+        expectPicture(q, facts);
         QStringList right;
         for (const auto& [fraction, text] : q.answers)
             if (fraction > 0)
                 right << text;
+        const QString exercise =
+            QStringLiteral("$course$/top/Эйлеровы циклы и пути/Задание %1 · ").arg(named.captured(2));
         if (q.type == QStringLiteral("numerical")) {
             ++numerical;
+            EXPECT_EQ(categories.last(), exercise + QStringLiteral("рёбра, пройденные дважды"));
             EXPECT_EQ(right, QStringList{
                                  QString::number(facts.value("eulerize").toObject().value("repeat").toArray().size())});
         } else if (q.name.endsWith(QStringLiteral("эйлеров цикл или путь"))) {
             static const QMap<QString, QString> said{{"cycle", "Есть эйлеров цикл"},
                                                      {"path", "Эйлерова цикла нет, но есть эйлеров путь"},
                                                      {"none", "Нет ни эйлерова цикла, ни эйлерова пути"}};
+            EXPECT_EQ(categories.last(), exercise + QStringLiteral("есть ли эйлеров цикл или путь"));
             EXPECT_EQ(right, QStringList{said.value(facts.value("verdict").toString())}) << q.name.toStdString();
             EXPECT_EQ(q.answers.size(), 3);
         } else {
+            EXPECT_EQ(categories.last(), exercise + QStringLiteral("нечётные вершины"));
             QStringList odd;
             for (const QJsonValue v : facts.value("odd").toArray())
                 odd << QString::number(v.toInt());
             EXPECT_EQ(right, odd.isEmpty() ? QStringList{QStringLiteral("Таких вершин нет")} : odd)
                 << q.name.toStdString();
-            double sum = 0;
-            for (const auto& answer : q.answers)
-                sum += std::max(0.0, answer.first);
-            EXPECT_NEAR(sum, 100, 0.01);
         }
     }
-    EXPECT_EQ(categories, 6);
+    QStringList sorted = categories;
+    sorted.sort();
+    EXPECT_EQ(categories, sorted);  // Moodle lists categories of one sort order by name
+    EXPECT_EQ(categories.size(), 12 + numerical / 2);
     EXPECT_GT(numerical, 0);
-    EXPECT_EQ(questions.size(), static_cast<std::size_t>(6 + 2 * 6 * 2 + numerical));
+    EXPECT_EQ(questions.size(), static_cast<std::size_t>(categories.size() + 2 * 6 * 2 + numerical));
 }
 
 // The materials come out the same whatever the screen says, and without

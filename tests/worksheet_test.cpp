@@ -354,7 +354,8 @@ struct Word {
     QString text;
     double top;
     double height;
-    double left = 0, right = 0;
+    double left = 0;
+    double right = 0;
 };
 
 // The words of each page with their boxes, as pdftotext -bbox reads them.
@@ -475,6 +476,7 @@ struct LegibleRow {
     const char* name;
     std::vector<WorksheetVariant> (*variants)();
     std::vector<bool> beside;  // each variant's answer lines stand beside its graphs, else below them
+    double keyLeast = 6.9;  // the smallest vertex number in the key, in points: 7 where the page's width allows
 };
 
 class WorksheetLegible : public WorksheetPdf, public testing::WithParamInterface<LegibleRow> { };
@@ -507,8 +509,9 @@ TEST_P(WorksheetLegible, AnswerLinesOfAVariantStartAndEndAlike)
 }
 
 // Vertex numbers stand in circles of at least 6 mm on the worksheet (about
-// 9.2 pt) and 3.5 mm in the key (about 5.4 pt), whatever the graph's size
-// next to the others of its variant.
+// 9.2 pt) and 4.5 mm in the key (7 pt; 3.5 mm, 5.4 pt, for graphs wider than
+// 55 % of the page allows), whatever the graph's size next to the others of
+// its variant.
 TEST_P(WorksheetLegible, VertexNumbersNeverBelowALegibleSize)
 {
     variants = GetParam().variants();
@@ -516,25 +519,29 @@ TEST_P(WorksheetLegible, VertexNumbersNeverBelowALegibleSize)
     for (const std::vector<Word>& page : pageWords(worksheet))
         EXPECT_GE(smallestText(page), 9.1);
     for (const std::vector<Word>& page : pageWords(key))
-        EXPECT_GE(smallestText(page), 5.3);
+        EXPECT_GE(smallestText(page), GetParam().keyLeast);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, WorksheetLegible,
-    testing::Values(
-        LegibleRow{"SmallCyclesBeside",
-                   [] {
-                       return cycleVariant({5, 6, 5, 7});
-                   },
-                   {true}},
-        LegibleRow{"LargeCycleAllBelow",
-                   [] {
-                       return cycleVariant({5, 40, 5});
-                   },
-                   {false}},
-        // Generated variants: every graph leaves room for the lines beside it.
-        LegibleRow{"FiveToEightVertices", [] { return generatedVariants(3, 7, 5, 8); }, {true, true, true}},
-        LegibleRow{"FourteenToTwentyVertices", [] { return generatedVariants(3, 7, 14, 20); }, {true, true, true}}),
+    testing::Values(LegibleRow{"SmallCyclesBeside",
+                               [] {
+                                   return cycleVariant({5, 6, 5, 7});
+                               },
+                               {true}},
+                    LegibleRow{"LargeCycleAllBelow",
+                               [] {
+                                   return cycleVariant({5, 40, 5});
+                               },
+                               {false},
+                               5.3},
+                    // Generated variants: graphs of 5 to 8 vertices leave room for the lines beside them; of
+                    // 14 to 20, the first variant holds one too wide for that, so its lines go below every graph.
+                    LegibleRow{"FiveToEightVertices", [] { return generatedVariants(3, 7, 5, 8); }, {true, true, true}},
+                    LegibleRow{"FourteenToTwentyVertices",
+                               [] { return generatedVariants(3, 7, 14, 20); },
+                               {false, true, true},
+                               5.3}),
     [](const testing::TestParamInfo<LegibleRow>& info) { return std::string(info.param.name); });
 
 // A row of the key's table as its text reads: the number, the verdict, the
@@ -544,26 +551,17 @@ QString keyRowText(int number, const WorksheetExercise& e)
 {
     QString verdict = QString::fromStdString(VerdictPhrase(e.analysis));
     verdict[0] = verdict[0].toUpper();
-    QString twice = QStringLiteral("—");
-    if (e.analysis.verdict == Verdict::Cycle) {
-        twice = QStringLiteral("нет");
-    } else if (e.repeat && !e.repeat->empty()) {
-        QStringList names;
-        for (const auto& [a, b] : *e.repeat)
-            names << QString::fromStdString(EdgeName(a, b));
-        twice = names.size() == 1
-                    ? names[0]
-                    : names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" и ") + names.back();
-    }
+    const QString twice =
+        QString::fromStdString(TwiceToComeBackText(e.analysis, e.repeat ? *e.repeat : std::vector<Edge>{}));
     const QString example = e.analysis.example.empty()
                                 ? QStringLiteral("—")
                                 : QString::fromStdString(JoinedNumbers(e.analysis.example, " – "));
     return QStringLiteral("%1 %2. %3 %4 %5")
         .arg(number)
-        .arg(verdict, QString::fromStdString(ReasonText(e.analysis)).simplified(), example, twice);
+        .arg(verdict, QString::fromStdString(ReasonBesideVerdict(e.analysis)).simplified(), example, twice);
 }
 
-const QString kKeyHead = QStringLiteral("Задание Ответ Пример Рёбра, пройденные дважды");
+const QString kKeyHead = QStringLiteral("Задание Ответ Пример Рёбра, пройденные дважды, чтобы вернуться в начало");
 
 TEST_F(WorksheetPdf, AnswerKeyTablesWholeRowsAndVariantsThatFitUnsplit)
 {
@@ -605,6 +603,57 @@ TEST_F(WorksheetPdf, AnswerKeyTablesWholeRowsAndVariantsThatFitUnsplit)
     EXPECT_TRUE(pages.back().startsWith(QStringLiteral("Вариант 4 — ответы (продолжение) ") + kKeyHead));
     expectFontsEmbedded(key);
     expectCrossReferencesHold(bytesOf(key));
+}
+
+// The key's cells read by their place on the page (pdftotext -bbox): each
+// head's words inside its column, the verdict and its reason under "Ответ",
+// the example's route under "Пример" with no line starting with a dash, the
+// edges walked twice under the last head; the reason never repeats the
+// verdict in bold beside it.
+TEST_F(WorksheetPdf, AnswerKeyCellsStandUnderTheirHeads)
+{
+    variants = generatedVariants(2, 7, 14, 20);
+    WriteAnswerKeyPdf(localPath(key), variants);
+    const std::vector<std::vector<Word>> pages = pageWords(key);
+    for (const std::vector<Word>& page : pages) {
+        const auto head = [&](const QString& text) {
+            return *std::find_if(page.begin(), page.end(), [&](const Word& w) { return w.text == text; });
+        };
+        // The columns' left edges, from their heads' first words, and the table's right edge.
+        const double answer = head(QStringLiteral("Ответ")).left, example = head(QStringLiteral("Пример")).left,
+                     twice = head(QStringLiteral("Рёбра,")).left;
+        // The table spans the page between equal margins; its first cell's text stands a padding inside.
+        const double right = 595.28 - (head(QStringLiteral("Задание")).left - 4.25);
+        const double headBottom = head(QStringLiteral("Рёбра,")).top + 40;
+        double lastTop = 0;
+        const double footer = head(QStringLiteral("стр.")).top, tableTop = head(QStringLiteral("Задание")).top - 1;
+        for (const Word& w : page) {
+            if (w.top >= footer - 1 || w.top < tableTop)
+                continue;  // the page's number, the heading above the table
+            const bool inHead = w.top < headBottom && w.top >= head(QStringLiteral("Задание")).top - 1;
+            const double end = w.left >= twice - 1     ? right
+                               : w.left >= example - 1 ? twice
+                               : w.left >= answer - 1  ? example
+                                                       : answer;
+            EXPECT_LE(w.right, end) << w.text.toStdString();
+            if (inHead)
+                continue;
+            if (w.left >= example - 1 && w.left < twice - 1) {
+                const bool lineStart = w.top > lastTop + 1;
+                EXPECT_FALSE(lineStart && w.text == QStringLiteral("–")) << "a route's line starts with a dash";
+                EXPECT_TRUE(w.text == QStringLiteral("–") || w.text == QStringLiteral("—") || w.text.toInt() > 0)
+                    << w.text.toStdString();
+                lastTop = w.top;
+            }
+            EXPECT_FALSE(w.text == QStringLiteral("нет") && w.left < twice - 1) << "«нет» stands under the last head";
+            EXPECT_FALSE(w.text == QStringLiteral("связаны,") && (w.left < answer - 1 || w.left >= example - 1));
+        }
+    }
+    for (const WorksheetVariant& variant : variants)
+        for (const WorksheetExercise& e : variant.exercises)
+            EXPECT_EQ(QString::fromStdString(ReasonBesideVerdict(e.analysis))
+                          .contains(QString::fromStdString(VerdictPhrase(e.analysis))),
+                      false);
 }
 
 // Run only as the child of SameBytesInEveryProcess: writes both PDFs into the

@@ -24,8 +24,7 @@ namespace {
 
 // The text with its first letter changed by toCase when that letter is
 // Latin or Cyrillic (U+0400..U+047F, two bytes in UTF-8); other text as it is.
-template <typename Case>
-std::string withFirstLetter(const std::string& text, Case toCase)
+template <typename Case> std::string withFirstLetter(const std::string& text, Case toCase)
 {
     std::string changed = text;
     if (changed.empty())
@@ -74,6 +73,11 @@ std::string UpperFirst(const std::string& text)
 std::string NumberedEdgeName(int from, int to, int number)
 {
     return EdgeName(from, to) + " (№ " + std::to_string(number) + ")";
+}
+
+std::string NumberedArcName(int from, int to, int number)
+{
+    return ArcName(from, to) + " (№ " + std::to_string(number) + ")";
 }
 
 std::string ShortList(const std::vector<std::string>& items, std::size_t shown, const char* separator)

@@ -28,6 +28,8 @@ std::string UpperFirst(const std::string& text);
 // "2–3 (№ 4)": an edge by its ends, as every teaching line names it, and
 // beside them its number in the edge list.
 std::string NumberedEdgeName(int from, int to, int number);
+// "2 → 3 (№ 4)": an arc of a directed graph, from its tail to its head, with its number.
+std::string NumberedArcName(int from, int to, int number);
 
 // How many items a list in a sentence shows before the rest is counted
 // ("… и ещё N"): every one unless told.

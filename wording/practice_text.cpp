@@ -24,9 +24,10 @@ std::string listed(const std::vector<int>& values)
     return text;
 }
 
-std::string edgeOf(const PracticeNote& note)
+std::string edgeOf(const Practice& p, const PracticeNote& note)
 {
-    return NumberedEdgeName(note.from, note.to, note.edge);
+    return p.Directed() ? NumberedArcName(note.from, note.to, note.edge)
+                        : NumberedEdgeName(note.from, note.to, note.edge);
 }
 
 std::string edgesLeft(const Practice& p)
@@ -46,9 +47,9 @@ std::string walkedAlready(const PracticeNote& note)
            " уже пройдены";
 }
 
-std::string bridgeRefusal(const PracticeNote& note)
+std::string bridgeRefusal(const Practice& p, const PracticeNote& note)
 {
-    return "Ход не принят: ребро " + edgeOf(note) + " — мост среди непройденных рёбер. Пройдя его, вы отрежете " +
+    return "Ход не принят: ребро " + edgeOf(p, note) + " — мост среди непройденных рёбер. Пройдя его, вы отрежете " +
            CountOf(note.cutEdges, "непройденное ребро", "непройденных ребра", "непройденных рёбер") +
            (note.cut.size() == 1 ? " при вершине " : " при вершинах ") + listed(note.cut) +
            ": вернуться туда будет нельзя. Сначала пройдите из вершины " + str(note.from) + " ребро, которое не мост.";
@@ -75,7 +76,7 @@ std::string refusal(const Practice& p, const PracticeNote& note)
     default:
         break;
     }
-    return bridgeRefusal(note);
+    return bridgeRefusal(p, note);
 }
 
 std::string finished(const Practice& p)
@@ -90,13 +91,13 @@ std::string finished(const Practice& p)
 }
 
 // Why the hinted edge: it is no bridge, or it is one and so is every other edge left there.
-std::string hintEdge(const PracticeNote& note)
+std::string hintEdge(const Practice& p, const PracticeNote& note)
 {
     const std::string why = !note.bridge ? " — это не мост."
                             : note.edgesLeftAt == 1
                                 ? " — это мост, но другого ребра из вершины " + str(note.from) + " нет."
                                 : " — это мост, но и все рёбра из вершины " + str(note.from) + " — мосты.";
-    return "Подсказка: пройдите ребро " + edgeOf(note) + " в вершину " + str(note.to) + why;
+    return "Подсказка: пройдите ребро " + edgeOf(p, note) + " в вершину " + str(note.to) + why;
 }
 
 std::string hintStart(const Practice& p, const PracticeNote& note)
@@ -112,9 +113,75 @@ std::string prompt(const Practice& p)
     return "Щёлкните вершину, с которой начнёте обход, или введите её номер.";
 }
 
+// "2 → 3 (№ 4) и 3 → 2 (№ 5)": the arcs by their numbers, at most a dozen.
+std::string arcsListed(const Practice& p, const std::vector<int>& numbers)
+{
+    constexpr std::size_t kShown = 12;
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < numbers.size() && i < kShown; ++i) {
+        const Edge& arc = p.Edges()[static_cast<std::size_t>(numbers[i]) - 1];
+        names.push_back(NumberedArcName(arc.first, arc.second, numbers[i]));
+    }
+    if (numbers.size() > kShown)
+        names.push_back("ещё " + CountOf(static_cast<long long>(numbers.size() - kShown), "ребро", "ребра", "рёбер"));
+    return JoinedList(names);
+}
+
+// "ребро 1 → 2 (№ 4) уже пройдено", "все рёбра 1 → 2 (№ 4, 7) уже пройдены".
+std::string arcWalkedAlready(const PracticeNote& note)
+{
+    if (note.from == note.to)
+        return walkedAlready(note);
+    const std::string numbers = " (№ " + listed(note.edges) + ")";
+    return note.edges.size() == 1 ? "ребро " + ArcName(note.from, note.to) + numbers + " уже пройдено"
+                                  : "все рёбра " + ArcName(note.from, note.to) + numbers + " уже пройдены";
+}
+
+// The lines of a directed graph's practice where they differ from an undirected one's; empty elsewhere.
+std::string arcSaid(const Practice& p, const PracticeNote& note)
+{
+    switch (note.said) {
+    case PracticeSaid::NoEdgeAtStart:
+        return "Ход не принят: из вершины " + str(note.vertex) + " не выходит ни одного ребра — с неё обход не начать.";
+    case PracticeSaid::StartNotAnEnd:
+        return "Ход не принят: эйлеров путь идёт по стрелкам из вершины " + str(p.PathStart()) +
+               " — из неё выходит на одно ребро больше, чем входит, — поэтому начинать надо с " + str(p.PathStart()) +
+               ", а не с " + str(note.vertex) + ".";
+    case PracticeSaid::NoSuchEdge:
+        return note.from == note.to ? std::string()
+                                    : "Ход не принят: в графе нет ребра " + ArcName(note.from, note.to) + ".";
+    case PracticeSaid::AgainstArrow:
+        return "Ход не принят: ребро идёт из " + str(note.to) + " в " + str(note.from) + ", а не из " + str(note.from) +
+               " в " + str(note.to) + ": по ребру ходят только по стрелке.";
+    case PracticeSaid::WalkedAlready:
+        return "Ход не принят: " + arcWalkedAlready(note) + " — по каждому ребру проходят один раз.";
+    case PracticeSaid::CutsOff:
+        return "Ход не принят: после ребра " + edgeOf(p, note) + " оставшиеся рёбра уже не пройти по стрелкам: из " +
+               "вершины " + str(note.to) + " не попасть " + (note.cutArcs.size() == 1 ? "к ребру " : "к рёбрам ") +
+               arcsListed(p, note.cutArcs) + ". Выберите другое ребро из вершины " + str(note.from) + ".";
+    case PracticeSaid::HintStart:
+        return "Подсказка: начните с вершины " + str(note.vertex) +
+               (p.PathStart() == note.vertex ? " — из неё выходит на одно ребро больше, чем входит." : ".");
+    case PracticeSaid::HintEdge:
+        return "Подсказка: пройдите ребро " + edgeOf(p, note) + " в вершину " + str(note.to) +
+               (p.ArcsLeftWalkable() ? " — после него все оставшиеся рёбра ещё можно пройти по стрелкам." : ".");
+    case PracticeSaid::WarningsOn:
+        return "Предупреждения включены: будут отклонены ход, после которого оставшиеся рёбра уже не пройти по "
+               "стрелкам, и начало не в начале эйлерова пути, когда он есть.";
+    case PracticeSaid::WarningsOff:
+        return "Предупреждения выключены: принимается любой ход по стрелке непройденного ребра.";
+    default:
+        break;
+    }
+    return {};
+}
+
 // The line for what happened, without what went before it.
 std::string said(const Practice& p, const PracticeNote& note)
 {
+    if (p.Directed())
+        if (std::string line = arcSaid(p, note); !line.empty())
+            return line;
     switch (note.said) {
     case PracticeSaid::Prompt:
     case PracticeSaid::NoEdges:
@@ -125,7 +192,7 @@ std::string said(const Practice& p, const PracticeNote& note)
     case PracticeSaid::StartUndone:
         return "Начало отменено. " + prompt(p);
     case PracticeSaid::Walked:
-        return "Ход " + str(static_cast<int>(p.Used().size())) + ": пройдено ребро " + edgeOf(note) +
+        return "Ход " + str(static_cast<int>(p.Used().size())) + ": пройдено ребро " + edgeOf(p, note) +
                ", теперь вы в вершине " + str(note.to) + ". Осталось рёбер: " + edgesLeft(p) + ".";
     case PracticeSaid::Finished:
         return finished(p);
@@ -136,12 +203,12 @@ std::string said(const Practice& p, const PracticeNote& note)
     case PracticeSaid::NothingToUndo:
         return "Отменять нечего: обход ещё не начат.";
     case PracticeSaid::Undone:
-        return "Ход отменён: ребро " + edgeOf(note) + " снова не пройдено, вы снова в вершине " + str(note.vertex) +
+        return "Ход отменён: ребро " + edgeOf(p, note) + " снова не пройдено, вы снова в вершине " + str(note.vertex) +
                ".";
     case PracticeSaid::HintStart:
         return hintStart(p, note);
     case PracticeSaid::HintEdge:
-        return hintEdge(note);
+        return hintEdge(p, note);
     case PracticeSaid::NoHintStuck:
         return "Подсказки нет: это тупик. Отмените ход (Ctrl+Z) или начните заново.";
     case PracticeSaid::NoHintDone:

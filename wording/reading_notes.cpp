@@ -35,4 +35,28 @@ std::string ReadWithoutDirectionsNote()
     return "ориентированный граф прочитан как неориентированный";
 }
 
+std::string MixedDirectionsRefusal()
+{
+    return "у одних рёбер графа есть направление, а у других нет; --directed прочитает каждое ребро как стрелку от "
+           "source к target, а --undirected — все рёбра без направлений";
+}
+
+std::string GraphFileArcsRefusal(const std::string& suffixes)
+{
+    return "файл графа хранит неориентированный граф, а --directed читает рёбра как стрелки в файлах " + suffixes;
+}
+
+std::string DirectedImportRefusal()
+{
+    return "граф ориентированный, а файл графа (.gph) хранит только неориентированные графы; ориентированный граф "
+           "--explain, --check и --export читают прямо из этого файла, а --undirected прочитает его рёбра без "
+           "направлений";
+}
+
+std::string DirectedFleuryRefusal()
+{
+    return "граф ориентированный, а алгоритм Флёри обходит неориентированные графы; --explain разберёт его по "
+           "стрелкам, а --undirected прочитает его рёбра без направлений";
+}
+
 }  // namespace grafokhod

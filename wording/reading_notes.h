@@ -21,4 +21,19 @@ std::string DirectedRefusal();
 // A directed graph read without its directions, as asked.
 std::string ReadWithoutDirectionsNote();
 
+// A graph whose edges the file gives with directions and without, refused:
+// how --directed and --undirected would read it.
+std::string MixedDirectionsRefusal();
+
+// A graph file asked to be read as arcs (--directed), refused: the files
+// whose edges can be arrows (suffixes, as SuffixList gives them).
+std::string GraphFileArcsRefusal(const std::string& suffixes);
+
+// A directed graph refused by --import, which stores graph files: what reads
+// it instead.
+std::string DirectedImportRefusal();
+
+// A directed graph refused by --fleury: what reads it instead.
+std::string DirectedFleuryRefusal();
+
 }  // namespace grafokhod

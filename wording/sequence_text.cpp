@@ -12,14 +12,20 @@ std::string moveName(const SequenceCheck& check, const VertexNames& names)
     return "ход " + IntToStr(check.step) + " (" + names(check.from) + " → " + names(check.to) + ")";
 }
 
+// An edge by its ends, or an arc from its first end to its second.
+std::string named(const VertexNames& names, int a, int b, bool arc)
+{
+    return arc ? names.Arc(a, b) : names.Edge(a, b);
+}
+
 std::string unwalkedText(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& vertexNames,
-                         std::size_t shown)
+                         std::size_t shown, bool arcs)
 {
     std::vector<std::string> names;
     names.reserve(check.unwalked.size());
     for (const int number : check.unwalked) {
         const Edge& e = edges[static_cast<std::size_t>(number) - 1];
-        names.push_back(names.size() < shown ? vertexNames.Edge(e.first, e.second) : std::string());
+        names.push_back(names.size() < shown ? named(vertexNames, e.first, e.second, arcs) : std::string());
     }
     return (check.unwalked.size() == 1 ? "неверно: не пройдено ребро " : "неверно: не пройдены рёбра ") +
            ShortList(names, shown);
@@ -47,8 +53,9 @@ std::string UnreadAnswerText(const SequenceParseError& error)
 }
 
 std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& names,
-                         std::size_t shown)
+                         std::size_t shown, Direction direction)
 {
+    const bool arcs = direction == Direction::Directed;
     switch (check.fault) {
     case SequenceFault::None:
         return check.kind == Verdict::Cycle ? "верно: эйлеров цикл" : "верно: эйлеров путь";
@@ -57,13 +64,18 @@ std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& ed
     case SequenceFault::NotInGraph:
         return "неверно: " + moveName(check, names) + ": вершины " + IntToStr(check.outside) + " в графе нет";
     case SequenceFault::NoSuchEdge:
-        return "неверно: " + moveName(check, names) + ": ребра " + names.Edge(check.from, check.to) + " в графе нет";
+        return "неверно: " + moveName(check, names) + ": ребра " + named(names, check.from, check.to, arcs) +
+               " в графе нет";
+    case SequenceFault::AgainstArrow:
+        return "неверно: " + moveName(check, names) + ": ребро идёт из " + names(check.to) + " в " + names(check.from) +
+               ", а не из " + names(check.from) + " в " + names(check.to);
     case SequenceFault::AlreadyWalked:
-        return "неверно: " + moveName(check, names) + ": ребро " + names.Edge(check.from, check.to) + " уже пройдено";
+        return "неверно: " + moveName(check, names) + ": ребро " + named(names, check.from, check.to, arcs) +
+               " уже пройдено";
     case SequenceFault::EdgesLeft:
         break;
     }
-    return unwalkedText(check, edges, names, shown);
+    return unwalkedText(check, edges, names, shown, arcs);
 }
 
 }  // namespace grafokhod

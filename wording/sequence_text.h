@@ -24,8 +24,10 @@ std::string UnreadAnswerText(const SequenceParseError& error);
 
 // The check's verdict in one line; the edges never walked named by their
 // ends (past `shown` of them shortened as ShortList shortens a list), every
-// vertex as `names` names it.
+// vertex as `names` names it. A directed graph's arcs are named "1 → 2", and
+// a move against one says which way it goes ("ребро идёт из 2 в 1, а не из 1
+// в 2").
 std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& names = {},
-                         std::size_t shown = static_cast<std::size_t>(-1));
+                         std::size_t shown = static_cast<std::size_t>(-1), Direction direction = Direction::Undirected);
 
 }  // namespace grafokhod

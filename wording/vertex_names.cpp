@@ -21,6 +21,11 @@ std::string VertexNames::Edge(int a, int b) const
     return EdgeName((*this)(std::min(a, b)), (*this)(std::max(a, b)));
 }
 
+std::string VertexNames::Arc(int from, int to) const
+{
+    return ArcName((*this)(from), (*this)(to));
+}
+
 namespace {
 
 std::vector<std::string> namesOf(const VertexNames& names, const std::vector<int>& vertices, std::size_t shown)
@@ -42,10 +47,20 @@ std::string VertexNames::Joined(const std::vector<int>& vertices, const char* se
 
 std::string VertexNames::ListedEdges(const std::vector<std::pair<int, int>>& edges, std::size_t shown) const
 {
+    return listedPairs(edges, shown, false);
+}
+
+std::string VertexNames::ListedArcs(const std::vector<std::pair<int, int>>& arcs, std::size_t shown) const
+{
+    return listedPairs(arcs, shown, true);
+}
+
+std::string VertexNames::listedPairs(const std::vector<std::pair<int, int>>& pairs, std::size_t shown, bool arcs) const
+{
     std::vector<std::string> items;
-    items.reserve(edges.size());
-    for (const auto& [a, b] : edges)
-        items.push_back(items.size() < shown ? Edge(a, b) : std::string());
+    items.reserve(pairs.size());
+    for (const auto& [a, b] : pairs)
+        items.push_back(items.size() < shown ? (arcs ? Arc(a, b) : Edge(a, b)) : std::string());
     return JoinedList(items, shown);
 }
 

@@ -13,6 +13,7 @@
 
 #include <limits>
 
+#include "ui/access/reading_text.h"
 #include "ui/teaching/graph_view.h"
 #include "ui/teaching/palette.h"
 #include "ui/teaching/scenes.h"
@@ -52,11 +53,12 @@ AnalysisWindow::AnalysisWindow()
     : TeachingWindow(QStringLiteral("AnalysisWindow"), QStringLiteral("Разбор графа")),
       view_(new GraphView(this)),
       degrees_(new QTableWidget(this)),
-      verdict_(wrappedLabel(this, QStringLiteral("Verdict"))),
-      reason_(wrappedLabel(this, QStringLiteral("Reason"))),
-      example_(wrappedLabel(this, QStringLiteral("Example"))),
-      program_(wrappedLabel(this, QStringLiteral("Program"))),
-      covering_(wrappedLabel(this, QStringLiteral("Covering"))),
+      reading_(new ReadingText(QStringLiteral("Reading"), this)),
+      verdict_(wrappedLabel(reading_, QStringLiteral("Verdict"))),
+      reason_(wrappedLabel(reading_, QStringLiteral("Reason"))),
+      example_(wrappedLabel(reading_, QStringLiteral("Example"))),
+      program_(wrappedLabel(reading_, QStringLiteral("Program"))),
+      covering_(wrappedLabel(reading_, QStringLiteral("Covering"))),
       showRepeats_(new QCheckBox(QStringLiteral("&Показать рёбра, пройденные дважды"), this)),
       closedWalk_(new QRadioButton(QStringLiteral("с &возвращением"), this)),
       openWalk_(new QRadioButton(QStringLiteral("&без возвращения"), this)),
@@ -67,6 +69,10 @@ AnalysisWindow::AnalysisWindow()
     setUpDegrees();
     emphasise(verdict_);
     speakThrough(view_, verdict_);
+    reading_->setAccessibleName(QStringLiteral("Разбор"));
+    reading_->setAccessibleDescription(QStringLiteral("Стрелки вверх и вниз — по строкам"));
+    reading_->SetLabels({verdict_, reason_, example_, program_, covering_, wholeCaption_, whole_->Label()});
+    openWith(reading_, {});
     showRepeats_->setObjectName(QStringLiteral("ShowRepeats"));
     showRepeats_->setChecked(true);
     const auto redraw = [this] {
@@ -95,6 +101,8 @@ void AnalysisWindow::setUpDegrees()
     degrees_->setHorizontalHeaderLabels({QStringLiteral("Вершина"), QStringLiteral("Степень")});
     degrees_->verticalHeader()->hide();
     degrees_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One stop of Tab: the arrows walk its cells.
+    degrees_->setTabKeyNavigation(false);
     degrees_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     degrees_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     fitDegreesWidth();
@@ -114,12 +122,12 @@ void AnalysisWindow::fitDegreesWidth()
 // The picture on top; under it the degrees and, beside them, the texts.
 void AnalysisWindow::layOut()
 {
+    auto* lines = new QVBoxLayout(reading_);
+    lines->setContentsMargins(0, 0, 0, 0);
+    for (QLabel* line : {verdict_, reason_, example_, program_, covering_})
+        lines->addWidget(line);
     auto* text = new QVBoxLayout;
-    text->addWidget(verdict_);
-    text->addWidget(reason_);
-    text->addWidget(example_);
-    text->addWidget(program_);
-    text->addWidget(covering_);
+    text->addWidget(reading_);
     text->addLayout(createRepeatsRow());
     text->addWidget(wholeCaption_);
     text->addWidget(whole_);
@@ -161,9 +169,8 @@ void AnalysisWindow::SetGraph(const TeachingGraph& shown)
     const TeachingGraph graph = withCoveringWalks(shown);
     showProblem(graph);
     const bool readable = !graph.problem;
-    for (QWidget* part :
-         std::initializer_list<QWidget*>{view_, degrees_, verdict_, reason_, example_, program_, covering_,
-                                         showRepeats_, closedWalk_, openWalk_, whole_, legend_})
+    for (QWidget* part : std::initializer_list<QWidget*>{view_, degrees_, reading_, showRepeats_, closedWalk_,
+                                                         openWalk_, whole_, legend_})
         part->setEnabled(readable);
     if (!readable) {
         clear();

@@ -44,6 +44,7 @@ CheckWindow::CheckWindow()
     answer_->setAccessibleDescription(QStringLiteral(
         "Номера вершин через пробел, запятую или стрелку, затем Enter. F2 — рисунок словами, Esc — закрыть окно"));
     speakThrough(view_, verdict_);
+    openWith(answer_, {graphVerdict_});
     check_->setDefault(true);
     connect(check_, &QPushButton::clicked, this, &CheckWindow::CheckAnswer);
     connect(answer_, &QLineEdit::returnPressed, this, &CheckWindow::CheckAnswer);
@@ -103,11 +104,9 @@ void CheckWindow::MoveVertices(const TeachingGraph& graph)
 
 void CheckWindow::CheckAnswer()
 {
-    // The verdict is spoken at every check, also when it is the same as before.
-    const QString before = verdict_->text();
     checkText(answer_->text().toStdString());
-    if (verdict_->text() == before)
-        Say(verdict_, before);
+    // Spoken at every check, also when it is the same as before.
+    Say(verdict_, verdict_->text());
 }
 
 void CheckWindow::checkText(const std::string& text)

@@ -156,6 +156,7 @@ void GraphView::SetScene(ViewScene scene)
     scene_ = std::move(scene);
     geometry_ = LayOutScene(scene_, font());
     update();
+    emit sceneShown();
 }
 
 void GraphView::SetLegend(QLabel* legend, const QString& note)

@@ -48,6 +48,8 @@ signals:
     void saveRequested();
     // A left click on the picture: the vertex under it as VertexAt gives it.
     void vertexClicked(int vertex);
+    // A new scene is shown (and with it, maybe, a new description).
+    void sceneShown();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

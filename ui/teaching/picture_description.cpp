@@ -4,6 +4,7 @@
 
 #include "graph/bridges.h"
 #include "graph/edge.h"
+#include "wording/picture_text.h"
 #include "ui/teaching/teaching_window.h"
 
 namespace grafokhod {
@@ -60,16 +61,7 @@ QString sentence(const QString& lead, const QString& list)
 
 QString GraphInWords(const TeachingGraph& graph)
 {
-    if (graph.shownVertices == 0)
-        return QStringLiteral("Рисунок пуст: в графе нет вершин.");
-    QString text = graph.shownVertices == 1 ? QStringLiteral("Вершина: 1.")
-                                            : QStringLiteral("Вершины: от 1 до %1.").arg(graph.shownVertices);
-    std::vector<int> all(graph.search.edges.size());
-    for (std::size_t i = 0; i < all.size(); ++i)
-        all[i] = static_cast<int>(i) + 1;
-    if (all.empty())
-        return text + QStringLiteral(" Рёбер нет.");
-    return text + QStringLiteral(" Рёбра, всего %1: %2.").arg(all.size()).arg(edgesByEnds(graph, all));
+    return toQString(GraphPictureText(graph.shownVertices, graph.search.edges, kMostItems));
 }
 
 QString AnalysisMarksInWords(const Analysis& analysis)

@@ -1,6 +1,8 @@
 #include "ui/teaching/teaching_window.h"
 
+#include <QBoxLayout>
 #include <QColor>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
@@ -136,7 +138,7 @@ TeachingWindow::TeachingWindow(const QString& name, const QString& title)
     setObjectName(name);
     setWindowTitle(title);
     title_ = title;
-    setAccessibleDescription(QStringLiteral("F2 — рисунок словами в строке сообщения, Esc — закрыть окно"));
+    setAccessibleDescription(openingWords());
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, &TeachingWindow::SayPicture);
     setWindowIcon(ProgramIcon());
@@ -150,9 +152,12 @@ TeachingWindow::TeachingWindow(const QString& name, const QString& title)
 
 void TeachingWindow::Present()
 {
+    setAccessibleDescription(openingWords());
     show();
     raise();
     activateWindow();
+    if (focusOnOpen_)
+        focusOnOpen_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TeachingWindow::speakThrough(GraphView* picture, QLabel* line)
@@ -160,24 +165,63 @@ void TeachingWindow::speakThrough(GraphView* picture, QLabel* line)
     picture_ = picture;
     liveLine_ = line;
     MakeLiveLine(line);
-    picture->setToolTip(QStringLiteral("F2 — этот рисунок словами в строке сообщения"));
+    picture->setToolTip(QStringLiteral("F2 — этот рисунок словами"));
+    pictureWords_ = new ScrolledText(this, QStringLiteral("PictureWords"), 3);
+    // Once F2 has shown the words, they follow the picture.
+    connect(picture, &GraphView::sceneShown, this, [this] {
+        if (pictureWords_->isVisibleTo(this))
+            showPictureWords();
+    });
+}
+
+void TeachingWindow::openWith(QWidget* focus, std::initializer_list<QLabel*> notices)
+{
+    focusOnOpen_ = focus;
+    notices_ = notices;
+}
+
+QString TeachingWindow::openingWords() const
+{
+    QList<QLabel*> shown{problem_};
+    shown << notices_ << liveLine_;
+    QStringList lines;
+    for (const QLabel* line : shown)
+        if (line && !line->isHidden() && !line->text().isEmpty())
+            lines << SpokenText(line);
+    lines << QStringLiteral("F2 — рисунок словами, Esc — закрыть окно");
+    return lines.join(QLatin1Char(' '));
+}
+
+void TeachingWindow::changeEvent(QEvent* event)
+{
+    // The description is read as the window becomes the active one: it says the lines as they are then.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        setAccessibleDescription(openingWords());
+    QWidget::changeEvent(event);
+}
+
+void TeachingWindow::hideEvent(QHideEvent* event)
+{
+    if (pictureWords_)
+        pictureWords_->SetText({});
+    QWidget::hideEvent(event);
+}
+
+// The words go under the picture, so the lines on top stay as they are.
+void TeachingWindow::showPictureWords()
+{
+    if (auto* box = qobject_cast<QBoxLayout*>(layout()); box && box->indexOf(pictureWords_) < 0)
+        box->insertWidget(box->indexOf(picture_) + 1, pictureWords_);
+    const QString words = picture_->accessibleDescription();
+    pictureWords_->SetText(words.isEmpty() ? QStringLiteral("Рисунок пуст.") : words);
 }
 
 void TeachingWindow::SayPicture()
 {
     if (!picture_)
         return;
-    const QString words = picture_->accessibleDescription();
-    const QString said = words.isEmpty() ? QStringLiteral("Рисунок пуст.") : words;
-    const QString shown = liveLine_->textFormat() == Qt::RichText ? said.toHtmlEscaped() : said;
-    if (pictureSaid_ && liveLine_->text() == shown) {
-        pictureSaid_ = false;
-        Say(liveLine_, beforePicture_);
-        return;
-    }
-    pictureSaid_ = true;
-    beforePicture_ = liveLine_->text();
-    Say(liveLine_, shown);
+    showPictureWords();
+    Announce(this, pictureWords_->Label()->text());
 }
 
 void TeachingWindow::showProblem(const TeachingGraph& graph)

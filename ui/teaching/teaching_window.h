@@ -74,18 +74,22 @@ private:
 };
 
 // A window of its own, modeless, that closing (or Escape) only hides; to a
-// screen reader a window named by its title.
+// screen reader a window named by its title, whose description, spoken as
+// it opens, is what its lines on top say now and the keys.
 class TeachingWindow : public QWidget {
     Q_OBJECT
 public:
     TeachingWindow(const QString& name, const QString& title);
-    // Shows the window and brings it to the front.
+    // Shows the window, brings it to the front and puts the focus where the
+    // student acts.
     void Present();
-    // F2: the picture in words in the live line; pressed again, the line's
-    // text from before.
+    // F2: the picture in words, spoken and shown under the picture, where it
+    // follows the picture until the window closes; the live line stays.
     void SayPicture();
     // The line a screen reader speaks at every change.
     QLabel* LiveLine() const { return liveLine_; }
+    // The picture in words under the picture (hidden until F2).
+    ScrolledText* PictureWords() const { return pictureWords_; }
     virtual void SetGraph(const TeachingGraph& graph) = 0;
     // The positions alone changed (the circle turned): the picture follows.
     virtual void MoveVertices(const TeachingGraph& graph) = 0;
@@ -96,17 +100,26 @@ protected:
     // The picture SayPicture reads and the window's live line, which a screen
     // reader speaks at every change without the focus moving to it.
     void speakThrough(GraphView* picture, QLabel* line);
+    // Where Present puts the focus, and the notices on top that the window's
+    // description says before its live line (the problem line is the first).
+    void openWith(QWidget* focus, std::initializer_list<QLabel*> notices);
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
     // The line that says why the graph cannot be read; hidden when it can.
     QLabel* problem_;
 
 private:
+    // The lines on top as they read now, and the keys.
+    QString openingWords() const;
+    void showPictureWords();
+
     QString title_;  // the window's own title, without a file's name
     GraphView* picture_ = nullptr;
     QLabel* liveLine_ = nullptr;
-    // Whether F2 put the picture in the live line, and the line's text before.
-    bool pictureSaid_ = false;
-    QString beforePicture_;
+    ScrolledText* pictureWords_ = nullptr;
+    QWidget* focusOnOpen_ = nullptr;
+    QList<QLabel*> notices_;
 };
 
 }  // namespace grafokhod

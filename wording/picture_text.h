@@ -1,0 +1,20 @@
+// A picture of a graph in words, for whoever cannot see it: a screen
+// reader's description of a window's picture, a picture's alt text.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "graph/edge.h"
+
+namespace grafokhod {
+
+// "Вершины: от 1 до 5. Рёбра, всего 6: 1–2, 2–3, … и ещё 2." for the graph
+// on 1..n with the given edges, in the order given, each by its ends (the
+// smaller first), the first `most` of them; "Вершина: 1." for one vertex,
+// "Рёбер нет." after the vertices for none, "Рисунок пуст: в графе нет
+// вершин." for n = 0.
+std::string GraphPictureText(int n, const std::vector<Edge>& edges, std::size_t most);
+
+}  // namespace grafokhod
