@@ -12,8 +12,8 @@
 namespace grafokhod {
 
 // The longest --title taken, in characters: about three lines of the
-// sheet's title row, and well within the 255 a Moodle category's name holds
-// with "/Задание k" after it.
+// sheet's title row, and well within the 255 characters a Moodle category's
+// path holds with the exercise's own name after it.
 inline constexpr int kLongestTitle = 100;
 
 struct CommandLine {

@@ -1207,7 +1207,7 @@ TEST_F(TeacherCommandLine, GenerateRefusesATitleTheSheetCannotShow)
     // Without a sheet the title only names the question bank's categories: taken.
     const Ran taken = program(QStringList(args) << QStringLiteral("--moodle"), dir.path());
     EXPECT_EQ(taken.status, 0) << taken.err;
-    EXPECT_TRUE(bytes(dir.filePath(QStringLiteral("set/quiz.xml"))).contains("Графы 😀/Задание 1"));
+    EXPECT_TRUE(bytes(dir.filePath(QStringLiteral("set/quiz.xml"))).contains("$course$/top/Графы 😀/Задание 01"));
 }
 
 // A run stopped by a signal removes what it made and ends as killed by it;
