@@ -1,6 +1,5 @@
 // --explain, --check and --fleury: what a graph file says to a teacher.
 #include <algorithm>
-#include <cstdlib>
 #include <istream>
 #include <new>
 #include <ostream>
@@ -50,15 +49,13 @@ std::string coveringLines(const InputGraph& input, const Analysis& a, const Vert
     std::string lines;
     if (a.components.size() > 1)
         lines += "  Обойти все рёбра одним маршрутом нельзя, пока части не соединены.\n";
-    const Direction direction = input.Directions();
-    if (a.directed && a.directed->closedBlock)
-        lines += "  " + ClosedWalkBlockSentence(*a.directed->closedBlock, names) + "\n";
-    if (a.eulerize && !a.eulerize->repeat.empty())
-        lines += "  " + CoveringSentence(*a.eulerize, true, names, {}, direction) + "\n";
-    if (a.directed && a.directed->openBlock)
-        lines += "  " + OpenWalkBlockSentence(*a.directed->openBlock, input.edges, names) + "\n";
-    if (a.semiEulerize && !a.semiEulerize->repeat.empty())
-        lines += "  " + CoveringSentence(*a.semiEulerize, false, names, {}, direction) + "\n";
+    for (const bool closed : {true, false}) {
+        if (const std::string block = WalkBlockSentence(a, closed, input.edges, names); !block.empty())
+            lines += "  " + block + "\n";
+        const std::optional<CoveringWalk>& walk = closed ? a.eulerize : a.semiEulerize;
+        if (walk && !walk->repeat.empty())
+            lines += "  " + CoveringSentence(*walk, closed, names, {}, input.Directions()) + "\n";
+    }
     return lines;
 }
 
@@ -83,8 +80,7 @@ std::string degreeLines(const Analysis& a, const VertexNames& names)
         inAndOut += (v ? " " : "") + names(static_cast<int>(v) + 1) + ":" + IntToStr(a.directed->inDegrees[v]) + "/" +
                     IntToStr(a.directed->outDegrees[v]);
     for (const auto& [v, balance] : a.directed->unbalanced)
-        unbalanced += (unbalanced.empty() ? "" : ", ") + names(v) + " (" + (balance > 0 ? "+" : "−") +
-                      IntToStr(std::abs(balance)) + ")";
+        unbalanced += (unbalanced.empty() ? "" : ", ") + names(v) + " (" + BalanceText(balance) + ")";
     return "  Входит/выходит: " + orNone(inAndOut) + "\n" +
            "  Выходит больше или меньше, чем входит: " + orNone(unbalanced) + "\n";
 }

@@ -10,9 +10,10 @@ namespace grafokhod {
 namespace {
 
 // The analysis a teaching graph holds: all of it but the covering walks.
-Analysis verdictWithExample(int n, const std::vector<Edge>& edges, std::optional<bool> programWarns)
+Analysis verdictWithExample(int n, const std::vector<Edge>& edges, std::optional<bool> programWarns,
+                            Direction direction = Direction::Undirected)
 {
-    const Graph graph(n, edges);
+    const Graph graph(n, edges, direction);
     Analysis a = EulerVerdict(graph, programWarns);
     AddExample(a, graph);
     return a;
@@ -61,17 +62,23 @@ TeachingGraph ReadTeachingGraph(const GraphWorkspace& ws)
 }
 
 TeachingGraph TeachingGraphOfEdges(int vertexCount, const std::vector<Edge>& edges, std::vector<TVertex> positions,
-                                   bool outside)
+                                   bool outside, Direction direction)
 {
     TeachingGraph graph;
     graph.vertexCount = vertexCount;
     graph.shownVertices = std::min(vertexCount, kMaxVertices);
     graph.positions = std::move(positions);
     graph.positions.resize(static_cast<std::size_t>(graph.shownVertices));
+    graph.outside = outside;
+    graph.direction = direction;
+    if (graph.Directed()) {
+        graph.search.edges = edges;
+        graph.analysis = verdictWithExample(vertexCount, edges, std::nullopt, direction);
+        return graph;
+    }
     graph.search = SearchCycleInEdges(vertexCount, edges, true);
     graph.analysis =
         verdictWithExample(vertexCount, edges, outside ? std::nullopt : std::optional<bool>(graph.search.Warns()));
-    graph.outside = outside;
     return graph;
 }
 

@@ -32,6 +32,12 @@ struct TeachingGraph {
     // Another tool's file whose vertices have names other than these numbers:
     // names[v] of vertex v (names[0] unused; empty where the file gave none).
     std::vector<std::string> names;
+    // A directed graph (from another tool's file only): its edges are arcs,
+    // from their first end to their second, and every window reads them along
+    // the arrows. search then holds the arcs alone: the window's own search
+    // reads undirected graphs.
+    Direction direction = Direction::Undirected;
+    bool Directed() const { return direction == Direction::Directed; }
 
     // The analysis with its covering walks, made at the first call and then
     // shared by every copy of this graph.
@@ -51,9 +57,10 @@ TeachingGraph ReadTeachingGraph(const GraphWorkspace& ws);
 // A graph read from a file for the teaching windows alone: vertices
 // 1..vertexCount at the given positions, the edges in the order given
 // (repeated edges and loops kept), the search over them with every step and
-// the analysis (as the struct holds it). outside as the struct says.
+// the analysis (as the struct holds it). outside and direction as the struct
+// says; a directed graph gets no search, its analysis is along the arrows.
 TeachingGraph TeachingGraphOfEdges(int vertexCount, const std::vector<Edge>& edges, std::vector<TVertex> positions,
-                                   bool outside);
+                                   bool outside, Direction direction = Direction::Undirected);
 
 // What a teaching window's content depends on: the vertex count, the pending
 // edge and the texts of the counted edge-list columns. Equal keys, same graph.

@@ -121,7 +121,7 @@ void RequireUndirected(const Graph& graph)
         throw std::invalid_argument("the algorithm reads undirected graphs only");
 }
 
-std::vector<int> EulerWalk(const Graph& graph, int start)
+std::vector<int> EulerWalk(const Graph& graph, int start, std::vector<EulerWalkStep>* steps)
 {
     std::vector<std::size_t> next(static_cast<std::size_t>(graph.Vertices()) + 1, 0);
     std::vector<char> used(graph.Edges().size(), 0);
@@ -140,11 +140,15 @@ std::vector<int> EulerWalk(const Graph& graph, int start)
         if (at == own.size()) {
             walk.push_back(v);
             stack.pop_back();
+            if (steps)
+                steps->push_back({0, v});
             continue;
         }
         const int e = own[at++];
         used[static_cast<std::size_t>(e)] = 1;
         stack.push_back(graph.OtherEnd(e, v));
+        if (steps)
+            steps->push_back({e + 1, stack.back()});
     }
     std::reverse(walk.begin(), walk.end());
     return walk;

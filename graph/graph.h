@@ -106,11 +106,20 @@ private:
 // that read edges without directions (bridges, pairings).
 void RequireUndirected(const Graph& graph);
 
+// One step of Hierholzer's walk with its stack: the top's lowest-numbered
+// unused edge walked and its other end pushed, or a top with no unused edge
+// left popped onto the walk (which is built from its end).
+struct EulerWalkStep {
+    int edge = 0;  // the edge walked, from 1; 0 for a pop
+    int vertex = 0;  // the vertex pushed or popped
+};
+
 // Hierholzer's walk over every edge reachable from start: at each vertex the
 // unused edges are taken in ascending order (in a directed graph, the arcs
 // leaving it). The vertices in walking order: an Euler cycle or path from
 // start when the graph has one (then one more vertex than edges), fewer
-// vertices when some edges lie out of reach. O(n + m).
-std::vector<int> EulerWalk(const Graph& graph, int start);
+// vertices when some edges lie out of reach. Every step is appended to steps
+// when given. O(n + m).
+std::vector<int> EulerWalk(const Graph& graph, int start, std::vector<EulerWalkStep>* steps = nullptr);
 
 }  // namespace grafokhod

@@ -31,8 +31,6 @@ OutsideGraph ReadOutsideGraph(const std::string& path, FileFormat format, EdgeDi
     const NamedGraph named =
         readNamed(ReadWholeFile(path, kOutsideFileLimit), format, directions == EdgeDirections::Arcs);
     OutsideGraph outside;
-    if (named.directed && directions == EdgeDirections::Refused)
-        throw FormatError(DirectedRefusal());
     if (named.mixed && directions == EdgeDirections::AsFileSays)
         throw FormatError(MixedDirectionsRefusal());
     outside.directed =

@@ -19,7 +19,6 @@ struct OutsideGraph {
 
 // How the directions of a file's edges are read.
 enum class EdgeDirections {
-    Refused,  // a directed graph is refused (FormatError): for readers of undirected graphs only
     AsFileSays,  // a graph the file calls directed (DOT digraph, GraphML directed) as arcs, any other without
     None,  // --undirected: every edge without a direction, a note saying so for a directed graph
     Arcs,  // --directed: every edge an arc from its first end to its second (a CSV matrix row to column)

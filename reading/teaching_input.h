@@ -9,8 +9,9 @@
 namespace grafokhod {
 
 // The graph at path as "Открыть для разбора…" hands it to the teaching
-// windows: read as ReadInputGraph reads it, directions refused, the vertices
-// laid out as a teaching picture lays them out. Throws as ReadInputGraph.
+// windows: read as ReadInputGraph reads it, a graph the file calls directed
+// (DOT digraph, GraphML directed) as arcs, the vertices laid out as a
+// teaching picture lays them out. Throws as ReadInputGraph.
 TeachingGraph ReadTeachingGraphFile(const QString& path);
 
 }  // namespace grafokhod

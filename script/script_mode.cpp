@@ -266,7 +266,11 @@ private:
     {
         if (name != "fleury" && name != "stack")
             throw Malformed(name.empty() ? std::string("missing argument") : "unknown algorithm " + quoted(name));
-        form1_.Teaching().Player().AlgorithmBox()->setCurrentIndex(name == "fleury" ? 1 : 0);
+        QComboBox* box = form1_.Teaching().Player().AlgorithmBox();
+        const int index = name == "fleury" ? 1 : 0;
+        // A person cannot choose an item the list holds disabled (Fleury's rule on a directed graph).
+        if (box->model()->flags(box->model()->index(index, 0)) & Qt::ItemIsEnabled)
+            box->setCurrentIndex(index);
     }
 
     void answer(const std::optional<std::string>& rest)
@@ -506,6 +510,8 @@ private:
         const PlayerWindow& player = form1_.Teaching().Player();
         if (player.PlayedAlgorithm() == PlayerWindow::Algorithm::Fleury)
             return fleuryState(player);
+        if (const ArcStackSteps* arcs = player.ArcSteps())
+            return arcStackState(player, *arcs);
         const WalkState& at = player.State();
         const WalkStep* last = player.LastStep();
         static const char* const kEvents[] = {"start", "push", "close", "pop"};
@@ -519,6 +525,28 @@ private:
             {QStringLiteral("trail_start"), marked ? QJsonValue(at.trailStart) : QJsonValue(QJsonValue::Null)},
             {QStringLiteral("stack"), JsonList(at.stack)},
             {QStringLiteral("result"), JsonList(at.result)},
+            {QStringLiteral("used"), JsonList(at.used)},
+            {QStringLiteral("algorithm"), QStringLiteral("stack")},
+        };
+    }
+
+    // The stack walk along the arrows at the step shown: its events push and
+    // pop, the vertex on top of the stack as the current one, the start as the
+    // trail's, the route built so far as the result.
+    static QJsonObject arcStackState(const PlayerWindow& player, const ArcStackSteps& arcs)
+    {
+        const ArcStackState& at = arcs.State();
+        const EulerWalkStep* last = at.steps == 0 ? nullptr : &arcs.Walk().steps[at.steps - 1];
+        const bool standing = !at.stack.empty();
+        return QJsonObject{
+            {QStringLiteral("step"), static_cast<qint64>(player.Step())},
+            {QStringLiteral("steps"), static_cast<qint64>(player.Steps())},
+            {QStringLiteral("event"), last ? QJsonValue(last->edge > 0 ? QStringLiteral("push") : QStringLiteral("pop"))
+                                           : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("current"), standing ? QJsonValue(at.stack.back()) : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("trail_start"), standing ? QJsonValue(arcs.Walk().start) : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("stack"), JsonList(at.stack)},
+            {QStringLiteral("result"), JsonList(at.Route())},
             {QStringLiteral("used"), JsonList(at.used)},
             {QStringLiteral("algorithm"), QStringLiteral("stack")},
         };

@@ -181,6 +181,20 @@ std::string CoveringSentence(const CoveringWalk& walk, bool closed, const Vertex
     return sentence + ": " + vertexNames.Joined(walk.route, " ", shown.route);
 }
 
+std::string BalanceText(int balance)
+{
+    return (balance > 0 ? "+" : "−") + std::to_string(balance > 0 ? balance : -balance);
+}
+
+std::string WalkBlockSentence(const Analysis& a, bool closed, const std::vector<Edge>& arcs, const VertexNames& names)
+{
+    if (!a.directed)
+        return {};
+    if (closed)
+        return a.directed->closedBlock ? ClosedWalkBlockSentence(*a.directed->closedBlock, names) : std::string();
+    return a.directed->openBlock ? OpenWalkBlockSentence(*a.directed->openBlock, arcs, names) : std::string();
+}
+
 std::string ClosedWalkBlockSentence(const Unreachable& block, const VertexNames& names)
 {
     return "Обойти все рёбра и вернуться нельзя: из вершины " + names(block.from) +

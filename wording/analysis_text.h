@@ -64,6 +64,15 @@ std::string ClosedWalkBlockSentence(const Unreachable& block, const VertexNames&
 std::string OpenWalkBlockSentence(const std::pair<int, int>& block, const std::vector<Edge>& arcs,
                                   const VertexNames& names = {});
 
+// Why no walk along the arrows of the kind (closed, or open) takes every arc,
+// where the analysis found that none can: the sentence of ClosedWalkBlockSentence
+// or OpenWalkBlockSentence; empty elsewhere, an undirected graph's too.
+std::string WalkBlockSentence(const Analysis& analysis, bool closed, const std::vector<Edge>& arcs,
+                              const VertexNames& names = {});
+
+// A directed vertex's arcs out less arcs in, signed: "+1", "−2".
+std::string BalanceText(int balance);
+
 // The verdict as a phrase, lower case and without a full stop: "эйлеров цикл
 // есть", "эйлерова цикла нет, есть эйлеров путь из 1 в 4", "нет ни эйлерова
 // цикла, ни эйлерова пути".

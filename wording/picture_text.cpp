@@ -2,8 +2,9 @@
 
 namespace grafokhod {
 
-std::string GraphPictureText(int n, const std::vector<Edge>& edges, std::size_t most)
+std::string GraphPictureText(int n, const std::vector<Edge>& edges, std::size_t most, Direction direction)
 {
+    const bool arcs = direction == Direction::Directed;
     if (n == 0)
         return "Рисунок пуст: в графе нет вершин.";
     const std::string vertices = n == 1 ? "Вершина: 1." : "Вершины: от 1 до " + std::to_string(n) + ".";
@@ -11,10 +12,12 @@ std::string GraphPictureText(int n, const std::vector<Edge>& edges, std::size_t 
         return vertices + " Рёбер нет.";
     std::string list;
     for (std::size_t i = 0; i < edges.size() && i < most; ++i)
-        list += (i > 0 ? ", " : "") + EdgeName(edges[i].first, edges[i].second);
+        list += (i > 0 ? ", " : "") +
+                (arcs ? ArcName(edges[i].first, edges[i].second) : EdgeName(edges[i].first, edges[i].second));
     if (edges.size() > most)
         list += " … и ещё " + std::to_string(edges.size() - most);
-    return vertices + " Рёбра, всего " + std::to_string(edges.size()) + ": " + list + ".";
+    return vertices + (arcs ? " Рёбра со стрелками, всего " : " Рёбра, всего ") + std::to_string(edges.size()) + ": " +
+           list + ".";
 }
 
 }  // namespace grafokhod

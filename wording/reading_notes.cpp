@@ -24,12 +24,6 @@ std::string RenumberedNote(const std::vector<std::pair<std::string, int>>& renam
            ShortList(pairs, shown) + (namesFile.empty() ? "" : " (номера и имена всех вершин — в " + namesFile + ")");
 }
 
-std::string DirectedRefusal()
-{
-    return "граф ориентированный, а эйлеровы циклы здесь ищутся в неориентированных графах; --undirected прочитает "
-           "его рёбра без направлений";
-}
-
 std::string ReadWithoutDirectionsNote()
 {
     return "ориентированный граф прочитан как неориентированный";

@@ -15,9 +15,6 @@ namespace grafokhod {
 std::string RenumberedNote(const std::vector<std::pair<std::string, int>>& renamed, bool byValue,
                            const std::string& namesFile = std::string());
 
-// A directed graph refused, with the option that reads it without directions.
-std::string DirectedRefusal();
-
 // A directed graph read without its directions, as asked.
 std::string ReadWithoutDirectionsNote();
 

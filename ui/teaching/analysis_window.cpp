@@ -97,8 +97,7 @@ void AnalysisWindow::setUpDegrees()
     degrees_->verticalHeader()->setDefaultSectionSize(20);
     degrees_->setObjectName(QStringLiteral("Degrees"));
     degrees_->setAccessibleName(QStringLiteral("Степени вершин"));
-    degrees_->setColumnCount(2);
-    degrees_->setHorizontalHeaderLabels({QStringLiteral("Вершина"), QStringLiteral("Степень")});
+    setDegreeHeads(false);
     degrees_->verticalHeader()->hide();
     degrees_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // One stop of Tab: the arrows walk its cells.
@@ -106,6 +105,16 @@ void AnalysisWindow::setUpDegrees()
     degrees_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     degrees_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     fitDegreesWidth();
+}
+
+// A vertex and its degree; in a directed graph its arcs in and out.
+void AnalysisWindow::setDegreeHeads(bool directed)
+{
+    const QStringList heads =
+        directed ? QStringList{QStringLiteral("Вершина"), QStringLiteral("Входит"), QStringLiteral("Выходит")}
+                 : QStringList{QStringLiteral("Вершина"), QStringLiteral("Степень")};
+    degrees_->setColumnCount(static_cast<int>(heads.size()));
+    degrees_->setHorizontalHeaderLabels(heads);
 }
 
 void AnalysisWindow::fitDegreesWidth()
@@ -194,19 +203,27 @@ void AnalysisWindow::showScene(const TeachingGraph& graph)
     view_->SetScene(std::move(scene));
 }
 
-void AnalysisWindow::showCovering(const Analysis& a, QStringList& wholes)
+void AnalysisWindow::showCovering(const TeachingGraph& graph, QStringList& wholes)
 {
+    const Analysis& a = graph.analysis;
     QStringList sentences, whole;
     if (a.components.size() > 1)
         sentences << QStringLiteral("Обойти все рёбра одним маршрутом нельзя, пока части не соединены.");
     whole = sentences;
     for (const bool closed : {true, false}) {
+        // Along the arrows, why no walk of the kind takes every arc, where none does.
+        const QString block = toQString(WalkBlockSentence(a, closed, graph.search.edges));
+        if (!block.isEmpty()) {
+            sentences << block;
+            whole << block;
+        }
         const std::optional<CoveringWalk>& walk = closed ? a.eulerize : a.semiEulerize;
         if (!walk || walk->repeat.empty())
             continue;
         // The edges and the route each cut short on their own.
-        sentences << toQString(CoveringSentence(*walk, closed, {}, {kShownEdges, kShownNumbers})) + QLatin1Char('.');
-        whole << toQString(CoveringSentence(*walk, closed)) + QLatin1Char('.');
+        sentences << toQString(CoveringSentence(*walk, closed, {}, {kShownEdges, kShownNumbers}, graph.direction)) +
+                         QLatin1Char('.');
+        whole << toQString(CoveringSentence(*walk, closed, {}, {}, graph.direction)) + QLatin1Char('.');
     }
     // Each sentence on a line of its own.
     covering_->setText(sentences.join(QLatin1Char('\n')));
@@ -247,7 +264,7 @@ void AnalysisWindow::showTexts(const TeachingGraph& graph)
     else
         showLine(program_, program + shortSequence(sequence, kShownNumbers) + warns,
                  program + shortSequence(sequence) + warns, {}, wholes);
-    showCovering(a, wholes);
+    showCovering(graph, wholes);
     whole_->SetText(wholes.join(QStringLiteral("\n\n")));
     wholeCaption_->setVisible(!wholes.isEmpty());
 }
@@ -265,9 +282,15 @@ void AnalysisWindow::clear()
     wholeCaption_->hide();
 }
 
-// A row a vertex, the odd degrees tinted and said so.
+// A row a vertex, the odd degrees tinted and said so; in a directed graph
+// the arcs in and out, both tinted where they differ and out − in beside them.
 void AnalysisWindow::showDegrees(const Analysis& a)
 {
+    if (a.directed) {
+        showArcDegrees(*a.directed);
+        return;
+    }
+    setDegreeHeads(false);
     degrees_->setRowCount(static_cast<int>(a.degrees.size()));
     for (std::size_t v = 0; v < a.degrees.size(); ++v) {
         auto* number = new QTableWidgetItem(QString::number(v + 1));
@@ -279,6 +302,27 @@ void AnalysisWindow::showDegrees(const Analysis& a)
         }
         degrees_->setItem(static_cast<int>(v), 0, number);
         degrees_->setItem(static_cast<int>(v), 1, degree);
+    }
+    fitDegreesWidth();
+}
+
+void AnalysisWindow::showArcDegrees(const ArcFacts& arcs)
+{
+    setDegreeHeads(true);
+    degrees_->setRowCount(static_cast<int>(arcs.inDegrees.size()));
+    for (std::size_t v = 0; v < arcs.inDegrees.size(); ++v) {
+        auto* number = new QTableWidgetItem(QString::number(v + 1));
+        number->setToolTip(VertexTip(graph_, static_cast<int>(v) + 1));
+        auto* in = new QTableWidgetItem(QString::number(arcs.inDegrees[v]));
+        auto* out = new QTableWidgetItem(QString::number(arcs.outDegrees[v]));
+        if (const int balance = arcs.outDegrees[v] - arcs.inDegrees[v]; balance != 0) {
+            for (QTableWidgetItem* cell : {in, out})
+                cell->setBackground(palette::kOrange.lighter(150));
+            out->setText(QStringLiteral("%1 (%2)").arg(out->text(), toQString(BalanceText(balance))));
+        }
+        degrees_->setItem(static_cast<int>(v), 0, number);
+        degrees_->setItem(static_cast<int>(v), 1, in);
+        degrees_->setItem(static_cast<int>(v), 2, out);
     }
     fitDegreesWidth();
 }

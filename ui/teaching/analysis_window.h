@@ -28,17 +28,19 @@ public:
 
 private:
     void setUpDegrees();
+    void setDegreeHeads(bool directed);
     void layOut();
     // The box "Показать рёбра, пройденные дважды" with the switch between the walks beside it.
     QHBoxLayout* createRepeatsRow();
     // Empties the picture, the table and the texts: the graph cannot be read.
     void clear();
     void showDegrees(const Analysis& a);
+    void showArcDegrees(const ArcFacts& arcs);
     // The table as wide as its columns and a scroll bar.
     void fitDegreesWidth();
     void showTexts(const TeachingGraph& graph);
     // The shortest walks over every edge in sentences; shortened ones whole in wholes.
-    void showCovering(const Analysis& a, QStringList& wholes);
+    void showCovering(const TeachingGraph& graph, QStringList& wholes);
     // The picture, with the edges to walk twice when asked for.
     void showScene(const TeachingGraph& graph);
 

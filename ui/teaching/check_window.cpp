@@ -123,9 +123,11 @@ void CheckWindow::checkText(const std::string& text)
         outcome.message = UnreadAnswerText(*parsed.error);
     } else {
         outcome.sequence = parsed.numbers;
-        outcome.check = CheckSequence(graph_.vertexCount, graph_.search.edges, parsed.numbers);
-        outcome.message = CheckMessage(outcome.check, graph_.search.edges);
-        outcome.shortMessage = CheckMessage(outcome.check, graph_.search.edges, {}, kShownItems);
+        // A directed graph's moves go along its arcs only, and its arcs are named "1 → 2".
+        const Direction direction = graph_.direction;
+        outcome.check = CheckSequence(graph_.vertexCount, graph_.search.edges, parsed.numbers, direction);
+        outcome.message = CheckMessage(outcome.check, graph_.search.edges, {}, kWholeList, direction);
+        outcome.shortMessage = CheckMessage(outcome.check, graph_.search.edges, {}, kShownItems, direction);
     }
     last_ = outcome;
     showOutcome();
@@ -192,7 +194,8 @@ void CheckWindow::showUnwalked(const SequenceCheck& check)
     QStringList names;
     for (const int number : check.unwalked) {
         const Edge& e = graph_.search.edges[static_cast<std::size_t>(number) - 1];
-        names << toQString(NumberedEdgeName(e.first, e.second, number));
+        names << toQString(graph_.Directed() ? NumberedArcName(e.first, e.second, number)
+                                             : NumberedEdgeName(e.first, e.second, number));
     }
     unwalked_->SetText(names.isEmpty()
                            ? QString()

@@ -5,6 +5,7 @@
 #include "graph/bridges.h"
 #include "graph/edge.h"
 #include "wording/picture_text.h"
+#include "ui/teaching/scenes.h"
 #include "ui/teaching/teaching_window.h"
 
 namespace grafokhod {
@@ -14,14 +15,18 @@ namespace {
 // Items of a list said before "… и ещё N": a longer list is not read to the end by anyone.
 constexpr std::size_t kMostItems = 100;
 
+// An edge by its ends, "1–2"; an arc of a directed graph from its tail, "1 → 2".
+QString edgeName(const Edge& e, bool directed)
+{
+    return toQString(directed ? ArcName(e.first, e.second) : EdgeName(e.first, e.second));
+}
+
 // The edges of numbers (from 1) by their ends, "1–2, 2–3", cut after kMostItems.
 QString edgesByEnds(const TeachingGraph& graph, const std::vector<int>& numbers)
 {
     QStringList names;
-    for (std::size_t i = 0; i < numbers.size() && i < kMostItems; ++i) {
-        const Edge& e = graph.search.edges.at(static_cast<std::size_t>(numbers[i]) - 1);
-        names << toQString(EdgeName(e.first, e.second));
-    }
+    for (std::size_t i = 0; i < numbers.size() && i < kMostItems; ++i)
+        names << edgeName(graph.search.edges.at(static_cast<std::size_t>(numbers[i]) - 1), graph.Directed());
     QString text = names.join(QStringLiteral(", "));
     if (numbers.size() > kMostItems)
         text += QStringLiteral(" … и ещё %1").arg(numbers.size() - kMostItems);
@@ -61,12 +66,14 @@ QString sentence(const QString& lead, const QString& list)
 
 QString GraphInWords(const TeachingGraph& graph)
 {
-    return toQString(GraphPictureText(graph.shownVertices, graph.search.edges, kMostItems));
+    return toQString(GraphPictureText(graph.shownVertices, graph.search.edges, kMostItems, graph.direction));
 }
 
 QString AnalysisMarksInWords(const Analysis& analysis)
 {
-    QString text = sentence(QStringLiteral("Нечётные вершины"), numbers(analysis.odd)) +
+    QString text = (analysis.directed
+                        ? sentence(QStringLiteral("Входит и выходит разное число рёбер"), numbers(MarkedOdd(analysis)))
+                        : sentence(QStringLiteral("Нечётные вершины"), numbers(analysis.odd))) +
                    sentence(QStringLiteral("Изолированные вершины"), numbers(analysis.isolated));
     if (analysis.components.size() > 1) {
         QStringList pieces;
@@ -77,11 +84,11 @@ QString AnalysisMarksInWords(const Analysis& analysis)
     return text;
 }
 
-QString RepeatedEdgesInWords(const std::vector<Edge>& repeat)
+QString RepeatedEdgesInWords(const std::vector<Edge>& repeat, Direction direction)
 {
     QStringList names;
     for (const Edge& e : repeat)
-        names << toQString(EdgeName(e.first, e.second));
+        names << edgeName(e, direction == Direction::Directed);
     return sentence(QStringLiteral("Пунктиром — рёбра, пройденные дважды"), names.join(QStringLiteral(", ")));
 }
 
@@ -91,6 +98,17 @@ QString WalkMarksInWords(const TeachingGraph& graph, const WalkState& state)
                                       : sentence(QStringLiteral("Пройдены по порядку"), edgesByEnds(graph, state.used));
     if (!state.stack.empty())
         text += QStringLiteral(" Текущая вершина: %1. Начало следа: %2.").arg(state.current).arg(state.trailStart);
+    return text;
+}
+
+QString ArcStackMarksInWords(const TeachingGraph& graph, const ArcStackWalk& walk, const ArcStackState& state)
+{
+    QString text = state.used.empty() ? QStringLiteral(" Ни одно ребро ещё не пройдено.")
+                                      : sentence(QStringLiteral("Пройдены по порядку"), edgesByEnds(graph, state.used));
+    if (!state.stack.empty())
+        text += QStringLiteral(" Текущая вершина (на вершине стека): %1. Начало: %2.")
+                    .arg(state.stack.back())
+                    .arg(walk.start);
     return text;
 }
 

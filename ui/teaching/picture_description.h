@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editing/teaching_graph.h"
+#include "graph/arc_stack_walk.h"
 #include "graph/fleury.h"
 #include "graph/practice.h"
 #include "graph/sequence_check.h"
@@ -21,12 +22,16 @@ QString GraphInWords(const TeachingGraph& graph);
 // The odd and isolated vertices and, when there are several, the pieces.
 QString AnalysisMarksInWords(const Analysis& analysis);
 
-// The edges the shortest walk over every edge takes twice.
-QString RepeatedEdgesInWords(const std::vector<Edge>& repeat);
+// The edges the shortest walk over every edge takes twice (arcs "1 → 2" when directed).
+QString RepeatedEdgesInWords(const std::vector<Edge>& repeat, Direction direction = Direction::Undirected);
 
 // The stack's search at a state: the edges walked in order, the current
 // vertex and the trail's start.
 QString WalkMarksInWords(const TeachingGraph& graph, const WalkState& state);
+
+// The stack walk along the arrows at a state: the arcs walked in order, the
+// vertex on top of the stack and the start.
+QString ArcStackMarksInWords(const TeachingGraph& graph, const ArcStackWalk& walk, const ArcStackState& state);
 
 // Fleury's run after `step` steps: the walk so far, where it stands, the
 // bridges of the edges left (by edge number - 1).

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSlider>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -52,6 +53,7 @@ PlayerWindow::PlayerWindow()
     : TeachingWindow(QStringLiteral("PlayerWindow"), QStringLiteral("Поиск по шагам")),
       stackSteps_(this),
       fleurySteps_(this),
+      arcSteps_(this),
       algorithmBox_(new QComboBox(this)),
       legend_(wrappedLabel(this, QStringLiteral("Legend"))),
       view_(new GraphView(this)),
@@ -69,7 +71,9 @@ PlayerWindow::PlayerWindow()
     bold.setBold(true);
     stepText_->setFont(bold);
     algorithmBox_->setObjectName(QStringLiteral("Algorithm"));
-    algorithmBox_->addItems({QStringLiteral("поиск со стеком"), QStringLiteral("алгоритм Флёри")});
+    // Their words come with the graph (showAlgorithms); the box grows with them.
+    algorithmBox_->addItems({QString(), QString()});
+    algorithmBox_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // Reached by Tab or Alt+А; the step keys work the window whatever has the focus.
     algorithmBox_->setFocusPolicy(Qt::TabFocus);
     algorithmBox_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -189,6 +193,7 @@ void PlayerWindow::connectSignals()
     });
     connect(algorithmBox_, &QComboBox::currentIndexChanged, this,
             [this](int index) { SetAlgorithm(index == 1 ? Algorithm::Fleury : Algorithm::Stack); });
+    connect(algorithmBox_, &QComboBox::currentIndexChanged, this, [this] { showAlgorithms(); });
     // A row clicked shows the state after its step.
     connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) { stopAt(index.row() + 1); });
 }
@@ -214,6 +219,16 @@ void PlayerWindow::SetGraph(const TeachingGraph& graph)
 {
     SetPlaying(false);
     graph_ = graph;
+    // Fleury's rule is for undirected graphs: a directed one plays the stack walk alone.
+    if (graph_.Directed())
+        algorithm_ = Algorithm::Stack;
+    StepSource* const source = sourceOf(algorithm_);
+    if (source != played_) {
+        played_ = source;
+        showLegend();
+        setUpColumns();
+    }
+    showAlgorithms();
     played_->Reset(graph_);
     showProblem(graph_);
     showWhy();
@@ -227,14 +242,36 @@ void PlayerWindow::showLegend()
     view_->SetLegend(legend_, played_->LegendNote());
 }
 
+StepSource* PlayerWindow::sourceOf(Algorithm algorithm)
+{
+    if (algorithm == Algorithm::Fleury)
+        return &fleurySteps_;
+    return graph_.Directed() ? static_cast<StepSource*>(&arcSteps_) : &stackSteps_;
+}
+
+void PlayerWindow::showAlgorithms()
+{
+    const bool directed = graph_.Directed();
+    algorithmBox_->setItemText(0, directed ? QStringLiteral("поиск со стеком по стрелкам")
+                                           : QStringLiteral("поиск со стеком"));
+    algorithmBox_->setItemText(1, directed ? QStringLiteral("алгоритм Флёри — только для неориентированных графов")
+                                           : QStringLiteral("алгоритм Флёри"));
+    if (auto* items = qobject_cast<QStandardItemModel*>(algorithmBox_->model()))
+        items->item(1)->setEnabled(!directed);
+    if (directed && algorithmBox_->currentIndex() != 0)
+        algorithmBox_->setCurrentIndex(0);
+}
+
 void PlayerWindow::SetAlgorithm(Algorithm algorithm)
 {
+    if (algorithm == Algorithm::Fleury && graph_.Directed())
+        algorithm = Algorithm::Stack;
     if (algorithm == algorithm_)
         return;
     SetPlaying(false);
     algorithm_ = algorithm;
     algorithmBox_->setCurrentIndex(algorithm == Algorithm::Fleury ? 1 : 0);
-    played_ = algorithm == Algorithm::Fleury ? static_cast<StepSource*>(&fleurySteps_) : &stackSteps_;
+    played_ = sourceOf(algorithm);
     // Only the source played follows the graph: Fleury's run is made only while it is played.
     played_->Reset(graph_);
     showLegend();

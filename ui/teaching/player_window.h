@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "graph/fleury.h"
+#include "ui/teaching/arc_steps.h"
 #include "ui/teaching/step_source.h"
 #include "ui/teaching/teaching_window.h"
 
@@ -48,6 +49,8 @@ public:
     // The step the shown state of the stack's search came from, or nothing
     // at step 0 and for Fleury's algorithm.
     const WalkStep* LastStep() const;
+    // The stack walk along the arrows, while it is played (a directed graph), else nullptr.
+    const ArcStackSteps* ArcSteps() const { return played_ == &arcSteps_ ? &arcSteps_ : nullptr; }
     // Fleury's run on the graph (empty while the stack's search is played).
     const FleuryRun& Fleury() const;
     // Fleury's walk up to the step shown: the vertices, start first, and the edge numbers walked.
@@ -82,11 +85,16 @@ private:
     void showState();
     void showWhy();
     void showTableRow();
+    // The list of algorithms for the graph: Fleury's rule offered for an undirected one only.
+    void showAlgorithms();
+    // The source that plays the algorithm on the graph.
+    StepSource* sourceOf(Algorithm algorithm);
 
     TeachingGraph graph_;
     Algorithm algorithm_ = Algorithm::Stack;
     StackSteps stackSteps_;
     FleurySteps fleurySteps_;
+    ArcStackSteps arcSteps_;  // the stack walk along the arrows, for a directed graph
     StepSource* played_ = &stackSteps_;  // the source of the algorithm played, reset to the graph
     QComboBox* algorithmBox_;
     QLabel* legend_;

@@ -40,7 +40,7 @@ PracticeWindow::PracticeWindow()
                             QStringLiteral("Начать обход сначала, счётчики обнуляются (Alt+З)"))),
       hint_(createButton(QStringLiteral("Hint"), QStringLiteral("&Подсказка"),
                          QStringLiteral("Показать на рисунке один допустимый следующий шаг (Alt+П)"))),
-      warnings_(new QCheckBox(QStringLiteral("Пре&дупреждать о мостах"), this)),
+      warnings_(new QCheckBox(this)),
       flash_(new QTimer(this))
 {
     markAsNotice(why_);
@@ -58,9 +58,8 @@ PracticeWindow::PracticeWindow()
     openWith(field_, {why_});
     warnings_->setObjectName(QStringLiteral("Warnings"));
     warnings_->setChecked(true);
+    showWarningsRule();
     warnings_->setFocusPolicy(Qt::NoFocus);
-    warnings_->setToolTip(QStringLiteral("Отклонять ход по мосту, когда из вершины выходит ребро, которое не мост, "
-                                         "и начало не в нечётной вершине, когда в графе есть эйлеров путь (Alt+Д)"));
     view_->setCursor(Qt::PointingHandCursor);
     flash_->setSingleShot(true);
     flash_->setInterval(kFlashMilliseconds);
@@ -142,7 +141,8 @@ void PracticeWindow::SetGraph(const TeachingGraph& graph)
     graph_ = graph;
     const bool readable = !graph_.problem;
     practice_ = Practice(readable ? graph_.vertexCount : 0, readable ? graph_.search.edges : std::vector<Edge>{},
-                         warnings_->isChecked());
+                         warnings_->isChecked(), graph_.direction);
+    showWarningsRule();
     if (hadGraph_)
         practice_.SayGraphChanged();
     hadGraph_ = true;
@@ -262,6 +262,21 @@ void PracticeWindow::showState()
     undo_->setEnabled(practice_.Start() != 0);
     restart_->setEnabled(hasEdges);
     hint_->setEnabled(hasEdges && practice_.End() == PracticeEnd::None);
+}
+
+// The box of warnings names the rule it keeps: Fleury's on an undirected
+// graph, on a directed one that the arcs left can still all be walked.
+void PracticeWindow::showWarningsRule()
+{
+    const bool directed = graph_.Directed();
+    warnings_->setText(directed ? QStringLiteral("Пре&дупреждать о тупиках")
+                                : QStringLiteral("Пре&дупреждать о мостах"));
+    warnings_->setToolTip(directed
+                              ? QStringLiteral("Отклонять ход, после которого оставшиеся рёбра уже не пройти по "
+                                               "стрелкам, и начало не в начале эйлерова пути, когда он есть (Alt+Д)")
+                              : QStringLiteral("Отклонять ход по мосту, когда из вершины выходит ребро, которое не "
+                                               "мост, и начало не в нечётной вершине, когда в графе есть эйлеров "
+                                               "путь (Alt+Д)"));
 }
 
 // The line on top when the graph has neither an Euler cycle nor an Euler path.

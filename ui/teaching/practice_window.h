@@ -59,6 +59,7 @@ private:
     void showAction();
     void showState();
     void showWhy();
+    void showWarningsRule();
 
     TeachingGraph graph_;
     bool hadGraph_ = false;

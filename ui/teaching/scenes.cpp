@@ -71,7 +71,18 @@ ViewScene PlainScene(const TeachingGraph& graph)
         scene.vertices.push_back(vertex);
     }
     scene.description = GraphInWords(graph);
+    scene.directed = graph.Directed();
     return scene;
+}
+
+std::vector<int> MarkedOdd(const Analysis& a)
+{
+    if (!a.directed)
+        return a.odd;
+    std::vector<int> unbalanced;
+    for (const auto& [v, balance] : a.directed->unbalanced)
+        unbalanced.push_back(v);
+    return unbalanced;
 }
 
 ViewScene AnalysisScene(const TeachingGraph& graph)
@@ -98,7 +109,7 @@ ViewScene AnalysisScene(const TeachingGraph& graph)
             vertex.tag = PieceLetter(i);
         }
     }
-    for (const int v : a.odd)
+    for (const int v : MarkedOdd(a))
         if (v <= graph.shownVertices) {
             // An odd vertex of one of several pieces keeps its piece's colour in its outline and ring.
             ViewVertex& vertex = vertexOf(scene, v);
@@ -122,7 +133,7 @@ void AddRepeatedEdges(ViewScene& scene, const TeachingGraph& graph, const std::v
             continue;
         scene.marks.push_back(MarkedLine(EdgeMark::Twice, at(graph, a), at(graph, b)));
     }
-    scene.description += RepeatedEdgesInWords(repeat);
+    scene.description += RepeatedEdgesInWords(repeat, graph.direction);
 }
 
 namespace {
@@ -251,6 +262,22 @@ ViewScene WalkScene(const TeachingGraph& graph, const std::vector<int>& walkOrde
     return scene;
 }
 
+ViewScene ArcStackScene(const TeachingGraph& graph, const ArcStackWalk& walk, const ArcStackState& state)
+{
+    ViewScene scene = PlainScene(graph);
+    std::vector<int> order, arrivals;
+    for (const EulerWalkStep& step : walk.steps)
+        if (step.edge > 0) {
+            order.push_back(step.edge);
+            arrivals.push_back(step.vertex);
+        }
+    addWalkedEdges(scene, graph, order, state.used.size(), arrivals);
+    if (!state.stack.empty())
+        markWalker(scene, graph, walk.start, state.stack.back());
+    scene.description += ArcStackMarksInWords(graph, walk, state);
+    return scene;
+}
+
 ViewScene FleuryScene(const TeachingGraph& graph, const std::vector<int>& walkOrder, std::size_t step,
                       const FleuryRun& run, const std::vector<bool>& bridges)
 {
@@ -284,17 +311,19 @@ ViewScene PracticeScene(const TeachingGraph& graph, const Practice& practice, bo
 namespace {
 
 // The edge each of the first `moves` moves of sequence walks, by number: a
-// repeated edge's copies in list order, as the check matches them.
+// repeated edge's copies in list order, as the check matches them (an arc
+// only from its tail to its head).
 std::vector<int> walkedEdges(const TeachingGraph& graph, const std::vector<int>& sequence, std::size_t moves)
 {
+    const auto key = [&](int a, int b) { return graph.Directed() || a <= b ? Edge(a, b) : Edge(b, a); };
     std::map<std::pair<int, int>, std::vector<int>> copies;
     const std::vector<Edge>& edges = graph.search.edges;
     for (std::size_t i = edges.size(); i-- > 0;)
-        copies[std::minmax(edges[i].first, edges[i].second)].push_back(static_cast<int>(i) + 1);
+        copies[key(edges[i].first, edges[i].second)].push_back(static_cast<int>(i) + 1);
     std::vector<int> order;
     order.reserve(moves);
     for (std::size_t k = 0; k < moves; ++k) {
-        std::vector<int>& left = copies[std::minmax(sequence[k], sequence[k + 1])];
+        std::vector<int>& left = copies[key(sequence[k], sequence[k + 1])];
         order.push_back(left.back());
         left.pop_back();
     }

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "graph/arc_stack_walk.h"
 #include "graph/fleury.h"
 #include "graph/practice.h"
 #include "graph/sequence_check.h"
@@ -20,8 +21,12 @@ QString VertexTip(const TeachingGraph& graph, int v);
 // Vertices as circles with their numbers, edges as thin grey lines.
 ViewScene PlainScene(const TeachingGraph& graph);
 
-// Odd vertices in orange with a heavy outline, isolated ones faded, the
-// pieces tinted when there are several.
+// The vertices the analysis marks as odd: those of odd degree; in a directed
+// graph those whose arcs in and out differ in number.
+std::vector<int> MarkedOdd(const Analysis& a);
+
+// Odd vertices in orange with a heavy outline (a directed graph's: those
+// MarkedOdd gives), isolated ones faded, the pieces tinted when there are several.
 ViewScene AnalysisScene(const TeachingGraph& graph);
 
 // The edges of repeat drawn a second time beside their first line, dashed in
@@ -33,6 +38,11 @@ void AddRepeatedEdges(ViewScene& scene, const TeachingGraph& graph, const std::v
 // walkOrder is every edge the whole walk uses, in order (state.used is a
 // prefix of it): the picture keeps its prefixes.
 ViewScene WalkScene(const TeachingGraph& graph, const std::vector<int>& walkOrder, const WalkState& state);
+
+// The stack walk along the arrows at a state: walked arcs numbered as in
+// WalkScene, in the order pushed; the vertex on top of the stack filled, the
+// start ringed.
+ViewScene ArcStackScene(const TeachingGraph& graph, const ArcStackWalk& walk, const ArcStackState& state);
 
 // Fleury's run after `step` steps: walked edges and the walker as in
 // WalkScene (walkOrder: the edge of every step of the run), the start ringed;

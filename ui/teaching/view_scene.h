@@ -53,6 +53,7 @@ struct ViewScene {
     std::vector<ViewEdge> marks;  // then these, over them
     std::vector<ViewVertex> vertices;  // then these, in order
     QString description;  // the same facts in words, for a screen reader
+    bool directed = false;  // the edges are arcs: each line of `edges` carries an arrowhead at its head
 };
 
 }  // namespace grafokhod
