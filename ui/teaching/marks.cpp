@@ -179,9 +179,15 @@ QString LegendOf(const ViewScene& scene)
             items << item(look.colour, look.sample, QString::fromUtf8(look.words));
         } else {
             const CircleLook& look = kCircles[entry.mark];
-            items << item(look.outline, look.sample, QString::fromUtf8(look.words));
+            // A directed graph marks the vertices whose arcs in and out differ, as its analysis says.
+            const bool unbalanced = scene.directed && entry.mark == int(VertexMark::Odd);
+            items << item(look.outline, look.sample,
+                          unbalanced ? QStringLiteral("входит и выходит разное число рёбер (закрашена, с кольцом)")
+                                     : QString::fromUtf8(look.words));
         }
     }
+    if (scene.directed && !scene.edges.empty())
+        items << item(palette::kGrey, "─▶", QStringLiteral("ребро со стрелкой: по нему идут только по стрелке"));
     for (const auto& [i, vertices] : piecesOf(scene))
         items << item(PieceColour(i), "━━",
                       QStringLiteral("часть %1: её вершины с буквой %1 (%2)")

@@ -1,5 +1,7 @@
 #include "ui/teaching/scene_geometry.h"
 
+#include "ui/teaching/arc_heads.h"
+
 #include <QFontMetricsF>
 #include <QLineF>
 
@@ -496,6 +498,7 @@ SceneGeometry LayOutScene(const ViewScene& scene, const QFont& font)
         }
     }
     std::reverse(geometry.labels.begin(), geometry.labels.end());
+    AddArcHeads(scene, geometry);
     return geometry;
 }
 
