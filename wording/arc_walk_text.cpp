@@ -50,8 +50,8 @@ std::string ArcStackWhy(const Analysis& a, const ArcStackWalk& walk, std::size_t
     if (walk.start == 0 || a.verdict == Verdict::Cycle)
         return {};
     if (a.verdict == Verdict::Path)
-        return "Эйлерова цикла в этом графе нет: " + ReasonAfterColon(a, {}, shown) + " Поиск начинается в вершине " +
-               IntToStr(walk.start) + ", начале пути, и его маршрут — эйлеров путь.";
+        return ReasonText(a, {}, shown) + " Поиск начинается в вершине " + IntToStr(walk.start) +
+               ", начале пути, и его маршрут — эйлеров путь, а не цикл.";
     return "Ни эйлерова цикла, ни эйлерова пути в этом графе нет: " + ReasonAfterColon(a, {}, shown) +
            " Поиск всё равно идёт по своим правилам из вершины " + IntToStr(walk.start) +
            ", но то, что он соберёт, — не эйлеров цикл и не эйлеров путь.";
