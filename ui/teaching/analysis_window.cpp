@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <limits>
+#include <vector>
 
 #include "ui/access/reading_text.h"
 #include "ui/teaching/graph_view.h"
@@ -282,47 +283,46 @@ void AnalysisWindow::clear()
     wholeCaption_->hide();
 }
 
-// A row a vertex, the odd degrees tinted and said so; in a directed graph
-// the arcs in and out, both tinted where they differ and out − in beside them.
+namespace {
+
+// A degree's cell, an odd one tinted and said so.
+std::vector<QTableWidgetItem*> degreeCells(int degree)
+{
+    auto* cell = new QTableWidgetItem(QString::number(degree));
+    if (degree % 2 != 0) {
+        cell->setBackground(palette::kOrange.lighter(150));
+        cell->setText(cell->text() + QStringLiteral(" (нечётная)"));
+    }
+    return {cell};
+}
+
+// The cells of vertex v's arcs in and out, both tinted where they differ and out − in beside them.
+std::vector<QTableWidgetItem*> arcCells(const ArcFacts& arcs, std::size_t v)
+{
+    auto* in = new QTableWidgetItem(QString::number(arcs.inDegrees[v]));
+    auto* out = new QTableWidgetItem(QString::number(arcs.outDegrees[v]));
+    if (const int balance = arcs.outDegrees[v] - arcs.inDegrees[v]; balance != 0) {
+        for (QTableWidgetItem* cell : {in, out})
+            cell->setBackground(palette::kOrange.lighter(150));
+        out->setText(QStringLiteral("%1 (%2)").arg(out->text(), toQString(BalanceText(balance))));
+    }
+    return {in, out};
+}
+
+}  // namespace
+
+// A row a vertex: its degree, or in a directed graph its arcs in and out.
 void AnalysisWindow::showDegrees(const Analysis& a)
 {
-    if (a.directed) {
-        showArcDegrees(*a.directed);
-        return;
-    }
-    setDegreeHeads(false);
+    setDegreeHeads(a.directed.has_value());
     degrees_->setRowCount(static_cast<int>(a.degrees.size()));
     for (std::size_t v = 0; v < a.degrees.size(); ++v) {
         auto* number = new QTableWidgetItem(QString::number(v + 1));
         number->setToolTip(VertexTip(graph_, static_cast<int>(v) + 1));
-        auto* degree = new QTableWidgetItem(QString::number(a.degrees[v]));
-        if (a.degrees[v] % 2 != 0) {
-            degree->setBackground(palette::kOrange.lighter(150));
-            degree->setText(degree->text() + QStringLiteral(" (нечётная)"));
-        }
         degrees_->setItem(static_cast<int>(v), 0, number);
-        degrees_->setItem(static_cast<int>(v), 1, degree);
-    }
-    fitDegreesWidth();
-}
-
-void AnalysisWindow::showArcDegrees(const ArcFacts& arcs)
-{
-    setDegreeHeads(true);
-    degrees_->setRowCount(static_cast<int>(arcs.inDegrees.size()));
-    for (std::size_t v = 0; v < arcs.inDegrees.size(); ++v) {
-        auto* number = new QTableWidgetItem(QString::number(v + 1));
-        number->setToolTip(VertexTip(graph_, static_cast<int>(v) + 1));
-        auto* in = new QTableWidgetItem(QString::number(arcs.inDegrees[v]));
-        auto* out = new QTableWidgetItem(QString::number(arcs.outDegrees[v]));
-        if (const int balance = arcs.outDegrees[v] - arcs.inDegrees[v]; balance != 0) {
-            for (QTableWidgetItem* cell : {in, out})
-                cell->setBackground(palette::kOrange.lighter(150));
-            out->setText(QStringLiteral("%1 (%2)").arg(out->text(), toQString(BalanceText(balance))));
-        }
-        degrees_->setItem(static_cast<int>(v), 0, number);
-        degrees_->setItem(static_cast<int>(v), 1, in);
-        degrees_->setItem(static_cast<int>(v), 2, out);
+        const std::vector<QTableWidgetItem*> cells = a.directed ? arcCells(*a.directed, v) : degreeCells(a.degrees[v]);
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            degrees_->setItem(static_cast<int>(v), static_cast<int>(c) + 1, cells[c]);
     }
     fitDegreesWidth();
 }

@@ -35,7 +35,6 @@ private:
     // Empties the picture, the table and the texts: the graph cannot be read.
     void clear();
     void showDegrees(const Analysis& a);
-    void showArcDegrees(const ArcFacts& arcs);
     // The table as wide as its columns and a scroll bar.
     void fitDegreesWidth();
     void showTexts(const TeachingGraph& graph);
