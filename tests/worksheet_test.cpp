@@ -605,6 +605,39 @@ TEST_F(WorksheetPdf, AnswerKeyTablesWholeRowsAndVariantsThatFitUnsplit)
     expectCrossReferencesHold(bytesOf(key));
 }
 
+// The key of four small graphs, each row as a teacher reads it, written out
+// by hand: a triangle, a path through four vertices, a star with three
+// leaves and two triangles apart.
+TEST_F(WorksheetPdf, AnswerKeyRowsOfHandMadeGraphsReadAsWritten)
+{
+    const std::vector<Exercise> graphs = {
+        {3, {{1, 2}, {2, 3}, {3, 1}}, Verdict::Cycle},
+        {4, {{1, 2}, {2, 3}, {3, 4}}, Verdict::Path},
+        {4, {{1, 2}, {1, 3}, {1, 4}}, Verdict::None},
+        {6, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}}, Verdict::None},
+    };
+    WorksheetVariant variant{1, {}};
+    for (const Exercise& graph : graphs)
+        variant.exercises.push_back(worksheetExercise(graph));
+    WriteAnswerKeyPdf(localPath(key), {variant});
+    const QStringList pages = pageTexts(key);
+    ASSERT_EQ(pages.size(), 1);
+    // Each row: the number, the verdict and its reason, the example, the
+    // edges walked twice to come back, then the thumbnail's vertex numbers.
+    EXPECT_EQ(pages[0].toStdString(),
+              "Вариант 1 — ответы Задание Ответ Пример Рёбра, пройденные дважды, чтобы вернуться в начало "
+              "1 Эйлеров цикл есть. Все рёбра связаны между собой, и степень каждой вершины чётна. "
+              "1 – 2 – 3 – 1 нет 1 2 3 "
+              "2 Эйлерова цикла нет, есть эйлеров путь из 1 в 4. Все рёбра связаны, но нечётная степень у вершин 1 и "
+              "4. 1 – 2 – 3 – 4 1–2, 2–3 и 3–4 (а не возвращаясь в начало — ни одно: эйлеров путь) 1 2 3 4 "
+              "3 Нет ни эйлерова цикла, ни эйлерова пути. Все рёбра связаны, но нечётная степень у вершин 1, 2, 3 и "
+              "4 (их 4). В эйлеровом цикле нечётных вершин нет, а в эйлеровом пути их ровно две. — 1–2, 1–3 и 1–4 "
+              "1 2 3 4 "
+              "4 Нет ни эйлерова цикла, ни эйлерова пути. Рёбра лежат в 2 несвязанных частях: {1, 2, 3} и {4, 5, 6}. "
+              "Один маршрут не может пройти по рёбрам разных частей. — — 1 2 3 4 5 6 "
+              "стр. 1 из 1");
+}
+
 // The key's cells read by their place on the page (pdftotext -bbox): each
 // head's words inside its column, the verdict and its reason under "Ответ",
 // the example's route under "Пример" with no line starting with a dash, the
