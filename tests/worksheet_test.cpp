@@ -476,7 +476,7 @@ struct LegibleRow {
     const char* name;
     std::vector<WorksheetVariant> (*variants)();
     std::vector<bool> beside;  // each variant's answer lines stand beside its graphs, else below them
-    double keyLeast = 6.9;  // the smallest vertex number in the key, in points: 7 where the page's width allows
+    double keyLeast = 6.9;  // the smallest vertex number in the key, in points: 7
 };
 
 class WorksheetLegible : public WorksheetPdf, public testing::WithParamInterface<LegibleRow> { };
@@ -509,9 +509,9 @@ TEST_P(WorksheetLegible, AnswerLinesOfAVariantStartAndEndAlike)
 }
 
 // Vertex numbers stand in circles of at least 6 mm on the worksheet (about
-// 9.2 pt) and 4.5 mm in the key (7 pt; 3.5 mm, 5.4 pt, for graphs wider than
-// 55 % of the page allows), whatever the graph's size next to the others of
-// its variant.
+// 9.2 pt) and 4.5 mm in the key (7 pt; a graph too wide for its column at
+// that size goes across its row), whatever the graph's size next to the
+// others of its variant.
 TEST_P(WorksheetLegible, VertexNumbersNeverBelowALegibleSize)
 {
     variants = GetParam().variants();
@@ -524,24 +524,21 @@ TEST_P(WorksheetLegible, VertexNumbersNeverBelowALegibleSize)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, WorksheetLegible,
-    testing::Values(LegibleRow{"SmallCyclesBeside",
-                               [] {
-                                   return cycleVariant({5, 6, 5, 7});
-                               },
-                               {true}},
-                    LegibleRow{"LargeCycleAllBelow",
-                               [] {
-                                   return cycleVariant({5, 40, 5});
-                               },
-                               {false},
-                               5.3},
-                    // Generated variants: graphs of 5 to 8 vertices leave room for the lines beside them; of
-                    // 14 to 20, the first variant holds one too wide for that, so its lines go below every graph.
-                    LegibleRow{"FiveToEightVertices", [] { return generatedVariants(3, 7, 5, 8); }, {true, true, true}},
-                    LegibleRow{"FourteenToTwentyVertices",
-                               [] { return generatedVariants(3, 7, 14, 20); },
-                               {false, true, true},
-                               5.3}),
+    testing::Values(
+        LegibleRow{"SmallCyclesBeside",
+                   [] {
+                       return cycleVariant({5, 6, 5, 7});
+                   },
+                   {true}},
+        LegibleRow{"LargeCycleAllBelow",
+                   [] {
+                       return cycleVariant({5, 40, 5});
+                   },
+                   {false}},
+        // Generated variants: graphs of 5 to 8 vertices leave room for the lines beside them; of
+        // 14 to 20, the first variant holds one too wide for that, so its lines go below every graph.
+        LegibleRow{"FiveToEightVertices", [] { return generatedVariants(3, 7, 5, 8); }, {true, true, true}},
+        LegibleRow{"FourteenToTwentyVertices", [] { return generatedVariants(3, 7, 14, 20); }, {false, true, true}}),
     [](const testing::TestParamInfo<LegibleRow>& info) { return std::string(info.param.name); });
 
 // A row of the key's table as its text reads: the number, the verdict, the
@@ -668,8 +665,11 @@ TEST_F(WorksheetPdf, AnswerKeyCellsStandUnderTheirHeads)
                                : w.left >= example - 1 ? twice
                                : w.left >= answer - 1  ? example
                                                        : answer;
-            EXPECT_LE(w.right, end) << w.text.toStdString();
-            if (inHead)
+            // A picture's vertex numbers, smaller than the table's text, stand inside the table: a picture too
+            // wide for the first column goes across its row.
+            const bool pictureNumber = !inHead && w.height < head(QStringLiteral("Пример")).height - 0.5;
+            EXPECT_LE(w.right, pictureNumber ? right : end) << w.text.toStdString();
+            if (inHead || pictureNumber)
                 continue;
             if (w.left >= example - 1 && w.left < twice - 1) {
                 const bool lineStart = w.top > lastTop + 1;
