@@ -181,6 +181,11 @@ std::string CoveringSentence(const CoveringWalk& walk, bool closed, const Vertex
     return sentence + ": " + vertexNames.Joined(walk.route, " ", shown.route);
 }
 
+std::string PiecesApartSentence()
+{
+    return "Обойти все рёбра одним маршрутом нельзя, пока части не соединены.";
+}
+
 std::string BalanceText(int balance)
 {
     return (balance > 0 ? "+" : "−") + std::to_string(balance > 0 ? balance : -balance);

@@ -64,6 +64,10 @@ std::string ClosedWalkBlockSentence(const Unreachable& block, const VertexNames&
 std::string OpenWalkBlockSentence(const std::pair<int, int>& block, const std::vector<Edge>& arcs,
                                   const VertexNames& names = {});
 
+// "Обойти все рёбра одним маршрутом нельзя, пока части не соединены.": what
+// a covering walk needs when the edges lie in pieces.
+std::string PiecesApartSentence();
+
 // Why no walk along the arrows of the kind (closed, or open) takes every arc,
 // where the analysis found that none can: the sentence of ClosedWalkBlockSentence
 // or OpenWalkBlockSentence; empty elsewhere, an undirected graph's too.

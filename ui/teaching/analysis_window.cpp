@@ -209,7 +209,7 @@ void AnalysisWindow::showCovering(const TeachingGraph& graph, QStringList& whole
     const Analysis& a = graph.analysis;
     QStringList sentences, whole;
     if (a.components.size() > 1)
-        sentences << QStringLiteral("Обойти все рёбра одним маршрутом нельзя, пока части не соединены.");
+        sentences << toQString(PiecesApartSentence());
     whole = sentences;
     for (const bool closed : {true, false}) {
         // Along the arrows, why no walk of the kind takes every arc, where none does.
