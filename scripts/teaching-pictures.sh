@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Grabs every teaching window (analysis, both players, check, practice) on the
 # graphs whose pictures matter most: K5, K6 without a matching, K30, two
-# triangles, a graph in pieces, seven pieces, a bridge, a star, a loop and
-# Königsberg (read through --import --subdivide), into OUT (default
+# triangles, a graph in pieces, seven pieces, a bridge, a star, a loop,
+# Königsberg (read through --import --subdivide), and two directed graphs
+# read by "Открыть для разбора…" (one-way streets and the de Bruijn graph of
+# binary words of length 3), into OUT (default
 # build/teaching-pictures), offscreen, to be looked at before a release.
 # Usage: scripts/teaching-pictures.sh [PROGRAM [OUT]]
 set -euo pipefail
@@ -62,4 +64,8 @@ printf 'answer %s\nmenu N2\n' "$work/loop.gph" | windows loop "1 2 3 1"
 printf 'A B\nA B\nA C\nA C\nA D\nB D\nC D\n' > "$work/koenigsberg.txt"
 "$program" --import "$work/koenigsberg.txt" "$work/koenigsberg.gph" --subdivide > /dev/null
 printf 'answer %s\nmenu N2\n' "$work/koenigsberg.gph" | windows koenigsberg "1 2 5 1 3 6 1 4 2"
+printf 'digraph streets {\n  1 -> 2; 2 -> 3; 3 -> 4; 4 -> 1; 1 -> 3; 2 -> 4;\n}\n' > "$work/streets.dot"
+printf 'answer %s\nmenu N13\n' "$work/streets.dot" | windows streets "1 2 3 4 1 3"
+"$program" --de-bruijn 2 3 --out "$work/bruijn.dot" > /dev/null
+printf 'answer %s\nmenu N13\n' "$work/bruijn.dot" | windows de-bruijn "1 1 2 3 2 4 4 3"
 ls "$out"
