@@ -125,7 +125,7 @@ bool walkMove(SequenceCheck& check, EdgeCopies& copies, int n, bool directed, in
         refuseMove(check, SequenceFault::AlreadyWalked, step, from, to);
         return false;
     }
-    ++walked;
+    check.walked.push_back(numbers[walked++]);
     return true;
 }
 

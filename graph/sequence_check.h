@@ -54,6 +54,7 @@ struct SequenceCheck {
     int from = 0, to = 0;  // that move's vertices
     int outside = 0;  // for NotInGraph, the one of them outside 1..n
     std::vector<int> unwalked;  // edge numbers (from 1) never walked, ascending
+    std::vector<int> walked;  // the edge number each move before the first wrong one walks, in order
 };
 
 // Checks sequence against the graph on vertices 1..n with edges (a repeated

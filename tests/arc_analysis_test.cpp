@@ -548,6 +548,16 @@ TEST(ArcCheck, OppositeArcsAreTwoArcs)
     EXPECT_TRUE(CheckSequence(2, {{1, 2}}, {2, 1}).correct);  // without directions the edge goes both ways
 }
 
+// The arcs each right move walks, a repeated one's copies earliest first, up
+// to the first wrong move: what the check's picture draws.
+TEST(ArcCheck, NamesTheArcEachRightMoveWalks)
+{
+    const std::vector<Edge> arcs = {{2, 1}, {1, 2}, {2, 1}, {1, 2}};
+    EXPECT_EQ(CheckSequence(2, arcs, {1, 2, 1, 2, 1}, Direction::Directed).walked, (std::vector<int>{2, 1, 4, 3}));
+    EXPECT_EQ(CheckSequence(2, arcs, {2, 1, 1}, Direction::Directed).walked, (std::vector<int>{1}));
+    EXPECT_EQ(CheckSequence(2, arcs, {2, 1, 2, 1}).walked, (std::vector<int>{1, 2, 3}));
+}
+
 // ---- De Bruijn sequences -------------------------------------------------------------------------------
 
 TEST(DeBruijn, EveryWordOnceAroundTheSequence)

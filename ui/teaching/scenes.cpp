@@ -308,38 +308,12 @@ ViewScene PracticeScene(const TeachingGraph& graph, const Practice& practice, bo
     return scene;
 }
 
-namespace {
-
-// The edge each of the first `moves` moves of sequence walks, by number: a
-// repeated edge's copies in list order, as the check matches them (an arc
-// only from its tail to its head).
-std::vector<int> walkedEdges(const TeachingGraph& graph, const std::vector<int>& sequence, std::size_t moves)
-{
-    const auto key = [&](int a, int b) { return graph.Directed() || a <= b ? Edge(a, b) : Edge(b, a); };
-    std::map<std::pair<int, int>, std::vector<int>> copies;
-    const std::vector<Edge>& edges = graph.search.edges;
-    for (std::size_t i = edges.size(); i-- > 0;)
-        copies[key(edges[i].first, edges[i].second)].push_back(static_cast<int>(i) + 1);
-    std::vector<int> order;
-    order.reserve(moves);
-    for (std::size_t k = 0; k < moves; ++k) {
-        std::vector<int>& left = copies[key(sequence[k], sequence[k + 1])];
-        order.push_back(left.back());
-        left.pop_back();
-    }
-    return order;
-}
-
-}  // namespace
-
 ViewScene CheckScene(const TeachingGraph& graph, const std::vector<int>& sequence, const SequenceCheck& check)
 {
     ViewScene scene = PlainScene(graph);
     scene.description += CheckMarksInWords(graph, sequence, check);
-    const std::size_t goodMoves =
-        check.step > 0 ? static_cast<std::size_t>(check.step) - 1 : (sequence.empty() ? 0 : sequence.size() - 1);
     // The moves as every walk is drawn: a long answer numbers its latest moves only.
-    addWalkedEdges(scene, graph, walkedEdges(graph, sequence, goodMoves), goodMoves, arrivalsOf(sequence));
+    addWalkedEdges(scene, graph, check.walked, check.walked.size(), arrivalsOf(sequence));
     if (check.step > 0) {
         const int from = sequence[static_cast<std::size_t>(check.step) - 1];
         const int to = sequence[static_cast<std::size_t>(check.step)];
