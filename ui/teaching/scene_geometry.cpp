@@ -9,6 +9,8 @@
 #include <map>
 #include <utility>
 
+#include "layout/geometry.h"
+
 namespace grafokhod {
 
 QPointF StrokeShape::At(qreal t) const
@@ -237,22 +239,6 @@ std::vector<QLineF> segmentsOf(const StrokeShape& shape)
     return segments;
 }
 
-// Where two segments cross away from both their ends.
-bool properCrossing(const QLineF& a, const QLineF& b, QPointF* at)
-{
-    const QPointF r = a.p2() - a.p1(), s = b.p2() - b.p1();
-    const qreal d = r.x() * s.y() - r.y() * s.x();
-    if (std::abs(d) < 1e-9)
-        return false;
-    const QPointF q = b.p1() - a.p1();
-    const qreal t = (q.x() * s.y() - q.y() * s.x()) / d, u = (q.x() * r.y() - q.y() * r.x()) / d;
-    constexpr qreal kEnd = 1e-6;
-    if (t <= kEnd || t >= 1 - kEnd || u <= kEnd || u >= 1 - kEnd)
-        return false;
-    *at = a.p1() + t * r;
-    return true;
-}
-
 bool segmentMeetsBox(const QLineF& line, const QRectF& box)
 {
     if (box.contains(line.p1()) || box.contains(line.p2()))
@@ -331,15 +317,18 @@ void addCrossings(Obstacles& obstacles, const std::vector<std::vector<QLineF>>& 
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (every || labelled[i])
             firsts.push_back(i);
-    QPointF at;
     for (const std::size_t i : firsts)
         for (std::size_t j = 0; j < lines.size(); ++j) {
             if (j == i || ((every || labelled[j]) && j < i))
                 continue;
             for (const QLineF& a : lines[i])
                 for (const QLineF& b : lines[j])
-                    if (properCrossing(a, b, &at))
-                        obstacles.crossings.emplace_back(static_cast<int>(std::floor(at.x() / Obstacles::kColumn)), at);
+                    if (const auto at =
+                            SegmentCrossing({a.x1(), a.y1()}, {a.x2(), a.y2()}, {b.x1(), b.y1()}, {b.x2(), b.y2()})) {
+                        const QPointF point(at->x, at->y);
+                        obstacles.crossings.emplace_back(static_cast<int>(std::floor(point.x() / Obstacles::kColumn)),
+                                                         point);
+                    }
         }
 }
 
