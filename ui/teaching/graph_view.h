@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class QLabel;
+class QScrollBar;
 
 #include <vector>
 
@@ -30,8 +31,10 @@ public:
     const ViewScene& Scene() const { return scene_; }
     // Where each part of the picture lies, in the surface's coordinates.
     const SceneGeometry& Geometry() const { return geometry_; }
-    // Where the surface's coordinates land in the widget: fitted to the
-    // graph, then zoomed and moved as the student asked.
+    // Where the picture's units land in the widget: fitted to the graph (or,
+    // where its circles would be too small, at the scale that keeps them
+    // legible, scrolled to its middle), then zoomed and moved as the
+    // student asked.
     QTransform Placement() const;
     // The zoom about the widget's point `at` multiplied by factor (kept
     // within 1/2 .. 12 times the fitted picture); back to the fitted picture.
@@ -66,7 +69,12 @@ private:
     void drawLabels(QPainter& painter) const;
     void drawVertices(QPainter& painter) const;
     void drawTags(QPainter& painter) const;
-    void showLegend(const ViewScene& scene);
+    void showLegend();
+    // The geometry laid out anew at the scale the widget's size gives.
+    void layOutAgain();
+    // The scroll bars shown where the picture is larger than the widget, at the place shown.
+    void updateScrollBars();
+    void scrollTo(Qt::Orientation orientation, int value);
 
     // The picture of the background, the edges and the first i × kTrailStep
     // edges of the trail, made as far as asked for; empty when to be drawn anew.
@@ -81,6 +89,9 @@ private:
     QPointF panAtPress_;
     bool dragging_ = false;  // the button held down has moved the picture
     QWidget* saveButton_ = nullptr;
+    QScrollBar* across_ = nullptr;
+    QScrollBar* down_ = nullptr;
+    bool scrolling_ = false;  // the scroll bars are being set from the picture's place
     QLabel* legend_ = nullptr;
     QString legendNote_;
     std::vector<QPixmap> layers_;

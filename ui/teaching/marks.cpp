@@ -108,11 +108,11 @@ const CircleLook& Look(VertexMark mark)
     return kCircles[static_cast<int>(mark)];
 }
 
-LineLook EarlierMoveLook()
+LineLook EarlierMoveLook(bool many)
 {
     LineLook look = Look(EdgeMark::Walked);
     look.colour = palette::kLightBlue;
-    look.width = 2.0;
+    look.width = many ? 0.8 : 2.0;
     return look;
 }
 
@@ -155,21 +155,32 @@ double ContrastOnWhite(const QColor& colour)
     return 1.05 / (l + 0.05);
 }
 
-QString LegendOf(const ViewScene& scene)
+std::vector<VertexRing> RingsOf(const ViewVertex& vertex, qreal r)
+{
+    std::vector<VertexRing> rings;
+    const qreal gap = RingGap(r);
+    if (vertex.ring)
+        rings.push_back({r + gap, vertex.outline, vertex.outlineStyle});
+    if (vertex.hinted) {
+        const CircleLook& hint = Look(VertexMark::Hint);
+        rings.push_back({r + gap + (vertex.ring ? gap + kRingPen : 0), hint.outline, hint.style});
+    }
+    return rings;
+}
+
+QString LegendOf(const ViewScene& scene, const SceneGeometry& geometry)
 {
     std::set<int> lines, circles;
     bool numbered = false;
-    const auto add = [&](const std::vector<ViewEdge>& list, std::size_t count) {
-        for (std::size_t i = 0; i < count && i < list.size(); ++i) {
-            lines.insert(int(list[i].mark));
-            numbered = numbered || !list[i].label.isEmpty();
-        }
-    };
-    add(scene.edges, scene.edges.size());
-    add(scene.trail, scene.trailShown);  // the rest of the walk is not drawn yet
-    add(scene.marks, scene.marks.size());
-    for (const ViewVertex& v : scene.vertices)
+    for (const LineRef& line : VisibleLines(scene, geometry)) {
+        lines.insert(int(line.edge->mark));
+        numbered = numbered || !line.edge->label.isEmpty();
+    }
+    for (const ViewVertex& v : scene.vertices) {
         circles.insert(int(v.mark));
+        if (v.hinted)
+            circles.insert(int(VertexMark::Hint));
+    }
     QStringList items;
     for (const LegendItem& entry : kLegendOrder) {
         if (!(entry.line ? lines : circles).count(entry.mark))
