@@ -178,6 +178,9 @@ QString LegendOf(const ViewScene& scene, const SceneGeometry& geometry)
     }
     for (const ViewVertex& v : scene.vertices) {
         circles.insert(int(v.mark));
+        // The current vertex is ringed only when it is also the start.
+        if (v.mark == VertexMark::Current && v.ring)
+            circles.insert(int(VertexMark::Start));
         if (v.hinted)
             circles.insert(int(VertexMark::Hint));
     }
