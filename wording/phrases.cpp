@@ -45,9 +45,9 @@ std::string LowerFirst(const std::string& text)
     return lower;
 }
 
-std::string NumberedEdgeName(int from, int to, int number)
+std::string NumberedEdgeName(int from, int to, int number, const VertexNames& names)
 {
-    return EdgeName(from, to) + " (№ " + std::to_string(number) + ")";
+    return names.Edge(from, to) + " (№ " + std::to_string(number) + ")";
 }
 
 std::string JoinedList(const std::vector<std::string>& items)

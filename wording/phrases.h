@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "wording/vertex_names.h"
+
 namespace grafokhod {
 
 // "1 вершина", "2 вершины", "5 вершин", "21 вершина", "111 вершин": the noun
@@ -21,9 +23,9 @@ std::string VerticesText(long long n);
 // sentence continues after a colon.
 std::string LowerFirst(const std::string& text);
 
-// "2–3 (№ 4)": an edge by its ends, as every teaching line names it, and
-// beside them its number in the edge list.
-std::string NumberedEdgeName(int from, int to, int number);
+// "2–3 (№ 4)": an edge by its ends, as every teaching line names it (each
+// as `names` names it), and beside them its number in the edge list.
+std::string NumberedEdgeName(int from, int to, int number, const VertexNames& names = {});
 
 // "a", "a и b", "a, b и c": items joined as a sentence lists them.
 std::string JoinedList(const std::vector<std::string>& items);

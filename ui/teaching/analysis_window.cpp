@@ -27,20 +27,21 @@ constexpr int kShownVertices = 12;
 constexpr int kShownNumbers = 24;
 
 // The verdict as a sentence: the phrase with a capital and a full stop.
-QString verdictText(const Analysis& a)
+QString verdictText(const Analysis& a, const VertexNames& names)
 {
-    const QString phrase = toQString(VerdictPhrase(a));
+    const QString phrase = toQString(VerdictPhrase(a, names));
     return phrase.left(1).toUpper() + phrase.mid(1) + QLatin1Char('.');
 }
 
-// "1 2 3", or "—" for none; past `shown` numbers "… и ещё N".
-QString shortSequence(const std::vector<int>& values, int shown = std::numeric_limits<int>::max())
+// "1 2 3", or "—" for none; past `shown` vertices "… и ещё N".
+QString shortSequence(const std::vector<int>& values, const VertexNames& names,
+                      int shown = std::numeric_limits<int>::max())
 {
     if (values.empty())
         return QStringLiteral("—");
     QStringList texts;
     for (const int value : values)
-        texts << QString::number(value);
+        texts << toQString(names(value));
     return ShortList(texts, shown, QStringLiteral(" "));
 }
 
@@ -195,8 +196,10 @@ void AnalysisWindow::showScene(const TeachingGraph& graph)
     view_->SetScene(std::move(scene));
 }
 
-void AnalysisWindow::showCovering(const Analysis& a, QStringList& wholes)
+void AnalysisWindow::showCovering(const TeachingGraph& graph, QStringList& wholes)
 {
+    const Analysis& a = graph.analysis;
+    const VertexNames names = NamesOf(graph);
     QStringList sentences, whole;
     if (a.components.size() > 1)
         sentences << QStringLiteral("Обойти все рёбра одним маршрутом нельзя, пока части не соединены.");
@@ -206,9 +209,9 @@ void AnalysisWindow::showCovering(const Analysis& a, QStringList& wholes)
         if (!walk || walk->repeat.empty())
             continue;
         // The sentence names the edges, then the route after ": ": each list cut short on its own.
-        const QString sentence = toQString(CoveringSentence(*walk, closed));
+        const QString sentence = toQString(CoveringSentence(*walk, closed, names));
         const QString edges = sentence.left(sentence.lastIndexOf(QStringLiteral(": ")));
-        sentences << ShortenLists(edges, 8) + QStringLiteral(": ") + shortSequence(walk->route, kShownNumbers) +
+        sentences << ShortenLists(edges, 8) + QStringLiteral(": ") + shortSequence(walk->route, names, kShownNumbers) +
                          QLatin1Char('.');
         whole << sentence + QLatin1Char('.');
     }
@@ -228,9 +231,10 @@ void AnalysisWindow::showCovering(const Analysis& a, QStringList& wholes)
 void AnalysisWindow::showTexts(const TeachingGraph& graph)
 {
     const Analysis& a = graph.analysis;
-    verdict_->setText(verdictText(a));
+    const VertexNames names = NamesOf(graph);
+    verdict_->setText(verdictText(a, names));
     QStringList wholes;
-    const QString reason = toQString(ReasonText(a));
+    const QString reason = toQString(ReasonText(a, names));
     showLine(reason_, ShortenLists(reason, kShownVertices), reason, QStringLiteral("Почему: "), wholes);
     const QString example =
         a.verdict == Verdict::Cycle ? QStringLiteral("Пример цикла: ") : QStringLiteral("Пример пути: ");
@@ -239,8 +243,8 @@ void AnalysisWindow::showTexts(const TeachingGraph& graph)
     if (a.example.empty())
         example_->clear();
     else
-        showLine(example_, example + shortSequence(a.example, kShownNumbers), example + shortSequence(a.example), {},
-                 wholes);
+        showLine(example_, example + shortSequence(a.example, names, kShownNumbers),
+                 example + shortSequence(a.example, names), {}, wholes);
     const QString program = QStringLiteral("«Найти эйлеров цикл» выведет: ");
     const QString warns = graph.search.Warns() ? QStringLiteral(" — и предупредит, что граф не эйлеров") : QString();
     const std::vector<int>& sequence = graph.search.sequence;
@@ -249,9 +253,9 @@ void AnalysisWindow::showTexts(const TeachingGraph& graph)
     if (graph.outside)
         program_->clear();
     else
-        showLine(program_, program + shortSequence(sequence, kShownNumbers) + warns,
-                 program + shortSequence(sequence) + warns, {}, wholes);
-    showCovering(a, wholes);
+        showLine(program_, program + shortSequence(sequence, names, kShownNumbers) + warns,
+                 program + shortSequence(sequence, names) + warns, {}, wholes);
+    showCovering(graph, wholes);
     whole_->SetText(wholes.join(QStringLiteral("\n\n")));
     wholeCaption_->setVisible(!wholes.isEmpty());
 }
@@ -273,8 +277,9 @@ void AnalysisWindow::clear()
 void AnalysisWindow::showDegrees(const Analysis& a)
 {
     degrees_->setRowCount(static_cast<int>(a.degrees.size()));
+    const VertexNames names = NamesOf(graph_);
     for (std::size_t v = 0; v < a.degrees.size(); ++v) {
-        auto* number = new QTableWidgetItem(QString::number(v + 1));
+        auto* number = new QTableWidgetItem(toQString(names(static_cast<int>(v) + 1)));
         number->setToolTip(VertexTip(graph_, static_cast<int>(v) + 1));
         auto* degree = new QTableWidgetItem(QString::number(a.degrees[v]));
         if (a.degrees[v] % 2 != 0) {

@@ -380,10 +380,7 @@ void GraphView::drawLabels(QPainter& painter) const
 
 void GraphView::drawVertices(QPainter& painter) const
 {
-    QFont numberFont = font();
-    numberFont.setPixelSize(static_cast<int>(std::lround(geometry_.numberSize)));
-    numberFont.setBold(true);
-    painter.setFont(numberFont);
+    painter.setFont(CircleFont(font(), geometry_));
     const qreal r = geometry_.radius;
     for (std::size_t i = 0; i < scene_.vertices.size(); ++i) {
         const ViewVertex& vertex = scene_.vertices[i];
@@ -398,7 +395,7 @@ void GraphView::drawVertices(QPainter& painter) const
         painter.drawEllipse(at, r, r);
         painter.setPen(vertex.text);
         const QRectF box(at.x() - r * 1.5, at.y() - r, r * 3, r * 2);
-        painter.drawText(box, Qt::AlignCenter, vertex.label);
+        painter.drawText(box, Qt::AlignCenter, geometry_.circleTexts[i]);
     }
     drawTags(painter);
 }

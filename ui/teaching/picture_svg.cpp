@@ -118,7 +118,7 @@ void addVertices(QString& svg, const ViewScene& scene, const SceneGeometry& geom
                               "dominant-baseline=\"central\" fill=\"%4\" data-vertex=\"%5\">%6</text>\n")
                    .arg(number(at.x()), number(at.y()), number(geometry.numberSize), v.text.name())
                    .arg(v.number)
-                   .arg(escaped(v.label));
+                   .arg(escaped(geometry.circleTexts[i]));
     }
     for (const PlacedLabel& t : geometry.tags)
         svg += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"%3\" text-anchor=\"middle\" "

@@ -75,6 +75,14 @@ QFont LabelFont(const QFont& font, const SceneGeometry& geometry)
     return label;
 }
 
+QFont CircleFont(const QFont& font, const SceneGeometry& geometry)
+{
+    QFont numbers = font;
+    numbers.setPixelSize(static_cast<int>(std::lround(geometry.numberSize)));
+    numbers.setBold(true);
+    return numbers;
+}
+
 namespace {
 
 constexpr qreal kBendStep = 13;  // how far each further line on two vertices lies from the straight one
@@ -415,6 +423,17 @@ void layOutMarks(const ViewScene& scene, const PictureScale& scale, SceneGeometr
     }
 }
 
+// Each vertex's label as its circle holds it: a name wider than the circle
+// cut short with "…" (the pointer resting on the vertex tells it whole).
+void fitCircleTexts(const ViewScene& scene, const QFont& font, SceneGeometry& g)
+{
+    const QFontMetricsF metrics(CircleFont(font, g));
+    const qreal room = std::max<qreal>(2 * g.radius * 0.92, metrics.horizontalAdvance(QStringLiteral("99")));
+    for (const ViewVertex& v : scene.vertices)
+        g.circleTexts.push_back(
+            metrics.horizontalAdvance(v.label) <= room ? v.label : metrics.elidedText(v.label, Qt::ElideRight, room));
+}
+
 QRectF boundsOf(const SceneGeometry& g)
 {
     if (g.centres.empty())
@@ -474,6 +493,7 @@ SceneGeometry LayOutScene(const ViewScene& scene, const QFont& font, const Pictu
         g.numberSize = reuse->numberSize;
         g.labelSize = reuse->labelSize;
         g.centres = std::move(reuse->centres);
+        g.circleTexts = std::move(reuse->circleTexts);
         g.edges = std::move(reuse->edges);
         g.trail = std::move(reuse->trail);
         g.courses = std::move(reuse->courses);
@@ -482,6 +502,7 @@ SceneGeometry LayOutScene(const ViewScene& scene, const QFont& font, const Pictu
         layOutLines(scene, scale, g);
         layOutTrail(scene, scale, g);
         g.bounds = boundsOf(g);
+        fitCircleTexts(scene, font, g);
     }
     layOutMarks(scene, scale, g);
     PlaceNumbers(scene, font, g);

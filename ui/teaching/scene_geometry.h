@@ -91,6 +91,7 @@ struct SceneGeometry {
     qreal numberSize = 11;  // the vertex numbers' pixel size
     qreal labelSize = 9;  // the move numbers' pixel size
     std::vector<QPointF> centres;  // of the scene's vertices, in order
+    std::vector<QString> circleTexts;  // their labels as their circles hold them, a long name cut short with "…"
     std::vector<StrokeShape> edges, trail, marks;  // one for each of the scene's
     std::vector<PlacedLabel> labels;
     std::vector<PlacedLabel> tags;  // the pieces' letters beside their vertices
@@ -124,5 +125,7 @@ qreal RingGap(qreal radius);
 
 // The font of the move numbers at the geometry's size.
 QFont LabelFont(const QFont& font, const SceneGeometry& geometry);
+// The font of the vertices' labels in their circles at the geometry's size.
+QFont CircleFont(const QFont& font, const SceneGeometry& geometry);
 
 }  // namespace grafokhod

@@ -34,16 +34,21 @@ void markUnwalked(ViewScene& scene)
 
 }  // namespace
 
-QString NumberList(const std::vector<int>& values, std::size_t limit)
+QString NumberList(const std::vector<int>& values, std::size_t limit, const VertexNames& names)
 {
     if (values.empty())
         return QStringLiteral("—");
     const std::size_t first = values.size() > limit ? values.size() - limit : 0;
     QStringList parts;
     for (std::size_t i = first; i < values.size(); ++i)
-        parts << QString::number(values[i]);
+        parts << QString::fromStdString(names(values[i]));
     const QString text = parts.join(QLatin1Char(' '));
     return first == 0 ? text : QStringLiteral("… %1 (всего %2)").arg(text).arg(values.size());
+}
+
+VertexNames NamesOf(const TeachingGraph& graph)
+{
+    return VertexNames(graph.names.empty() ? nullptr : &graph.names);
 }
 
 QString VertexTip(const TeachingGraph& graph, int v)
@@ -61,10 +66,11 @@ ViewScene PlainScene(const TeachingGraph& graph)
     ViewScene scene;
     for (const auto& [from, to] : graph.search.edges)
         scene.edges.push_back(MarkedLine(EdgeMark::Edge, at(graph, from), at(graph, to), many));
+    const VertexNames names = NamesOf(graph);
     for (int v = 1; v <= graph.shownVertices; ++v) {
         ViewVertex vertex;
         vertex.at = at(graph, v);
-        vertex.label = QString::number(v);
+        vertex.label = QString::fromStdString(names(v));
         vertex.number = v;
         vertex.tip = VertexTip(graph, v);
         MarkCircle(vertex, VertexMark::Plain);
@@ -110,7 +116,7 @@ ViewScene AnalysisScene(const TeachingGraph& graph)
     for (const int v : a.isolated)
         if (v <= graph.shownVertices)
             MarkCircle(vertexOf(scene, v), VertexMark::Isolated);
-    scene.description += AnalysisMarksInWords(a);
+    scene.description += AnalysisMarksInWords(a, NamesOf(graph));
     return scene;
 }
 
@@ -122,7 +128,7 @@ void AddRepeatedEdges(ViewScene& scene, const TeachingGraph& graph, const std::v
             continue;
         scene.marks.push_back(MarkedLine(EdgeMark::Twice, at(graph, a), at(graph, b)));
     }
-    scene.description += RepeatedEdgesInWords(repeat);
+    scene.description += RepeatedEdgesInWords(repeat, NamesOf(graph));
 }
 
 namespace {
