@@ -256,6 +256,10 @@ TEST_P(PicturesRead, EveryNumberByItsOwnLineEveryArrowClearEveryCircleLegible)
     EXPECT_EQ(tally.arrowsOnLines, 0) << faults;
     EXPECT_EQ(tally.numbersOnCircles, 0) << faults;
     EXPECT_EQ(tally.smallCircles, 0);
+    // Where little crowds them, the numbers stand a third of the way from where their moves start.
+    if (GetParam().edges.size() <= 60) {
+        EXPECT_GE(tally.beforeTheMiddle, tally.numbers * 85 / 100);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PicturesRead, testing::ValuesIn(graphRows()),

@@ -16,7 +16,7 @@ namespace {
 // In the order of the enums; the legend lists the marks in kLegendOrder's.
 const LineLook kLines[] = {
     {palette::kGrey, 1.2, Qt::SolidLine, false, "", ""},  // Edge
-    {palette::kBlue, 2.2, Qt::SolidLine, false, "━━", ""},  // Piece
+    {palette::kBlue, 1.9, Qt::SolidLine, false, "──", ""},  // Piece (the thin ones; PieceWidth)
     {palette::kGrey, 1.2, Qt::DotLine, false, "┈┈┈", "ребро, ещё не пройденное (точки)"},  // Unwalked
     {palette::kBlue, 2.6, Qt::SolidLine, true, "━━▶", "пройденное ребро (сплошная линия, стрелка — куда шёл ход)"},
     {palette::kReddishPurple, 2.4, Qt::DashDotLine, false, "━·━", "мост среди непройденных рёбер (штрих-пунктир)"},
@@ -140,6 +140,11 @@ QColor PieceColour(std::size_t i)
     return palette::kPieces[i % std::size(palette::kPieces)];
 }
 
+qreal PieceWidth(std::size_t i)
+{
+    return i % std::size(palette::kPieces) % 2 == 0 ? Look(EdgeMark::Piece).width : 3.0;
+}
+
 QString PieceLetter(std::size_t i)
 {
     static const QString kLetters = QStringLiteral("АБВГДЕЖИКЛМНПРСТУФХЦШЭЮЯ");
@@ -197,7 +202,7 @@ QString LegendOf(const ViewScene& scene, const SceneGeometry& geometry)
         }
     }
     for (const auto& [i, vertices] : piecesOf(scene))
-        items << item(PieceColour(i), "━━",
+        items << item(PieceColour(i), PieceWidth(i) > Look(EdgeMark::Piece).width ? "━━" : "──",
                       QStringLiteral("часть %1: её вершины с буквой %1 (%2)")
                           .arg(PieceLetter(i), vertices.size() > 12
                                                    ? vertices.mid(0, 12).join(' ') + QStringLiteral(" …")

@@ -59,8 +59,11 @@ ViewEdge MarkedLine(EdgeMark mark, const QPointF& from, const QPointF& to, bool 
 void MarkCircle(ViewVertex& vertex, VertexMark mark);
 
 // Piece i (from 0): its tint, never the same as another's up to seven pieces,
-// and its letter ("А", "Б", … then "А2", …), which its vertices carry.
+// its lines' width (every other piece heavy, so that two pieces near in
+// lightness never share a width), and its letter ("А", "Б", … then "А2",
+// …), which its vertices carry.
 QColor PieceColour(std::size_t i);
+qreal PieceWidth(std::size_t i);
 QString PieceLetter(std::size_t i);
 
 // The WCAG contrast ratio of the colour on white paper (1 to 21).

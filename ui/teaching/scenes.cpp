@@ -93,7 +93,7 @@ ViewScene AnalysisScene(const TeachingGraph& graph)
         for (std::size_t i = 0; i < graph.search.edges.size(); ++i) {
             scene.edges[i].mark = EdgeMark::Piece;
             scene.edges[i].colour = PieceColour(piece[graph.search.edges[i].first]);
-            scene.edges[i].width = Look(EdgeMark::Piece).width;
+            scene.edges[i].width = PieceWidth(piece[graph.search.edges[i].first]);
         }
         for (const auto& [v, i] : piece) {
             if (v > graph.shownVertices)
