@@ -143,9 +143,10 @@ void GraphView::mouseMoveEvent(QMouseEvent* event)
 void GraphView::SetScene(ViewScene scene)
 {
     // The zoom follows the vertices; the pictures follow the zoom and the edges.
-    const bool moved = scene.vertices.size() != scene_.vertices.size() ||
-                       !std::equal(scene.vertices.begin(), scene.vertices.end(), scene_.vertices.begin(),
-                                   [](const ViewVertex& a, const ViewVertex& b) { return a.at == b.at; });
+    const bool moved =
+        scene.vertices.size() != scene_.vertices.size() ||
+        !std::equal(scene.vertices.begin(), scene.vertices.end(), scene_.vertices.begin(),
+                    [](const ViewVertex& a, const ViewVertex& b) { return a.at == b.at && a.label == b.label; });
     const bool sameEdges = !moved && scene.edges == scene_.edges;
     const bool sameTrail = sameEdges && scene.trail == scene_.trail;
     if (!sameEdges) {
@@ -165,9 +166,10 @@ void GraphView::SetScene(ViewScene scene)
     if (scene.description != accessibleDescription())
         setAccessibleDescription(scene.description);
     const PictureScale scale = moved ? ScaleFor(scene, QSizeF(size()).expandedTo(minimumSize())) : geometry_.scale;
-    const bool reuse = sameTrail && scale == geometry_.scale && !geometry_.centres.empty();
+    const bool sameLines = sameEdges && scale == geometry_.scale && !geometry_.centres.empty();
+    const Reuse reuse = !sameLines ? Reuse::Nothing : sameTrail ? Reuse::LinesAndTrail : Reuse::Lines;
     scene_ = std::move(scene);
-    SceneGeometry next = LayOutScene(scene_, font(), scale, reuse ? &geometry_ : nullptr);
+    SceneGeometry next = LayOutScene(scene_, font(), scale, reuse, &geometry_);
     geometry_ = std::move(next);
     if (legend_)
         showLegend();
@@ -327,13 +329,16 @@ void GraphView::drawEdges(QPainter& painter, const std::vector<ViewEdge>& edges,
                           std::size_t first, std::size_t last) const
 {
     // Straight edges in runs of the same pen, each run in one call: a
-    // complete graph of 99 vertices has 4,851 of them. Curves and loops one by one.
+    // complete graph of 99 vertices has 4,851 of them. Curves and loops one
+    // by one. Hairlines, the background of a dense picture, go without
+    // antialiasing, which costs most on the longest runs.
     painter.setBrush(Qt::NoBrush);
     last = std::min(last, edges.size());
     QVector<QLineF> run;
     for (std::size_t i = first; i < last; ++i) {
         const ViewEdge& edge = edges[i];
         const QPen pen(edge.colour, edge.width, edge.style, Qt::FlatCap);
+        painter.setRenderHint(QPainter::Antialiasing, edge.width >= kHairline);
         if (!shapes[i].straight()) {
             painter.setPen(pen);
             painter.drawPath(shapes[i].Path());
@@ -348,6 +353,7 @@ void GraphView::drawEdges(QPainter& painter, const std::vector<ViewEdge>& edges,
             run.clear();
         }
     }
+    painter.setRenderHint(QPainter::Antialiasing);
 }
 
 void GraphView::drawLabels(QPainter& painter) const
@@ -378,9 +384,25 @@ void GraphView::drawLabels(QPainter& painter) const
     }
 }
 
-void GraphView::drawVertices(QPainter& painter) const
+const std::vector<QStaticText>& GraphView::circleTexts(const QPainter& painter)
+{
+    if (circleTextsMadeOf_ != geometry_.circleTexts || circleTextsFont_ != painter.font()) {
+        circleTextsMadeOf_ = geometry_.circleTexts;
+        circleTextsFont_ = painter.font();
+        circleTexts_.clear();
+        for (const QString& label : circleTextsMadeOf_) {
+            circleTexts_.emplace_back(label);
+            circleTexts_.back().setTextFormat(Qt::PlainText);
+            circleTexts_.back().prepare(painter.transform(), circleTextsFont_);
+        }
+    }
+    return circleTexts_;
+}
+
+void GraphView::drawVertices(QPainter& painter)
 {
     painter.setFont(CircleFont(font(), geometry_));
+    const std::vector<QStaticText>& texts = circleTexts(painter);
     const qreal r = geometry_.radius;
     for (std::size_t i = 0; i < scene_.vertices.size(); ++i) {
         const ViewVertex& vertex = scene_.vertices[i];
@@ -394,8 +416,8 @@ void GraphView::drawVertices(QPainter& painter) const
         painter.setBrush(vertex.fill);
         painter.drawEllipse(at, r, r);
         painter.setPen(vertex.text);
-        const QRectF box(at.x() - r * 1.5, at.y() - r, r * 3, r * 2);
-        painter.drawText(box, Qt::AlignCenter, geometry_.circleTexts[i]);
+        const QStaticText& text = texts[i];
+        painter.drawStaticText(at - QPointF(text.size().width() / 2, text.size().height() / 2), text);
     }
     drawTags(painter);
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPixmap>
+#include <QStaticText>
 #include <QPointF>
 #include <QTransform>
 #include <QString>
@@ -67,7 +69,8 @@ private:
     void drawEdges(QPainter& painter, const std::vector<ViewEdge>& edges, const std::vector<StrokeShape>& shapes,
                    std::size_t first, std::size_t last) const;
     void drawLabels(QPainter& painter) const;
-    void drawVertices(QPainter& painter) const;
+    void drawVertices(QPainter& painter);
+    const std::vector<QStaticText>& circleTexts(const QPainter& painter);
     void drawTags(QPainter& painter) const;
     void showLegend();
     // The geometry laid out anew at the scale the widget's size gives.
@@ -95,6 +98,10 @@ private:
     QLabel* legend_ = nullptr;
     QString legendNote_;
     std::vector<QPixmap> layers_;
+    // The circles' texts laid out once for all frames, and what they were made from.
+    std::vector<QStaticText> circleTexts_;
+    std::vector<QString> circleTextsMadeOf_;
+    QFont circleTextsFont_;
 };
 
 }  // namespace grafokhod

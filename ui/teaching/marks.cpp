@@ -1,9 +1,9 @@
 #include "ui/teaching/marks.h"
 
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <map>
-#include <set>
 
 #include <QStringList>
 
@@ -175,23 +175,25 @@ std::vector<VertexRing> RingsOf(const ViewVertex& vertex, qreal r)
 
 QString LegendOf(const ViewScene& scene, const SceneGeometry& geometry)
 {
-    std::set<int> lines, circles;
+    // Which marks the picture shows, by their place in the enums.
+    std::array<bool, std::size(kLines)> lines{};
+    std::array<bool, std::size(kCircles)> circles{};
     bool numbered = false;
     for (const LineRef& line : VisibleLines(scene, geometry)) {
-        lines.insert(int(line.edge->mark));
+        lines[static_cast<std::size_t>(line.edge->mark)] = true;
         numbered = numbered || !line.edge->label.isEmpty();
     }
     for (const ViewVertex& v : scene.vertices) {
-        circles.insert(int(v.mark));
+        circles[static_cast<std::size_t>(v.mark)] = true;
         // The current vertex is ringed only when it is also the start.
         if (v.mark == VertexMark::Current && v.ring)
-            circles.insert(int(VertexMark::Start));
+            circles[static_cast<std::size_t>(VertexMark::Start)] = true;
         if (v.hinted)
-            circles.insert(int(VertexMark::Hint));
+            circles[static_cast<std::size_t>(VertexMark::Hint)] = true;
     }
     QStringList items;
     for (const LegendItem& entry : kLegendOrder) {
-        if (!(entry.line ? lines : circles).count(entry.mark))
+        if (!(entry.line ? lines : circles)[static_cast<std::size_t>(entry.mark)])
             continue;
         if (entry.line) {
             const LineLook& look = kLines[entry.mark];

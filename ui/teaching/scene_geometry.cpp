@@ -484,26 +484,29 @@ std::vector<LineRef> VisibleLines(const ViewScene& scene, const SceneGeometry& g
     return shown;
 }
 
-SceneGeometry LayOutScene(const ViewScene& scene, const QFont& font, const PictureScale& scale, SceneGeometry* reuse)
+SceneGeometry LayOutScene(const ViewScene& scene, const QFont& font, const PictureScale& scale, Reuse reuse,
+                          SceneGeometry* earlier)
 {
     SceneGeometry g;
     g.scale = scale;
-    if (reuse) {
-        g.radius = reuse->radius;
-        g.numberSize = reuse->numberSize;
-        g.labelSize = reuse->labelSize;
-        g.centres = std::move(reuse->centres);
-        g.circleTexts = std::move(reuse->circleTexts);
-        g.edges = std::move(reuse->edges);
-        g.trail = std::move(reuse->trail);
-        g.courses = std::move(reuse->courses);
-        g.bounds = reuse->bounds;
+    if (earlier && reuse != Reuse::Nothing) {
+        g.radius = earlier->radius;
+        g.numberSize = earlier->numberSize;
+        g.labelSize = earlier->labelSize;
+        g.centres = std::move(earlier->centres);
+        g.circleTexts = std::move(earlier->circleTexts);
+        g.edges = std::move(earlier->edges);
+        g.courses = std::move(earlier->courses);
+        g.bounds = earlier->bounds;
     } else {
         layOutLines(scene, scale, g);
-        layOutTrail(scene, scale, g);
         g.bounds = boundsOf(g);
         fitCircleTexts(scene, font, g);
     }
+    if (earlier && reuse == Reuse::LinesAndTrail)
+        g.trail = std::move(earlier->trail);
+    else
+        layOutTrail(scene, scale, g);
     layOutMarks(scene, scale, g);
     PlaceNumbers(scene, font, g);
     return g;

@@ -102,12 +102,16 @@ struct SceneGeometry {
     std::shared_ptr<const Courses> courses;
 };
 
+// What of an earlier geometry a new one may take over: nothing, the
+// circles and the graph's edges (the same vertices and edges at the same
+// scale), or the trail as well (the same trail too).
+enum class Reuse { Nothing, Lines, LinesAndTrail };
+
 // The geometry of scene at scale; font gives the family the numbers are set
-// in. `reuse`, when given, is the geometry of a scene with the same
-// vertices, edges and trail at the same scale: its circles and lines are
-// moved into the result instead of being laid out again.
+// in. What `reuse` allows is moved out of `earlier` instead of being laid
+// out again.
 SceneGeometry LayOutScene(const ViewScene& scene, const QFont& font, const PictureScale& scale = {},
-                          SceneGeometry* reuse = nullptr);
+                          Reuse reuse = Reuse::Nothing, SceneGeometry* earlier = nullptr);
 
 // A line of the picture: which list it is in and where.
 struct LineRef {

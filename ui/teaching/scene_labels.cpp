@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <unordered_map>
 
 #include "layout/geometry.h"
 #include "ui/teaching/marks.h"
@@ -58,15 +59,35 @@ qreal distanceBetween(const QLineF& a, const QLineF& b)
     return std::min({distanceTo(a.p1(), b), distanceTo(a.p2(), b), distanceTo(b.p1(), a), distanceTo(b.p2(), a)});
 }
 
+// Whether p lies inside the triangle (on the same side of each of its sides).
+bool insideTriangle(const QPointF& p, const std::vector<QPointF>& t)
+{
+    const auto side = [&](const QPointF& a, const QPointF& b) {
+        return (b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x());
+    };
+    const qreal s1 = side(t[0], t[1]), s2 = side(t[1], t[2]), s3 = side(t[2], t[0]);
+    return (s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0);
+}
+
 // The distance between a segment and a filled triangle.
 qreal distanceToTriangle(const QLineF& segment, const std::vector<QPointF>& corners)
 {
-    if (QPolygonF(QVector<QPointF>(corners.begin(), corners.end())).containsPoint(segment.p1(), Qt::OddEvenFill))
+    if (insideTriangle(segment.p1(), corners))
         return 0;
     qreal nearest = 1e9;
     for (std::size_t i = 0; i < corners.size(); ++i)
         nearest = std::min(nearest, distanceBetween(segment, QLineF(corners[i], corners[(i + 1) % corners.size()])));
     return nearest;
+}
+
+QRectF boundsOf(const std::vector<QPointF>& points)
+{
+    qreal left = points.front().x(), right = left, top = points.front().y(), bottom = top;
+    for (const QPointF& p : points) {
+        left = std::min(left, p.x()), right = std::max(right, p.x());
+        top = std::min(top, p.y()), bottom = std::max(bottom, p.y());
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
 struct Segment {
@@ -75,11 +96,56 @@ struct Segment {
     int course;
 };
 
+// The vertices' circles (centre, radius with its rings) in square cells as
+// wide as the widest circle: a box looks only at the circles of the cells
+// it meets, a picture of 99 vertices being asked thousands of times a frame.
+class CircleIndex {
+public:
+    void Build(std::vector<std::pair<QPointF, qreal>> circles)
+    {
+        circles_ = std::move(circles);
+        for (const auto& circle : circles_)
+            widest_ = std::max(widest_, circle.second);
+        cell_ = std::max<qreal>(2 * widest_, 1);
+        for (std::size_t i = 0; i < circles_.size(); ++i)
+            cells_[keyOf(circles_[i].first)].push_back(i);
+    }
+    // Calls visit(centre, radius) for every circle that may meet the box.
+    template <typename Visit> void Near(const QRectF& box, Visit&& visit) const
+    {
+        const QRectF wide = box.adjusted(-widest_, -widest_, widest_, widest_);
+        const auto [left, top] = cellOf(wide.topLeft());
+        const auto [right, bottom] = cellOf(wide.bottomRight());
+        for (long long x = left; x <= right; ++x)
+            for (long long y = top; y <= bottom; ++y) {
+                const auto found = cells_.find(x * kRow + y);
+                if (found != cells_.end())
+                    for (const std::size_t i : found->second)
+                        visit(circles_[i].first, circles_[i].second);
+            }
+    }
+
+private:
+    static constexpr long long kRow = 1 << 20;
+    std::pair<long long, long long> cellOf(const QPointF& p) const
+    {
+        return {static_cast<long long>(std::floor(p.x() / cell_)), static_cast<long long>(std::floor(p.y() / cell_))};
+    }
+    long long keyOf(const QPointF& p) const
+    {
+        const auto [x, y] = cellOf(p);
+        return x * kRow + y;
+    }
+    std::vector<std::pair<QPointF, qreal>> circles_;
+    std::unordered_map<long long, std::vector<std::size_t>> cells_;
+    qreal widest_ = 0, cell_ = 1;
+};
+
 // What the numbers and arrowheads keep clear of, in picture units.
 struct Clearances {
     qreal pixel = 1;  // picture units to a screen pixel at the opening size
     QRectF bounds;
-    std::vector<std::pair<QPointF, qreal>> circles;  // centre, radius with its rings
+    CircleIndex circles;
     std::vector<Segment> lines;  // of the lines a number may be read as belonging to
     std::vector<QPointF> crossings;  // between two of those lines
     std::vector<QRectF> boxes;  // numbers, arrowheads and letters placed so far
@@ -95,7 +161,7 @@ struct Clearances {
     }
     qreal nearestOther(const std::vector<QPointF>& triangle, int course, qreal reach) const
     {
-        const QRectF around = QPolygonF(QVector<QPointF>(triangle.begin(), triangle.end())).boundingRect();
+        const QRectF around = boundsOf(triangle);
         qreal nearest = reach;
         for (const Segment& s : lines)
             if (s.course != course && s.box.intersects(around.adjusted(-nearest, -nearest, nearest, nearest)))
@@ -105,11 +171,11 @@ struct Clearances {
     int circlesUnder(const QRectF& box) const
     {
         int count = 0;
-        for (const auto& [centre, r] : circles) {
+        circles.Near(box, [&](const QPointF& centre, qreal r) {
             const QPointF near(std::clamp(centre.x(), box.left(), box.right()),
                                std::clamp(centre.y(), box.top(), box.bottom()));
             count += length(near - centre) < r;
-        }
+        });
         return count;
     }
     int boxesUnder(const QRectF& box) const
@@ -178,11 +244,13 @@ Clearances clearancesOf(const ViewScene& scene, const SceneGeometry& g)
     c.pixel = 1 / g.scale.screen;
     c.bounds = g.bounds;
     const qreal gap = RingGap(g.radius);
+    std::vector<std::pair<QPointF, qreal>> circles;
     for (std::size_t i = 0; i < scene.vertices.size(); ++i) {
         const ViewVertex& v = scene.vertices[i];
         const qreal rings = (v.ring ? gap + 0.8 : 0) + (v.hinted ? gap + 1.6 : 0);
-        c.circles.emplace_back(g.centres[i], g.radius + rings + 1.5);
+        circles.emplace_back(g.centres[i], g.radius + rings + 1.5);
     }
+    c.circles.Build(std::move(circles));
     addLines(c, scene, g);
     return c;
 }
@@ -215,11 +283,14 @@ constexpr double kUnclear = 1e8;  // a score from here on: no line or leader cle
 
 // How a box serves as a number whose own line (or leader) lies ownDistance
 // from the box's middle.
-double scoreOf(const Clearances& c, const QRectF& box, qreal ownDistance, int course, int order)
+// A place already known to be worse than `bound` is not looked at further.
+double scoreOf(const Clearances& c, const QRectF& box, qreal ownDistance, int course, int order, double bound = 1e300)
 {
     const QRectF padded = box.adjusted(-1, -1, 1, 1);
     const int covered = c.boxesUnder(padded);
     const int circles = c.circlesUnder(padded);
+    if (circles * 1e12 + covered * 1e14 >= bound)
+        return bound;
     const qreal cap = ownDistance + 40 * c.pixel;
     const qreal clear = (c.nearestOther(box.center(), course, cap) - ownDistance) / c.pixel;
     double score = clear >= kNumberClearance ? 0 : kUnclear + (40 - clear) * 1e5;
@@ -278,7 +349,7 @@ Place placeOnLine(const StrokeShape& shape, const QSizeF& size, const Clearances
                 continue;
             const qreal t = places[k];
             const QRectF box = boxAt(shape.At(t) + across(shape, t) * kAside[a] * size.height(), size);
-            const double score = scoreOf(c, box, distanceTo(box.center(), own), shape.course, order);
+            const double score = scoreOf(c, box, distanceTo(box.center(), own), shape.course, order, best.score);
             if (score < best.score)
                 best = {box, t, {}, score};
             if (score < 1e4)
@@ -304,8 +375,8 @@ QPointF exitPoint(const QRectF& box, const QPointF& p)
 double leaderCost(const Clearances& c, const QLineF& leader, int course)
 {
     int through = 0, crossings = 0;
-    for (const auto& [centre, r] : c.circles)
-        through += distanceTo(centre, leader) < r;
+    c.circles.Near(QRectF(leader.p1(), leader.p2()).normalized(),
+                   [&](const QPointF& centre, qreal r) { through += distanceTo(centre, leader) < r; });
     for (const QRectF& box : c.boxes)
         through += Clearances::meetsBox(leader, box);
     for (const Segment& s : c.lines)
@@ -333,8 +404,9 @@ Place placeWithLeader(const StrokeShape& shape, const QSizeF& size, const Cleara
                     continue;
                 const QRectF box = boxAt(target + across(shape, t) * side * reach * size.height(), size);
                 const QLineF leader(exitPoint(box, target), target);
-                const double score = scoreOf(c, box, distanceTo(box.center(), leader), shape.course, order++) +
-                                     leaderCost(c, leader, shape.course);
+                const double score =
+                    scoreOf(c, box, distanceTo(box.center(), leader), shape.course, order++, best.score) +
+                    leaderCost(c, leader, shape.course);
                 if (score < best.score)
                     best = {box, t, leader, score};
             }
@@ -357,7 +429,7 @@ Place placeLabel(const StrokeShape& shape, const QSizeF& size, const Clearances&
 
 QRectF arrowBox(const std::vector<QPointF>& corners)
 {
-    return QPolygonF(QVector<QPointF>(corners.begin(), corners.end())).boundingRect();
+    return boundsOf(corners);
 }
 
 // Where along the line an arrowhead may go, best first: just past the
@@ -380,16 +452,17 @@ std::vector<qreal> arrowPlaces(const StrokeShape& shape, const Place& label)
 
 // An arrowhead of `length` with its middle at t, and how well it serves there: lower is better.
 std::pair<Arrowhead, double> arrowAt(const StrokeShape& shape, qreal t, qreal length, const QColor& colour,
-                                     const Clearances& c)
+                                     const Clearances& c, double bound)
 {
     const Arrowhead arrow{shape.At(t) + shape.Along(t) * (length / 2), shape.Along(t), colour, {}, length};
     const std::vector<QPointF> corners = arrow.Corners();
     const QRectF box = arrowBox(corners).adjusted(-1, -1, 1, 1);
+    const double covered = (c.boxesUnder(box) + c.circlesUnder(box)) * 1e9;
+    if (covered >= bound)
+        return {arrow, bound};
     const qreal cap = 20 * c.pixel;
     const qreal clear = c.nearestOther(corners, shape.course, cap) / c.pixel;
-    const double score =
-        (clear >= kArrowClearance ? 0 : 1e6 + (20 - clear) * 1e4) + (c.boxesUnder(box) + c.circlesUnder(box)) * 1e9;
-    return {arrow, score};
+    return {arrow, (clear >= kArrowClearance ? 0 : 1e6 + (20 - clear) * 1e4) + covered};
 }
 
 // The arrowhead of a move whose number sits at label: the first place along
@@ -401,7 +474,7 @@ Arrowhead placeArrow(const StrokeShape& shape, const Place& label, const QColor&
     const std::vector<qreal> places = arrowPlaces(shape, label);
     for (const qreal length : {Arrowhead::kArrowLength, Arrowhead::kSmallArrowLength, Arrowhead::kSmallestArrowLength})
         for (std::size_t k = 0; k < places.size(); ++k) {
-            auto candidate = arrowAt(shape, places[k], length, colour, c);
+            auto candidate = arrowAt(shape, places[k], length, colour, c, best.second);
             candidate.second += static_cast<double>(k) + (length < Arrowhead::kArrowLength ? 1e3 : 0);
             if (candidate.second < best.second)
                 best = candidate;
