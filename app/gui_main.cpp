@@ -16,7 +16,6 @@
 #include "cli/command_line.h"
 #include "cli/export_mode.h"
 #include "cli/generate_mode.h"
-#include "cli/teaching_input.h"
 #include "cli/render_mode.h"
 #include "script/script_mode.h"
 #include "ui/help/form2.h"
@@ -102,7 +101,6 @@ int runWindow(const grafokhod::CommandLine& line, int argc, char** argv)
     screenBoxes.SetParent(&form1);
     grafokhod::TForm2 form2;
     form1.SetHelpWindow(&form2);
-    form1.SetTeachingGraphReader(grafokhod::ReadTeachingGraphFile);
     form1.show();
 
     if (scripted)

@@ -4,12 +4,16 @@
 // that the others start without loading Qt's GUI libraries.
 #include <csignal>
 #include <iostream>
+#include <new>
 #include <optional>
 
 #include "cli/cycle_modes.h"
 #include "cli/command_line.h"
+#include "cli/de_bruijn_mode.h"
 #include "cli/explain_modes.h"
+#include "cli/failure.h"
 #include "cli/import_mode.h"
+#include "cli/standard_streams.h"
 #include "gui_loader.h"
 
 namespace {
@@ -36,6 +40,8 @@ std::optional<int> runBatchMode(const grafokhod::CommandLine& line)
         return grafokhod::RunFleury(line, std::cout, std::cerr);
     case Mode::Import:
         return grafokhod::RunImport(line, std::cerr);
+    case Mode::DeBruijn:
+        return grafokhod::RunDeBruijn(line, std::cout, std::cerr);
     case Mode::Render:
     case Mode::Export:
     case Mode::Generate:
@@ -53,11 +59,21 @@ int main(int argc, char** argv)
     // A write beyond a file-size limit must fail as "Disk full", not end the program.
     std::signal(SIGXFSZ, SIG_IGN);
 
-    const std::optional<grafokhod::CommandLine> line =
-        grafokhod::ParseOrSay(grafokhod::ProgramArguments(argc, argv), std::cerr);
-    if (!line)
-        return 2;
-    if (const std::optional<int> status = runBatchMode(*line))
-        return *status;
-    return grafokhod::RunGuiMain(argc, argv);
+    // Every form's output is checked: a write that failed (a full disk, a
+    // closed descriptor) or a read that failed ends with its line and status 2.
+    // Static, so that it also flushes when something calls exit().
+    static grafokhod::StandardStreams streams;
+    // Memory that runs out ends a form with one line and status 2 (a form
+    // that reads files says which file it was reading).
+    try {
+        const std::optional<grafokhod::CommandLine> line =
+            grafokhod::ParseOrSay(grafokhod::ProgramArguments(argc, argv), std::cerr);
+        if (!line)
+            return 2;
+        if (const std::optional<int> status = runBatchMode(*line))
+            return streams.Finish(*status, std::cerr);
+        return streams.Finish(grafokhod::RunGuiMain(argc, argv), std::cerr);
+    } catch (const std::bad_alloc&) {
+        return streams.Finish(grafokhod::SayOutOfMemory(std::cerr), std::cerr);
+    }
 }

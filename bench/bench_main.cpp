@@ -6,43 +6,51 @@
 //   - a jump of the step player and a move of the practice on K99, each
 //     with its whole frame drawn;
 //   - the cycle search's time per edge from 10,000 to 1,000,000 edges;
+//   - --explain --json over 1,000 graph files, and over 1,000 directed
+//     graphs, against NetworkX doing the same work;
 //   - start-up to the shown window against a minimal Qt Widgets program.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QFile>
 #include <QProcess>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sched.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 
-#include "script/script_mode.h"
 #include "bench/synthetic.h"
+#include "editing/refresh_steps.h"
+#include "exchange/exchange.h"
+#include "files/gph_file.h"
 #include "graph/bridges.h"
 #include "graph/cycle_search.h"
+#include "graph/exercises.h"
 #include "graph/fleury.h"
 #include "graph/route_inspection.h"
-#include "exchange/exchange.h"
-#include "graph/exercises.h"
 #include "layout/graph_layout.h"
-#include "files/gph_file.h"
-#include "editing/layout.h"
+#include "script/script_mode.h"
 #include "ui/help/form2.h"
 #include "ui/main/form1.h"
-#include "ui/teaching/teaching_windows.h"
+#include "ui/teaching/analysis_window.h"
+#include "ui/teaching/check_window.h"
+#include "ui/style/style.h"
 #include "ui/teaching/player_window.h"
 #include "ui/teaching/practice_window.h"
-#include "ui/style/style.h"
+#include "ui/teaching/teaching_windows.h"
 
 namespace {
 
@@ -260,6 +268,128 @@ void PracticeMoveOnK99(benchmark::State& state)
 }
 BENCHMARK(PracticeMoveOnK99)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// A file as large as a file may hold: kMostEdges edges of one random closed
+// walk over 30 vertices (each pair joined by a hundred-odd parallel curves),
+// as an edge list; the walk is its Euler cycle.
+struct FileLimitFile {
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("walk.txt"));
+    std::string walk;  // the answer: every vertex of the closed walk, kMostEdges + 1 numbers
+
+    FileLimitFile()
+    {
+        std::mt19937 random(30);
+        std::vector<int> at = {1};
+        while (at.size() < kMostEdges) {
+            const int next = 1 + static_cast<int>(random() % 30);
+            if (next != at.back())
+                at.push_back(next);
+        }
+        if (at.back() == 1)
+            at.back() = at[at.size() - 2] == 2 ? 3 : 2;
+        at.push_back(1);
+        std::string edges;
+        for (std::size_t k = 0; k + 1 < at.size(); ++k)
+            edges += std::to_string(at[k]) + " " + std::to_string(at[k + 1]) + "\n";
+        for (std::size_t k = 0; k < at.size(); ++k)
+            walk += (k ? " " : "") + std::to_string(at[k]);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(edges.data(), static_cast<qint64>(edges.size()));
+    }
+};
+
+// A fresh main window that opens that file for analysis as a person does,
+// through "Открыть для разбора…" and its dialog.
+struct FileLimitWindows {
+    ScriptBoxes boxes;
+    TApplication app{QStringLiteral("grafokhod"), &boxes};
+    TForm1 form{app};
+
+    explicit FileLimitWindows(const FileLimitFile& file) { boxes.QueueAnswer(file.path); }
+    void open()
+    {
+        form.N13->trigger();
+        QCoreApplication::processEvents();  // the analysis window shown and drawn
+    }
+};
+
+// "Открыть для разбора…" on that file, from a window that has shown no
+// teaching window yet: read, laid out, analysed, the analysis window made,
+// shown and drawn.
+void OpenForAnalysisAtFileLimit(benchmark::State& state)
+{
+    const FileLimitFile file;
+    std::size_t edges = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto windows = std::make_unique<FileLimitWindows>(file);
+        state.ResumeTiming();
+        windows->open();
+        windows->form.Teaching().Analysis().repaint();
+        state.PauseTiming();
+        edges = windows->form.Teaching().Graph().search.edges.size();
+        windows.reset();
+        state.ResumeTiming();
+    }
+    if (edges != kMostEdges)
+        state.SkipWithError("the file did not open");
+}
+BENCHMARK(OpenForAnalysisAtFileLimit)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// "Проверить ответ" on that graph, its frame drawn: range 0 the whole Euler
+// cycle (kMostEdges + 1 numbers), range 1 the answer "1 2".
+void CheckAnswerAtFileLimit(benchmark::State& state)
+{
+    const FileLimitFile file;
+    FileLimitWindows windows(file);
+    windows.open();
+    windows.form.N10->trigger();
+    CheckWindow& check = windows.form.Teaching().Check();
+    check.Answer()->setText(QString::fromStdString(state.range(0) == 0 ? file.walk : std::string("1 2")));
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        check.CheckAnswer();
+        check.repaint();
+    }
+    if (!check.Last() || check.Last()->check.correct != (state.range(0) == 0))
+        state.SkipWithError("the answer was not checked as it should be");
+}
+BENCHMARK(CheckAnswerAtFileLimit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The step player and "Тренировка" on that graph: one step on from the
+// middle of the walk, one move of a student's walk along the Euler cycle
+// from its start, each with its frame.
+void StepAndMoveAtFileLimit(benchmark::State& state)
+{
+    const FileLimitFile file;
+    FileLimitWindows windows(file);
+    windows.open();
+    PlayerWindow& player = windows.form.Teaching().Player();
+    PracticeWindow& practice = windows.form.Teaching().Practice();
+    const bool step = state.range(0) == 0;
+    (step ? windows.form.N9 : windows.form.N12)->trigger();
+    std::vector<int> walk;
+    for (const QString& v : QString::fromStdString(file.walk).split(QLatin1Char(' ')))
+        walk.push_back(v.toInt());
+    if (step)
+        player.GoToStep(static_cast<long long>(player.Steps() / 2));
+    else
+        practice.ClickVertex(walk[0]);
+    QCoreApplication::processEvents();
+    std::size_t next = 1;
+    for (auto _ : state) {
+        if (step) {
+            player.GoToStep(static_cast<long long>(player.Step()) + 1);
+            player.repaint();
+        } else {
+            practice.ClickVertex(walk[next++]);
+            practice.repaint();
+        }
+    }
+}
+BENCHMARK(StepAndMoveAtFileLimit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // Start-up to the shown window and out again, as a process on the offscreen
 // platform: the program (an empty script shows the windows and ends) against
 // a minimal Qt Widgets program doing the same.
@@ -381,6 +511,71 @@ void NetworkXThousandFiles(benchmark::State& state)
 }
 BENCHMARK(NetworkXThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same over 1,000 random directed graphs, edge lists read with
+// --directed: 5 to 99 vertices, each ordered pair an arc with a probability
+// drawn from 0.05 to 0.5; against NetworkX doing the same work on a
+// MultiDiGraph (bench/networkx_explain_directed.py).
+class DirectedFiles {
+public:
+    DirectedFiles()
+    {
+        std::mt19937 random(2000);
+        const auto chance = [&random] { return static_cast<double>(random()) / static_cast<double>(random.max()); };
+        for (int i = 0; i < 1000; ++i) {
+            const int n = 5 + static_cast<int>(random() % 95);
+            const double density = 0.05 + 0.45 * chance();
+            std::string arcs;
+            for (int tail = 1; tail <= n; ++tail)
+                for (int head = 1; head <= n; ++head)
+                    if (tail != head && chance() < density)
+                        arcs += std::to_string(tail) + " " + std::to_string(head) + "\n";
+            const QString path = folder_.filePath(QStringLiteral("%1.txt").arg(i, 4, 10, QLatin1Char('0')));
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly))
+                std::abort();
+            file.write(QByteArray::fromStdString(arcs + std::to_string(n) + "\n"));
+            files_ << path;
+        }
+    }
+    const QStringList& Files() const { return files_; }
+
+private:
+    QTemporaryDir folder_;
+    QStringList files_;
+};
+
+const QStringList& directedFiles()
+{
+    static const DirectedFiles files;
+    return files.Files();
+}
+
+void ExplainThousandDirectedFiles(benchmark::State& state)
+{
+    runProcess(state, QStringLiteral(GRAFOKHOD_BINARY),
+               QStringList{QStringLiteral("--explain"), QStringLiteral("--json"), QStringLiteral("--directed")} +
+                   directedFiles(),
+               1);
+}
+BENCHMARK(ExplainThousandDirectedFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void ExplainThousandDirectedFilesOneCore(benchmark::State& state)
+{
+    runProcess(state, QStringLiteral("taskset"),
+               QStringList{QStringLiteral("-c"), QString::number(firstAllowedCore()), QStringLiteral(GRAFOKHOD_BINARY),
+                           QStringLiteral("--explain"), QStringLiteral("--json"), QStringLiteral("--directed")} +
+                   directedFiles(),
+               1);
+}
+BENCHMARK(ExplainThousandDirectedFilesOneCore)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void NetworkXThousandDirectedFiles(benchmark::State& state)
+{
+    runProcess(state, QString::fromLatin1(kDebianPython),
+               QStringList{QStringLiteral(NETWORKX_DIRECTED_SCRIPT)} + directedFiles());
+}
+BENCHMARK(NetworkXThousandDirectedFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // Thirty variants of six exercises with their laid-out pictures, the worksheet, its key and the quiz bank.
 void WorksheetsThirtyVariants(benchmark::State& state)
 {
@@ -392,6 +587,8 @@ void WorksheetsThirtyVariants(benchmark::State& state)
                {QStringLiteral("--generate"), QStringLiteral("6"), QStringLiteral("--seed"), QStringLiteral("1"),
                 QStringLiteral("--variants"), QStringLiteral("30"), QStringLiteral("--pdf"), QStringLiteral("--moodle"),
                 QStringLiteral("--out"), out});
+    // The question bank's size: a default Moodle server takes uploads of 2 MB.
+    state.counters["quiz_xml_bytes"] = static_cast<double>(QFileInfo(out + QStringLiteral("/quiz.xml")).size());
 }
 BENCHMARK(WorksheetsThirtyVariants)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -671,6 +868,14 @@ int main(int argc, char** argv)
         "core %.0f ms, %.1f times\n",
         explained * 1e3, networkxVersion().toUtf8().constData(), networkx * 1e3, networkx / explained, oneCore * 1e3,
         networkx / oneCore);
+    const double directed = seconds("ExplainThousandDirectedFiles/iterations:5");
+    const double directedOneCore = seconds("ExplainThousandDirectedFilesOneCore/iterations:5");
+    const double networkxDirected = seconds("NetworkXThousandDirectedFiles/iterations:3");
+    std::printf("--explain --json --directed over 1,000 directed files (5-99 vertices, densities 0.05-0.5): %.0f ms; "
+                "NetworkX %s on MultiDiGraphs, both walks along the arrows by network simplex, %.0f ms; %.1f times "
+                "faster (target 100); held to one core %.0f ms, %.1f times\n",
+                directed * 1e3, networkxVersion().toUtf8().constData(), networkxDirected * 1e3,
+                networkxDirected / directed, directedOneCore * 1e3, networkxDirected / directedOneCore);
     const double explainK99 = seconds("ExplainK99Process/iterations:40");
     const double cycleK99 = seconds("CycleK99Process/iterations:40");
     std::printf("--explain of K99 as a process: %.1f ms; --cycle %.1f ms; ratio %.2f (target 1.1)\n", explainK99 * 1e3,
@@ -694,6 +899,17 @@ int main(int argc, char** argv)
     printLayoutFigures();
     std::printf("Thirty variants of six exercises with pictures, worksheet and key: %.0f ms (target 5,000 ms)\n",
                 seconds("WorksheetsThirtyVariants/iterations:1") * 1e3);
+    std::printf("\"Открыть для разбора…\" on %zu edges (a random closed walk over 30 vertices), the analysis window "
+                "drawn: %.0f ms (target 1,000 ms)\n",
+                kMostEdges, seconds("OpenForAnalysisAtFileLimit/iterations:3") * 1e3);
+    std::printf("\"Проверить ответ\" on that graph: its Euler cycle of %zu numbers %.0f ms, the answer \"1 2\" %.0f ms "
+                "(target 1,000 ms)\n",
+                kMostEdges + 1, seconds("CheckAnswerAtFileLimit/0/iterations:3") * 1e3,
+                seconds("CheckAnswerAtFileLimit/1/iterations:3") * 1e3);
+    std::printf("On that graph a step of the step player from the middle of its walk: %.0f ms; a move of "
+                "\"Тренировка\": %.0f ms\n",
+                seconds("StepAndMoveAtFileLimit/0/iterations:3") * 1e3,
+                seconds("StepAndMoveAtFileLimit/1/iterations:3") * 1e3);
     const double program = seconds("StartupProgram/iterations:30");
     const double minimal = seconds("StartupMinimalWidgets/iterations:30");
     std::printf("Start-up to the shown window: %.1f ms; minimal Qt Widgets program %.1f ms; ratio %.2f (target 1.2)\n",

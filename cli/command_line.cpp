@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "editing/layout.h"
+#include "editing/refresh_steps.h"
 #include "exchange/formats.h"
+#include "files/gph_file.h"
+#include "graph/de_bruijn.h"
 #include "graph/exercises.h"
+#include "wording/command_line_errors.h"
+#include "wording/material_text.h"
 
 namespace grafokhod {
 
@@ -65,7 +69,13 @@ const OptionSpec kGenerate{{QStringLiteral("generate")},
 const OptionSpec kJson{{QStringLiteral("json")}, nullptr, "С --explain и --check: по объекту JSON в строке."};
 const OptionSpec kRotation{
     {QStringLiteral("rotation")}, "R", "С --render и --export: положение ползунка, 0..628 (по умолчанию 0)."};
-const OptionSpec kOut{{QStringLiteral("out")}, "ПАПКА", "С --generate: папка для упражнений."};
+const OptionSpec kOut{{QStringLiteral("out")},
+                      "ПАПКА",
+                      "С --generate: папка для упражнений; с --de-bruijn: файл .dot или .gv для графа де Брёйна."};
+const OptionSpec kDeBruijn{{QStringLiteral("de-bruijn")},
+                           "K",
+                           "Напечатать последовательность де Брёйна для K символов (цифр 0..K−1) и слов длины N: "
+                           "эйлеров цикл графа де Брёйна (в нём K^(N−1) вершин, не больше 99)."};
 const OptionSpec kSeed{
     {QStringLiteral("seed")}, "S", "С --generate: начальное число (0..4294967295); одно и то же даёт те же файлы."};
 const OptionSpec kVertices{
@@ -90,15 +100,20 @@ const OptionSpec kUndirected{{QStringLiteral("undirected")},
                              nullptr,
                              "С --import, --explain, --check, --export и --fleury: ориентированный граф читается без "
                              "направлений рёбер."};
+const OptionSpec kDirected{{QStringLiteral("directed")},
+                           nullptr,
+                           "С --explain, --check и --export: каждое ребро читается как стрелка из первой вершины во "
+                           "вторую (в матрице CSV — из вершины строки в вершину столбца, матрица может быть "
+                           "несимметричной)."};
 const OptionSpec kSubdivide{{QStringLiteral("subdivide")},
                             nullptr,
                             "С --import: каждое повторное ребро u–v проводится через новую вершину (u–x–v), повторная "
                             "петля у u — через две (u–x–y–u)."};
 
-const OptionSpec* const kAllOptions[] = {&kHelp,       &kVersion,   &kScript,   &kCycle,  &kTrace,    &kFleury,
-                                         &kRender,     &kExplain,   &kCheck,    &kExport, &kImport,   &kGenerate,
-                                         &kJson,       &kRotation,  &kOut,      &kSeed,   &kVertices, &kVerdict,
-                                         &kUndirected, &kSubdivide, &kVariants, &kPdf,    &kMoodle,   &kTitle};
+const OptionSpec* const kAllOptions[] = {
+    &kHelp,    &kVersion,    &kScript,   &kCycle,     &kTrace,    &kFleury,   &kRender, &kExplain, &kCheck,
+    &kExport,  &kImport,     &kGenerate, &kDeBruijn,  &kJson,     &kRotation, &kOut,    &kSeed,    &kVertices,
+    &kVerdict, &kUndirected, &kDirected, &kSubdivide, &kVariants, &kPdf,      &kMoodle, &kTitle};
 
 // A mode: its option, the options that may go with it and its positional arguments.
 struct ModeSpec {
@@ -116,9 +131,9 @@ const ModeSpec kModes[] = {
     {&kTrace, Mode::Trace, {}, 0, 0, ""},
     {&kFleury, Mode::Fleury, {&kUndirected}, 0, 0, ""},
     {&kRender, Mode::Render, {&kRotation}, 1, 1, "ВЫХОД.png"},
-    {&kExplain, Mode::Explain, {&kJson, &kUndirected}, 1, -1, "ФАЙЛ"},
-    {&kCheck, Mode::Check, {&kJson, &kUndirected}, 0, -1, ""},
-    {&kExport, Mode::Export, {&kRotation, &kUndirected}, 1, 1, "ВЫХОД"},
+    {&kExplain, Mode::Explain, {&kJson, &kUndirected, &kDirected}, 1, -1, "ФАЙЛ"},
+    {&kCheck, Mode::Check, {&kJson, &kUndirected, &kDirected}, 0, -1, ""},
+    {&kExport, Mode::Export, {&kRotation, &kUndirected, &kDirected}, 1, 1, "ВЫХОД"},
     {&kImport, Mode::Import, {&kUndirected, &kSubdivide}, 1, 1, "ВЫХОД.gph"},
     {&kGenerate,
      Mode::Generate,
@@ -126,13 +141,14 @@ const ModeSpec kModes[] = {
      0,
      0,
      ""},
+    {&kDeBruijn, Mode::DeBruijn, {&kOut}, 1, 1, "N"},
 };
 
 // The options that go with some mode only. --title goes with --generate, but
 // without a form it stays Qt's own (the window's title on X11), so no form
 // refuses it.
-const OptionSpec* const kModeExtras[] = {&kJson,       &kRotation,  &kOut,      &kSeed, &kVertices, &kVerdict,
-                                         &kUndirected, &kSubdivide, &kVariants, &kPdf,  &kMoodle};
+const OptionSpec* const kModeExtras[] = {&kJson,       &kRotation, &kOut,       &kSeed,     &kVertices, &kVerdict,
+                                         &kUndirected, &kDirected, &kSubdivide, &kVariants, &kPdf,      &kMoodle};
 
 QCommandLineOption qtOption(const OptionSpec& spec)
 {
@@ -154,24 +170,46 @@ std::optional<long long> decimal(const QString& text, long long lowest, long lon
     return value;
 }
 
-QString dashed(const OptionSpec& spec)
+std::string dashed(const OptionSpec& spec)
 {
-    return QStringLiteral("--") + spec.names.constLast();
+    return "--" + spec.names.constLast().toStdString();
 }
 
-// The value of a numeric option: within lowest..highest, or error set to
-// "<what> «<text>» — не число от <lowest> до <highest>".
+// The value of a numeric option: within lowest..highest, or error set.
 std::optional<long long> numberOption(const QCommandLineParser& parser, const OptionSpec& spec, const char* what,
                                       long long lowest, long long highest, QString& error)
 {
     const QString text = parser.value(spec.names.constLast());
     const auto value = decimal(text, lowest, highest);
     if (!value)
-        error = QStringLiteral("%1 «%2» — не число от %3 до %4")
-                    .arg(QString::fromUtf8(what), text)
-                    .arg(lowest)
-                    .arg(highest);
+        error = QString::fromStdString(NotNumberText(what, text.toStdString(), lowest, highest));
     return value;
+}
+
+// The title, its blanks run together, into line; false with error said
+// when it shows nothing (blank, or only characters that print as nothing,
+// such as a zero-width space), holds a control character or a
+// non-character (the question bank's XML cannot hold them), or is longer
+// than kLongestTitle characters.
+bool readTitle(const QString& given, CommandLine& line, QString& error)
+{
+    line.title = given.simplified();
+    const QList<uint> characters = line.title.toUcs4();
+    const auto shows = [](uint c) { return !QChar::isSpace(c) && QChar::category(c) != QChar::Other_Format; };
+    if (std::none_of(characters.begin(), characters.end(), shows)) {
+        error = QStringLiteral("--title требует непустой текст");
+        return false;
+    }
+    for (const uint c : characters)
+        if (QChar::category(c) == QChar::Other_Control || QChar::isNonCharacter(c) || QChar::isSurrogate(c)) {
+            error = QString::fromStdString(TitleControlText(c));
+            return false;
+        }
+    if (characters.size() > kLongestTitle) {
+        error = QString::fromStdString(TitleTooLongText(characters.size(), kLongestTitle));
+        return false;
+    }
+    return true;
 }
 
 // --vertices A-B (or A alone) into line; false with error set when it is bad.
@@ -182,10 +220,8 @@ bool readVertexRange(const QString& text, CommandLine& line, QString& error)
         ends.size() <= 2 ? decimal(ends.constFirst(), kExerciseVerticesMin, kExerciseVerticesMax) : std::nullopt;
     const auto high = ends.size() == 2 ? decimal(ends.constLast(), kExerciseVerticesMin, kExerciseVerticesMax) : low;
     if (!low || !high || *low > *high) {
-        error = QStringLiteral("число вершин «%1» — не промежуток A-B при %2 ≤ A ≤ B ≤ %3")
-                    .arg(text)
-                    .arg(kExerciseVerticesMin)
-                    .arg(kExerciseVerticesMax);
+        error =
+            QString::fromStdString(NotVertexRangeText(text.toStdString(), kExerciseVerticesMin, kExerciseVerticesMax));
         return false;
     }
     line.minVertices = static_cast<int>(*low);
@@ -223,22 +259,39 @@ bool readGenerateOptions(const QCommandLineParser& parser, CommandLine& line, QS
     }
     line.pdf = parser.isSet(QStringLiteral("pdf"));
     line.moodle = parser.isSet(QStringLiteral("moodle"));
-    if (parser.isSet(QStringLiteral("title"))) {
-        line.title = parser.value(QStringLiteral("title")).simplified();
-        if (line.title.isEmpty()) {
-            error = QStringLiteral("--title требует непустой текст");
-            return false;
-        }
-    }
+    if (parser.isSet(QStringLiteral("title")) && !readTitle(parser.value(QStringLiteral("title")), line, error))
+        return false;
     if (parser.isSet(QStringLiteral("verdict"))) {
         line.verdict = parser.value(QStringLiteral("verdict"));
         if (!QStringList{QStringLiteral("cycle"), QStringLiteral("path"), QStringLiteral("none"),
                          QStringLiteral("mixed")}
                  .contains(line.verdict)) {
-            error = QStringLiteral("вид «%1» — не cycle, path, none или mixed").arg(line.verdict);
+            error = QString::fromStdString(NotVerdictText(line.verdict.toStdString()));
             return false;
         }
     }
+    return true;
+}
+
+// K and N of --de-bruijn K N and its --out into line; false with error set when one is bad.
+bool readDeBruijnOptions(const QCommandLineParser& parser, CommandLine& line, QString& error)
+{
+    const auto symbols = numberOption(parser, kDeBruijn, "число символов", 1, kDeBruijnMostSymbols, error);
+    if (!symbols)
+        return false;
+    const QString lengthText = parser.positionalArguments().constFirst();
+    const auto length = decimal(lengthText, 2, kFileMatrixSide);
+    if (!length) {
+        error = QString::fromStdString(NotWordLengthText(lengthText.toStdString(), kFileMatrixSide));
+        return false;
+    }
+    if (DeBruijnVertices(static_cast<int>(*symbols), static_cast<int>(*length), kFileMatrixSide) < 0) {
+        error = QString::fromStdString(DeBruijnTooLargeText(*symbols, *length, kFileMatrixSide));
+        return false;
+    }
+    line.symbols = static_cast<int>(*symbols);
+    line.length = static_cast<int>(*length);
+    line.output = parser.value(QStringLiteral("out"));
     return true;
 }
 
@@ -253,7 +306,14 @@ bool readModeOptions(const QCommandLineParser& parser, CommandLine& line, QStrin
     }
     line.json = parser.isSet(QStringLiteral("json"));
     line.undirected = parser.isSet(QStringLiteral("undirected"));
+    line.directed = parser.isSet(QStringLiteral("directed"));
+    if (line.undirected && line.directed) {
+        error = QString::fromStdString(NotTogetherText("--directed", "--undirected"));
+        return false;
+    }
     line.subdivide = parser.isSet(QStringLiteral("subdivide"));
+    if (line.mode == Mode::DeBruijn)
+        return readDeBruijnOptions(parser, line, error);
     return line.mode != Mode::Generate || readGenerateOptions(parser, line, error);
 }
 
@@ -262,11 +322,11 @@ QString parseError(const QCommandLineParser& parser)
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
-        return QStringLiteral("неизвестный параметр «%1»").arg(unknown.constFirst());
+        return QString::fromStdString(UnknownOptionText(unknown.constFirst().toStdString()));
     // The parser's own text ("Missing value after '--cycle'.") names the option.
     const QRegularExpressionMatch quoted = QRegularExpression(QStringLiteral("'([^']*)'")).match(parser.errorText());
-    return QStringLiteral("у параметра «%1» нет значения")
-        .arg(quoted.hasMatch() ? quoted.captured(1) : parser.errorText());
+    return QString::fromStdString(
+        MissingValueText((quoted.hasMatch() ? quoted.captured(1) : parser.errorText()).toStdString()));
 }
 
 // A parser that knows the program's options and Qt's own.
@@ -291,7 +351,7 @@ bool refuseRepeatedOption(const QCommandLineParser& parser, QString& error)
         for (const QString& name : spec->names)
             times += given.count(name);
         if (times > 1) {
-            error = QStringLiteral("%1 дан дважды").arg(dashed(*spec));
+            error = QString::fromStdString(GivenTwiceText(dashed(*spec)));
             return false;
         }
     }
@@ -306,7 +366,7 @@ const ModeSpec* chosenMode(const QCommandLineParser& parser, QString& error)
         if (!parser.isSet(spec.option->names.constLast()))
             continue;
         if (chosen) {
-            error = QStringLiteral("%1 и %2 не совместимы").arg(dashed(*chosen->option), dashed(*spec.option));
+            error = QString::fromStdString(NotTogetherText(dashed(*chosen->option), dashed(*spec.option)));
             return nullptr;
         }
         chosen = &spec;
@@ -322,7 +382,7 @@ bool checkModeArguments(const QCommandLineParser& parser, const ModeSpec* chosen
         const bool allowed =
             chosen && std::find(chosen->extras.begin(), chosen->extras.end(), extra) != chosen->extras.end();
         if (parser.isSet(extra->names.constLast()) && !allowed) {
-            error = QStringLiteral("%1 здесь не применяется").arg(dashed(*extra));
+            error = QString::fromStdString(NotHereText(dashed(*extra)));
             return false;
         }
     }
@@ -330,11 +390,11 @@ bool checkModeArguments(const QCommandLineParser& parser, const ModeSpec* chosen
     const int least = chosen ? chosen->minPositional : 0;
     const int most = chosen ? chosen->maxPositional : 1;
     if (most >= 0 && positional.size() > most) {
-        error = QStringLiteral("лишний аргумент «%1»").arg(positional.at(most));
+        error = QString::fromStdString(ExtraArgumentText(positional.at(most).toStdString()));
         return false;
     }
     if (positional.size() < least) {
-        error = QStringLiteral("%1 требует %2").arg(dashed(*chosen->option), QString::fromUtf8(chosen->positionalName));
+        error = QString::fromStdString(RequiresText(dashed(*chosen->option), chosen->positionalName));
         return false;
     }
     return true;
@@ -358,8 +418,8 @@ bool readModeArguments(const QCommandLineParser& parser, const ModeSpec& chosen,
 {
     line.mode = chosen.mode;
     const QStringList positional = parser.positionalArguments();
-    // The mode's value names a file, but for --generate, whose value is the count.
-    const bool valueIsFile = chosen.option->value && line.mode != Mode::Generate;
+    // The mode's value names a file, but for --generate and --de-bruijn, whose values are numbers.
+    const bool valueIsFile = chosen.option->value && line.mode != Mode::Generate && line.mode != Mode::DeBruijn;
     if (valueIsFile)
         line.file = parser.value(chosen.option->names.constLast());
     if (line.mode == Mode::Render || line.mode == Mode::Export || line.mode == Mode::Import)
@@ -373,8 +433,7 @@ bool readModeArguments(const QCommandLineParser& parser, const ModeSpec& chosen,
         return false;
     }
     if (valueIsFile && namesAnOption(line.file)) {
-        error = QStringLiteral("после %1 должно стоять имя файла, а стоит параметр «%2»")
-                    .arg(dashed(*chosen.option), line.file);
+        error = QString::fromStdString(OptionForFileText(dashed(*chosen.option), line.file.toStdString()));
         return false;
     }
     return true;
@@ -484,6 +543,11 @@ QStringList ProgramArguments(int argc, char** argv)
     return args;
 }
 
+EdgeDirections DirectionsOf(const CommandLine& line)
+{
+    return line.directed ? EdgeDirections::Arcs : line.undirected ? EdgeDirections::None : EdgeDirections::AsFileSays;
+}
+
 std::optional<CommandLine> ParseOrSay(const QStringList& args, std::ostream& err)
 {
     QString error;
@@ -499,15 +563,18 @@ QString HelpText()
         QStringLiteral("Использование: grafokhod [ФАЙЛ]\n"
                        "  или:  grafokhod --cycle ФАЙЛ | --trace ФАЙЛ | --fleury ФАЙЛ\n"
                        "  или:  grafokhod --render ФАЙЛ ВЫХОД.png [--rotation R]\n"
-                       "  или:  grafokhod --explain [--json] ФАЙЛ...\n"
-                       "  или:  grafokhod --check ФАЙЛ [--json] [ПОСЛЕДОВАТЕЛЬНОСТЬ...]\n"
-                       "  или:  grafokhod --export ФАЙЛ ВЫХОД [--rotation R]\n"
+                       "  или:  grafokhod --explain [--json] [--directed|--undirected] ФАЙЛ...\n"
+                       "  или:  grafokhod --check ФАЙЛ [--json] [--directed|--undirected] [ПОСЛЕДОВАТЕЛЬНОСТЬ...]\n"
+                       "  или:  grafokhod --export ФАЙЛ ВЫХОД [--rotation R] [--directed|--undirected]\n"
                        "  или:  grafokhod --import ВХОД ВЫХОД.gph [--undirected] [--subdivide]\n"
                        "  или:  grafokhod --generate ЧИСЛО --out ПАПКА [--seed S] [--vertices A-B] [--verdict ВИД]\n"
                        "                  [--variants K] [--pdf] [--moodle] [--title ТЕКСТ]\n"
+                       "  или:  grafokhod --de-bruijn K N [--out ФАЙЛ.dot]\n"
                        "  или:  grafokhod --script ФАЙЛ\n"
                        "Графоход: неориентированные графы и их эйлеровы циклы. Без параметров\n"
                        "открывает окно программы; с ФАЙЛОМ открывает в нём файл графа (.gph).\n"
+                       "--explain, --check и --export разбирают и ориентированные графы (DOT\n"
+                       "digraph, GraphML directed, любой файл с --directed) — по стрелкам.\n"
                        "\n"
                        "Параметры:\n");
     for (const OptionSpec* spec : kAllOptions) {

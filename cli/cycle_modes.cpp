@@ -5,9 +5,9 @@
 
 #include "cli/columns.h"
 #include "cli/failure.h"
-#include "cli/graph_input.h"
 #include "model/convert.h"
 #include "model/errors.h"
+#include "reading/graph_input.h"
 #include "wording/walk_trace.h"
 
 namespace grafokhod {

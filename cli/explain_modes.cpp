@@ -1,5 +1,8 @@
 // --explain, --check and --fleury: what a graph file says to a teacher.
+#include <algorithm>
+#include <cstdlib>
 #include <istream>
+#include <new>
 #include <ostream>
 #include <sstream>
 #include <utility>
@@ -9,17 +12,18 @@
 
 #include "cli/columns.h"
 #include "cli/failure.h"
-#include "cli/graph_input.h"
-#include "cli/ordered_work.h"
 #include "cli/teaching_json.h"
 #include "exchange/exchange.h"
 #include "graph/analysis.h"
 #include "graph/fleury.h"
 #include "graph/sequence_check.h"
 #include "model/convert.h"
+#include "parallel/ordered_work.h"
+#include "reading/graph_input.h"
 #include "wording/analysis_text.h"
 #include "wording/fleury_text.h"
 #include "wording/phrases.h"
+#include "wording/reading_notes.h"
 #include "wording/sequence_text.h"
 #include "wording/vertex_names.h"
 
@@ -39,36 +43,66 @@ std::string orNone(const std::string& text)
     return text.empty() ? std::string("нет") : text;
 }
 
-// The lines on covering every edge: the edges to walk again, or that the pieces must be joined first.
-std::string coveringLines(const Analysis& a, const VertexNames& names)
+// The lines on covering every edge: the edges to walk again, or that the pieces must be joined first;
+// along the arrows, also why no walk takes every arc where none does.
+std::string coveringLines(const InputGraph& input, const Analysis& a, const VertexNames& names)
 {
     std::string lines;
     if (a.components.size() > 1)
         lines += "  Обойти все рёбра одним маршрутом нельзя, пока части не соединены.\n";
+    const Direction direction = input.Directions();
+    if (a.directed && a.directed->closedBlock)
+        lines += "  " + ClosedWalkBlockSentence(*a.directed->closedBlock, names) + "\n";
     if (a.eulerize && !a.eulerize->repeat.empty())
-        lines += "  " + CoveringSentence(*a.eulerize, true, names) + "\n";
+        lines += "  " + CoveringSentence(*a.eulerize, true, names, {}, direction) + "\n";
+    if (a.directed && a.directed->openBlock)
+        lines += "  " + OpenWalkBlockSentence(*a.directed->openBlock, input.edges, names) + "\n";
     if (a.semiEulerize && !a.semiEulerize->repeat.empty())
-        lines += "  " + CoveringSentence(*a.semiEulerize, false, names) + "\n";
+        lines += "  " + CoveringSentence(*a.semiEulerize, false, names, {}, direction) + "\n";
     return lines;
+}
+
+// "1:4 2:2": a number for each vertex by its name.
+std::string perVertex(const std::vector<int>& values, const VertexNames& names)
+{
+    std::string text;
+    for (std::size_t v = 0; v < values.size(); ++v)
+        text += (v ? " " : "") + names(static_cast<int>(v) + 1) + ":" + IntToStr(values[v]);
+    return text;
+}
+
+// The lines on degrees: each vertex's degree and the odd ones; in a directed
+// graph, the arcs into and out of each vertex and where they differ.
+std::string degreeLines(const Analysis& a, const VertexNames& names)
+{
+    if (!a.directed)
+        return "  Степени: " + orNone(perVertex(a.degrees, names)) + "\n" +
+               "  Нечётные вершины: " + orNone(names.Joined(a.odd, ", ")) + "\n";
+    std::string inAndOut, unbalanced;
+    for (std::size_t v = 0; v < a.degrees.size(); ++v)
+        inAndOut += (v ? " " : "") + names(static_cast<int>(v) + 1) + ":" + IntToStr(a.directed->inDegrees[v]) + "/" +
+                    IntToStr(a.directed->outDegrees[v]);
+    for (const auto& [v, balance] : a.directed->unbalanced)
+        unbalanced += (unbalanced.empty() ? "" : ", ") + names(v) + " (" + (balance > 0 ? "+" : "−") +
+                      IntToStr(std::abs(balance)) + ")";
+    return "  Входит/выходит: " + orNone(inAndOut) + "\n" +
+           "  Выходит больше или меньше, чем входит: " + orNone(unbalanced) + "\n";
 }
 
 std::string explainText(const QString& file, const InputGraph& input, const Analysis& a)
 {
     const VertexNames names = namesOf(input);
-    std::string degrees;
-    for (std::size_t v = 0; v < a.degrees.size(); ++v)
-        degrees += (v ? " " : "") + names(static_cast<int>(v) + 1) + ":" + IntToStr(a.degrees[v]);
     std::string components;
     for (const auto& component : a.components)
         components += (components.empty() ? "{" : ", {") + names.Joined(component, ", ") + "}";
-    std::string text = file.toStdString() + ": вершин " + IntToStr(input.vertexCount) + ", рёбер " +
-                       IntToStr(static_cast<int>(input.edges.size())) + "\n" + "  Степени: " + orNone(degrees) + "\n" +
-                       "  Нечётные вершины: " + orNone(names.Joined(a.odd, ", ")) + "\n" +
+    std::string text = file.toStdString() + ": " + (input.directed ? "ориентированный граф, " : "") + "вершин " +
+                       IntToStr(input.vertexCount) + ", рёбер " + IntToStr(static_cast<int>(input.edges.size())) +
+                       "\n" + degreeLines(a, names) +
                        "  Изолированные вершины: " + orNone(names.Joined(a.isolated, ", ")) + "\n" +
                        "  Части с рёбрами: " + orNone(components) + "\n" + "  Ответ: " + VerdictPhrase(a, names) +
                        "\n" + "  Почему: " + ReasonText(a, names) + "\n" +
                        (a.example.empty() ? std::string() : "  Пример: " + names.Joined(a.example) + "\n") +
-                       coveringLines(a, names);
+                       coveringLines(input, a, names);
     if (input.search)
         text += "  «Найти эйлеров цикл»: " + orNone(JoinedNumbers(input.search->sequence)) +
                 (input.search->Warns() ? " (с предупреждением)" : "") + "\n";
@@ -76,10 +110,10 @@ std::string explainText(const QString& file, const InputGraph& input, const Anal
 }
 
 // The graph of file, or nothing after its error (naming it) went to err.
-std::optional<InputGraph> readOrSay(const QString& file, bool undirected, std::ostream& err)
+std::optional<InputGraph> readOrSay(const QString& file, EdgeDirections directions, std::ostream& err)
 {
     try {
-        InputGraph input = ReadInputGraph(file, undirected);
+        InputGraph input = ReadInputGraph(file, directions);
         for (const std::string& note : input.notes)
             err << "grafokhod: " << file.toStdString() << ": " << note << '\n' << std::flush;
         return input;
@@ -94,9 +128,11 @@ std::optional<InputGraph> readOrSay(const QString& file, bool undirected, std::o
 // Euler cycle (they cost two matchings).
 Analysis analysisShown(const InputGraph& input, std::optional<bool> warns, bool json)
 {
+    if (json && input.directed)
+        return AnalyzeArcs(input.vertexCount, input.edges);
     if (json)
         return AnalyzeGraph(input.vertexCount, input.edges, warns);
-    const Graph graph(input.vertexCount, input.edges);
+    const Graph graph(input.vertexCount, input.edges, input.Directions());
     Analysis a = EulerVerdict(graph, warns);
     AddExample(a, graph);
     if (a.components.size() == 1 && a.verdict != Verdict::Cycle)
@@ -117,7 +153,7 @@ ExplainedPart explainOne(const QString& file, const CommandLine& line)
 {
     ExplainedPart part;
     std::ostringstream err;
-    const std::optional<InputGraph> input = readOrSay(file, line.undirected, err);
+    const std::optional<InputGraph> input = readOrSay(file, DirectionsOf(line), err);
     part.err = err.str();
     if (!input)
         return part;
@@ -142,8 +178,18 @@ ExplainedPart explainOne(const QString& file, const CommandLine& line)
 int RunExplain(const CommandLine& line, std::ostream& out, std::ostream& err)
 {
     std::vector<ExplainedPart> parts(static_cast<std::size_t>(line.files.size()));
-    OrderedWork work(parts.size(),
-                     [&](std::size_t i) { parts[i] = explainOne(line.files[static_cast<int>(i)], line); });
+    OrderedWork work(parts.size(), [&](std::size_t i) {
+        const QString& file = line.files[static_cast<int>(i)];
+        // Memory that runs out on one file leaves its line; the files after it are still tried.
+        try {
+            parts[i] = explainOne(file, line);
+        } catch (const std::bad_alloc& e) {
+            std::ostringstream err;
+            SayFailure(err, file, e, FileStep::Read);
+            parts[i] = ExplainedPart();
+            parts[i].err = err.str();
+        }
+    });
     int status = 0;
     bool first = true;
     work.UseInOrder([&](std::size_t i) {
@@ -153,7 +199,8 @@ int RunExplain(const CommandLine& line, std::ostream& out, std::ostream& err)
             status = 2;
             return;
         }
-        out << (line.json || first ? "" : "\n") << part.out;
+        // Each file's answer is written at its turn, whatever later files hold up.
+        out << (line.json || first ? "" : "\n") << part.out << std::flush;
         first = false;
         if (!part.cycle && status == 0)
             status = 1;
@@ -176,17 +223,57 @@ int checkOne(const InputGraph& input, const std::string& text, std::size_t index
         out << (json ? CheckJson(nullptr, SequenceCheck{}, message) : message) << std::endl;
         return 2;
     }
-    const SequenceCheck check = CheckSequence(input.vertexCount, input.edges, parsed.numbers);
-    const std::string message = CheckMessage(check, input.edges, namesOf(input));
+    const SequenceCheck check = CheckSequence(input.vertexCount, input.edges, parsed.numbers, input.Directions());
+    const std::string message = CheckMessage(check, input.edges, namesOf(input), kWholeList, input.Directions());
     out << (json ? CheckJson(&parsed.numbers, check, message) : message) << std::endl;
     return check.correct ? 0 : 1;
 }
 
 }  // namespace
 
+namespace {
+
+// The next line of in, without its '\n', into text: at most `most` bytes of
+// it, the rest of a longer line read past (so memory stays bounded whatever
+// comes in), cut saying whether there was more. False at the end of in.
+bool readBoundedLine(std::istream& in, std::string& text, std::size_t most, bool& cut)
+{
+    text.clear();
+    cut = false;
+    bool any = false;
+    char chunk[1 << 16];
+    while (true) {
+        in.getline(chunk, sizeof chunk);
+        if (in.bad())
+            return false;
+        const std::size_t got = static_cast<std::size_t>(in.gcount());
+        const bool full = in.fail() && !in.eof() && !in.bad() && got == sizeof chunk - 1;
+        const std::size_t stored = full || in.eof() ? got : got - (got > 0);  // without the '\n'
+        any = any || got > 0;
+        const std::size_t room = most > text.size() ? most - text.size() : 0;
+        text.append(chunk, std::min(stored, room));
+        cut = cut || stored > room;
+        if (!full)
+            return any || !in.eof();
+        in.clear();
+    }
+}
+
+// Refuses a line of standard input longer than any answer: its status.
+int refuseLongLine(long long lineNumber, std::size_t index, bool json, std::ostream& out, std::ostream& err)
+{
+    const std::string error = TooLongSequenceText(lineNumber);
+    err << "grafokhod: последовательность " << index << ": " << error << std::endl;
+    const std::string message = "не прочитано: " + error;
+    out << (json ? CheckJson(nullptr, SequenceCheck{}, message) : message) << std::endl;
+    return 2;
+}
+
+}  // namespace
+
 int RunCheck(const CommandLine& line, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    const std::optional<InputGraph> input = readOrSay(line.file, line.undirected, err);
+    const std::optional<InputGraph> input = readOrSay(line.file, DirectionsOf(line), err);
     if (!input)
         return 2;
     int status = 0;
@@ -197,15 +284,21 @@ int RunCheck(const CommandLine& line, std::istream& in, std::ostream& out, std::
     };
     for (const QString& sequence : line.sequences)
         take(sequence.toStdString());
+    if (!line.sequences.isEmpty())
+        return status;
     // Lines of standard input are answered as they arrive; a file saved with
     // a byte-order mark has it before its first line.
-    if (line.sequences.isEmpty())
-        for (std::string text; std::getline(in, text);) {
-            if (index == 0 && text.rfind("\xEF\xBB\xBF", 0) == 0)
-                text.erase(0, 3);
-            if (text.find_first_not_of(" \t\r") != std::string::npos)
-                take(text);
-        }
+    std::string text;
+    bool cut = false;
+    // Reading stops where the answers can no longer be written.
+    for (long long number = 1; out && readBoundedLine(in, text, kLongestSequenceText, cut); ++number) {
+        if (index == 0 && text.rfind("\xEF\xBB\xBF", 0) == 0)
+            text.erase(0, 3);
+        if (cut)
+            status = std::max(status, refuseLongLine(number, ++index, line.json, out, err));
+        else if (text.find_first_not_of(" \t\r") != std::string::npos)
+            take(text);
+    }
     return status;
 }
 
@@ -250,9 +343,11 @@ std::string stoppedLine(const InputGraph& input, const FleuryRun& run)
 
 int RunFleury(const CommandLine& line, std::ostream& out, std::ostream& err)
 {
-    const std::optional<InputGraph> input = readOrSay(line.file, line.undirected, err);
+    const std::optional<InputGraph> input = readOrSay(line.file, DirectionsOf(line), err);
     if (!input)
         return 2;
+    if (input->directed)
+        return SayFailure(err, line.file, DirectedFleuryRefusal());
     if (input->edges.empty()) {
         out << "В графе нет рёбер: обходить нечего." << std::endl;
         return 0;

@@ -3,16 +3,17 @@
 #include <ostream>
 
 #include "cli/failure.h"
-#include "cli/graph_input.h"
 #include "drawing/draw.h"
+#include "drawing/draw_arcs.h"
 #include "drawing/svg_canvas.h"
 #include "editing/editing.h"
 #include "exchange/exchange.h"
 #include "exchange/formats.h"
 #include "files/gph_file.h"
 #include "layout/graph_layout.h"
+#include "materials/tikz_picture.h"
+#include "reading/graph_input.h"
 #include "render/picture.h"
-#include "render/tikz_picture.h"
 
 namespace grafokhod {
 
@@ -33,30 +34,49 @@ GraphWorkspace pictureWorkspace(const QString& file, const InputGraph& input, in
     }
 }
 
+// A directed graph's pictures: its vertices where the window would place as
+// many, its arcs drawn with arrowheads, each pair's apart.
+std::string arcPicture(const InputGraph& input, FileFormat format, int rotation)
+{
+    GraphFile vertices;
+    vertices.count = static_cast<std::uint8_t>(input.vertexCount);
+    const GraphWorkspace ws = WorkspaceFromFile(vertices, rotation);
+    if (format == FileFormat::Png)
+        return PngBytes(RenderArcs(ws, input.edges));
+    SvgCanvas canvas(kSurfaceWidth, kSurfaceHeight);
+    DrawArcs(canvas, ws, input.edges);
+    return canvas.Document();
+}
+
 std::string exportedBytes(const QString& file, const InputGraph& input, FileFormat format, int rotation)
 {
     const int n = input.vertexCount;
+    const Direction direction = input.Directions();
     switch (format) {
     case FileFormat::Png:
+        if (input.directed)
+            return arcPicture(input, format, rotation);
         return PngBytes(RenderGraph(pictureWorkspace(file, input, rotation)));
     case FileFormat::Svg: {
+        if (input.directed)
+            return arcPicture(input, format, rotation);
         SvgCanvas canvas(kSurfaceWidth, kSurfaceHeight);
         DrawGraph(canvas, pictureWorkspace(file, input, rotation));
         return canvas.Document();
     }
     case FileFormat::Tikz:
-        return TikzPicture(LayOutGraph(n, input.edges), input.edges);
+        return TikzPicture(LayOutGraph(n, input.edges), input.edges, direction);
     case FileFormat::Dot:
-        return WriteDot(n, input.edges);
+        return WriteDot(n, input.edges, direction);
     case FileFormat::GraphMl:
-        return WriteGraphMl(n, input.edges);
+        return WriteGraphMl(n, input.edges, direction);
     case FileFormat::EdgeList:
         return WriteEdgeList(n, input.edges);
     case FileFormat::Csv:
     case FileFormat::Gph:
         break;
     }
-    return WriteCsvMatrix(n, input.edges);
+    return WriteCsvMatrix(n, input.edges, direction);
 }
 
 }  // namespace
@@ -70,7 +90,7 @@ int RunExport(const CommandLine& line, std::ostream& err)
         return 2;
     std::string bytes;
     try {
-        const InputGraph input = ReadInputGraph(line.file, line.undirected);
+        const InputGraph input = ReadInputGraph(line.file, DirectionsOf(line));
         for (const std::string& note : input.notes)
             err << "grafokhod: " << line.file.toStdString() << ": " << note << std::endl;
         bytes = exportedBytes(line.file, input, *format, line.rotation);

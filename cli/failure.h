@@ -10,14 +10,9 @@
 #include <optional>
 #include <string>
 
-namespace grafokhod {
+#include "wording/system_errors.h"
 
-// What a form was doing with a file when it failed.
-enum class FileStep {
-    Read,  // reading an input
-    Write,  // writing an output
-    MakeFolder,  // making a folder with a set of files
-};
+namespace grafokhod {
 
 // A failure's text: a refusal of the program's own (a format, a limit, a
 // folder that is not empty) as it stands; a failed file step in Russian,
@@ -28,6 +23,19 @@ std::string FailureText(const std::exception& e, FileStep step);
 // "grafokhod: PATH: text" on err; returns 2, the status of a failure.
 int SayFailure(std::ostream& err, const QString& path, const std::string& text);
 int SayFailure(std::ostream& err, const QString& path, const std::exception& e, FileStep step);
+
+// Whether the process runs under a limit of its own memory (ulimit -v, -d).
+bool MemoryLimited();
+
+// "grafokhod: не хватило памяти; закройте другие программы и повторите" on
+// err (with the limit to lift, under one); returns 2.
+int SayOutOfMemory(std::ostream& err);
+
+// A failed read of standard input (step Read) or write of standard output
+// (Write), code the system's error number, said on err in one line:
+// "grafokhod: не удалось записать стандартный вывод: на диске нет места;
+// освободите место или выберите другой диск". Returns 2.
+int SayStreamFailure(std::ostream& err, FileStep step, int code);
 
 // No form writes over one of its own inputs: true, with the refusal said on
 // err, when output names the same file as input (a link or another spelling

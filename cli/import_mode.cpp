@@ -4,13 +4,14 @@
 #include <ostream>
 
 #include "cli/failure.h"
-#include "cli/graph_input.h"
 #include "cli/names_file.h"
-#include "cli/outside_graph.h"
 #include "exchange/formats.h"
 #include "files/gph_file.h"
 #include "model/convert.h"
+#include "reading/graph_input.h"
+#include "reading/outside_graph.h"
 #include "wording/phrases.h"
+#include "wording/reading_notes.h"
 
 namespace grafokhod {
 
@@ -96,8 +97,11 @@ int RunImport(const CommandLine& line, std::ostream& err)
     ImportedGraph imported;
     bool renamed = false;
     try {
-        const OutsideGraph outside =
-            ReadOutsideGraph(LocalPath(line.file), *format, line.undirected, NamesFilePath(line.output).toStdString());
+        const OutsideGraph outside = ReadOutsideGraph(
+            LocalPath(line.file), *format, line.undirected ? EdgeDirections::None : EdgeDirections::AsFileSays,
+            NamesFilePath(line.output).toStdString());
+        if (outside.directed)
+            throw FormatError(DirectedImportRefusal());
         notes = outside.notes;
         renamed = !outside.graph.renamed.empty();
         imported = importedGraph(outside, line.subdivide, notes);

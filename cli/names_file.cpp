@@ -1,20 +1,13 @@
 #include "cli/names_file.h"
 
 #include "model/convert.h"
+#include "model/quoting.h"
 
 namespace grafokhod {
 
 QString NamesFilePath(const QString& graphFile)
 {
     return graphFile.left(graphFile.size() - 4) + QStringLiteral(".names.csv");
-}
-
-std::string CsvField(const std::string& text)
-{
-    std::string field = "\"";
-    for (const char ch : text)
-        field += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-    return field + "\"";
 }
 
 std::string NamesCsv(const std::vector<std::string>& names)

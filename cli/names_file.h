@@ -14,9 +14,6 @@ namespace grafokhod {
 // in any case).
 QString NamesFilePath(const QString& graphFile);
 
-// A CSV field, always quoted, quotes doubled.
-std::string CsvField(const std::string& text);
-
 // The names file's text: the header "vertex,name", then one row per vertex
 // 1..n with its name (names[v]; empty for a vertex the file did not name,
 // such as one added by --subdivide).

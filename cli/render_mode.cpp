@@ -5,10 +5,10 @@
 #include <ostream>
 
 #include "cli/failure.h"
-#include "cli/graph_input.h"
 #include "editing/editing.h"
 #include "exchange/formats.h"
 #include "files/gph_file.h"
+#include "reading/graph_input.h"
 #include "render/picture.h"
 
 namespace grafokhod {

@@ -52,18 +52,24 @@ std::string AnalysisJson(int vertices, const std::vector<Edge>& edges, const Cyc
     json.Key("components");
     writeComponents(json, a.components);
     json.Key("degrees").Numbers(a.degrees);
+    if (a.directed)
+        json.Key("directed").Bool(true);
     json.Key("edges").NumberPairs(edges);
     json.Key("eulerize");
     writeCoveringWalk(json, a.eulerize);
     json.Key("example").Numbers(a.example);
     if (file)
         json.Key("file").String(file->path);
+    if (a.directed)
+        json.Key("in_degrees").Numbers(a.directed->inDegrees);
     json.Key("isolated").Numbers(a.isolated);
     if (file) {
         json.Key("names");
         writeNames(json, file->names);
     }
     json.Key("odd").Numbers(a.odd);
+    if (a.directed)
+        json.Key("out_degrees").Numbers(a.directed->outDegrees);
     json.Key("path_ends");
     if (a.pathEnds)
         json.BeginArray().Int(a.pathEnds->first).Int(a.pathEnds->second).EndArray();
@@ -76,6 +82,8 @@ std::string AnalysisJson(int vertices, const std::vector<Edge>& edges, const Cyc
     json.Key("reason").String(ReasonText(a));
     json.Key("semi_eulerize");
     writeCoveringWalk(json, a.semiEulerize);
+    if (a.directed)
+        json.Key("unbalanced").NumberPairs(a.directed->unbalanced);
     json.Key("verdict").String(VerdictName(a.verdict));
     json.Key("vertices").Int(vertices);
     return json.EndObject().Text();

@@ -26,7 +26,8 @@ struct ExplainedFile {
 // file's name of each vertex in number order, null where it gave none),
 // isolated, odd, path_ends, program_cycle and program_warns (null without
 // the window's search, for a file other than a graph file), reason,
-// semi_eulerize, verdict, vertices.
+// semi_eulerize, verdict, vertices. A directed graph's analysis adds directed
+// (true), in_degrees, out_degrees and unbalanced ([[v, out - in], ...]).
 std::string AnalysisJson(int vertices, const std::vector<Edge>& edges, const CycleSearch* search,
                          const Analysis& analysis, const ExplainedFile* file = nullptr);
 

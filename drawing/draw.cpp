@@ -6,11 +6,16 @@
 
 namespace grafokhod {
 
-void DrawGraph(Canvas& canvas, const GraphWorkspace& ws)
+void DrawSurface(Canvas& canvas)
 {
     canvas.SetPenMode(PenMode::Copy);
     canvas.SetBrushColor(kWhite);
     canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
+}
+
+void DrawGraph(Canvas& canvas, const GraphWorkspace& ws)
+{
+    DrawSurface(canvas);
 
     const int edges = ws.PendingEdgeOpen ? ws.EdgeCount - 1 : ws.EdgeCount;
     for (int i = 1; i <= edges; ++i) {
@@ -22,7 +27,11 @@ void DrawGraph(Canvas& canvas, const GraphWorkspace& ws)
         if (aDrawn && VertexTable::Holds(b))
             canvas.LineTo(ws.Vertices[b].X, ws.Vertices[b].Y);
     }
+    DrawVertices(canvas, ws);
+}
 
+void DrawVertices(Canvas& canvas, const GraphWorkspace& ws)
+{
     const int shown = std::min(ws.VertexCount, kMaxVertices);
     for (int i = 1; i <= shown; ++i) {
         const TVertex& v = ws.Vertices[i];

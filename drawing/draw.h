@@ -18,6 +18,11 @@ inline constexpr int kSurfaceHeight = 297;
 // drawn. Leaves the pen in copy mode.
 void DrawGraph(Canvas& canvas, const GraphWorkspace& ws);
 
+// DrawGraph's parts: the framed white background (copy mode, white brush),
+// and vertices 1..VertexCount as numbered circles.
+void DrawSurface(Canvas& canvas);
+void DrawVertices(Canvas& canvas, const GraphWorkspace& ws);
+
 // The outline of a vertex around (x, y): the ellipse of the box
 // (x - 10, y - 10)-(x + 10, y + 10), coordinates wrapping as 32-bit integers.
 // The ghost circle of a placement is the same figure.

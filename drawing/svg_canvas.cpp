@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "drawing/font.h"
+#include "model/quoting.h"
 
 namespace grafokhod {
 
@@ -12,30 +13,6 @@ namespace {
 constexpr double kDigitAdvance = 6.12;
 constexpr int kTextHeight = 13;
 constexpr int kTextAscent = 10;
-
-std::string escaped(const std::string& text)
-{
-    std::string out;
-    for (const char ch : text) {
-        switch (ch) {
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '&':
-            out += "&amp;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += ch;
-        }
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -87,7 +64,7 @@ void SvgCanvas::TextOut(int x, int y, const std::string& text)
     const double width = kDigitAdvance * static_cast<double>(text.size());
     body_ << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << width << "\" height=\"" << kTextHeight
           << "\" fill=\"" << brushText() << "\"/>\n";
-    body_ << "<text x=\"" << x << "\" y=\"" << y + kTextAscent << "\">" << escaped(text) << "</text>\n";
+    body_ << "<text x=\"" << x << "\" y=\"" << y + kTextAscent << "\">" << XmlEscaped(text) << "</text>\n";
 }
 
 std::string SvgCanvas::Document() const

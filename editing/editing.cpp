@@ -1,6 +1,6 @@
 #include "editing/editing.h"
 
-#include "editing/layout.h"
+#include "editing/refresh_steps.h"
 #include "files/file_edges.h"
 #include "model/convert.h"
 #include "model/errors.h"

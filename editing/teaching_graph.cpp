@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "editing/workspace_search.h"
-#include "model/convert.h"
+#include "wording/edge_list_text.h"
 
 namespace grafokhod {
 
@@ -35,15 +35,12 @@ TeachingGraph ReadTeachingGraph(const GraphWorkspace& ws)
     TeachingGraph graph;
     graph.vertexCount = ws.VertexCount;
     if (ws.PendingEdgeOpen) {
-        graph.problem =
-            "Ребро " + IntToStr(ws.EdgeCount) + " ещё не достроено: укажите мышью его вторую вершину или удалите его.";
+        graph.problem = HalfMadeEdgeText(ws.EdgeCount);
         return graph;
     }
     graph.search = SearchCycle(ws, true);
     if (graph.search.unreadable) {
-        const std::string& text = graph.search.unreadableText;
-        graph.problem = "Список рёбер не читается: в ребре " + IntToStr(graph.search.unreadableEdge) + " " +
-                        (text.empty() ? std::string("пустая ячейка") : "вместо номера вершины «" + text + "»") + ".";
+        graph.problem = UnreadableEdgeText(graph.search.unreadableEdge, graph.search.unreadableText);
         return graph;
     }
     int largest = std::max(ws.VertexCount, 0);
@@ -51,8 +48,7 @@ TeachingGraph ReadTeachingGraph(const GraphWorkspace& ws)
         const auto& [from, to] = graph.search.edges[i];
         for (const int end : {from, to})
             if (!VertexTable::Holds(end)) {
-                graph.problem = "Список рёбер не читается: в ребре " + IntToStr(static_cast<int>(i) + 1) + " вершина " +
-                                IntToStr(end) + " вне графа.";
+                graph.problem = EdgeEndOutsideText(static_cast<int>(i) + 1, end);
                 return graph;
             }
         largest = std::max({largest, from, to});

@@ -9,17 +9,13 @@
 
 #include "exchange/file_text.h"
 #include "model/convert.h"
+#include "wording/format_errors.h"
 #include "wording/phrases.h"
 #include "wording/vertex_names.h"
 
 namespace grafokhod {
 
 namespace {
-
-std::string lineText(int line)
-{
-    return "строка " + IntToStr(line) + ": ";
-}
 
 // Splits text into lines without their line ends ("\n", "\r\n").
 std::vector<std::string_view> linesOf(std::string_view text)
@@ -51,16 +47,27 @@ std::string_view trimmed(std::string_view text)
 
 std::size_t NamedGraph::Vertex(const std::string& name)
 {
+    // Most files number their vertices: those names skip the hash.
+    constexpr int kMostNumbered = 4096;
+    const int number = name.size() <= 4 ? CanonicalNumber(name) : 0;
+    if (number > 0 && number < kMostNumbered && static_cast<std::size_t>(number) < byNumber_.size() &&
+        byNumber_[static_cast<std::size_t>(number)] != std::string::npos)
+        return byNumber_[static_cast<std::size_t>(number)];
     const auto [at, added] = index_.emplace(name, names.size());
     if (added)
         names.push_back(name);
+    if (number > 0 && number < kMostNumbered) {
+        if (byNumber_.size() <= static_cast<std::size_t>(number))
+            byNumber_.resize(static_cast<std::size_t>(number) + 1, std::string::npos);
+        byNumber_[static_cast<std::size_t>(number)] = at->second;
+    }
     return at->second;
 }
 
 void NamedGraph::AddEdge(const std::string& a, const std::string& b)
 {
     if (edges.size() >= kMostEdges)
-        throw FormatError("в файле больше " + CountOf(static_cast<long long>(kMostEdges), "ребра", "рёбер", "рёбер"));
+        throw FormatError(TooManyEdgesText(kMostEdges));
     const std::size_t first = Vertex(a);  // a is numbered before b
     edges.emplace_back(first, Vertex(b));
 }
@@ -95,8 +102,7 @@ NamedGraph ReadEdgeList(const std::string& bytes)
         else if (words.size() == 2)
             graph.AddEdge(words[0], words[1]);
         else if (words.size() > 2)
-            throw FormatError(lineText(lineNumber) + "ожидались две вершины ребра (или одна вершина), а их " +
-                              IntToStr(static_cast<int>(words.size())));
+            throw FormatError(AtLine(lineNumber, EdgeLineWordsText(words.size())));
         start = end + 1;
     }
     return graph;
@@ -118,13 +124,12 @@ std::vector<std::uint16_t> csvRow(std::string_view line, char separator, int lin
         const std::string cell(trimmed(line.substr(start, end - start)));
         const int count = cell == "0" ? 0 : CanonicalNumber(cell);
         if ((count == 0 && cell != "0") || count > kMostEdgesInCell)
-            throw FormatError(lineText(lineNumber) + "значение " + IntToStr(static_cast<int>(row.size()) + 1) + " «" +
-                              QuotedInput(cell) + "» — не число рёбер от 0 до " + IntToStr(kMostEdgesInCell));
+            throw FormatError(AtLine(lineNumber, CellNotCountText(row.size() + 1, cell, kMostEdgesInCell)));
         row.push_back(static_cast<std::uint16_t>(count));
         start = end + 1;
     }
     if (!line.empty() && line.back() == separator)
-        throw FormatError(lineText(lineNumber) + "лишний разделитель в конце строки");
+        throw FormatError(AtLine(lineNumber, "лишний разделитель в конце строки"));
     return row;
 }
 
@@ -146,15 +151,17 @@ static std::size_t filledLines(std::string_view text)
     return count + filled;
 }
 
-NamedGraph ReadCsvMatrix(const std::string& bytes)
+namespace {
+
+// The cells of a square CSV matrix, each an edge count.
+std::vector<std::vector<std::uint16_t>> csvCells(const std::string& bytes)
 {
     const FileText file(bytes);
     const std::string_view text = file.View();
     // A matrix larger than any graph file holds is refused before it is read:
     // its square could take gigabytes.
     if (const std::size_t rows = filledLines(text); rows > static_cast<std::size_t>(kFileMatrixSide))
-        throw FormatError("в матрице " + CountOf(static_cast<long long>(rows), "строка", "строки", "строк") +
-                          ", а вершин в графе может быть не больше " + IntToStr(kFileMatrixSide));
+        throw FormatError(MatrixTooLargeText(static_cast<long long>(rows), kFileMatrixSide));
     std::vector<std::string_view> lines = linesOf(text);
     while (!lines.empty() && trimmed(lines.back()).empty())
         lines.pop_back();
@@ -166,24 +173,49 @@ NamedGraph ReadCsvMatrix(const std::string& bytes)
     for (std::size_t r = 0; r < n; ++r) {
         matrix[r] = csvRow(lines[r], separator, static_cast<int>(r) + 1);
         if (matrix[r].size() != n)
-            throw FormatError(lineText(static_cast<int>(r) + 1) +
-                              CountOf(static_cast<long long>(matrix[r].size()), "значение", "значения", "значений") +
-                              ", а строк в матрице " + IntToStr(static_cast<int>(n)) +
-                              ": матрица должна быть квадратной");
+            throw FormatError(AtLine(static_cast<long long>(r) + 1, MatrixNotSquareText(matrix[r].size(), n)));
     }
+    return matrix;
+}
+
+// The graph with vertices 1..n of an n x n matrix.
+NamedGraph numberedVertices(std::size_t n)
+{
     NamedGraph graph;
     for (std::size_t v = 1; v <= n; ++v)
         graph.Vertex(IntToStr(static_cast<int>(v)));
+    return graph;
+}
+
+}  // namespace
+
+NamedGraph ReadCsvMatrix(const std::string& bytes)
+{
+    const std::vector<std::vector<std::uint16_t>> matrix = csvCells(bytes);
+    const std::size_t n = matrix.size();
+    NamedGraph graph = numberedVertices(n);
     for (std::size_t r = 0; r < n; ++r)
         for (std::size_t c = r; c < n; ++c) {
             if (matrix[r][c] != matrix[c][r])
-                throw FormatError(lineText(static_cast<int>(c) + 1) + "значение " + IntToStr(static_cast<int>(r) + 1) +
-                                  " не равно значению " + IntToStr(static_cast<int>(c) + 1) + " строки " +
-                                  IntToStr(static_cast<int>(r) + 1) + ": матрица несимметрична");
+                throw FormatError(AtLine(static_cast<long long>(c) + 1,
+                                         MatrixNotSymmetricText(static_cast<int>(r) + 1, static_cast<int>(c) + 1)));
             // A count of k is k edges between the pair; on the diagonal, k loops.
             for (int k = 0; k < matrix[r][c]; ++k)
                 graph.AddEdge(IntToStr(static_cast<int>(r) + 1), IntToStr(static_cast<int>(c) + 1));
         }
+    return graph;
+}
+
+NamedGraph ReadCsvArcs(const std::string& bytes)
+{
+    const std::vector<std::vector<std::uint16_t>> matrix = csvCells(bytes);
+    const std::size_t n = matrix.size();
+    NamedGraph graph = numberedVertices(n);
+    graph.directed = true;
+    for (std::size_t r = 0; r < n; ++r)
+        for (std::size_t c = 0; c < n; ++c)
+            for (int k = 0; k < matrix[r][c]; ++k)
+                graph.AddEdge(IntToStr(static_cast<int>(r) + 1), IntToStr(static_cast<int>(c) + 1));
     return graph;
 }
 
@@ -285,8 +317,7 @@ void CheckVertexCount(int n)
     if (n < 1)
         throw FormatError("в графе нет ни одной вершины");
     if (n > kFileMatrixSide)
-        throw FormatError("в графе " + VerticesText(n) + ", а файл графа вмещает не больше " +
-                          IntToStr(kFileMatrixSide));
+        throw FormatError(TooManyVerticesText(n, kFileMatrixSide));
 }
 
 GraphFile StoreGraph(int n, const std::vector<Edge>& edges, const std::vector<std::string>* names)
@@ -302,11 +333,8 @@ GraphFile StoreGraph(int n, const std::vector<Edge>& edges, const std::vector<st
         std::uint8_t& cell = file.Cell(high, low);
         if (cell == 1) {
             if (low == high)
-                throw RepeatedEdgeError("петля у вершины " + VertexLabel(names, low) +
-                                            " дана дважды, а файл графа хранит у вершины не больше одной петли",
-                                        true);
-            throw RepeatedEdgeError("ребро " + EdgeName(VertexLabel(names, low), VertexLabel(names, high)) +
-                                    " дано дважды, а файл графа хранит между двумя вершинами не больше одного ребра");
+                throw RepeatedEdgeError(RepeatedLoopText(VertexLabel(names, low)), true);
+            throw RepeatedEdgeError(RepeatedEdgeText(VertexLabel(names, low), VertexLabel(names, high)));
         }
         cell = 1;
     }
@@ -359,14 +387,34 @@ std::string WriteEdgeList(int n, const std::vector<Edge>& edges)
 
 std::string WriteCsvMatrix(int n, const std::vector<Edge>& edges)
 {
-    // Each cell counts the edges between its pair; a loop once, on the diagonal.
+    return WriteCsvMatrix(n, edges, Direction::Undirected);
+}
+
+std::string WriteGraphMl(int n, const std::vector<Edge>& edges)
+{
+    return WriteGraphMl(n, edges, Direction::Undirected);
+}
+
+std::string WriteDot(int n, const std::vector<Edge>& edges)
+{
+    return WriteDot(n, edges, Direction::Undirected);
+}
+
+std::string WriteCsvMatrix(int n, const std::vector<Edge>& edges, Direction direction)
+{
+    // Each cell counts the edges between its pair, a loop once, on the
+    // diagonal; a directed graph's the arcs from its row to its column.
+    const bool arcs = direction == Direction::Directed;
+    const auto cell = [arcs](int r, int c) {
+        return arcs ? std::make_pair(r, c) : std::make_pair(std::min(r, c), std::max(r, c));
+    };
     std::map<std::pair<int, int>, int> count;
     for (const auto& [a, b] : edges)
-        ++count[{std::min(a, b), std::max(a, b)}];
+        ++count[cell(a, b)];
     std::string text;
     for (int r = 1; r <= n; ++r) {
         for (int c = 1; c <= n; ++c) {
-            const auto found = count.find({std::min(r, c), std::max(r, c)});
+            const auto found = count.find(cell(r, c));
             text += std::string(c > 1 ? "," : "") + (found == count.end() ? "0" : IntToStr(found->second));
         }
         text += "\n";
@@ -374,14 +422,16 @@ std::string WriteCsvMatrix(int n, const std::vector<Edge>& edges)
     return text;
 }
 
-std::string WriteGraphMl(int n, const std::vector<Edge>& edges)
+std::string WriteGraphMl(int n, const std::vector<Edge>& edges, Direction direction)
 {
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                        "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\"\n"
                        "         xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
                        "         xsi:schemaLocation=\"http://graphml.graphdrawing.org/xmlns "
                        "http://graphml.graphdrawing.org/xmlns/1.0/graphml.xsd\">\n"
-                       "  <graph id=\"G\" edgedefault=\"undirected\">\n";
+                       "  <graph id=\"G\" edgedefault=\"";
+    text += direction == Direction::Directed ? "directed" : "undirected";
+    text += "\">\n";
     for (int v = 1; v <= n; ++v)
         text += "    <node id=\"" + IntToStr(v) + "\"/>\n";
     for (const auto& [a, b] : edges)
@@ -390,13 +440,29 @@ std::string WriteGraphMl(int n, const std::vector<Edge>& edges)
     return text;
 }
 
-std::string WriteDot(int n, const std::vector<Edge>& edges)
+namespace {
+
+// A vertex in DOT: its number, or its name quoted.
+std::string dotVertex(int v, const std::vector<std::string>* names)
 {
-    std::string text = "graph G {\n";
+    if (!names || static_cast<std::size_t>(v) >= names->size() || (*names)[static_cast<std::size_t>(v)].empty())
+        return IntToStr(v);
+    std::string quoted = "\"";
+    for (const char ch : (*names)[static_cast<std::size_t>(v)])
+        quoted += ch == '"' ? std::string("\\\"") : std::string(1, ch);
+    return quoted + "\"";
+}
+
+}  // namespace
+
+std::string WriteDot(int n, const std::vector<Edge>& edges, Direction direction, const std::vector<std::string>* names)
+{
+    const bool arcs = direction == Direction::Directed;
+    std::string text = arcs ? "digraph G {\n" : "graph G {\n";
     for (int v = 1; v <= n; ++v)
-        text += "  " + IntToStr(v) + ";\n";
+        text += "  " + dotVertex(v, names) + ";\n";
     for (const auto& [a, b] : edges)
-        text += "  " + IntToStr(a) + " -- " + IntToStr(b) + ";\n";
+        text += "  " + dotVertex(a, names) + (arcs ? " -> " : " -- ") + dotVertex(b, names) + ";\n";
     text += "}\n";
     return text;
 }

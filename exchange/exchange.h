@@ -12,6 +12,7 @@
 
 #include "files/gph_file.h"
 #include "graph/edge.h"
+#include "graph/graph.h"
 #include "model/errors.h"
 
 namespace grafokhod {
@@ -50,9 +51,14 @@ public:
     // edgedefault="directed" or an edge's directed="true"); the edges are
     // listed all the same, tail first.
     bool directed = false;
+    // Some of its edges have directions and others have none (GraphML).
+    bool mixed = false;
 
 private:
     std::unordered_map<std::string, std::size_t> index_;
+    // The index of each name that is a small vertex number ("1" .. "4095",
+    // written as IntToStr writes it), found without hashing; npos for none yet.
+    std::vector<std::size_t> byNumber_;
 };
 
 // Readers. Each takes the whole content of a file and throws FormatError.
@@ -65,6 +71,9 @@ NamedGraph ReadEdgeList(const std::string& text);
 // semicolons), symmetric; each value counts the edges between its pair (0 to
 // 1000; a loop counts once on the diagonal). Vertices are 1..n.
 NamedGraph ReadCsvMatrix(const std::string& text);
+// The same matrix read as a directed graph's, symmetric or not: the value in
+// row r and column c counts the arcs from r to c, listed row by row.
+NamedGraph ReadCsvArcs(const std::string& text);
 // GraphML: the nodes and edges of the file's graph (read with expat).
 NamedGraph ReadGraphMl(const std::string& text);
 // Graphviz DOT, read with Graphviz's own cgraph library.
@@ -119,10 +128,17 @@ struct SubdividedGraph {
 SubdividedGraph SubdivideRepeats(int n, const std::vector<Edge>& edges);
 
 // Writers of the graph on vertices 1..n, every vertex included, edges in the
-// order given (the search's order).
+// order given (the search's order). Directed: each edge an arc from its first
+// end to its second (the edge list and its lines are the same; the matrix
+// counts the arcs from row to column; GraphML's edgedefault="directed";
+// DOT's digraph). DOT names vertex v by names[v] where names are given.
 std::string WriteEdgeList(int n, const std::vector<Edge>& edges);
 std::string WriteCsvMatrix(int n, const std::vector<Edge>& edges);
 std::string WriteGraphMl(int n, const std::vector<Edge>& edges);
 std::string WriteDot(int n, const std::vector<Edge>& edges);
+std::string WriteCsvMatrix(int n, const std::vector<Edge>& edges, Direction direction);
+std::string WriteGraphMl(int n, const std::vector<Edge>& edges, Direction direction);
+std::string WriteDot(int n, const std::vector<Edge>& edges, Direction direction,
+                     const std::vector<std::string>* names = nullptr);
 
 }  // namespace grafokhod

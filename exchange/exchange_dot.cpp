@@ -2,8 +2,11 @@
 #include <graphviz/cgraph.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -12,7 +15,7 @@
 #include "exchange/dot_scan.h"
 #include "exchange/exchange.h"
 #include "exchange/file_text.h"
-#include "wording/phrases.h"
+#include "wording/format_errors.h"
 
 // cgraph's lexer (flex) reset: exported by the library, not declared in its header.
 extern "C" int aaglex_destroy(void);
@@ -59,24 +62,93 @@ private:
     std::string text_;
 };
 
+// cgraph's memory: Graphviz 2.42 writes into what its allocator returns
+// without a test, so a request the system refuses would end the program in
+// SIGSEGV. These allocate as cgraph's own do (zeroed), and where the system
+// refuses during a read, jump back to it (guardedRead), past cgraph's
+// frames, which hold nothing to destroy.
+std::jmp_buf* g_outOfMemory = nullptr;  // while a guarded read runs; under the reading lock
+
+void* cgraphOpen(Agdisc_t*)
+{
+    return nullptr;
+}
+
+void* cgraphAlloc(void*, std::size_t size)
+{
+    void* memory = std::calloc(1, size);
+    if (!memory && size > 0 && g_outOfMemory)
+        std::longjmp(*g_outOfMemory, 1);
+    return memory;
+}
+
+void* cgraphResize(void*, void* old, std::size_t oldSize, std::size_t size)
+{
+    void* memory = std::realloc(old, size);
+    if (!memory && size > 0 && g_outOfMemory)
+        std::longjmp(*g_outOfMemory, 1);
+    if (!memory)
+        return nullptr;
+    if (size > oldSize)
+        std::memset(static_cast<char*>(memory) + oldSize, 0, size - oldSize);
+    return memory;
+}
+
+void cgraphFree(void*, void* memory)
+{
+    std::free(memory);
+}
+
+// No close, as cgraph's own has none: with one, agclose takes it that the
+// close frees the whole arena and frees no object itself.
+Agmemdisc_t g_cgraphMemory = {cgraphOpen, cgraphAlloc, cgraphResize, cgraphFree, nullptr};
+
+// agread under the memory guard: false when memory ran out. After that the
+// parser's and lexer's state is cgraph's half-built one, so it is not used
+// again in this process (g_cgraphSpent). Nothing here has a destructor, so
+// the jump skips none.
+bool guardedRead(void* channel, Agdisc_t* disc, Agraph_t** graph)
+{
+    std::jmp_buf back;
+    if (setjmp(back) != 0) {
+        g_outOfMemory = nullptr;
+        return false;
+    }
+    g_outOfMemory = &back;
+    *graph = agread(channel, disc);
+    g_outOfMemory = nullptr;
+    return true;
+}
+
+bool g_cgraphSpent = false;  // memory ran out inside cgraph once; under the reading lock
+
 // Reads every graph of the channel: the first, and how many follow it (read
-// and dropped) until the text ends or a problem is reported.
+// and dropped) until the text ends or a problem is reported. Memory that
+// runs out inside cgraph is std::bad_alloc, as anywhere else.
 Agraph_t* readGraphs(void* channel, Agdisc_t* disc, const CgraphMessageCapture& capture, int& more)
 {
+    if (g_cgraphSpent)
+        throw std::bad_alloc();
     // The lexer keeps its state from the last text read, an open quoted
     // string and the line count included: start it afresh.
     aaglex_destroy();
     agreadline(1);
-    Agraph_t* graph = agread(channel, disc);
+    Agraph_t* graph = nullptr;
+    bool whole = guardedRead(channel, disc, &graph);
     more = 0;
-    while (graph && capture.Text().empty()) {
-        Agraph_t* next = agread(channel, disc);
-        if (!next)
+    while (whole && graph && capture.Text().empty()) {
+        Agraph_t* next = nullptr;
+        whole = guardedRead(channel, disc, &next);
+        if (!whole || !next)
             break;
         agclose(next);
         ++more;
     }
-    return graph;
+    if (whole)
+        return graph;
+    // What cgraph holds of the text is left as it is: closing a half-built graph is not safe.
+    g_cgraphSpent = true;
+    throw std::bad_alloc();
 }
 
 // The text being read, with the chains cut where the scan said, and how
@@ -124,19 +196,17 @@ std::string dotError(const std::string& message)
         std::size_t end = at + 5;
         while (end < message.size() && message[end] >= '0' && message[end] <= '9')
             ++end;
-        if (end > at + 5) {
-            std::string text = "строка " + message.substr(at + 5, end - at - 5) + ": синтаксическая ошибка DOT";
+        if (end > at + 5 && end - at - 5 <= 18) {
             const auto near = message.find("near '", end);
             const auto close = near == std::string::npos ? near : message.find('\'', near + 6);
-            if (close != std::string::npos)
-                text += " рядом с «" + QuotedInput(message.substr(near + 6, close - near - 6)) + "»";
-            return text;
+            const std::string nearText = close == std::string::npos ? "" : message.substr(near + 6, close - near - 6);
+            return AtLine(std::stoll(message.substr(at + 5, end - at - 5)), DotSyntaxText(nearText));
         }
     }
     std::string trimmed = message;
     while (!trimmed.empty() && (trimmed.back() == '\n' || trimmed.back() == ' '))
         trimmed.pop_back();
-    return trimmed.empty() ? std::string("в файле нет графа DOT") : "ошибка DOT: " + QuotedInput(trimmed, 200);
+    return DotErrorText(trimmed);
 }
 
 }  // namespace
@@ -155,7 +225,7 @@ NamedGraph ReadDot(const std::string& bytes)
     TextChannel channel{file.View(), &cuts};
     Agiodisc_t io = *AgDefaultDisc.io;
     io.afread = readChannel;
-    Agdisc_t disc = {AgDefaultDisc.mem, AgDefaultDisc.id, &io};
+    Agdisc_t disc = {&g_cgraphMemory, AgDefaultDisc.id, &io};
 
     std::string messages;
     int more = 0;

@@ -4,12 +4,13 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <new>
 #include <string_view>
 #include <exception>
 
 #include "exchange/exchange.h"
 #include "exchange/file_text.h"
-#include "model/convert.h"
+#include "wording/format_errors.h"
 
 namespace grafokhod {
 
@@ -21,13 +22,14 @@ struct GraphMlReader {
     int graphDepth = 0;  // how many <graph> elements are open
     int graphsSeen = 0;
     bool directedByDefault = false;  // the graph's edgedefault="directed"
+    bool arcs = false, lines = false;  // whether some edges have directions, whether some have none
     std::string error;  // the first problem found, with its line
     std::exception_ptr caught;  // an exception of a handler, raised again once expat has returned
 
     void fail(const std::string& message)
     {
         if (error.empty())
-            error = "строка " + IntToStr(static_cast<int>(XML_GetCurrentLineNumber(parser))) + ": " + message;
+            error = AtLine(static_cast<long long>(XML_GetCurrentLineNumber(parser)), message);
         XML_StopParser(parser, XML_FALSE);
     }
 };
@@ -77,8 +79,10 @@ void startElementOf(GraphMlReader& reader, const char* rawName, const char** att
         reader.graph.AddEdge(source, target);
         // An edge's own "directed" overrides the graph's default.
         const char* directed = attribute(attributes, "directed");
-        if (directed ? std::strcmp(directed, "true") == 0 : reader.directedByDefault)
-            reader.graph.directed = true;
+        const bool arc = directed ? std::strcmp(directed, "true") == 0 : reader.directedByDefault;
+        (arc ? reader.arcs : reader.lines) = true;
+        reader.graph.directed = reader.arcs;
+        reader.graph.mixed = reader.arcs && reader.lines;
     }
 }
 
@@ -115,7 +119,7 @@ NamedGraph ReadGraphMl(const std::string& text)
     GraphMlReader reader;
     reader.parser = XML_ParserCreateNS(nullptr, '|');
     if (!reader.parser)
-        throw FormatError("не хватило памяти для разбора XML");
+        throw std::bad_alloc();
     XML_SetUserData(reader.parser, &reader);
     XML_SetElementHandler(reader.parser, startElement, endElement);
     // Expat copies what it is given into a buffer of its own: given in
@@ -129,9 +133,14 @@ NamedGraph ReadGraphMl(const std::string& text)
         if (status != XML_STATUS_OK || at == text.size())
             break;
     }
+    // Memory that ran out inside expat is said as anywhere else, not as a fault of the file.
+    if (status == XML_STATUS_ERROR && XML_GetErrorCode(reader.parser) == XML_ERROR_NO_MEMORY && !reader.caught) {
+        XML_ParserFree(reader.parser);
+        throw std::bad_alloc();
+    }
     if (status == XML_STATUS_ERROR && reader.error.empty())
-        reader.error = "строка " + IntToStr(static_cast<int>(XML_GetCurrentLineNumber(reader.parser))) +
-                       ": ошибка XML: " + XML_ErrorString(XML_GetErrorCode(reader.parser));
+        reader.error = AtLine(static_cast<long long>(XML_GetCurrentLineNumber(reader.parser)),
+                              XmlErrorText(XML_ErrorString(XML_GetErrorCode(reader.parser))));
     XML_ParserFree(reader.parser);
     if (reader.caught)
         std::rethrow_exception(reader.caught);

@@ -117,7 +117,7 @@ private:
 // A file that ends before its 9,802 bytes.
 InOutError shortFile()
 {
-    return InOutError("Read beyond end of file", 100);
+    return InOutError("Read beyond end of file", kShortGraphFileCode);
 }
 
 // Up to most bytes from the start of the file at path, opened for reading

@@ -16,6 +16,11 @@ namespace grafokhod {
 inline constexpr int kFileMatrixSide = 99;
 inline constexpr std::size_t kMatrixAreaSize = 9801;
 inline constexpr std::size_t kGraphFileSize = 9802;
+// The I/O error code of a graph file that ends before its 9,802 bytes, as the
+// window's error box knows it ("Read beyond end of file").
+inline constexpr int kShortGraphFileCode = 100;
+// Other tools' files larger than this are refused rather than read.
+inline constexpr std::size_t kOutsideFileLimit = 64u << 20;
 
 struct GraphFile {
     std::uint8_t count = 0;

@@ -29,45 +29,6 @@ constexpr const char* kLockName = ".grafokhod.lock";
 constexpr const char* kInsidePrefix = ".grafokhod.";
 constexpr std::size_t kSuffixLength = 6;
 
-// Why a file-system call failed, in Russian.
-std::string reasonOf(int err)
-{
-    switch (err) {
-    case EACCES:
-    case EPERM:
-        return "нет прав на запись";
-    case EROFS:
-        return "диск открыт только для чтения";
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return "на диске нет места";
-    case ENOENT:
-        return "такой папки нет";
-    case ENOTDIR:
-        return "часть пути — не папка";
-    case ENAMETOOLONG:
-        return "слишком длинное имя";
-    case EXDEV:
-        return "папки на разных файловых системах";
-    case EMFILE:
-    case ENFILE:
-        return "открыто слишком много файлов";
-    case EEXIST:
-    case ENOTEMPTY:
-        return "там уже есть файл с таким именем";
-    case EIO:
-        return "ошибка чтения или записи на диске (не извлечён ли он?)";
-    default:
-        return "системная ошибка " + std::to_string(err);
-    }
-}
-
-StagingError failure(const std::string& what, int err)
-{
-    return StagingError(what + ": " + reasonOf(err), err);
-}
-
 // Removes the entry name of the folder dirFd and, for a folder (never
 // followed through a link), all it holds; errors are ignored. Only calls a
 // signal handler may make: no memory is allocated.
@@ -198,12 +159,12 @@ std::pair<std::string, std::string> splitPath(const std::string& path)
     return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
-// The names in folder but "." and ".."; an unreadable folder throws with what.
-std::vector<std::string> entriesOf(const std::string& folder, const std::string& what)
+// The names in folder but "." and ".."; an unreadable folder throws as step.
+std::vector<std::string> entriesOf(const std::string& folder, SetStep step)
 {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
-        throw failure(what, errno);
+        throw StagingError(step, folder, errno);
     std::vector<std::string> names;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
@@ -217,20 +178,45 @@ std::vector<std::string> entriesOf(const std::string& folder, const std::string&
 
 }  // namespace
 
+namespace {
+
+// What path, a symbolic link that leads nowhere, points to; "" when path is
+// no such link.
+std::string danglingTarget(const std::string& path)
+{
+    struct stat st { };
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return {};
+    std::vector<char> target(static_cast<std::size_t>(std::max<off_t>(st.st_size, 255)) + 1);
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+    return length > 0 ? std::string(target.data(), static_cast<std::size_t>(length)) : path;
+}
+
+}  // namespace
+
+StagingError::StagingError(SetStep step, std::string path, int code)
+    : InOutError("set of files: step " + std::to_string(static_cast<int>(step)) + " failed at " + path, code),
+      step_(step),
+      path_(std::move(path))
+{ }
+
 StagingFolder::StagingFolder(const std::string& destination)
     : destination_(withoutTrailingSlashes(destination))
 {
     struct stat st { };
     if (::stat(destination_.c_str(), &st) == 0) {
         if (!S_ISDIR(st.st_mode))
-            throw std::invalid_argument("это не папка");
-        if (!entriesOf(destination_, "не удалось прочитать папку").empty())
-            throw std::invalid_argument("папка не пуста: выберите новую или пустую папку");
+            throw StagingError(SetStep::NotAFolder, destination_, ENOTDIR);
+        if (!entriesOf(destination_, SetStep::ReadDestination).empty())
+            throw StagingError(SetStep::NotEmpty, destination_, ENOTEMPTY);
         // Built inside, the set never crosses from one file system to
         // another (the folder may be a mount point: a USB stick).
         inside_ = true;
         makeHidden(destination_, kInsidePrefix);
     } else {
+        // A link to a folder that is not there would be replaced by the set, or refuse it: said as it is.
+        if (const std::string target = danglingTarget(destination_); !target.empty())
+            throw StagingError(SetStep::DanglingLink, target, ENOENT);
         const auto [parent, name] = splitPath(destination_);
         makeHidden(parent, "." + name + ".");
     }
@@ -255,9 +241,9 @@ void StagingFolder::makeHidden(const std::string& folder, const std::string& pre
         if (::mkdir(staging_.c_str(), 0777) == 0)
             return;
         if (errno != EEXIST)
-            throw failure("не удалось создать скрытую папку для набора в папке «" + folder + "»", errno);
+            throw StagingError(SetStep::MakeHidden, folder, errno);
     }
-    throw failure("не удалось создать скрытую папку для набора в папке «" + folder + "»", EEXIST);
+    throw StagingError(SetStep::MakeHidden, folder, EEXIST);
 }
 
 // The lock file takes its name only once it is held, so a later run never
@@ -268,7 +254,7 @@ void StagingFolder::lock()
     lock_ = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (lock_ < 0 || ::flock(lock_, LOCK_EX | LOCK_NB) != 0 || ::rename(fresh.c_str(), Path(kLockName).c_str()) != 0) {
         const int err = errno;
-        throw failure("не удалось начать набор в скрытой папке «" + staging_ + "»", err);
+        throw StagingError(SetStep::Lock, staging_, err);
     }
     const std::string pid = std::to_string(::getpid()) + "\n";
     if (::write(lock_, pid.data(), pid.size()) < 0) {
@@ -293,7 +279,7 @@ std::string StagingFolder::Path(const std::string& name) const
 void StagingFolder::MakeFolder(const std::string& name) const
 {
     if (::mkdir(Path(name).c_str(), 0777) != 0)
-        throw failure("не удалось создать папку «" + name + "» набора", errno);
+        throw StagingError(SetStep::MakeSubfolder, name, errno);
 }
 
 void StagingFolder::Commit(const std::string& last)
@@ -303,10 +289,10 @@ void StagingFolder::Commit(const std::string& last)
         // The whole set takes the name at once.
         ::unlink(Path(kLockName).c_str());
         if (::rename(staging_.c_str(), destination_.c_str()) != 0)
-            throw failure("не удалось дать набору имя папки", errno);
+            throw StagingError(SetStep::Name, destination_, errno);
     } else {
         // The folder stays itself and gets the entries, `last` after every other.
-        std::vector<std::string> names = entriesOf(staging_, "не удалось прочитать скрытую папку набора");
+        std::vector<std::string> names = entriesOf(staging_, SetStep::ReadHidden);
         names.erase(std::remove(names.begin(), names.end(), kLockName), names.end());
         const auto lastAt = std::find(names.begin(), names.end(), last);
         if (lastAt != names.end())
@@ -317,7 +303,7 @@ void StagingFolder::Commit(const std::string& last)
                 const int err = errno;
                 for (const std::string& back : moved)
                     ::rename((destination_ + "/" + back).c_str(), Path(back).c_str());
-                throw failure("не удалось перенести «" + name + "» в папку", err);
+                throw StagingError(SetStep::Move, name, err);
             }
             moved.push_back(name);
         }
@@ -362,7 +348,7 @@ std::vector<std::string> hiddenFolders(const std::string& folder, const std::str
 {
     std::vector<std::string> paths;
     try {
-        for (const std::string& name : entriesOf(folder, std::string()))
+        for (const std::string& name : entriesOf(folder, SetStep::ReadDestination))
             if (hiddenName(name, prefix))
                 paths.push_back(folder == "." ? name : folder + "/" + name);
     } catch (const InOutError&) {
@@ -373,7 +359,7 @@ std::vector<std::string> hiddenFolders(const std::string& folder, const std::str
 
 }  // namespace
 
-std::vector<std::string> StagingFolder::ClearLeftovers(const std::string& destination)
+std::vector<LeftoverFolder> StagingFolder::ClearLeftovers(const std::string& destination)
 {
     const std::string path = withoutTrailingSlashes(destination);
     const auto [parent, name] = splitPath(path);
@@ -383,16 +369,13 @@ std::vector<std::string> StagingFolder::ClearLeftovers(const std::string& destin
         const std::vector<std::string> inside = hiddenFolders(path, kInsidePrefix);
         found.insert(found.end(), inside.begin(), inside.end());
     }
-    std::vector<std::string> notes;
+    std::vector<LeftoverFolder> kept;
     for (const std::string& leftover : found) {
         const Leftover state = clearLeftover(leftover);
-        if (state == Leftover::InUse)
-            notes.push_back(leftover + ": здесь собирает набор другой запуск grafokhod --generate, он ещё идёт");
-        else if (state == Leftover::Unknown)
-            notes.push_back(leftover + ": похоже, это остаток прерванного запуска grafokhod --generate; "
-                                       "удалите его, если такой запуск сейчас не идёт");
+        if (state != Leftover::Removed)
+            kept.push_back({leftover, state == Leftover::InUse});
     }
-    return notes;
+    return kept;
 }
 
 }  // namespace grafokhod

@@ -10,17 +10,47 @@
 
 namespace grafokhod {
 
-// A step of building or placing a set that failed; what() says the step and
-// the system's reason in Russian, whole, so it is shown as it stands.
+// The step of building or placing a set that failed.
+enum class SetStep {
+    NotAFolder,  // the destination is there and is not a folder
+    DanglingLink,  // the destination is a symbolic link to Path(), which is not there
+    NotEmpty,  // the destination is a folder that holds something
+    ReadDestination,  // reading the destination folder
+    MakeHidden,  // making the hidden folder in Path()
+    Lock,  // starting the set in the hidden folder Path()
+    MakeSubfolder,  // making the set's folder Path() in the hidden folder
+    Name,  // giving the hidden folder the destination's name
+    ReadHidden,  // reading the hidden folder
+    Move,  // moving the entry Path() into the destination
+    WriteFile,  // writing the set's file Path() (a name inside the set: "01/03.png")
+};
+
+// A step of building or placing a set that failed, with the path it was
+// about and the system's error code (0 for a refusal of the program's own).
+// wording/system_errors says it in Russian; what() is for a developer.
 class StagingError : public InOutError {
 public:
-    using InOutError::InOutError;
+    StagingError(SetStep step, std::string path, int code);
+    SetStep Step() const { return step_; }
+    const std::string& Path() const { return path_; }
+
+private:
+    SetStep step_;
+    std::string path_;
+};
+
+// A hidden folder an earlier run left that was not removed: a run still
+// building a set there (running), or one that cannot be told for ours.
+struct LeftoverFolder {
+    std::string path;
+    bool running = false;
+    bool operator==(const LeftoverFolder& other) const { return path == other.path && running == other.running; }
 };
 
 class StagingFolder {
 public:
-    // Refuses (StagingError, or std::invalid_argument, with a Russian reason) a
-    // destination that exists and is not an empty folder, then makes the
+    // Refuses (StagingError) a destination that exists and is not an empty
+    // folder, then makes the
     // hidden folder (0777 less the umask): ".grafokhod.XXXXXX" inside an
     // empty folder already there (a mount point, the working folder), else
     // ".NAME.XXXXXX" beside the destination. A lock file inside it tells a
@@ -47,9 +77,8 @@ public:
 
     // Hidden folders of earlier runs for destination (beside it, or inside
     // it when it is a folder): each one that holds the lock file of a run no
-    // longer alive is removed; every other is named in the returned lines,
-    // in Russian ("PATH: why"). Never throws.
-    static std::vector<std::string> ClearLeftovers(const std::string& destination);
+    // longer alive is removed; every other is returned. Never throws.
+    static std::vector<LeftoverFolder> ClearLeftovers(const std::string& destination);
 
 private:
     void makeHidden(const std::string& folder, const std::string& prefix);

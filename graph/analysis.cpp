@@ -1,8 +1,10 @@
 #include "graph/analysis.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 
+#include "graph/arc_route_inspection.h"
 #include "graph/graph.h"
 #include "graph/route_inspection.h"
 
@@ -61,12 +63,12 @@ std::vector<int> oddLoopsOf(const Graph& graph)
 
 }  // namespace
 
-Analysis EulerVerdict(const Graph& graph, std::optional<bool> programWarns)
+namespace {
+
+// Each vertex with edges into the list of its piece (edges read without
+// directions), the others into isolated.
+void addPieces(Analysis& a, const Graph& graph)
 {
-    Analysis a;
-    a.vertexCount = graph.Vertices();
-    a.degrees = graph.Degrees();
-    a.odd = graph.OddVertices();
     const auto size = static_cast<std::size_t>(a.vertexCount);
     DisjointSets sets(size + 1);
     for (const auto& [from, to] : graph.Edges())
@@ -84,6 +86,43 @@ Analysis EulerVerdict(const Graph& graph, std::optional<bool> programWarns)
         }
         a.components[index - 1].push_back(v);
     }
+}
+
+// A directed graph's verdict: arcs in one piece, and as many in as out at
+// every vertex (a circuit) or at all but a start with one more out and an
+// end with one more in (a path).
+void addArcVerdict(Analysis& a, const Graph& graph)
+{
+    ArcFacts facts;
+    for (int v = 1; v <= graph.Vertices(); ++v) {
+        facts.inDegrees.push_back(graph.InDegree(v));
+        facts.outDegrees.push_back(graph.OutDegree(v));
+    }
+    facts.unbalanced = graph.Unbalanced();
+    const auto& u = facts.unbalanced;
+    if (a.components.size() == 1 && u.empty()) {
+        a.verdict = Verdict::Cycle;
+    } else if (a.components.size() == 1 && u.size() == 2 && u[0].second + u[1].second == 0 &&
+               std::abs(u[0].second) == 1) {
+        a.verdict = Verdict::Path;
+        a.pathEnds = u[0].second > 0 ? std::make_pair(u[0].first, u[1].first) : std::make_pair(u[1].first, u[0].first);
+    }
+    a.directed = std::move(facts);
+}
+
+}  // namespace
+
+Analysis EulerVerdict(const Graph& graph, std::optional<bool> programWarns)
+{
+    Analysis a;
+    a.vertexCount = graph.Vertices();
+    a.degrees = graph.Degrees();
+    a.odd = graph.OddVertices();
+    addPieces(a, graph);
+    if (graph.Directed()) {
+        addArcVerdict(a, graph);
+        return a;
+    }
     const bool connected = a.components.size() == 1;
     if (connected && a.odd.empty()) {
         a.verdict = Verdict::Cycle;
@@ -99,8 +138,10 @@ Analysis EulerVerdict(const Graph& graph, std::optional<bool> programWarns)
 
 void AddExample(Analysis& a, const Graph& graph)
 {
-    if (a.verdict != Verdict::None)
-        a.example = EulerWalk(graph, a.verdict == Verdict::Cycle ? graph.Edges().front().first : a.odd[0]);
+    if (a.verdict == Verdict::Cycle)
+        a.example = EulerWalk(graph, graph.Edges().front().first);
+    else if (a.verdict == Verdict::Path)
+        a.example = EulerWalk(graph, a.pathEnds->first);
 }
 
 Analysis EulerVerdict(int n, const std::vector<Edge>& edges, std::optional<bool> programWarns)
@@ -108,24 +149,41 @@ Analysis EulerVerdict(int n, const std::vector<Edge>& edges, std::optional<bool>
     return EulerVerdict(Graph(n, edges), programWarns);
 }
 
+namespace {
+
+Direction directionOf(const Analysis& a)
+{
+    return a.directed ? Direction::Directed : Direction::Undirected;
+}
+
+}  // namespace
+
 void AddExample(Analysis& analysis, const std::vector<Edge>& edges)
 {
-    AddExample(analysis, Graph(analysis.vertexCount, edges));
+    AddExample(analysis, Graph(analysis.vertexCount, edges, directionOf(analysis)));
 }
 
 namespace {
+
+// Whether the covering walks need no search: none when the edges lie in
+// pieces or there are none, the Euler cycle itself for both when there is one.
+bool coveringWalksFound(Analysis& a)
+{
+    if (a.components.size() != 1)
+        return true;
+    if (a.verdict != Verdict::Cycle)
+        return false;
+    a.eulerize = a.semiEulerize = CoveringWalk{{}, a.example};
+    return true;
+}
 
 // The covering walks of an analysis, over its graph when built already (else
 // built here, when a matching is wanted).
 void addCoveringWalks(Analysis& a, const std::vector<Edge>& edges, const Graph* built)
 {
-    if (a.components.size() != 1)
+    if (coveringWalksFound(a))
         return;
     const CoveringWalk itself{{}, a.example};
-    if (a.verdict == Verdict::Cycle) {
-        a.eulerize = a.semiEulerize = itself;
-        return;
-    }
     const auto repeats = built ? EdgesToRepeatBothWays(*built) : EdgesToRepeatBothWays(a.vertexCount, edges);
     a.eulerize = CoveringWalk{repeats->first, RouteOver(a.vertexCount, edges, repeats->first, true)};
     a.semiEulerize = a.verdict == Verdict::Path
@@ -133,25 +191,64 @@ void addCoveringWalks(Analysis& a, const std::vector<Edge>& edges, const Graph* 
                          : CoveringWalk{repeats->second, RouteOver(a.vertexCount, edges, repeats->second, false)};
 }
 
+// A directed graph's covering walks: the arcs to walk again, the routes, and
+// why there are none where the arcs in one piece allow no such walk.
+void addArcCoveringWalks(Analysis& a, const Graph& graph)
+{
+    if (coveringWalksFound(a))
+        return;
+    const ArcRepeats repeats = ArcsToRepeat(graph);
+    a.directed->closedBlock = repeats.closedBlock;
+    a.directed->openBlock = repeats.openBlock;
+    const auto route = [&](const std::vector<Edge>& repeat, bool closed) {
+        return CoveringWalk{repeat, RouteOver(a.vertexCount, graph.Edges(), repeat, closed, Direction::Directed)};
+    };
+    if (repeats.closed)
+        a.eulerize = route(*repeats.closed, true);
+    if (a.verdict == Verdict::Path)
+        a.semiEulerize = CoveringWalk{{}, a.example};
+    else if (repeats.open)
+        a.semiEulerize = route(*repeats.open, false);
+}
+
 }  // namespace
 
 void AddCoveringWalks(Analysis& a, const std::vector<Edge>& edges)
 {
-    addCoveringWalks(a, edges, nullptr);
+    if (a.directed)
+        addArcCoveringWalks(a, Graph(a.vertexCount, edges, Direction::Directed));
+    else
+        addCoveringWalks(a, edges, nullptr);
 }
 
 void AddCoveringWalks(Analysis& a, const Graph& graph)
 {
-    addCoveringWalks(a, graph.Edges(), &graph);
+    if (graph.Directed())
+        addArcCoveringWalks(a, graph);
+    else
+        addCoveringWalks(a, graph.Edges(), &graph);
 }
 
-Analysis AnalyzeGraph(int n, const std::vector<Edge>& edges, std::optional<bool> programWarns)
+namespace {
+
+Analysis analyzed(const Graph& graph, std::optional<bool> programWarns)
 {
-    const Graph graph(n, edges);
     Analysis a = EulerVerdict(graph, programWarns);
     AddExample(a, graph);
     AddCoveringWalks(a, graph);
     return a;
+}
+
+}  // namespace
+
+Analysis AnalyzeGraph(int n, const std::vector<Edge>& edges, std::optional<bool> programWarns)
+{
+    return analyzed(Graph(n, edges), programWarns);
+}
+
+Analysis AnalyzeArcs(int n, const std::vector<Edge>& arcs)
+{
+    return analyzed(Graph(n, arcs, Direction::Directed), std::nullopt);
 }
 
 }  // namespace grafokhod

@@ -7,14 +7,15 @@
 #include <utility>
 #include <vector>
 
+#include "graph/arc_reach.h"
 #include "graph/edge.h"
 #include "graph/graph.h"
 
 namespace grafokhod {
 
 enum class Verdict {
-    Cycle,  // at least one edge, all edges in one component, no odd degree
-    Path,  // all edges in one component, exactly two odd degrees
+    Cycle,  // at least one edge, all edges in one component, no odd degree (directed: as many arcs in as out everywhere)
+    Path,  // all edges in one component, exactly two odd degrees (directed: one more out at one, one more in at another)
     None,  // otherwise, a graph without edges included
 };
 
@@ -27,6 +28,17 @@ const char* VerdictName(Verdict verdict);
 struct CoveringWalk {
     std::vector<Edge> repeat;
     std::vector<int> route;
+};
+
+// A directed graph's own facts, beside those every analysis has.
+struct ArcFacts {
+    std::vector<int> inDegrees, outDegrees;  // vertex 1 first; a loop adds one to each
+    std::vector<std::pair<int, int>> unbalanced;  // (v, out - in) where they differ, ascending
+    // Why the covering walks are none though the arcs lie in one piece: no
+    // closed walk along the arrows reaches every arc, or no walk at all does
+    // (two arc numbers, each of which rules out the other). Set with them.
+    std::optional<Unreachable> closedBlock;
+    std::optional<std::pair<int, int>> openBlock;
 };
 
 struct Analysis {
@@ -48,6 +60,11 @@ struct Analysis {
     // path itself; none when the edges lie in pieces or there are none.
     std::optional<CoveringWalk> eulerize;
     std::optional<CoveringWalk> semiEulerize;
+    // Directed graphs only: their edges are arcs, walked along the arrows.
+    // Then the components are the pieces the arcs fall into without their
+    // directions, pathEnds the path's start and end (in that order), the
+    // repeated edges arcs as (from, to), and the degrees in and out added.
+    std::optional<ArcFacts> directed;
 };
 
 // The analysis in parts, for a caller that shows less than all of it.
@@ -59,7 +76,8 @@ void AddExample(Analysis& analysis, const std::vector<Edge>& edges);
 // The covering walks of an analysis of these edges that holds its example,
 // as AnalyzeGraph gives them: the route inspection's matchings.
 void AddCoveringWalks(Analysis& analysis, const std::vector<Edge>& edges);
-// The same three over a graph already built, for a caller taking several parts.
+// The same three over a graph already built, for a caller taking several parts;
+// for a directed graph, its analysis along the arrows (programWarns unused).
 Analysis EulerVerdict(const Graph& graph, std::optional<bool> programWarns = std::nullopt);
 void AddExample(Analysis& analysis, const Graph& graph);
 void AddCoveringWalks(Analysis& analysis, const Graph& graph);
@@ -75,5 +93,12 @@ void AddCoveringWalks(Analysis& analysis, const Graph& graph);
 // paths by a minimum-weight perfect matching. Cost O(n + m) for a graph with
 // an Euler cycle or path; with k odd vertices, O(k (n + m) + k³ log k).
 Analysis AnalyzeGraph(int n, const std::vector<Edge>& edges, std::optional<bool> programWarns = std::nullopt);
+
+// The analysis of the directed graph whose arcs go from each edge's first end
+// to its second, along the arrows: the example starts at arc 1's tail (a
+// cycle) or at the path's start, and the covering walks repeat the fewest
+// arcs (ArcsToRepeat). With k vertices whose arcs in and out differ,
+// O(k (n + m)) and a network simplex on k² arcs.
+Analysis AnalyzeArcs(int n, const std::vector<Edge>& arcs);
 
 }  // namespace grafokhod

@@ -84,6 +84,7 @@ std::vector<bool> BridgesOfRemaining(int n, const std::vector<Edge>& edges, cons
 
 std::vector<bool> BridgesOfRemaining(const Graph& graph, const std::vector<bool>& walked)
 {
+    RequireUndirected(graph);
     CheckMask(graph.Edges(), walked);
     LowLink state(graph, walked);
     for (int root = 1; root <= graph.Vertices(); ++root)
@@ -100,6 +101,7 @@ std::vector<int> CutOffBy(int n, const std::vector<Edge>& edges, const std::vect
 
 std::vector<int> CutOffBy(const Graph& graph, const std::vector<bool>& walked, int edge, int from)
 {
+    RequireUndirected(graph);
     CheckMask(graph.Edges(), walked);
     if (edge < 1 || edge > static_cast<int>(graph.Edges().size()))
         throw std::invalid_argument("edge number out of range");

@@ -10,6 +10,7 @@ namespace grafokhod {
 
 // Edges are numbered from 1 in list order; vertices are 1..n, widened by any edge end above n.
 // A `walked` mask marks edges already gone (walked[k-1] for edge k); a shorter mask leaves the rest unwalked.
+// A graph given already built must be undirected (std::invalid_argument otherwise).
 
 // The bridges among the edges not yet walked: an edge whose removal parts its ends in the graph of the
 // remaining edges. A loop is never a bridge; of two or more remaining copies of one pair none is a bridge.

@@ -12,6 +12,11 @@ namespace grafokhod {
 // The canonical form of the simple graph on vertices 1..n (0 <= n <= 99)
 // with the given edges (ends in 1..n, no loops; a pair given twice counts
 // once). Two graphs have the same form exactly when they are isomorphic.
+// Throws std::invalid_argument for n outside 0..99, an end outside 1..n or
+// a loop. Cost: nauty's canonical labelling of a dense graph, fast in
+// practice at these sizes (well under a millisecond for the exercises'
+// graphs) though exponential in the worst case; the form holds
+// n · ceil(n / 64) machine words.
 std::string CanonicalForm(int n, const std::vector<Edge>& edges);
 
 }  // namespace grafokhod

@@ -1,6 +1,6 @@
 // The graph types every algorithm and format shares: an edge as vertex
 // numbers, an edge as the two texts of an edge-list column, and an edge's
-// name as people write it. Standard library only.
+// name as people write it (an arc's too). Standard library only.
 #pragma once
 
 #include <string>
@@ -18,5 +18,8 @@ using Edge = std::pair<int, int>;
 std::string EdgeName(const std::string& a, const std::string& b);
 // The same for vertex numbers, the smaller first: "2–5" for 5 -> 2.
 std::string EdgeName(int a, int b);
+// "a → b": an arc of a directed graph, from a to b, as messages name it.
+std::string ArcName(const std::string& from, const std::string& to);
+std::string ArcName(int from, int to);
 
 }  // namespace grafokhod

@@ -37,7 +37,8 @@ std::vector<Exercise> GenerateExercises(int count, unsigned seed, int minVertice
 
 // An exercise whose variants had to repeat a graph (up to isomorphism) for
 // want of new ones: its number (from 1) and how many distinct graphs of its
-// verdict and counts turned up.
+// kind its sizes hold (all of them where its vertex counts are up to
+// kEnumeratedVerticesMax, else as many as the draws found).
 struct VariantShortfall {
     int exercise = 0;
     int distinct = 0;
@@ -52,14 +53,19 @@ struct ExerciseVariants {
 unsigned VariantSeed(unsigned seed, int k);
 
 // variants sets of count exercises, fair to each other: exercise k has the
-// same verdict in every variant and vertex and edge counts within one of
-// variant 1's; no two graphs of all the variants are isomorphic and a
-// variant holds no graph of only cycles and paths, while the options leave
-// room (then first a graph of another variant repeats, then one such bare
-// graph more, then a graph of the same variant, then any edge count; the
-// exercises that repeated are listed). Variant k depends on the seed and k
-// alone, never on how many follow; variant 1 is GenerateExercises(count,
-// seed, ...). Throws as GenerateExercises does.
+// same verdict and kind in every variant and vertex and edge counts within
+// one of each other's (its window). Each exercise's window is chosen from
+// the seed near sizes drawn within the range, where there is room for 30
+// graphs that differ up to isomorphism, none a bare cycle or path, apart
+// from the windows of other exercises of its kind (so no graph can repeat
+// across exercises); where no window has that room the roomiest one found
+// is taken. A graph without an Euler walk is in pieces where pieces have
+// that room, else has odd vertices. Variant k takes the k-th distinct graph
+// drawn in the window, so it depends on the seed and k alone, never on how
+// many follow; variant 1 is GenerateExercises(count, seed, ...). An exercise
+// whose window holds fewer graphs than variants repeats them in turn and is
+// listed. Bare graphs only where a window holds nothing else. Throws as
+// GenerateExercises does.
 ExerciseVariants GenerateVariants(int variants, int count, unsigned seed, int minVertices, int maxVertices,
                                   std::optional<Verdict> verdict);
 

@@ -20,11 +20,23 @@ int VertexCount(int n, const std::vector<Edge>& edges)
     return vertices;
 }
 
-Graph::Graph(int n, std::vector<Edge> edges)
+Graph::Graph(int n, std::vector<Edge> edges, Direction direction)
     : vertices_(VertexCount(n, edges)),
       edges_(std::move(edges)),
+      directed_(direction == Direction::Directed),
       start_(static_cast<std::size_t>(vertices_) + 2, 0),
       loops_(static_cast<std::size_t>(vertices_) + 1, 0)
+{
+    if (directed_)
+        buildDirected();
+    else
+        buildUndirected();
+    for (int v = 1; v <= vertices_; ++v)
+        if (Degree(v) % 2 != 0)
+            odd_.push_back(v);
+}
+
+void Graph::buildUndirected()
 {
     // Counted first, each vertex's count one place on, then summed into starts.
     for (const auto& [a, b] : edges_) {
@@ -44,15 +56,54 @@ Graph::Graph(int n, std::vector<Edge> edges)
         if (a != b)
             incident_[static_cast<std::size_t>(fill[static_cast<std::size_t>(b)]++)] = static_cast<int>(i);
     }
+}
+
+namespace {
+
+// One list per vertex of the edges whose end `end` (first or second) is that
+// vertex, ascending, in one array: the starts and the list.
+void listByEnd(const std::vector<Edge>& edges, bool second, std::vector<int>& start, std::vector<int>& list)
+{
+    for (const Edge& edge : edges)
+        ++start[static_cast<std::size_t>(second ? edge.second : edge.first) + 1];
+    for (std::size_t v = 1; v < start.size(); ++v)
+        start[v] += start[v - 1];
+    list.resize(static_cast<std::size_t>(start.back()));
+    std::vector<int> fill(start.begin(), start.end() - 1);
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const int v = second ? edges[i].second : edges[i].first;
+        list[static_cast<std::size_t>(fill[static_cast<std::size_t>(v)]++)] = static_cast<int>(i);
+    }
+}
+
+}  // namespace
+
+void Graph::buildDirected()
+{
+    inStart_.assign(start_.size(), 0);
+    listByEnd(edges_, false, start_, incident_);
+    listByEnd(edges_, true, inStart_, entering_);
     for (int v = 1; v <= vertices_; ++v)
-        if (Degree(v) % 2 != 0)
-            odd_.push_back(v);
+        if (const int balance = OutDegree(v) - InDegree(v))
+            unbalanced_.emplace_back(v, balance);
 }
 
 int Graph::Degree(int v) const
 {
+    if (directed_)
+        return InDegree(v) + OutDegree(v);
     const auto index = static_cast<std::size_t>(v);
     return start_[index + 1] - start_[index] + loops_[index];
+}
+
+int Graph::InDegree(int v) const
+{
+    return directed_ ? static_cast<int>(Entering(v).size()) : Degree(v);
+}
+
+int Graph::OutDegree(int v) const
+{
+    return directed_ ? static_cast<int>(Incident(v).size()) : Degree(v);
 }
 
 std::vector<int> Graph::Degrees() const
@@ -62,6 +113,12 @@ std::vector<int> Graph::Degrees() const
     for (int v = 1; v <= vertices_; ++v)
         degrees.push_back(Degree(v));
     return degrees;
+}
+
+void RequireUndirected(const Graph& graph)
+{
+    if (graph.Directed())
+        throw std::invalid_argument("the algorithm reads undirected graphs only");
 }
 
 std::vector<int> EulerWalk(const Graph& graph, int start)

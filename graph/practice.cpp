@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "graph/analysis.h"
+#include "graph/arcs_left.h"
 #include "graph/bridges.h"
 
 namespace grafokhod {
@@ -33,11 +34,15 @@ const char* PracticeEndName(PracticeEnd end)
     return nullptr;
 }
 
-Practice::Practice(int n, std::vector<Edge> edges, bool warnings)
-    : graph_(n, std::move(edges)),
-      eulerPath_(EulerVerdict(graph_.Vertices(), graph_.Edges()).verdict == Verdict::Path),
+Practice::Practice(int n, std::vector<Edge> edges, bool warnings, Direction direction)
+    : graph_(n, std::move(edges), direction),
+      eulerPath_(false),
       warnings_(warnings)
 {
+    const Analysis verdict = EulerVerdict(graph_);
+    eulerPath_ = verdict.verdict == Verdict::Path;
+    if (eulerPath_ && graph_.Directed())
+        pathStart_ = verdict.pathEnds->first;
     resetWalk();
 }
 
@@ -60,8 +65,11 @@ MoveOutcome Practice::pickStart(int vertex)
         return refuse({0, vertex, 0}, note);
     }
     // Only an Euler path fixes where a walk over every edge can start.
-    const std::vector<int>& odd = graph_.OddVertices();
-    if (warnings_ && eulerPath_ && vertex != odd[0] && vertex != odd[1]) {
+    const auto anEnd = [&] {
+        const std::vector<int>& odd = graph_.OddVertices();
+        return graph_.Directed() ? vertex == pathStart_ : vertex == odd[0] || vertex == odd[1];
+    };
+    if (warnings_ && eulerPath_ && !anEnd()) {
         note.said = PracticeSaid::StartNotAnEnd;
         return refuse({0, vertex, 0}, note);
     }
@@ -78,19 +86,55 @@ MoveOutcome Practice::walkTo(int vertex)
     const int index = lowestJoining(from, vertex, false);
     if (index < 0) {
         const int walked = lowestJoining(from, vertex, true);
-        if (walked < 0) {
-            PracticeNote note;
-            note.said = PracticeSaid::NoSuchEdge;
-            note.from = from;
-            note.to = vertex;
-            return refuse({from, vertex, 0}, note);
-        }
+        if (walked < 0)
+            return refuse({from, vertex, 0}, noSuchEdge(from, vertex));
         return refuse({from, vertex, walked + 1}, walkedAlready(from, vertex));
     }
-    // Fleury's rule: a bridge only when every edge left at the vertex is one.
-    if (warnings_ && bridges_[static_cast<std::size_t>(index)] && !fleuryChoice(from).bridge)
-        return refuse({from, vertex, index + 1}, bridgeRefusal(index, from));
+    PracticeNote why;
+    if (warnings_ && ruleRefuses(index, from, why))
+        return refuse({from, vertex, index + 1}, why);
     return walkEdge(index, vertex);
+}
+
+// No edge to walk from `from` to `to`: none joins them, or only arcs the other way do.
+PracticeNote Practice::noSuchEdge(int from, int to) const
+{
+    PracticeNote note;
+    const bool reverse = lowestJoining(to, from, false) >= 0 || lowestJoining(to, from, true) >= 0;
+    note.said = graph_.Directed() && reverse ? PracticeSaid::AgainstArrow : PracticeSaid::NoSuchEdge;
+    note.from = from;
+    note.to = to;
+    return note;
+}
+
+// Fleury's rule: a bridge only when every edge left at the vertex is one.
+// Along the arrows: no arc after which the arcs left can no longer all be
+// walked, while they still can be.
+bool Practice::ruleRefuses(int index, int from, PracticeNote& note) const
+{
+    if (graph_.Directed()) {
+        if (!cutsOff(index, from))
+            return false;
+        note.said = PracticeSaid::CutsOff;
+        note.from = from;
+        note.to = graph_.OtherEnd(index, from);
+        note.edge = index + 1;
+        note.cutArcs = ArcsCutOffBy(graph_, walked_, index + 1);
+        return true;
+    }
+    if (!bridges_[static_cast<std::size_t>(index)] || fleuryChoice(from).bridge)
+        return false;
+    note = bridgeRefusal(index, from);
+    return true;
+}
+
+bool Practice::cutsOff(int index, int from) const
+{
+    if (!ArcsLeftWalkableFrom(graph_, walked_, from))
+        return false;
+    std::vector<bool> after = walked_;
+    after[static_cast<std::size_t>(index)] = true;
+    return !ArcsLeftWalkableFrom(graph_, after, graph_.OtherEnd(index, from));
 }
 
 // Every copy of the edge from-to, each walked already.
@@ -121,7 +165,7 @@ MoveOutcome Practice::walkEdge(int index, int to)
     used_.push_back(index + 1);
     walk_.push_back(to);
     hint_ = {};
-    bridges_ = BridgesOfRemaining(graph_, walked_);
+    findBridges();
     note_ = {};
     note_.from = from;
     note_.to = note_.vertex = to;
@@ -151,6 +195,18 @@ int Practice::lowestJoining(int a, int b, bool walked) const
 FleuryChoice Practice::fleuryChoice(int v) const
 {
     const IncidentEdges incident = graph_.Incident(v);
+    if (graph_.Directed()) {
+        int lowest = -1;
+        for (const int e : incident) {
+            if (walked_[static_cast<std::size_t>(e)])
+                continue;
+            if (!cutsOff(e, v))
+                return {e, false};
+            if (lowest < 0)
+                lowest = e;
+        }
+        return {lowest, false};
+    }
     return ChooseFleuryEdge(
         incident.begin(), incident.end(), [this](int e) { return !walked_[static_cast<std::size_t>(e)]; },
         [this](int e) { return bridges_[static_cast<std::size_t>(e)]; });
@@ -206,7 +262,7 @@ bool Practice::Undo()
     used_.pop_back();
     walk_.pop_back();
     walked_[static_cast<std::size_t>(index)] = false;
-    bridges_ = BridgesOfRemaining(graph_, walked_);
+    findBridges();
     note_ = saying(PracticeSaid::Undone);
     note_.vertex = Current();
     note_.from = graph_.Edges()[static_cast<std::size_t>(index)].first;
@@ -226,13 +282,22 @@ void Practice::resetWalk()
     walk_.clear();
     used_.clear();
     walked_.assign(graph_.Edges().size(), false);
-    bridges_ = BridgesOfRemaining(graph_, walked_);
+    findBridges();
     hint_ = {};
     refused_.reset();
     mistakes_ = 0;
     hints_ = 0;
     end_ = PracticeEnd::None;
     note_ = prompt();
+}
+
+// The bridges of the edges left, for an undirected graph; none for a directed one.
+void Practice::findBridges()
+{
+    if (graph_.Directed())
+        bridges_.assign(graph_.Edges().size(), false);
+    else
+        bridges_ = BridgesOfRemaining(graph_, walked_);
 }
 
 PracticeNote Practice::prompt() const
@@ -257,7 +322,7 @@ bool Practice::Hint()
     ++hints_;
     note_ = {};
     if (walk_.empty()) {
-        hint_ = {FleuryStart(graph_), 0};
+        hint_ = {graph_.Directed() ? ArcWalkStart(graph_) : FleuryStart(graph_), 0};
         note_.said = PracticeSaid::HintStart;
         note_.vertex = hint_.vertex;
         return true;
@@ -290,6 +355,11 @@ std::vector<int> Practice::Remaining() const
         if (!walked_[i])
             left.push_back(static_cast<int>(i) + 1);
     return left;
+}
+
+bool Practice::ArcsLeftWalkable() const
+{
+    return graph_.Directed() && (walk_.empty() || ArcsLeftWalkableFrom(graph_, walked_, Current()));
 }
 
 std::vector<int> Practice::Bridges() const

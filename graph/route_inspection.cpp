@@ -3,116 +3,15 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 
+#include "graph/breadth_first.h"
 #include "graph/graph.h"
 #include "graph/min_cost_pairing.h"
 
 namespace grafokhod {
 namespace {
-
-// Each vertex's distinct neighbours in ascending order, loops left out (a
-// loop never shortens a path), in one array: v's are list[first[v] .. last[v] - 1].
-// When the rows of a bit matrix (bit w of row v set for each neighbour w) take no more words than
-// the lists hold entries, the graph is dense enough that a search reads the rows instead.
-struct Adjacency {
-    std::vector<int> first, last, list;
-    std::size_t words = 0;  // per row of rows; 0 when there are none
-    std::vector<std::uint64_t> rows;
-    std::size_t Vertices() const { return first.size(); }  // 0..n
-};
-
-void AddBitRows(Adjacency& adj)
-{
-    const std::size_t words = (adj.Vertices() + 63) / 64;
-    if (words * adj.Vertices() > adj.list.size())
-        return;
-    adj.words = words;
-    adj.rows.assign(words * adj.Vertices(), 0);
-    for (std::size_t v = 0; v < adj.Vertices(); ++v)
-        for (int at = adj.first[v]; at < adj.last[v]; ++at) {
-            const auto w = static_cast<std::size_t>(adj.list[static_cast<std::size_t>(at)]);
-            adj.rows[v * words + w / 64] |= std::uint64_t{1} << (w % 64);
-        }
-}
-
-Adjacency SortedNeighbours(const Graph& graph)
-{
-    const auto size = static_cast<std::size_t>(graph.Vertices()) + 1;
-    Adjacency adj{std::vector<int>(size, 0), std::vector<int>(size, 0), {}, 0, {}};
-    int at = 0;
-    for (std::size_t v = 1; v < size; ++v) {
-        adj.first[v] = adj.last[v] = at;
-        at += static_cast<int>(graph.Incident(static_cast<int>(v)).size());
-    }
-    adj.list.resize(static_cast<std::size_t>(at));
-    // Taking u in ascending order puts each list in ascending order, a repeated edge right after its first copy.
-    for (int u = 1; u < static_cast<int>(size); ++u)
-        for (const int e : graph.Incident(u)) {
-            const auto w = static_cast<std::size_t>(graph.OtherEnd(e, u));
-            int& end = adj.last[w];
-            if (static_cast<int>(w) != u && (end == adj.first[w] || adj.list[static_cast<std::size_t>(end) - 1] != u))
-                adj.list[static_cast<std::size_t>(end++)] = u;
-        }
-    AddBitRows(adj);
-    return adj;
-}
-
-// Reads v's neighbours in ascending order from its row: those not yet seen are found (and marked seen).
-template <typename Found> void FoundInRow(const Adjacency& adj, int v, std::vector<std::uint64_t>& seen, Found found)
-{
-    const std::uint64_t* row = adj.rows.data() + static_cast<std::size_t>(v) * adj.words;
-    for (std::size_t word = 0; word < adj.words; ++word) {
-        std::uint64_t fresh = row[word] & ~seen[word];
-        seen[word] |= fresh;
-        for (; fresh != 0; fresh &= fresh - 1)
-            found(static_cast<int>(word * 64 + static_cast<std::size_t>(__builtin_ctzll(fresh))));
-    }
-}
-
-// The vertices a search may stop after: those whose rank is above `above`,
-// `count` of them. A search without any runs until every reachable vertex is found.
-struct Targets {
-    const int* rank = nullptr;  // per vertex; -1 for none
-    int above = 0;
-    std::size_t count = 0;
-};
-
-// Breadth-first search from source into dist (-1 = unreached) and parent (-1 = none), each
-// adj.Vertices() long; queue and seen are scratch. Neighbours are visited in ascending order
-// (from the lists or the rows alike), so the parent tree is reproducible. With targets, the
-// search stops once all of them are found: every vertex found by then has the distance and
-// parent a whole search gives it, and the path back from each target runs through found vertices only.
-void Bfs(const Adjacency& adj, int source, int* dist, int* parent, std::vector<int>& queue,
-         std::vector<std::uint64_t>& seen, const Targets& targets = {})
-{
-    std::fill(dist, dist + adj.Vertices(), -1);
-    std::fill(parent, parent + adj.Vertices(), -1);
-    queue.assign(1, source);
-    dist[source] = 0;
-    seen.assign(adj.words, 0);
-    if (adj.words > 0)
-        seen[static_cast<std::size_t>(source) / 64] |= std::uint64_t{1} << (source % 64);
-    std::size_t left = targets.rank ? targets.count : 1;
-    for (std::size_t head = 0; head < queue.size() && left != 0; ++head) {
-        const int v = queue[head];
-        const auto reach = [&](int w) {
-            dist[w] = dist[v] + 1;
-            parent[w] = v;
-            queue.push_back(w);
-            if (targets.rank && targets.rank[w] > targets.above)
-                --left;
-        };
-        if (adj.words > 0) {
-            FoundInRow(adj, v, seen, reach);
-            continue;
-        }
-        const int* end = adj.list.data() + adj.last[static_cast<std::size_t>(v)];
-        for (const int* w = adj.list.data() + adj.first[static_cast<std::size_t>(v)]; w != end; ++w)
-            if (dist[*w] < 0)
-                reach(*w);
-    }
-}
 
 // True when every end of every edge is reachable from the first edge's start.
 bool EdgesConnected(const Adjacency& adj, const std::vector<Edge>& edges)
@@ -223,6 +122,7 @@ std::optional<std::pair<std::vector<Edge>, std::vector<Edge>>> EdgesToRepeatBoth
 
 std::optional<std::pair<std::vector<Edge>, std::vector<Edge>>> EdgesToRepeatBothWays(const Graph& graph)
 {
+    RequireUndirected(graph);
     const std::vector<Edge>& edges = graph.Edges();
     if (edges.empty())
         return std::nullopt;
@@ -259,17 +159,42 @@ std::optional<std::vector<Edge>> EdgesToRepeat(int n, const std::vector<Edge>& e
     return closed ? std::move(both->first) : std::move(both->second);
 }
 
-std::vector<int> RouteOver(int n, const std::vector<Edge>& edges, const std::vector<Edge>& repeat, bool closed)
+namespace {
+
+// Where the route's Euler walk must start, or 0 when edges + repeat have none.
+int routeStart(const Graph& graph, bool closed)
+{
+    const int first = graph.Edges().front().first;
+    if (!graph.Directed()) {
+        const std::vector<int>& odd = graph.OddVertices();
+        if (odd.size() > (closed ? 0u : 2u))
+            return 0;
+        return odd.empty() ? first : odd.front();
+    }
+    const auto& unbalanced = graph.Unbalanced();
+    if (unbalanced.empty())
+        return first;
+    const bool startAndEnd = !closed && unbalanced.size() == 2 && unbalanced[0].second + unbalanced[1].second == 0 &&
+                             std::abs(unbalanced[0].second) == 1;
+    if (!startAndEnd)
+        return 0;
+    return unbalanced[0].second > 0 ? unbalanced[0].first : unbalanced[1].first;
+}
+
+}  // namespace
+
+std::vector<int> RouteOver(int n, const std::vector<Edge>& edges, const std::vector<Edge>& repeat, bool closed,
+                           Direction direction)
 {
     if (edges.empty())
         return {};
     std::vector<Edge> all = edges;
     all.insert(all.end(), repeat.begin(), repeat.end());
-    const Graph graph(n, std::move(all));
-    const std::vector<int>& odd = graph.OddVertices();
-    if (odd.size() > (closed ? 0u : 2u))
+    const Graph graph(n, std::move(all), direction);
+    const int start = routeStart(graph, closed);
+    if (start == 0)
         return {};
-    std::vector<int> walk = EulerWalk(graph, odd.empty() ? edges.front().first : odd.front());
+    std::vector<int> walk = EulerWalk(graph, start);
     if (walk.size() != graph.Edges().size() + 1)
         return {};  // some edges lie in another piece
     return walk;

@@ -29,7 +29,7 @@ std::optional<std::vector<Edge>> EdgesToRepeat(int n, const std::vector<Edge>& e
 // eulerize and semi_eulerize need together.
 std::optional<std::pair<std::vector<Edge>, std::vector<Edge>>> EdgesToRepeatBothWays(int n,
                                                                                      const std::vector<Edge>& edges);
-// The same over a graph already built.
+// The same over a graph already built, which must be undirected (std::invalid_argument otherwise).
 std::optional<std::pair<std::vector<Edge>, std::vector<Edge>>> EdgesToRepeatBothWays(const Graph& graph);
 
 // The walk covering every edge once and each repeated edge once more: Hierholzer's walk over
@@ -37,10 +37,14 @@ std::optional<std::pair<std::vector<Edge>, std::vector<Edge>>> EdgesToRepeatBoth
 // Start: closed = true: edges[0].first; closed = false: the smaller of the two odd-degree
 // vertices of edges + repeat, or edges[0].first when there are none (then the walk is closed).
 // At each vertex the unused incident edges are taken in their order in edges followed by repeat.
+// Directed: every edge an arc from its first end to its second, the walk along the arrows; the
+// open walk starts at the vertex with one more arc out than in.
 // Returns an empty vector when edges is empty, or when edges + repeat admit no such walk
-// (not in one connected piece; odd vertices present for closed; more than two for open).
+// (not in one connected piece; odd vertices present for closed; more than two for open; arcs in
+// and out unequal, beyond one start and one end for open).
 // Throws std::invalid_argument when an edge end is below 1. Ends above n widen n.
 // Cost: O(n + m) time and memory, m = edges.size() + repeat.size().
-std::vector<int> RouteOver(int n, const std::vector<Edge>& edges, const std::vector<Edge>& repeat, bool closed);
+std::vector<int> RouteOver(int n, const std::vector<Edge>& edges, const std::vector<Edge>& repeat, bool closed,
+                           Direction direction = Direction::Undirected);
 
 }  // namespace grafokhod

@@ -50,10 +50,12 @@ std::string characterAt(const std::string& text, std::size_t i)
     return text.substr(i, end - i);
 }
 
-std::uint64_t pairKey(int a, int b)
+// The key of a move or an edge from a to b: the pair in either order for an
+// undirected graph, in this order for a directed one.
+std::uint64_t pairKey(int a, int b, bool directed)
 {
-    const auto low = static_cast<std::uint32_t>(std::min(a, b));
-    const auto high = static_cast<std::uint32_t>(std::max(a, b));
+    const auto low = static_cast<std::uint32_t>(directed ? a : std::min(a, b));
+    const auto high = static_cast<std::uint32_t>(directed ? b : std::max(a, b));
     return (static_cast<std::uint64_t>(low) << 32) | high;
 }
 
@@ -105,16 +107,17 @@ void refuseMove(SequenceCheck& check, SequenceFault fault, int step, int from, i
 }
 
 // Walks move step (from -> to); false, with check saying why, when it cannot be made.
-bool walkMove(SequenceCheck& check, EdgeCopies& copies, int n, int step, int from, int to)
+bool walkMove(SequenceCheck& check, EdgeCopies& copies, int n, bool directed, int step, int from, int to)
 {
     if (from < 1 || from > n || to < 1 || to > n) {
         refuseMove(check, SequenceFault::NotInGraph, step, from, to);
         check.outside = from < 1 || from > n ? from : to;
         return false;
     }
-    const auto found = copies.find(pairKey(from, to));
+    const auto found = copies.find(pairKey(from, to, directed));
     if (found == copies.end()) {
-        refuseMove(check, SequenceFault::NoSuchEdge, step, from, to);
+        const bool reverse = directed && copies.count(pairKey(to, from, true)) != 0;
+        refuseMove(check, reverse ? SequenceFault::AgainstArrow : SequenceFault::NoSuchEdge, step, from, to);
         return false;
     }
     auto& [numbers, walked] = found->second;
@@ -141,8 +144,10 @@ bool allWalked(SequenceCheck& check, const EdgeCopies& copies)
 
 }  // namespace
 
-SequenceCheck CheckSequence(int n, const std::vector<Edge>& edges, const std::vector<int>& sequence)
+SequenceCheck CheckSequence(int n, const std::vector<Edge>& edges, const std::vector<int>& sequence,
+                            Direction direction)
 {
+    const bool directed = direction == Direction::Directed;
     SequenceCheck check;
     if (sequence.size() < 2) {
         check.fault = SequenceFault::TooShort;
@@ -151,9 +156,9 @@ SequenceCheck CheckSequence(int n, const std::vector<Edge>& edges, const std::ve
     EdgeCopies copies;
     copies.reserve(edges.size());
     for (std::size_t i = 0; i < edges.size(); ++i)
-        copies[pairKey(edges[i].first, edges[i].second)].first.push_back(static_cast<int>(i) + 1);
+        copies[pairKey(edges[i].first, edges[i].second, directed)].first.push_back(static_cast<int>(i) + 1);
     for (std::size_t k = 0; k + 1 < sequence.size(); ++k)
-        if (!walkMove(check, copies, n, static_cast<int>(k) + 1, sequence[k], sequence[k + 1]))
+        if (!walkMove(check, copies, n, directed, static_cast<int>(k) + 1, sequence[k], sequence[k + 1]))
             return check;
     if (!allWalked(check, copies))
         return check;

@@ -2,12 +2,14 @@
 // every edge of the graph exactly once.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "graph/analysis.h"
 #include "graph/edge.h"
+#include "graph/graph.h"
 
 namespace grafokhod {
 
@@ -22,6 +24,12 @@ struct SequenceParseError {
     Kind kind = Kind::NotNumber;
     std::string text;  // the character or the number, as written
 };
+// The longest sequence text read, in bytes: a walk over the most edges a
+// file holds (100,000) has 100,001 vertices, which fit with a separator as
+// wide as " → " each; a longer text is no answer to any graph and is refused
+// without being read whole.
+inline constexpr std::size_t kLongestSequenceText = std::size_t{1} << 20;
+
 struct ParsedSequence {
     std::vector<int> numbers;
     std::optional<SequenceParseError> error;
@@ -33,6 +41,7 @@ enum class SequenceFault {
     TooShort,  // fewer than two vertices: never correct, no wrong move
     NotInGraph,  // move `step` leads from or to a vertex outside 1..n
     NoSuchEdge,  // move `step` has no edge to walk
+    AgainstArrow,  // move `step` goes against an arc: the graph has arcs `to` -> `from` only
     AlreadyWalked,  // move `step` walks an edge every copy of which is walked already
     EdgesLeft,  // every move is fine, but `unwalked` edges remain
 };
@@ -49,7 +58,9 @@ struct SequenceCheck {
 
 // Checks sequence against the graph on vertices 1..n with edges (a repeated
 // edge may be walked as often as it occurs; walked edges are matched to its
-// earliest copies). O(m + length).
-SequenceCheck CheckSequence(int n, const std::vector<Edge>& edges, const std::vector<int>& sequence);
+// earliest copies). Directed: each edge an arc from its first end to its
+// second, walked along the arrow only. O(m + length).
+SequenceCheck CheckSequence(int n, const std::vector<Edge>& edges, const std::vector<int>& sequence,
+                            Direction direction = Direction::Undirected);
 
 }  // namespace grafokhod

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "layout/crossing_reduction.h"
 #include "layout/geometry.h"
 #include "layout/layout_candidates.h"
 #include "layout/planar_relaxation.h"
@@ -15,6 +16,8 @@ namespace grafokhod {
 namespace {
 
 constexpr int kSpreadRounds = 200;
+// The segment tests the crossing reduction may make: some milliseconds.
+constexpr long kReductionBudget = 4'000'000;
 // The most a spread drawing shrinks to close spare room: its middle edge
 // keeps about 4.5 radii.
 constexpr double kLeastScale = 0.75;
@@ -149,20 +152,32 @@ double widestFrame(int n)
     return 12 * std::sqrt(static_cast<double>(n)) + 10;
 }
 
+// The widest frame a drawing is taken in while another fits: a long one (a
+// path drawn along a line) is worth its room, but a spread that had to grow
+// a centre clear of an edge it nearly lay on can come out hundreds of times
+// larger than the graph needs, too large for any page or picture (a planar
+// drawing so large gives way to one with a few crossings).
+double widestCrossingFreeFrame(int n)
+{
+    return 3 * widestFrame(n);
+}
+
 // A layout to spread, with its crossings (which scaling keeps); a planar
 // drawing is relaxed first, only when its turn comes.
 struct Unspread {
     std::vector<LayoutPoint> at;
     int crossings = 0;
     bool planar = false;
+    bool neato = false;
 };
 
-// A spread candidate and how good it is: no more crossings than the best
-// circular order, a frame no wider than widestFrame (a drawing without
-// crossings fits whatever its frame), then the fewest crossings, then the
-// smallest frame.
+// A spread candidate and how good it is: a frame no wider than
+// widestCrossingFreeFrame, no more crossings than the best circular order, a
+// frame no wider than widestFrame (a drawing without crossings fits whatever
+// its frame), then the fewest crossings, then the smallest frame.
 struct Scored {
     std::vector<LayoutPoint> at;
+    bool drawable = false;
     bool withinCircle = false;
     bool fits = false;
     bool bounded = false;  // the frame no wider than widestFrame, whatever the crossings
@@ -171,6 +186,8 @@ struct Scored {
 
     bool before(const Scored& other) const
     {
+        if (drawable != other.drawable)
+            return drawable;
         if (withinCircle != other.withinCircle)
             return withinCircle;
         if (fits != other.fits)
@@ -193,7 +210,9 @@ void spreadBothWays(std::optional<Scored>& best, const Unspread& unspread, const
         candidate.withinCircle = candidate.crossings <= circleCrossings;
         const GraphLayout box = LayoutOf(candidate.at);
         const int n = static_cast<int>(candidate.at.size());
-        candidate.bounded = std::max(box.width, box.height) <= widestFrame(n);
+        const double frame = std::max(box.width, box.height);
+        candidate.drawable = frame <= widestCrossingFreeFrame(n);
+        candidate.bounded = frame <= widestFrame(n);
         candidate.fits = candidate.bounded || candidate.crossings == 0;
         candidate.area = box.width * box.height;
         if (!best || candidate.before(*best))
@@ -208,7 +227,7 @@ std::vector<Unspread> unspreadCandidates(int n, const std::vector<Edge>& edges, 
 {
     std::vector<Unspread> candidates;
     const std::vector<LayoutPoint> neato = NeatoLayout(n, edges);
-    candidates.push_back({neato, CountCrossings(neato, edges), false});
+    candidates.push_back({neato, CountCrossings(neato, edges), false, true});
     if (auto planar = PlanarLayout(n, edges))
         candidates.push_back({std::move(*planar), 0, true});
     circleCrossings = std::numeric_limits<int>::max();
@@ -220,6 +239,95 @@ std::vector<Unspread> unspreadCandidates(int n, const std::vector<Edge>& edges, 
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Unspread& a, const Unspread& b) { return a.crossings < b.crossings; });
     return candidates;
+}
+
+// The candidate with its vertices moved to fewer crossings, kept where
+// that crosses no more and its frame stays within widestFrame (or, where
+// it was wider, grows no wider).
+void reduceCrossings(Scored& candidate, const std::vector<Edge>& edges)
+{
+    std::vector<LayoutPoint> fewer = ReduceCrossings(candidate.at, edges, kReductionBudget);
+    const GraphLayout box = LayoutOf(fewer);
+    const int crossings = CountCrossings(fewer, edges);
+    const double widest = widestFrame(static_cast<int>(fewer.size()));
+    const bool bounded = std::max(box.width, box.height) <= widest;
+    const GraphLayout before = LayoutOf(candidate.at);
+    const bool noWider = std::max(box.width, box.height) <= std::max(std::max(before.width, before.height), widest);
+    if (crossings <= candidate.crossings && noWider && (bounded || !candidate.bounded)) {
+        candidate.at = std::move(fewer);
+        candidate.crossings = crossings;
+        candidate.bounded = bounded;
+    }
+}
+
+// The pieces the edges cut the vertices into (a vertex without edges one of
+// its own): each vertex's piece number.
+std::vector<int> piecesOf(int n, const std::vector<Edge>& edges)
+{
+    std::vector<int> piece(static_cast<std::size_t>(n), -1);
+    int pieces = 0;
+    for (int start = 0; start < n; ++start) {
+        if (piece[static_cast<std::size_t>(start)] >= 0)
+            continue;
+        std::vector<int> stack{start};
+        piece[static_cast<std::size_t>(start)] = pieces;
+        while (!stack.empty()) {
+            const int v = stack.back();
+            stack.pop_back();
+            for (const auto& [a, b] : edges)
+                for (const auto& [from, to] : {std::pair{a - 1, b - 1}, std::pair{b - 1, a - 1}})
+                    if (from == v && piece[static_cast<std::size_t>(to)] < 0)
+                        piece[static_cast<std::size_t>(to)] = pieces, stack.push_back(to);
+        }
+        ++pieces;
+    }
+    return piece;
+}
+
+// Whether the drawing keeps its spacing and clearance and crosses no more than `crossings`.
+bool keepsClear(const std::vector<LayoutPoint>& at, const std::vector<Edge>& edges, int crossings)
+{
+    for (std::size_t i = 0; i < at.size(); ++i)
+        for (std::size_t j = i + 1; j < at.size(); ++j)
+            if (Distance(at[i], at[j]) < kVertexSpacing - 1e-9)
+                return false;
+    return closest(at, edges).second >= kEdgeClearance - 1e-9 && CountCrossings(at, edges) <= crossings;
+}
+
+// The middle of the vertices of piece p.
+LayoutPoint middleOf(const std::vector<LayoutPoint>& at, const std::vector<int>& piece, int p)
+{
+    LayoutPoint middle{0, 0};
+    int count = 0;
+    for (std::size_t v = 0; v < at.size(); ++v)
+        if (piece[v] == p)
+            middle = {middle.x + at[v].x, middle.y + at[v].y}, ++count;
+    return {middle.x / count, middle.y / count};
+}
+
+// Pieces drawn far apart moved towards the first piece, each whole, in
+// halving steps, as far as spacing, clearance and crossings allow: the
+// frame of a graph in pieces stays as small as its pieces need.
+void packPieces(std::vector<LayoutPoint>& at, const std::vector<Edge>& edges)
+{
+    const std::vector<int> piece = piecesOf(static_cast<int>(at.size()), edges);
+    const int pieces = *std::max_element(piece.begin(), piece.end()) + 1;
+    const int crossings = CountCrossings(at, edges);
+    const LayoutPoint centre = pieces > 1 ? middleOf(at, piece, 0) : LayoutPoint{};
+    for (int p = 1; p < pieces; ++p) {
+        LayoutPoint middle = middleOf(at, piece, p);
+        for (double share = 0.5; share > 0.01; share /= 2)
+            for (bool moved = true; moved;) {
+                const double dx = (centre.x - middle.x) * share, dy = (centre.y - middle.y) * share;
+                std::vector<LayoutPoint> tried = at;
+                for (std::size_t v = 0; v < at.size(); ++v)
+                    if (piece[v] == p)
+                        tried[v] = {tried[v].x + dx, tried[v].y + dy};
+                moved = std::hypot(dx, dy) > 0.25 && keepsClear(tried, edges, crossings);
+                if (moved)
+                    at = std::move(tried), middle = {middle.x + dx, middle.y + dy};
+            }
+    }
 }
 
 // Each pair of vertices once, loops left out: what the layout places by.
@@ -248,7 +356,8 @@ GraphLayout LayOutGraph(int n, const std::vector<Edge>& allEdges)
     const std::vector<Edge> edges = simplePairs(allEdges);
     int circleCrossings = 0;
     std::optional<Scored> best;
-    for (Unspread& candidate : unspreadCandidates(n, edges, circleCrossings)) {
+    std::vector<Unspread> candidates = unspreadCandidates(n, edges, circleCrossings);
+    for (Unspread& candidate : candidates) {
         // Spreading seldom takes crossings away: once a spread that fits
         // crosses no more edges than the next candidate, the rest are passed over.
         if (best && best->withinCircle && best->bounded && best->crossings <= candidate.crossings)
@@ -257,6 +366,20 @@ GraphLayout LayOutGraph(int n, const std::vector<Edge>& allEdges)
             candidate.at = RelaxedWithoutCrossings(std::move(candidate.at), edges);
         spreadBothWays(best, candidate, edges, circleCrossings);
     }
+    reduceCrossings(*best, edges);
+    // Where that still crosses more than neato's own drawing, neato's spread
+    // is reduced too and taken where it crosses fewer.
+    const auto neato = std::find_if(candidates.begin(), candidates.end(), [](const Unspread& c) { return c.neato; });
+    if (best->crossings > neato->crossings) {
+        std::optional<Scored> fromNeato;
+        spreadBothWays(fromNeato, *neato, edges, circleCrossings);
+        if (fromNeato) {
+            reduceCrossings(*fromNeato, edges);
+            if (fromNeato->crossings < best->crossings && (fromNeato->bounded || !best->bounded))
+                best->at = fromNeato->at, best->crossings = fromNeato->crossings;
+        }
+    }
+    packPieces(best->at, edges);
     return LayoutOf(best->at);
 }
 

@@ -41,7 +41,10 @@ inline constexpr double kGrowth = 1.1;
 // (ends in 1..n; loops and repeated pairs are placed by as one pair): a planar graph without crossings; any graph with no more
 // crossings than the best circular order tried; the spacing and clearance
 // above kept. The same graph gives the same layout, number for number.
-// Throws std::invalid_argument for n or an edge end out of range.
+// Throws std::invalid_argument for n or an edge end out of range. Cost: a
+// run of neato and of Boost's planarity test and drawing, then for each
+// candidate kept up to 200 rounds of spreading, each O(n² + n·m); tens of
+// milliseconds at 99 vertices (the README's performance table).
 GraphLayout LayOutGraph(int n, const std::vector<Edge>& edges);
 
 // The layout of given centres (vertex 1 first), moved so that their circles' box starts at (0, 0).

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numeric>
 #include <queue>
 #include <string>
@@ -79,6 +80,9 @@ struct GridPoint {
 
 std::vector<LayoutPoint> NeatoLayout(int n, const std::vector<Edge>& edges)
 {
+    // Graphviz keeps its context and its graphs' dictionaries in globals: one layout at a time.
+    static std::mutex graphvizInUse;
+    const std::lock_guard<std::mutex> hold(graphvizInUse);
     Agraph_t* g = agopen(text("g"), Agundirected, nullptr);
     agattr(g, AGRAPH, text("start"), text("1"));
     agattr(g, AGRAPH, text("overlap"), text("true"));

@@ -9,7 +9,8 @@
 
 namespace grafokhod {
 
-// Neato's stress layout from a fixed start, in Graphviz's points.
+// Neato's stress layout from a fixed start, in Graphviz's points; callers on
+// several threads take turns (Graphviz keeps its state in globals).
 std::vector<LayoutPoint> NeatoLayout(int n, const std::vector<Edge>& edges);
 
 // A crossing-free straight-line drawing on a grid (Chrobak and Payne) of a

@@ -1,6 +1,7 @@
 #include "render/font.h"
 
 #include <QFontDatabase>
+#include <QRawFont>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -36,6 +37,20 @@ QFont PrintFont()
 bool PrintFaceInstalled()
 {
     return QFontDatabase::families().contains(QString::fromLatin1(kFontFamilies[0]));
+}
+
+QString FirstCharacterWithoutPrintGlyph(const QString& text)
+{
+    QFont face(QString::fromLatin1(kFontFamilies[0]));
+    face.setBold(true);
+    // The face's own file, without the fallbacks a painter might reach for.
+    const QRawFont raw = QRawFont::fromFont(face);
+    for (const uint c : text.toUcs4())
+        if (!QChar::isSpace(c) && QChar::category(c) != QChar::Other_Format && !raw.supportsCharacter(c)) {
+            const char32_t character = c;
+            return QString::fromUcs4(&character, 1);
+        }
+    return {};
 }
 
 FontGlyphs::FontGlyphs(const QFont& font)

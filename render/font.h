@@ -26,6 +26,11 @@ QFont PrintFont();
 // seed gives the same bytes on every machine.
 bool PrintFaceInstalled();
 
+// The first character of text (a whole code point) that the print face, in
+// bold as a title is set, has no glyph for; empty when it has one for every
+// character but those that print as nothing.
+QString FirstCharacterWithoutPrintGlyph(const QString& text);
+
 // Text shapes in a font, without antialiasing, cached by text.
 class FontGlyphs : public GlyphSource {
 public:

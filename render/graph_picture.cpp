@@ -60,12 +60,21 @@ void DrawLaidOutGraph(QPainter& painter, const GraphLayout& layout, const std::v
     painter.restore();
 }
 
-QImage LaidOutImage(const GraphLayout& layout, const std::vector<Edge>& edges)
+QSize LaidOutImageSize(const GraphLayout& layout)
 {
     // A frame wider than twice the least is drawn smaller, down to 8 pixels per radius.
     const double unit = std::clamp(2 * kImageWidth / std::max(layout.width, layout.height), 8.0, kImageUnit);
-    const int width = std::max(kImageWidth, static_cast<int>(layout.width * unit) + 40);
-    const int height = std::max(kImageHeight, static_cast<int>(layout.height * unit) + 40);
+    // Whole pixels, without overflowing an int on a frame past any picture.
+    const auto side = [unit](double length, int least) {
+        return static_cast<int>(std::clamp(length * unit + 40, static_cast<double>(least), 1e9));
+    };
+    return QSize(side(layout.width, kImageWidth), side(layout.height, kImageHeight));
+}
+
+QImage LaidOutImage(const GraphLayout& layout, const std::vector<Edge>& edges)
+{
+    const QSize size = LaidOutImageSize(layout);
+    const int width = size.width(), height = size.height();
     QImage image(width, height, QImage::Format_RGB32);
     image.setDotsPerMeterX(kDotsPerMetre);
     image.setDotsPerMeterY(kDotsPerMetre);

@@ -22,7 +22,12 @@ void DrawLaidOutGraph(QPainter& painter, const GraphLayout& layout, const std::v
 
 // The picture as an image: 20 pixels per circle radius (twice the window's
 // circles), at least 1202 × 594 (twice the window's surface), white behind,
-// its dots per metre fixed so that nothing depends on the screen.
+// its dots per metre fixed so that nothing depends on the screen. Its size
+// is LaidOutImageSize(layout); one larger than kLargestPictureSide on a side
+// is refused by its callers (a painter cannot draw into an image much
+// larger, and none so large is worth drawing).
 QImage LaidOutImage(const GraphLayout& layout, const std::vector<Edge>& edges);
+QSize LaidOutImageSize(const GraphLayout& layout);
+inline constexpr int kLargestPictureSide = 8192;
 
 }  // namespace grafokhod

@@ -3,6 +3,7 @@
 #include <QBuffer>
 
 #include "drawing/draw.h"
+#include "drawing/draw_arcs.h"
 #include "model/errors.h"
 #include "render/font.h"
 
@@ -14,13 +15,28 @@ QImage BitmapImage(const Bitmap& bitmap)
                   QImage::Format_RGB32);
 }
 
-QImage RenderGraph(const GraphWorkspace& ws)
+namespace {
+
+// The surface as draw draws it onto a canvas over a bitmap.
+template <class Draw> QImage rendered(Draw draw)
 {
     Bitmap bitmap(kSurfaceWidth, kSurfaceHeight, kWhite);
     const FontGlyphs glyphs(ProgramFont());
     RasterCanvas canvas(bitmap, &glyphs);
-    DrawGraph(canvas, ws);
+    draw(canvas);
     return BitmapImage(bitmap).copy();
+}
+
+}  // namespace
+
+QImage RenderGraph(const GraphWorkspace& ws)
+{
+    return rendered([&](Canvas& canvas) { DrawGraph(canvas, ws); });
+}
+
+QImage RenderArcs(const GraphWorkspace& ws, const std::vector<std::pair<int, int>>& arcs)
+{
+    return rendered([&](Canvas& canvas) { DrawArcs(canvas, ws, arcs); });
 }
 
 std::string PngBytes(const QImage& picture)

@@ -7,6 +7,8 @@
 #include <QImage>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "drawing/raster_canvas.h"
 #include "model/workspace.h"
@@ -18,6 +20,8 @@ QImage BitmapImage(const Bitmap& bitmap);
 
 // The drawing surface, 601 × 297, as the window draws the workspace.
 QImage RenderGraph(const GraphWorkspace& ws);
+// The same surface with arcs instead of the edge list (DrawArcs).
+QImage RenderArcs(const GraphWorkspace& ws, const std::vector<std::pair<int, int>>& arcs);
 
 // The bytes of a PNG file of the picture; a picture that does not encode
 // throws InOutError.

@@ -18,9 +18,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "cli/teaching_input.h"
 #include "cli/teaching_json.h"
-#include "editing/layout.h"
+#include "editing/refresh_steps.h"
+#include "model/errors.h"
+#include "render/picture.h"
 #include "ui/help/form2.h"
 #include "ui/main/form1.h"
 #include "ui/teaching/analysis_window.h"
@@ -30,6 +31,7 @@
 #include "ui/teaching/player_window.h"
 #include "ui/teaching/practice_window.h"
 #include "ui/teaching/teaching_windows.h"
+#include "wording/phrases.h"
 
 namespace grafokhod {
 
@@ -143,6 +145,15 @@ struct Malformed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A piece of the line quoted in a message: shortened with "…", control
+// characters escaped (a malformed line may be megabytes long).
+constexpr std::size_t kQuotedWord = 40;
+constexpr std::size_t kQuotedPath = 200;
+std::string quoted(const std::string& text, std::size_t most = kQuotedWord)
+{
+    return "'" + QuotedInput(text, most) + "'";
+}
+
 // Splits "WORD REST": the first word and everything after the blank behind it.
 std::pair<std::string, std::optional<std::string>> splitFirst(const std::string& text)
 {
@@ -169,15 +180,15 @@ int number(const std::string& text)
 {
     std::size_t i = text.size() > 0 && text[0] == '-' ? 1 : 0;
     if (i >= text.size())
-        throw Malformed("'" + text + "' is not a number");
+        throw Malformed(quoted(text) + " is not a number");
     for (std::size_t k = i; k < text.size(); ++k)
         if (text[k] < '0' || text[k] > '9')
-            throw Malformed("'" + text + "' is not a number");
+            throw Malformed(quoted(text) + " is not a number");
     if (text.size() - i > 10)
-        throw Malformed("'" + text + "' is not a number");
+        throw Malformed(quoted(text) + " is not a number");
     const long long value = std::stoll(text);
     if (value < -2147483648LL || value > 2147483647LL)
-        throw Malformed("'" + text + "' is not a number");
+        throw Malformed(quoted(text) + " is not a number");
     return static_cast<int>(value);
 }
 
@@ -186,7 +197,7 @@ void expectArgs(const std::vector<std::string>& args, std::size_t least, std::si
     if (args.size() < least)
         throw Malformed("missing argument");
     if (args.size() > most)
-        throw Malformed("unexpected argument '" + args[most] + "'");
+        throw Malformed("unexpected argument " + quoted(args[most]));
 }
 
 QString pathText(const std::string& path)
@@ -218,7 +229,7 @@ public:
         const auto [name, rest] = splitFirst(line);
         const auto action = actions.find(name);
         if (action == actions.end())
-            throw Malformed("unknown action '" + name + "'");
+            throw Malformed("unknown action " + quoted(name));
         (this->*(action->second))(rest);
     }
 
@@ -246,7 +257,7 @@ private:
                        : name == "Edit3" ? form1_.Edit3
                                          : nullptr;
         if (!field)
-            throw Malformed(name.empty() ? std::string("missing argument") : "unknown control '" + name + "'");
+            throw Malformed(name.empty() ? std::string("missing argument") : "unknown control " + quoted(name));
         field->SetText(text.value_or(std::string()));
     }
 
@@ -254,7 +265,7 @@ private:
     void setAlgorithm(const std::string& name)
     {
         if (name != "fleury" && name != "stack")
-            throw Malformed(name.empty() ? std::string("missing argument") : "unknown algorithm '" + name + "'");
+            throw Malformed(name.empty() ? std::string("missing argument") : "unknown algorithm " + quoted(name));
         form1_.Teaching().Player().AlgorithmBox()->setCurrentIndex(name == "fleury" ? 1 : 0);
     }
 
@@ -281,7 +292,7 @@ private:
                 button->click();  // a person's click: the handler under the error handling
                 return;
             }
-        throw Malformed("unknown control '" + args[0] + "'");
+        throw Malformed("unknown control " + quoted(args[0]));
     }
 
     void menu(const std::optional<std::string>& rest)
@@ -291,12 +302,12 @@ private:
         if (args.size() == 2) {  // an item of a teaching window: "menu SavePicture check"
             QWidget* window = teachingWindow(args[1]);
             if (!window)
-                throw Malformed("unknown window '" + args[1] + "'");
+                throw Malformed("unknown window " + quoted(args[1]));
             if (auto* item = window->findChild<QAction*>(QString::fromStdString(args[0]))) {
                 item->trigger();
                 return;
             }
-            throw Malformed("unknown control '" + args[0] + "'");
+            throw Malformed("unknown control " + quoted(args[0]));
         }
         // "Разбор" is a menu of its own: its name is on the menu, not on the action that opens it.
         if (args[0] == form1_.N7->objectName().toStdString()) {
@@ -310,7 +321,7 @@ private:
                 item->trigger();
                 return;
             }
-        throw Malformed("unknown control '" + args[0] + "'");
+        throw Malformed("unknown control " + quoted(args[0]));
     }
 
     void move(const std::optional<std::string>& rest) { mouse(false, argsOf(rest)); }
@@ -330,7 +341,7 @@ private:
             else if (args[2] == "middle")
                 button = Qt::MiddleButton;
             else
-                throw Malformed("unknown mouse button '" + args[2] + "'");
+                throw Malformed("unknown mouse button " + quoted(args[2]));
         }
         const QPointF local(x, y);
         const QPointF global = form1_.Image1->mapToGlobal(local);
@@ -439,7 +450,7 @@ private:
     {
         expectArgs(args, 2, 2);
         if (args[1] != "on" && args[1] != "off")
-            throw Malformed("'" + args[1] + "' is not on or off");
+            throw Malformed(quoted(args[1]) + " is not on or off");
         window.WarningsBox()->setChecked(args[1] == "on");
     }
 
@@ -468,7 +479,7 @@ private:
         const auto [name, path] = splitFirst(*rest);
         QWidget* window = teachingWindow(name);
         if (!window)
-            throw Malformed("unknown window '" + name + "'");
+            throw Malformed("unknown window " + quoted(name));
         form1_.Teaching().Sync();
         QJsonObject object = name == "analysis"   ? analysisState()
                              : name == "player"   ? playerState()
@@ -572,15 +583,23 @@ private:
 
     static void savePng(const QImage& picture, const std::string& path)
     {
-        if (!picture.save(pathText(path), "PNG"))
-            throw Malformed("cannot write '" + path + "'");
+        std::string png;
+        try {
+            png = PngBytes(picture);
+        } catch (const InOutError&) {
+            throw Malformed("cannot write " + quoted(path, kQuotedPath) + ": the picture does not encode as PNG");
+        }
+        writeFile(path, QByteArray::fromStdString(png));
     }
 
+    // The bytes into the file path, whole; a failure (a full disk, a folder
+    // that is not there) ends the run as a malformed line does, saying why.
     static void writeFile(const std::string& path, const QByteArray& bytes)
     {
         QFile file(pathText(path));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-            throw Malformed("cannot write '" + path + "'");
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
+            !file.flush())
+            throw Malformed("cannot write " + quoted(path, kQuotedPath) + ": " + file.errorString().toStdString());
     }
 
     TForm1& form1_;
@@ -598,10 +617,10 @@ bool skipped(const std::string& line)
 
 int RunScript(std::istream& in, TForm1& form1, TForm2& form2, ScriptBoxes& boxes, std::ostream& out, std::ostream& err)
 {
-    form1.SetTeachingGraphReader(ReadTeachingGraphFile);
     Runner runner(form1, form2, boxes, out);
     std::string line;
-    for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
+    int lineNumber = 1;
+    for (; std::getline(in, line); ++lineNumber) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (skipped(line))
@@ -615,6 +634,11 @@ int RunScript(std::istream& in, TForm1& form1, TForm2& form2, ScriptBoxes& boxes
         QCoreApplication::processEvents();
         if (form1.Application().Terminated())
             return 0;
+    }
+    // A line that could not be read (memory ran out for it) is no end of the script.
+    if (in.bad()) {
+        err << "script line " << lineNumber << ": cannot be read: out of memory" << std::endl;
+        return 2;
     }
     return 0;
 }

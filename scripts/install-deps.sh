@@ -10,8 +10,10 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   desktop-file-utils dpkg-dev file poppler-utils binutils
+  texlive-latex-base texlive-pictures
   python3-networkx
   xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi
+  orca speech-dispatcher speech-dispatcher-audio-plugins libao4 openbox xdotool x11-xkb-utils
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it with apt-get, saves a graph through
-# the installed program's script mode and checks its cycle with --cycle; then
-# removes the package again. Needs root (CI runs it as root).
+# the installed program's script mode and checks its cycle with --cycle, runs
+# it out of memory (scripts/memory-check.sh); then removes the package again. Needs root (CI runs it as root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -48,6 +48,8 @@ if [ "$cycle" != "1 3 2 1" ]; then
   exit 1
 fi
 scripts/check-runpath.sh /usr/bin/grafokhod /usr/lib/grafokhod/grafokhod-gui.so
+# Out of memory, on the optimised program (the sanitizers cannot run under a memory limit).
+scripts/memory-check.sh /usr/bin/grafokhod
 test -f /usr/share/applications/grafokhod.desktop
 test -f /usr/share/mime/packages/grafokhod.xml
 test -f /usr/share/icons/hicolor/scalable/apps/grafokhod.svg

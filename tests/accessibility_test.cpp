@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,8 @@
 
 #include "row_name.h"
 #include "session.h"
+#include "ui/access/accessibility.h"
+#include "ui/access/reading_text.h"
 #include "ui/teaching/analysis_window.h"
 #include "ui/teaching/check_window.h"
 #include "ui/teaching/graph_view.h"
@@ -148,21 +151,34 @@ TEST_F(ScreenReader, HearsTheOtherPictures)
               graph + " Нечётные вершины: 1, 4. Пунктиром — рёбра, пройденные дважды: 1–2, 2–3, 3–4.");
 }
 
-// F2 puts the picture in words into the message line and takes it out again;
-// Escape closes a teaching window.
+// F2 says the picture in words and shows them under the picture, each time
+// it is pressed, leaving the message line as it is; the words follow the
+// picture; Escape closes a teaching window, and the words are gone when it
+// opens again.
 TEST_F(ScreenReader, ReadsThePictureOnF2AndClosesOnEscape)
 {
-    run(byNumbers(3, {{1, 2}, {2, 3}, {3, 1}}) + "practice 1\n");
+    run(byNumbers(3, {{1, 2}, {2, 3}, {3, 1}}) + "menu N12\npractice 1\n");
     PracticeWindow& practice = form->Teaching().Practice();
-    practice.Present();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&practice));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&practice));
     const QString message = practice.LiveLine()->text();
-    QTest::keyClick(&practice, Qt::Key_F2);
-    EXPECT_EQ(nameOf(practice.LiveLine()), practice.View()->accessibleDescription());
-    QTest::keyClick(&practice, Qt::Key_F2);
-    EXPECT_EQ(practice.LiveLine()->text(), message);
+    EXPECT_FALSE(practice.PictureWords()->isVisible());
+    for (int press = 1; press <= 2; ++press) {
+        Announce(&practice, {});
+        QTest::keyClick(&practice, Qt::Key_F2);
+        EXPECT_EQ(LastAnnouncement(&practice), practice.View()->accessibleDescription()) << press;
+        EXPECT_EQ(practice.LiveLine()->text(), message) << press;
+        EXPECT_TRUE(practice.PictureWords()->isVisible()) << press;
+        EXPECT_EQ(practice.PictureWords()->Label()->text(), practice.View()->accessibleDescription()) << press;
+    }
+    // Under the picture, so the message line above it stays in sight.
+    EXPECT_GT(practice.PictureWords()->geometry().top(), practice.View()->geometry().bottom());
+    EXPECT_LT(practice.LiveLine()->geometry().bottom(), practice.View()->geometry().top());
+    run("practice 2\n");
+    EXPECT_TRUE(practice.PictureWords()->Label()->text().contains(QStringLiteral("Текущая вершина: 2.")));
     QTest::keyClick(&practice, Qt::Key_Escape);
     EXPECT_FALSE(practice.isVisible());
+    practice.Present();
+    EXPECT_FALSE(practice.PictureWords()->isVisibleTo(&practice));
 }
 
 // The list of algorithms and the speed are reached from the keyboard; the
@@ -184,6 +200,164 @@ TEST_F(ScreenReader, StepsThePlayerWithTheListFocused)
     EXPECT_FALSE(player.isVisible());
     EXPECT_FALSE(player.Playing());
     EXPECT_EQ(nameOf(player.AlgorithmBox()).toStdString(), "поиск со стеком");
+}
+
+// Each teaching window opens with the focus where the student acts and a
+// description that says its lines on top as they read now, then the keys.
+struct OpeningRow {
+    const char* name;
+    const char* menu;
+    std::function<TeachingWindow&(TForm1&)> window;
+    const char* focus;  // the object name of the control with the focus
+    const char* description;
+};
+
+const OpeningRow kOpenings[] = {
+    {"Analysis", "N8", [](TForm1& f) -> TeachingWindow& { return f.Teaching().Analysis(); }, "Reading",
+     "Эйлеров цикл есть. F2 — рисунок словами, Esc — закрыть окно"},
+    {"Player", "N9", [](TForm1& f) -> TeachingWindow& { return f.Teaching().Player(); }, "Play",
+     "Шаг 0 из 6: поиск ещё не начат. Он начнётся с ребра 1–2 (№ 1). F2 — рисунок словами, Esc — закрыть окно"},
+    {"Check", "N10", [](TForm1& f) -> TeachingWindow& { return f.Teaching().Check(); }, "Answer",
+     "Введите последовательность вершин и нажмите «Проверить». F2 — рисунок словами, Esc — закрыть окно"},
+    {"Practice", "N12", [](TForm1& f) -> TeachingWindow& { return f.Teaching().Practice(); }, "Vertex",
+     "Щёлкните вершину, с которой начнёте обход, или введите её номер. F2 — рисунок словами, Esc — закрыть окно"},
+};
+
+class Opening : public Session, public testing::WithParamInterface<OpeningRow> { };
+
+TEST_P(Opening, FocusesWhereTheStudentActsAndSaysTheLinesOnTop)
+{
+    run(byNumbers(3, {{1, 2}, {2, 3}, {3, 1}}) + "menu " + GetParam().menu + "\n");
+    TeachingWindow& window = GetParam().window(*form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_NE(window.focusWidget(), nullptr);
+    EXPECT_EQ(window.focusWidget()->objectName().toStdString(), GetParam().focus);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Description).toStdString(),
+              GetParam().description);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Opening, testing::ValuesIn(kOpenings),
+                         [](const testing::TestParamInfo<OpeningRow>& info) { return std::string(info.param.name); });
+
+// Each action in an open teaching window is announced with the line it
+// shows, also when the line reads as before (the same refusal twice).
+struct AnnouncedRow {
+    const char* name;
+    const char* menu;
+    const char* action;  // script lines, each run twice
+    const char* said;  // how the announcement opens
+};
+
+const AnnouncedRow kAnnounced[] = {
+    {"PracticeRefusal", "N12", "practice 1\npractice 1\n", "✘ Ход не принят: в графе нет петли при вершине 1."},
+    {"PracticeHint", "N12", "practice hint\n", "Подсказка: начните с вершины 1"},
+    {"CheckAnswer", "N10", "set Answer 1 2 1\nclick Check\n", "✘ неверно: ход 2"},
+    {"PlayerStep", "N9", "step last\n", "Шаг 6 из 6 (проход"},
+};
+
+class Announced : public Session, public testing::WithParamInterface<AnnouncedRow> { };
+
+TEST_P(Announced, EveryTimeWithTheLineShown)
+{
+    const AnnouncedRow& row = GetParam();
+    run(byNumbers(3, {{1, 2}, {2, 3}, {3, 1}}) + "menu " + row.menu + "\n");
+    QWidget* window = QApplication::activeWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* teaching = qobject_cast<TeachingWindow*>(window);
+    ASSERT_NE(teaching, nullptr);
+    for (int time = 1; time <= 2; ++time) {
+        Announce(teaching, {});
+        run(row.action);
+        const QString said = LastAnnouncement(teaching);
+        EXPECT_TRUE(said.startsWith(QString::fromUtf8(row.said))) << time << " " << said.toStdString();
+        EXPECT_EQ(said, SpokenText(teaching->LiveLine())) << time;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Announced, testing::ValuesIn(kAnnounced),
+                         [](const testing::TestParamInfo<AnnouncedRow>& info) { return std::string(info.param.name); });
+
+// "Разбор графа" reads as one text, a line for each line shown: the arrows
+// walk it, and a screen reader gets the line at the caret.
+TEST_F(ScreenReader, WalksTheAnalysisLineByLine)
+{
+    run(byNumbers(4, {{1, 2}, {2, 3}, {3, 4}}) + "menu N8\n");
+    AnalysisWindow& analysis = form->Teaching().Analysis();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&analysis));
+    auto* reading = analysis.findChild<ReadingText*>(QStringLiteral("Reading"));
+    ASSERT_NE(reading, nullptr);
+    ASSERT_EQ(analysis.focusWidget(), reading);
+    const auto label = [&](const char* name) {
+        return SpokenText(analysis.findChild<QLabel*>(QLatin1String(name))).split(QLatin1Char('\n'));
+    };
+    QStringList shown;
+    for (const char* name : {"Verdict", "Reason", "Example", "Program", "Covering"})
+        shown << label(name);
+    ASSERT_EQ(reading->Lines(), shown);
+    ASSERT_GE(shown.size(), 5);
+
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(reading);
+    ASSERT_NE(iface->textInterface(), nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::EditableText);
+    EXPECT_TRUE(iface->state().readOnly);
+    EXPECT_EQ(iface->childCount(), 0);
+    const auto lineAtCaret = [&] {
+        int start = 0, end = 0;
+        QAccessibleTextInterface* text = iface->textInterface();
+        return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed();
+    };
+    EXPECT_EQ(lineAtCaret(), shown[0]);
+    for (int line = 1; line < shown.size(); ++line) {
+        QTest::keyClick(reading, Qt::Key_Down);
+        EXPECT_EQ(lineAtCaret(), shown[line]) << line;
+    }
+    QTest::keyClick(reading, Qt::Key_Down);  // the last line stays
+    EXPECT_EQ(lineAtCaret(), shown.last());
+    QTest::keyClick(reading, Qt::Key_Up);
+    EXPECT_EQ(lineAtCaret(), shown[shown.size() - 2]);
+    QTest::keyClick(reading, Qt::Key_End);
+    EXPECT_EQ(reading->Caret(), reading->LineStart(reading->CaretLine()) + shown[shown.size() - 2].size());
+    QTest::keyClick(reading, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(reading->Caret(), 0);
+    // One stop of Tab each: the text, and the table of degrees.
+    auto* degrees = analysis.findChild<QAbstractItemView*>(QStringLiteral("Degrees"));
+    degrees->setFocus();
+    QTest::keyClick(degrees, Qt::Key_Tab);
+    EXPECT_NE(analysis.focusWidget(), degrees);
+}
+
+// The main window's grids: Tab and Shift+Tab go on to the next and previous
+// control, Ctrl+Tab and the arrows still move among the cells; a screen
+// reader names a column and a row by the fixed cells shown above and beside.
+TEST_F(ScreenReader, LeavesTheMatrixByTabAndNamesItsHeadersAsShown)
+{
+    run(byNumbers(3, {{1, 2}, {2, 3}, {3, 1}}));
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    TStringGrid* grid = form->StringGrid3;
+    const QAbstractItemModel* model = grid->model();
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(model->headerData(i, Qt::Horizontal).toString(), model->index(0, i).data().toString()) << i;
+        EXPECT_EQ(model->headerData(i, Qt::Vertical).toString(), model->index(i, 0).data().toString()) << i;
+        EXPECT_EQ(model->headerData(i, Qt::Horizontal).toString(), QString::number(i));
+    }
+    // The edge list has no fixed row: its columns have no names.
+    EXPECT_EQ(form->StringGrid1->model()->headerData(1, Qt::Horizontal).toString(), QString());
+
+    grid->setFocus();
+    grid->setCurrentIndex(model->index(1, 1));
+    QTest::keyClick(grid, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(grid->currentIndex(), model->index(1, 2));
+    QTest::keyClick(grid, Qt::Key_Right);
+    EXPECT_EQ(grid->currentIndex(), model->index(1, 3));
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), grid);
+    EXPECT_EQ(grid->currentIndex(), model->index(1, 3));
+    QWidget* next = QApplication::focusWidget();
+    QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(QApplication::focusWidget(), grid);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Why a graph is or is not Eulerian, and a student's sequence checked.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -315,6 +316,80 @@ TEST(Reason, ContinuesInLowerCaseAfterAColon)
     EXPECT_EQ(LowerFirst("Я"), "я");
     EXPECT_EQ(LowerFirst("Abc"), "abc");
 }
+
+TEST(Phrases, FirstLetterInEitherCase)
+{
+    for (const char* word : {"эйлеров", "нет", "ёж", "рёбра", "abc", "1 2", ""})
+        EXPECT_EQ(LowerFirst(UpperFirst(word)), word) << word;
+    EXPECT_EQ(UpperFirst("эйлеров"), "Эйлеров");
+    EXPECT_EQ(UpperFirst("нет"), "Нет");
+    EXPECT_EQ(UpperFirst("ёж"), "Ёж");
+    EXPECT_EQ(UpperFirst("я"), "Я");
+    EXPECT_EQ(UpperFirst("abc"), "Abc");
+    EXPECT_EQ(VerdictSentence(EulerVerdict(3, {{1, 2}, {2, 3}, {3, 1}})), "Эйлеров цикл есть.");
+    EXPECT_EQ(VerdictSentence(EulerVerdict(4, {{1, 2}, {1, 3}, {1, 4}})), "Нет ни эйлерова цикла, ни эйлерова пути.");
+}
+
+// Every long list a sentence holds is shortened by one rule, "… и ещё N",
+// past the number of items asked for, whatever names the vertices have; a
+// list of no more items stays a sentence's list ("a, b и c").
+struct ShortenedCase {
+    const char* name;
+    std::function<std::string(const VertexNames&)> text;
+    bool named;  // the vertices named "v1", "v2", ... as another tool's file names them
+    const char* expected;
+};
+
+class ShortenedLists : public testing::TestWithParam<ShortenedCase> { };
+
+TEST_P(ShortenedLists, CutPastTheItemsShown)
+{
+    static const std::vector<std::string> names = {"", "v1", "v2", "v3", "v4", "v5", "v6", "v7"};
+    const ShortenedCase& c = GetParam();
+    EXPECT_EQ(c.text(c.named ? VertexNames(&names) : VertexNames()), c.expected);
+}
+
+const std::vector<Edge> kStar = {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}};  // six odd vertices
+const std::vector<Edge> kThreePieces = {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {6, 7}};
+
+SequenceCheck walkedOneEdgeOfTheStar()
+{
+    return CheckSequence(6, kStar, {1, 2});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShortenedLists,
+    testing::Values(
+        ShortenedCase{"OddVertices", [](const VertexNames& n) { return ReasonText(EulerVerdict(6, kStar), n, 2); },
+                      false,
+                      "Все рёбра связаны, но нечётная степень у вершин 1, 2 … и ещё 4 (их 6). В эйлеровом цикле "
+                      "нечётных вершин нет, а в эйлеровом пути их ровно две."},
+        ShortenedCase{"OddVerticesByName",
+                      [](const VertexNames& n) { return ReasonText(EulerVerdict(6, kStar), n, 2); }, true,
+                      "Все рёбра связаны, но нечётная степень у вершин v1, v2 … и ещё 4 (их 6). В эйлеровом цикле "
+                      "нечётных вершин нет, а в эйлеровом пути их ровно две."},
+        ShortenedCase{"AsManyAsShownStay",
+                      [](const VertexNames& n) { return ReasonText(EulerVerdict(6, kStar), n, 6); }, false,
+                      "Все рёбра связаны, но нечётная степень у вершин 1, 2, 3, 4, 5 и 6 (их 6). В эйлеровом цикле "
+                      "нечётных вершин нет, а в эйлеровом пути их ровно две."},
+        ShortenedCase{"PiecesAndInsideThem",
+                      [](const VertexNames& n) { return ReasonText(EulerVerdict(7, kThreePieces), n, 2); }, false,
+                      "Рёбра лежат в 3 несвязанных частях: {1, 2 … и ещё 1}, {4, 5} … и ещё 1. Один маршрут не "
+                      "может пройти по рёбрам разных частей. Кроме того, нечётная степень у вершин 4, 5 … и ещё 2 "
+                      "(их 4)."},
+        ShortenedCase{"EdgesNeverWalked",
+                      [](const VertexNames& n) { return CheckMessage(walkedOneEdgeOfTheStar(), kStar, n, 1); }, true,
+                      "неверно: не пройдены рёбра v1–v3 … и ещё 3"},
+        ShortenedCase{"EdgesTwiceAndTheRoute",
+                      [](const VertexNames& n) {
+                          Analysis a = EulerVerdict(4, {{1, 2}, {2, 3}, {3, 4}});
+                          AddCoveringWalks(a, {{1, 2}, {2, 3}, {3, 4}});
+                          return CoveringSentence(*a.eulerize, true, n, {2, 3});
+                      },
+                      false,
+                      "Чтобы обойти все рёбра и вернуться, придётся пройти ещё раз по рёбрам 1–2, 2–3 … и ещё 1: 1 2 "
+                      "3 … и ещё 4"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ParseCase {
     const char* name;

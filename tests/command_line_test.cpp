@@ -63,6 +63,56 @@ TEST(ParseTitle, CollapsedOrRefused)
     EXPECT_EQ(error, QStringLiteral("--title требует непустой текст"));
 }
 
+struct TitleCase {
+    const char* name;
+    QString title;
+    std::string error;  // "" when the title is taken
+};
+
+class ParseTitleTable : public testing::TestWithParam<TitleCase> { };
+
+// A title that shows nothing is refused as a blank one is; a control
+// character or a non-character (the question bank's XML cannot hold them,
+// "PCDATA invalid Char value 27") is refused by its code; so is a title
+// longer than the sheet's title row and a Moodle category's name hold.
+TEST_P(ParseTitleTable, TakenOrRefusedWithTheReason)
+{
+    QString error;
+    const auto line =
+        ParseCommandLine({QStringLiteral("grafokhod"), QStringLiteral("--generate"), QStringLiteral("6"),
+                          QStringLiteral("--out"), QStringLiteral("d"), QStringLiteral("--title"), GetParam().title},
+                         error);
+    EXPECT_EQ(line.has_value(), GetParam().error.empty());
+    EXPECT_EQ(error.toStdString(), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseTitleTable,
+    testing::Values(
+        TitleCase{"OnlyAZeroWidthSpace", QString(QChar(0x200B)), "--title требует непустой текст"},
+        TitleCase{"InvisibleBetweenBlanks", QStringLiteral(" \u2060 \uFEFF "), "--title требует непустой текст"},
+        TitleCase{"ZeroWidthJoinerInAWord", QStringLiteral("Тест\u200Dы"), ""},
+        TitleCase{"Escape", QStringLiteral("Тест\x1b[31m"),
+                  "--title содержит управляющий знак U+001B, которому не место ни на листе, ни в вопросах Moodle; "
+                  "уберите его"},
+        TitleCase{"StartOfHeading",
+                  QStringLiteral("a\x01"
+                                 "b"),
+                  "--title содержит управляющий знак U+0001, которому не место ни на листе, ни в вопросах Moodle; "
+                  "уберите его"},
+        TitleCase{"NonCharacter", QStringLiteral("a\uFFFEb"),
+                  "--title содержит управляющий знак U+FFFE, которому не место ни на листе, ни в вопросах Moodle; "
+                  "уберите его"},
+        TitleCase{"ControlOfTheSecondSet", QStringLiteral("a\u009Bb"),
+                  "--title содержит управляющий знак U+009B, которому не место ни на листе, ни в вопросах Moodle; "
+                  "уберите его"},
+        TitleCase{"TheLongest", QString(100, QChar(0x0428)), ""},
+        TitleCase{"OneTooLong", QString(101, QChar(0x0428)),
+                  "--title длиннее 100 знаков (в нём 101): ни в строке над заданиями, ни в названии категории Moodle "
+                  "он не поместится; сократите его"},
+        TitleCase{"LettersBeyondTheFirstPlane", QString::fromUcs4(U"\U0001D400", 1).repeated(100), ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 using M = CommandLine::Mode;
 INSTANTIATE_TEST_SUITE_P(
     Table, ParseArguments,
@@ -127,6 +177,44 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"CheckOptionAsFile", {"--check", "--json", "a.gph"}, false, M::Window, ""},
         ParseCase{"CheckFileWithHyphen", {"--check", "-1.txt", "1 2 3 1"}, true, M::Check, "-1.txt"},
         ParseCase{"CheckHyphenFirst", {"--check", "a.gph", "-1-2-1", "--json"}, true, M::Check, "a.gph"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the user typed comes back in the error quoted, its control
+// characters escaped: an escape sequence in an argument never reaches the
+// terminal raw.
+struct QuotedCase {
+    const char* name;
+    std::vector<const char*> args;
+    const char* error;
+};
+
+class QuotedArguments : public testing::TestWithParam<QuotedCase> { };
+
+TEST_P(QuotedArguments, ErrorQuotesTheInputEscaped)
+{
+    QStringList args{QStringLiteral("grafokhod")};
+    for (const char* arg : GetParam().args)
+        args << QString::fromUtf8(arg);
+    QString error;
+    ASSERT_FALSE(ParseCommandLine(args, error).has_value());
+    EXPECT_EQ(error.toStdString(), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, QuotedArguments,
+    testing::Values(QuotedCase{"Seed",
+                               {"--generate", "2", "--out", "d", "--seed", "\x1b[31m"},
+                               "начальное число «\\x1B[31m» — не число от 0 до 4294967295"},
+                    QuotedCase{"Vertices",
+                               {"--generate", "2", "--out", "d", "--vertices", "3\n-9"},
+                               "число вершин «3\\n-9» — не промежуток A-B при 3 ≤ A ≤ B ≤ 99"},
+                    QuotedCase{"Verdict",
+                               {"--generate", "2", "--out", "d", "--verdict", "\a"},
+                               "вид «\\x07» — не cycle, path, none или mixed"},
+                    QuotedCase{
+                        "ExtraArgument", {"--cycle", "a.gph", "\x1b]0;x\x07"}, "лишний аргумент «\\x1B]0;x\\x07»"},
+                    QuotedCase{"UnknownOption", {"--bo\tgus"}, "неизвестный параметр «bo\\tgus»"},
+                    QuotedCase{"WordLength", {"--de-bruijn", "2", "\r"}, "длина слов «\\r» — не число от 2 до 99"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Graph files made in a temporary folder.

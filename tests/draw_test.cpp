@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "drawing/draw.h"
+#include "drawing/draw_arcs.h"
 #include "drawing/raster_canvas.h"
 #include "model/errors.h"
 #include "row_name.h"
@@ -109,6 +110,34 @@ TEST(DrawGraph, EdgeEndOutsideTheTableIsSkipped)
     DrawGraph(canvas, ws);
     EXPECT_EQ(canvas.calls, after(kBackground, {"moveto 50,10", "moveto 50,10", "lineto 10,10", "ellipse 0,0,20,20",
                                                 "text 7,4 1", "ellipse 40,0,60,20", "text 47,4 2"}));
+}
+
+// Opposite arcs run side by side, 6 pixels apart, from rim to rim, each with its arrowhead at its head;
+// an arc to a vertex that is not drawn is not drawn either.
+TEST(DrawArcs, OppositeArcsApartWithArrowheadsAtTheirHeads)
+{
+    const GraphWorkspace ws = withVertices({{100, 100}, {200, 100}});
+    RecordingCanvas canvas;
+    DrawArcs(canvas, ws, {{1, 2}, {2, 1}, {2, 3}});
+    EXPECT_EQ(canvas.calls,
+              after(kBackground, {"moveto 110,97", "lineto 190,97", "moveto 190,97", "lineto 183,94", "moveto 190,97",
+                                  "lineto 183,101", "moveto 190,103", "lineto 110,103", "moveto 110,103",
+                                  "lineto 117,107", "moveto 110,103", "lineto 117,100", "ellipse 90,90,110,110",
+                                  "text 97,94 1", "ellipse 190,90,210,110", "text 197,94 2"}));
+}
+
+TEST(DrawArcs, ALoopIsARingAwayFromTheMiddle)
+{
+    const GraphWorkspace ws = withVertices({{300, 50}});
+    RecordingCanvas canvas;
+    DrawArcs(canvas, ws, {{1, 1}});
+    // The ring: 20 strokes around a centre 15 pixels above the vertex, from its top round to its top, then
+    // its arrowhead's two from there; then the vertex.
+    ASSERT_EQ(canvas.calls.size(), kBackground.size() + 2 * 22 + 2);
+    EXPECT_EQ(canvas.calls[kBackground.size()], "moveto 300,28");
+    EXPECT_EQ(canvas.calls[kBackground.size() + 39], "lineto 300,28");
+    EXPECT_EQ(canvas.calls[kBackground.size() + 40], "moveto 300,28");
+    EXPECT_EQ(canvas.calls[kBackground.size() + 44], "ellipse 290,40,310,60");
 }
 
 TEST(DrawGraph, NeverDrawsPastTheHundredthVertex)

@@ -70,7 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"CsvRagged", ReadCsvMatrix, "0,1\n1\n",
                              "error: строка 2: 1 значение, а строк в матрице 2: матрица должна быть квадратной"},
                     ReadCase{"CsvUnsymmetric", ReadCsvMatrix, "0,1,0\n0,0,0\n0,0,0\n",
-                             "error: строка 2: значение 1 не равно значению 2 строки 1: матрица несимметрична"},
+                             "error: строка 2: значение 1 не равно значению 2 строки 1: матрица несимметрична "
+                             "(--directed прочитает её как матрицу ориентированного графа)"},
+                    ReadCase{"CsvArcsUnsymmetric", ReadCsvArcs, "0,1,0\n0,0,2\n1,0,1\n", "3: 1-2 2-3 2-3 3-1 3-3"},
+                    ReadCase{"CsvArcsRowToColumn", ReadCsvArcs, "0;1\n1;0\n", "2: 1-2 2-1"},
                     ReadCase{"CsvNotACount", ReadCsvMatrix, "0,x\nx,0\n",
                              "error: строка 1: значение 2 «x» — не число рёбер от 0 до 1000"},
                     ReadCase{"CsvCountsEdges", ReadCsvMatrix, "0,2\n2,1\n", "2: 1-2 1-2 2-2"},
@@ -246,6 +249,26 @@ TEST(Writers, EachReaderReadsItsWritersText)
     EXPECT_EQ(describe(ReadDot, WriteDot(5, edges)), expected);
 }
 
+// Written with directions, each format reads back as the same arcs in the same order (DOT: as cgraph lists
+// them, by tail and head), and says it is directed.
+TEST(Writers, ArcsKeepTheirDirections)
+{
+    const std::vector<Edge> arcs = {{2, 1}, {1, 2}, {3, 3}, {1, 2}, {3, 1}};
+    EXPECT_EQ(WriteCsvMatrix(3, arcs, Direction::Directed), "0,2,0\n1,0,0\n1,0,1\n");
+    EXPECT_EQ(WriteDot(3, {{2, 1}}, Direction::Directed), "digraph G {\n  1;\n  2;\n  3;\n  2 -> 1;\n}\n");
+    const std::vector<std::string> names = {"", "00", "0\"1", ""};
+    EXPECT_EQ(WriteDot(3, {{1, 2}}, Direction::Directed, &names),
+              "digraph G {\n  \"00\";\n  \"0\\\"1\";\n  3;\n  \"00\" -> \"0\\\"1\";\n}\n");
+    EXPECT_NE(WriteGraphMl(3, arcs, Direction::Directed).find("edgedefault=\"directed\""), std::string::npos);
+    EXPECT_EQ(describe(ReadGraphMl, WriteGraphMl(3, arcs, Direction::Directed)), "3: 2-1 1-2 3-3 1-2 3-1");
+    EXPECT_EQ(describe(ReadCsvArcs, WriteCsvMatrix(3, arcs, Direction::Directed)), "3: 1-2 1-2 2-1 3-1 3-3");
+    EXPECT_EQ(describe(ReadDot, WriteDot(3, arcs, Direction::Directed)), "3: 1-2 1-2 2-1 3-1 3-3");
+    EXPECT_TRUE(ReadDot(WriteDot(3, arcs, Direction::Directed)).directed);
+    EXPECT_TRUE(ReadGraphMl(WriteGraphMl(3, arcs, Direction::Directed)).directed);
+    const NamedGraph quoted = ReadDot(WriteDot(3, {{1, 2}}, Direction::Directed, &names));
+    EXPECT_EQ(quoted.names, (std::vector<std::string>{"00", "0\"1", "3"}));
+}
+
 TEST(SvgCanvas, TheWindowsGeometryInVectors)
 {
     GraphWorkspace ws;
@@ -268,8 +291,10 @@ TEST(SvgCanvas, TheWindowsGeometryInVectors)
 
 TEST(Exercises, SameSeedSameGraphsEachWithItsVerdict)
 {
-    const auto first = GenerateExercises(12, 42, 4, 9, std::nullopt);
-    const auto again = GenerateExercises(12, 42, 4, 9, std::nullopt);
+    // Up to 10 vertices: graphs in pieces need room for the variants of a
+    // set, which 9 vertices do not give (6 such graphs that are not bare).
+    const auto first = GenerateExercises(12, 42, 4, 10, std::nullopt);
+    const auto again = GenerateExercises(12, 42, 4, 10, std::nullopt);
     ASSERT_EQ(first.size(), 12u);
     std::set<Verdict> verdicts;
     bool pieces = false, oddConnected = false;
@@ -277,7 +302,7 @@ TEST(Exercises, SameSeedSameGraphsEachWithItsVerdict)
         EXPECT_EQ(first[i].edges, again[i].edges);
         EXPECT_GE(first[i].edges.size(), 3u);
         EXPECT_GE(first[i].n, 4);
-        EXPECT_LE(first[i].n, 9);
+        EXPECT_LE(first[i].n, 10);
         const Analysis a = AnalyzeGraph(first[i].n, first[i].edges);
         EXPECT_EQ(a.verdict, first[i].verdict);
         verdicts.insert(a.verdict);
@@ -288,7 +313,7 @@ TEST(Exercises, SameSeedSameGraphsEachWithItsVerdict)
     EXPECT_EQ(verdicts.size(), 3u);
     EXPECT_TRUE(pieces);
     EXPECT_TRUE(oddConnected);
-    EXPECT_NE(GenerateExercises(12, 43, 4, 9, std::nullopt)[0].edges, first[0].edges);
+    EXPECT_NE(GenerateExercises(12, 43, 4, 10, std::nullopt)[0].edges, first[0].edges);
 }
 
 TEST(Exercises, SmallRangesAreRaisedOrRefused)
@@ -377,13 +402,16 @@ struct DirectedCase {
     NamedGraph (*reader)(const std::string&);
     const char* text;
     bool directed;
+    bool mixed = false;
 };
 
 class Directed : public testing::TestWithParam<DirectedCase> { };
 
 TEST_P(Directed, SaidByTheReader)
 {
-    EXPECT_EQ(GetParam().reader(GetParam().text).directed, GetParam().directed);
+    const NamedGraph graph = GetParam().reader(GetParam().text);
+    EXPECT_EQ(graph.directed, GetParam().directed);
+    EXPECT_EQ(graph.mixed, GetParam().mixed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -401,7 +429,12 @@ INSTANTIATE_TEST_SUITE_P(
         DirectedCase{"GraphMlEdgeOverridesDefault", ReadGraphMl,
                      "<graphml><graph edgedefault=\"directed\"><edge source=\"1\" target=\"2\" directed=\"false\"/>"
                      "</graph></graphml>",
-                     false}),
+                     false},
+        DirectedCase{"GraphMlMixed", ReadGraphMl,
+                     "<graphml><graph edgedefault=\"directed\"><edge source=\"1\" target=\"2\"/>"
+                     "<edge source=\"2\" target=\"1\" directed=\"false\"/></graph></graphml>",
+                     true, true},
+        DirectedCase{"CsvArcs", ReadCsvArcs, "0,1\n1,0\n", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Up to `most` random edges on vertices 1..n, repeated edges and loops

@@ -94,6 +94,37 @@ INSTANTIATE_TEST_SUITE_P(Exercises, LayoutOfLargeGraph,
                                            LargeGraphRow{"OddVertices", 4, 4}, LargeGraphRow{"SparsePlanar", 2, 1}),
                          [](const auto& info) { return info.param.name; });
 
+// Sets where a drawing without crossings ran away once (a centre almost on
+// an edge scaled it clear: 43,491 radii across for 19 vertices, a picture of
+// 70 billion pixels; 1,029 radii for 97): no drawing takes a frame of more
+// than 3·(12·√n + 10) radii, another one is taken (with a few crossings if
+// need be), clear of overlaps.
+struct RunawaySetRow {
+    std::string name;
+    int count;
+    unsigned seed;
+    int fewest, most;
+};
+
+class LayoutOfRunawaySet : public ::testing::TestWithParam<RunawaySetRow> { };
+
+TEST_P(LayoutOfRunawaySet, KeepsEveryFrameWithinThreeCircles)
+{
+    const RunawaySetRow& row = GetParam();
+    const ExerciseVariants set = GenerateVariants(1, row.count, row.seed, row.fewest, row.most, std::nullopt);
+    for (const Exercise& e : set.variants[0]) {
+        const GraphLayout layout = LayOutGraph(e.n, e.edges);
+        EXPECT_LE(std::max(layout.width, layout.height), 3 * (12 * std::sqrt(static_cast<double>(e.n)) + 10))
+            << e.n << " vertices, " << e.edges.size() << " edges";
+        EXPECT_EQ(CountOverlaps(layout.at), 0);
+        EXPECT_EQ(CountEdgesThroughCircles(layout.at, e.edges), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, LayoutOfRunawaySet,
+                         ::testing::Values(RunawaySetRow{"Small", 30, 2, 5, 20}, RunawaySetRow{"Large", 12, 2, 90, 99}),
+                         [](const auto& info) { return info.param.name; });
+
 // A planar graph's drawing is spread over its frame, not flat: its closest
 // two vertices stand at least a twelfth of the frame's longer side apart.
 TEST(LayoutOfPlanarGraph, SpreadsOverItsFrame)
@@ -115,6 +146,51 @@ TEST(LayoutOfPlanarGraph, SpreadsOverItsFrame)
         }
     EXPECT_GT(planar, 0);
 }
+
+}  // namespace
+}  // namespace grafokhod
+
+namespace grafokhod {
+namespace {
+
+using row_name::operator<<;
+
+struct NeatoRow {
+    std::string name;
+    int variants;
+    int minVertices;
+    int maxVertices;
+};
+
+class LayoutAgainstNeato : public ::testing::TestWithParam<NeatoRow> { };
+
+// Non-planar exercise graphs cross no more edges than neato's own drawing
+// of them, and over a set markedly fewer: vertices are moved one at a time
+// to where their edges cross fewer (without it the two were about even).
+TEST_P(LayoutAgainstNeato, CrossesNoMoreThanNeatoAndFewerOverASet)
+{
+    const NeatoRow& row = GetParam();
+    int ours = 0, neato = 0;
+    for (const unsigned seed : {1u, 2u}) {
+        const ExerciseVariants set =
+            GenerateVariants(row.variants, 6, seed, row.minVertices, row.maxVertices, std::nullopt);
+        for (const auto& variant : set.variants)
+            for (const Exercise& e : variant) {
+                if (PlanarLayout(e.n, e.edges))
+                    continue;
+                const int drawn = CountCrossings(LayOutGraph(e.n, e.edges).at, e.edges);
+                const int theirs = CountCrossings(NeatoLayout(e.n, e.edges), e.edges);
+                EXPECT_LE(drawn, theirs) << e.n << " vertices, " << e.edges.size() << " edges";
+                ours += drawn, neato += theirs;
+            }
+    }
+    EXPECT_GT(neato, 0);
+    EXPECT_LE(ours * 10, neato * 8) << ours << " against neato's " << neato;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, LayoutAgainstNeato,
+                         ::testing::Values(NeatoRow{"FiveToEight", 8, 5, 8}, NeatoRow{"FourteenToTwenty", 3, 14, 20}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace grafokhod

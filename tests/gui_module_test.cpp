@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "files/gph_file.h"
 #include "row_name.h"
 #include "session.h"
+#include "wording/phrases.h"
 
 namespace grafokhod {
 namespace {
@@ -90,6 +92,54 @@ INSTANTIATE_TEST_SUITE_P(Table, GuiModulePlacement,
                          testing::Values(PlacementCase{"BesideTheProgram", "build/grafokhod", true, false},
                                          PlacementCase{"Installed", "usr/bin/grafokhod", false, true},
                                          PlacementCase{"Missing", "usr/bin/grafokhod", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct CutCase {
+    const char* name;
+    qint64 size;  // bytes of the module kept; -1: one byte short of its last loaded segment's end
+};
+
+// Where the module's last segment that the loader maps ends, as readelf lists its program headers.
+qint64 loadedEnd(const QString& module)
+{
+    const Ran read = runProgram(QStringLiteral("readelf"), {QStringLiteral("-lW"), module});
+    qint64 end = 0;
+    for (const QString& line : QString::fromStdString(read.out).split(QLatin1Char('\n'))) {
+        const QStringList fields = line.simplified().split(QLatin1Char(' '));
+        if (fields.size() > 4 && fields[0] == QStringLiteral("LOAD"))
+            end = std::max(end, fields[1].toLongLong(nullptr, 16) + fields[4].toLongLong(nullptr, 16));
+    }
+    EXPECT_GT(end, 0) << read.out;
+    return end;
+}
+
+class CutGuiModule : public testing::TestWithParam<CutCase> { };
+
+// A module cut short, as an interrupted copy or installation leaves it, is
+// refused before it is mapped (mapped, its first read past the end would end
+// the program with SIGBUS): one line, status 2.
+TEST_P(CutGuiModule, IsRefusedInOneLine)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString program = placeProgram(folder, QStringLiteral("build/grafokhod"), true, false);
+    const QString module = QFileInfo(program).path() + QStringLiteral("/" GRAFOKHOD_GUI_MODULE);
+    const qint64 size = GetParam().size >= 0 ? GetParam().size : loadedEnd(module) - 1;
+    ASSERT_TRUE(QFile::resize(module, size));
+    const Ran scripted = runProgram(program, {QStringLiteral("--script"), QStringLiteral("-")}, "dump\n");
+    EXPECT_EQ(scripted.status, 2);
+    EXPECT_EQ(scripted.out, "");
+    EXPECT_EQ(scripted.err,
+              "grafokhod: " + module.toStdString() +
+                  ": не удалось загрузить часть программы с окнами и рисунками: файл обрезан (в нём только " +
+                  CountOf(size, "байт", "байта", "байт") +
+                  ") — видимо, копирование или установка прервались; установите "
+                  "программу заново\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CutGuiModule,
+                         testing::Values(CutCase{"InTheElfHeader", 10}, CutCase{"AfterTheHeader", 64},
+                                         CutCase{"InTheFirstSegment", 1000}, CutCase{"InTheLastSegment", -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct LeanCase {

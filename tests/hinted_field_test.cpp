@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include "qt_print.h"
 #include "ui/teaching/teaching_window.h"
 
 namespace grafokhod {

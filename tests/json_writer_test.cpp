@@ -9,6 +9,7 @@
 #include <random>
 
 #include "cli/json_writer.h"
+#include "qt_print.h"
 
 namespace grafokhod {
 namespace {

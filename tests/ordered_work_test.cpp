@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -17,9 +19,10 @@
 
 #include "cli/command_line.h"
 #include "cli/explain_modes.h"
-#include "cli/ordered_work.h"
 #include "exchange/exchange.h"
 #include "files/gph_file.h"
+#include "parallel/ordered_work.h"
+#include "qt_print.h"
 
 namespace grafokhod {
 namespace {
@@ -47,6 +50,56 @@ TEST(OrderedJobs, UsesEveryResultInOrderOnTheCallingThread)
     }
 }
 
+// A first job that finishes after every other: its result, and so every
+// later one, waits for it. The first job is held until the others are done
+// and the results' user has had time to go wrong; no result may be used by
+// then, and afterwards all are, in order, each after its job.
+TEST(OrderedJobs, AResultIsUsedOnlyAfterItsJobEvenWhenLaterOnesAreDone)
+{
+    constexpr std::size_t kJobs = 4;
+    std::mutex lock;
+    std::condition_variable changed;
+    std::size_t started = 0;
+    std::vector<int> results(kJobs, -1);
+    bool released = false;
+    std::vector<std::size_t> finished, used;
+    const auto job = [&](std::size_t i) {
+        std::unique_lock<std::mutex> hold(lock);
+        ++started;
+        changed.notify_all();
+        // A bound, so that a broken pool fails rather than hangs.
+        if (i == 0)
+            changed.wait_for(hold, std::chrono::seconds(20), [&] { return released; });
+        results[i] = static_cast<int>(i) + 100;
+        finished.push_back(i);
+        changed.notify_all();
+    };
+    OrderedWork work(kJobs, job, kJobs);
+    std::unique_lock<std::mutex> hold(lock);
+    // The helpers have taken the first jobs before anyone waits for results.
+    ASSERT_TRUE(changed.wait_for(hold, std::chrono::seconds(20), [&] { return started >= kJobs - 1; }));
+    hold.unlock();
+    std::thread user([&] {
+        work.UseInOrder([&](std::size_t i) {
+            const std::lock_guard<std::mutex> inUse(lock);
+            EXPECT_EQ(results[i], static_cast<int>(i) + 100) << "result " << i << " used before its job was done";
+            used.push_back(i);
+        });
+    });
+    hold.lock();
+    ASSERT_TRUE(changed.wait_for(hold, std::chrono::seconds(20), [&] { return finished.size() == kJobs - 1; }));
+    hold.unlock();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    hold.lock();
+    EXPECT_TRUE(used.empty()) << "a result was used while the first job ran";
+    released = true;
+    changed.notify_all();
+    hold.unlock();
+    user.join();
+    EXPECT_EQ(used, (std::vector<std::size_t>{0, 1, 2, 3}));
+    EXPECT_EQ(finished.back(), 0u) << "the first job was to finish last";
+}
+
 // A job that throws: the results before it are used, then its exception
 // comes out of UseInOrder and no result after it is used.
 TEST(OrderedJobs, ThrowsWhatAJobThrewAtItsTurn)
@@ -69,6 +122,23 @@ TEST(OrderedJobs, ThrowsWhatAJobThrewAtItsTurn)
         before[i] = i;
     EXPECT_EQ(used, before);
     EXPECT_GE(ran.load(), 21);
+}
+
+// The calling thread runs a job only at its turn, so a later job that does
+// not end (a file that blocks) never holds up the results before it: every
+// job it runs is the next result to use.
+TEST(OrderedJobs, TheCallingThreadRunsOnlyTheJobAtItsTurn)
+{
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<std::size_t> usedSoFar{0};
+    std::vector<std::size_t> ahead;  // jobs the calling thread ran before their turn
+    OrderedWork work(300, [&](std::size_t i) {
+        if (std::this_thread::get_id() == caller && i != usedSoFar.load())
+            ahead.push_back(i);
+        std::this_thread::sleep_for(std::chrono::microseconds((i * 7919) % 700));
+    });
+    work.UseInOrder([&](std::size_t i) { usedSoFar = i + 1; });
+    EXPECT_EQ(ahead, std::vector<std::size_t>{});
 }
 
 // What RunExplain prints for files, with its status.

@@ -165,11 +165,11 @@ protected:
         measure(ReadSvgPicture(QString::fromUtf8(file.readAll())), what);
     }
 
-    void measure(const SvgPicture& picture, const std::string& what);
+    void measure(const SavedPicture& picture, const std::string& what);
     void readEveryWindow(bool file);
 };
 
-void PicturesRead::measure(const SvgPicture& picture, const std::string& what)
+void PicturesRead::measure(const SavedPicture& picture, const std::string& what)
 {
     for (const NumberReading& n : ReadNumbers(picture)) {
         ++tally.numbers;

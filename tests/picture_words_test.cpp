@@ -59,7 +59,7 @@ protected:
                : window == "check"  ? static_cast<QWidget&>(t.Check())
                                     : static_cast<QWidget&>(t.Practice());
     }
-    SvgPicture saved(const std::string& window)
+    SavedPicture saved(const std::string& window)
     {
         const QString path = dir.filePath(QString::fromStdString(window) + ".svg");
         run("answer " + path.toStdString() + "\nmenu SavePicture " + window + "\n");
@@ -97,7 +97,7 @@ TEST_P(LegendWords, DescribeThePenTheLinesAreDrawnWith)
 {
     const PenCase& c = GetParam();
     run(c.script);
-    const SvgPicture picture = saved(c.window);
+    const SavedPicture picture = saved(c.window);
     int kept = 0;
     for (const QString& line : legendLines(c.window))
         for (const Promise& promise : kPromises) {
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PictureAndWords, EachPiecesSampleIsItsLinesColour)
 {
     run(byNumbers(9, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}, {7, 8}, {8, 9}, {9, 7}}) + "menu N8\n");
-    const SvgPicture picture = saved("analysis");
+    const SavedPicture picture = saved("analysis");
     std::map<QString, QPointF> centres;  // a vertex's label -> its centre
     for (const SvgText& t : picture.texts)
         if (t.vertex > 0)
@@ -179,7 +179,7 @@ TEST_F(PictureAndWords, EachPiecesSampleIsItsLinesColour)
 }
 
 // The vertex whose circle carries the mark, by its label.
-std::string markedVertex(const SvgPicture& picture, const char* mark)
+std::string markedVertex(const SavedPicture& picture, const char* mark)
 {
     std::map<int, QString> labels;
     for (const SvgText& t : picture.texts)
@@ -193,7 +193,7 @@ std::string markedVertex(const SvgPicture& picture, const char* mark)
 }
 
 // The vertices ringed beyond their circle, by label.
-std::string ringed(const SvgPicture& picture)
+std::string ringed(const SavedPicture& picture)
 {
     std::map<int, QString> labels;
     for (const SvgText& t : picture.texts)
@@ -224,7 +224,7 @@ TEST_F(PictureAndWords, TheWordsNameTheVerticesThePictureMarks)
 {
     // Two triangles at 1: at step 2 the stack's walk stands at 3, its trail begun at 1.
     run(byNumbers(5, {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {4, 5}, {5, 1}}) + "menu N9\nstep 2\n");
-    SvgPicture picture = saved("player");
+    SavedPicture picture = saved("player");
     EXPECT_NE(markedVertex(picture, "current"), ringed(picture));
     EXPECT_EQ(said(words("player"), "Текущая вершина: "), markedVertex(picture, "current"));
     EXPECT_EQ(said(words("player"), "Начало следа: "), ringed(picture));
@@ -252,7 +252,7 @@ TEST_P(PiecesInWords, AreThePiecesThePictureColours)
     for (int i = 0; i < pieces; ++i)
         edges.emplace_back(2 * i + 1, 2 * i + 2);
     run(byNumbers(2 * pieces, edges) + "menu N8\n");
-    const SvgPicture picture = saved("analysis");
+    const SavedPicture picture = saved("analysis");
     // Each letter with the vertex nearest it: the letter sits above its circle's right.
     std::map<QString, std::vector<std::string>> byLetter;
     for (const SvgText& tag : picture.texts) {

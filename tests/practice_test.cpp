@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -75,6 +76,7 @@ struct PracticeCase {
     const char* actions;
     const char* state;  // summary() after the actions
     const char* message;  // the message after them, exactly
+    Direction direction = Direction::Undirected;
 };
 
 class PracticeCases : public ::testing::TestWithParam<PracticeCase> { };
@@ -82,7 +84,7 @@ class PracticeCases : public ::testing::TestWithParam<PracticeCase> { };
 TEST_P(PracticeCases, StateAndMessage)
 {
     const PracticeCase& c = GetParam();
-    Practice practice(c.n, c.edges);
+    Practice practice(c.n, c.edges, true, c.direction);
     apply(practice, c.actions);
     EXPECT_EQ(summary(practice), c.state);
     EXPECT_EQ(PracticeMessage(practice), c.message);
@@ -249,6 +251,100 @@ INSTANTIATE_TEST_SUITE_P(
                      "walk [1 1] used [1] mistakes 1 hints 0 end - refused 1>1 e1",
                      "Ход не принят: петля при вершине 1 (№ 1) уже пройдена — по каждому ребру проходят один раз."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Arcs: the circuit 1 -> 2 -> 3 -> 1; the path 1 -> 2 -> 3 -> 1 -> 4 with its start 1 and end 4; two
+// circuits through 1.
+const std::vector<Edge> kArcTriangle = {{1, 2}, {2, 3}, {3, 1}};
+const std::vector<Edge> kArcPath = {{1, 2}, {2, 3}, {3, 1}, {1, 4}};
+const std::vector<Edge> kArcCircuits = {{1, 2}, {2, 1}, {1, 3}, {3, 1}};
+constexpr Direction kArcs = Direction::Directed;
+
+INSTANTIATE_TEST_SUITE_P(
+    Arcs, PracticeCases,
+    ::testing::Values(
+        PracticeCase{"Walked", 3, kArcTriangle, "1 2", "walk [1 2] used [1] mistakes 0 hints 0 end -",
+                     "Ход 1: пройдено ребро 1 → 2 (№ 1), теперь вы в вершине 2. Осталось рёбер: 2.", kArcs},
+        PracticeCase{"AgainstTheArrow", 3, kArcTriangle, "1 3",
+                     "walk [1] used [] mistakes 1 hints 0 end - refused 1>3 e0",
+                     "Ход не принят: ребро идёт из 3 в 1, а не из 1 в 3: по ребру ходят только по стрелке.", kArcs},
+        PracticeCase{"NoSuchArc", 4, kArcPath, "1 2 4", "walk [1 2] used [1] mistakes 1 hints 0 end - refused 2>4 e0",
+                     "Ход не принят: в графе нет ребра 2 → 4.", kArcs},
+        PracticeCase{"CycleCompleted", 3, kArcTriangle, "2 3 1 2",
+                     "walk [2 3 1 2] used [2 3 1] mistakes 0 hints 0 end cycle",
+                     "Готово: все рёбра пройдены, и обход вернулся в вершину 2 — это эйлеров цикл. Ходов: 3, "
+                     "ошибок: 0, подсказок: 0.",
+                     kArcs},
+        PracticeCase{
+            "PathCompleted", 4, kArcPath, "1 2 3 1 4", "walk [1 2 3 1 4] used [1 2 3 4] mistakes 0 hints 0 end path",
+            "Готово: все рёбра пройдены — это эйлеров путь из 1 в 4. Ходов: 4, ошибок: 0, подсказок: 0.", kArcs},
+        PracticeCase{"StartWithoutArcsOut", 4, kArcPath, "4", "walk [] used [] mistakes 1 hints 0 end - refused 0>4 e0",
+                     "Ход не принят: из вершины 4 не выходит ни одного ребра — с неё обход не начать.", kArcs},
+        PracticeCase{"StartNotThePathsStart", 4, kArcPath, "2",
+                     "walk [] used [] mistakes 1 hints 0 end - refused 0>2 e0",
+                     "Ход не принят: эйлеров путь идёт по стрелкам из вершины 1 — из неё выходит на одно ребро больше, "
+                     "чем входит, — поэтому начинать надо с 1, а не с 2.",
+                     kArcs},
+        PracticeCase{"CutsOff", 4, kArcPath, "1 4", "walk [1] used [] mistakes 1 hints 0 end - refused 1>4 e4",
+                     "Ход не принят: после ребра 1 → 4 (№ 4) оставшиеся рёбра уже не пройти по стрелкам: из вершины 4 "
+                     "не попасть к рёбрам 1 → 2 (№ 1), 2 → 3 (№ 2) и 3 → 1 (№ 3). Выберите другое ребро из вершины 1.",
+                     kArcs},
+        PracticeCase{"CutsOffOneArc",
+                     3,
+                     {{1, 2}, {2, 1}, {1, 3}, {3, 3}, {3, 1}},
+                     "1 3 1",
+                     "walk [1 3] used [3] mistakes 1 hints 0 end - refused 3>1 e5",
+                     "Ход не принят: после ребра 3 → 1 (№ 5) оставшиеся рёбра уже не пройти по стрелкам: из вершины 1 "
+                     "не попасть к ребру 3 → 3 (№ 4). Выберите другое ребро из вершины 3.",
+                     kArcs},
+        PracticeCase{"CutWithoutWarningsIsStuck", 4, kArcPath, "off 1 4",
+                     "walk [1 4] used [4] mistakes 0 hints 0 end stuck",
+                     "Тупик: из вершины 4 не выходит ни одного непройденного ребра, а всего их осталось 3. Отмените "
+                     "ход (Ctrl+Z) или начните заново.",
+                     kArcs},
+        PracticeCase{"WalkedAlready", 3, kArcCircuits, "1 2 1 2",
+                     "walk [1 2 1] used [1 2] mistakes 1 hints 0 end - refused 1>2 e1",
+                     "Ход не принят: ребро 1 → 2 (№ 1) уже пройдено — по каждому ребру проходят один раз.", kArcs},
+        PracticeCase{"HintTheStart", 4, kArcPath, "hint", "walk [] used [] mistakes 0 hints 1 end - hint v1",
+                     "Подсказка: начните с вершины 1 — из неё выходит на одно ребро больше, чем входит.", kArcs},
+        PracticeCase{"HintTheStartOfACircuit",
+                     3,
+                     {{2, 3}, {3, 1}, {1, 2}},
+                     "hint",
+                     "walk [] used [] mistakes 0 hints 1 end - hint v2",
+                     "Подсказка: начните с вершины 2.",
+                     kArcs},
+        PracticeCase{"HintPassesTheCut",
+                     4,
+                     {{1, 4}, {1, 2}, {2, 3}, {3, 1}},
+                     "1 hint",
+                     "walk [1] used [] mistakes 0 hints 1 end - hint e2",
+                     "Подсказка: пройдите ребро 1 → 2 (№ 2) в вершину 2 — после него все оставшиеся рёбра ещё можно "
+                     "пройти по стрелкам.",
+                     kArcs},
+        PracticeCase{"HintWhereNothingCanBeSaved", 4, kArcPath, "off 2 3 1 hint",
+                     "walk [2 3 1] used [2 3] mistakes 0 hints 1 end - hint e1",
+                     "Подсказка: пройдите ребро 1 → 2 (№ 1) в вершину 2.", kArcs},
+        PracticeCase{"UndoAnArc", 3, kArcTriangle, "1 2 undo", "walk [1] used [] mistakes 0 hints 0 end -",
+                     "Ход отменён: ребро 1 → 2 (№ 1) снова не пройдено, вы снова в вершине 1.", kArcs},
+        PracticeCase{"WarningsOn", 3, kArcTriangle, "off on", "walk [] used [] mistakes 0 hints 0 end -",
+                     "Предупреждения включены: будут отклонены ход, после которого оставшиеся рёбра уже не пройти по "
+                     "стрелкам, и начало не в начале эйлерова пути, когда он есть.",
+                     kArcs},
+        PracticeCase{"WarningsOff", 3, kArcTriangle, "off", "walk [] used [] mistakes 0 hints 0 end -",
+                     "Предупреждения выключены: принимается любой ход по стрелке непройденного ребра.", kArcs}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Practice, ArcsHaveNoBridges)
+{
+    Practice practice(4, kArcPath, true, Direction::Directed);
+    EXPECT_TRUE(practice.Directed());
+    EXPECT_EQ(practice.PathStart(), 1);
+    EXPECT_TRUE(practice.Bridges().empty());
+    EXPECT_TRUE(practice.ArcsLeftWalkable());
+    apply(practice, "off 2 3 1");
+    EXPECT_FALSE(practice.ArcsLeftWalkable());
+    EXPECT_FALSE(Practice(3, kTriangle).ArcsLeftWalkable());
+}
 
 TEST(Practice, GraphChangedIsSaid)
 {
@@ -458,6 +554,128 @@ TEST(PracticeRandom, HintsWalkFleurysRunAndTheSequenceCheckAgrees)
         EXPECT_EQ(check.kind == Verdict::Cycle, practice.End() == PracticeEnd::Cycle);
         EXPECT_EQ(practice.Hints(), static_cast<int>(edges.size()) + 1);
     }
+}
+
+// ---- The rule along the arrows against an exhaustive search --------------------------------------------
+
+// Every walk along the arcs not yet walked from v, each arc at most once, tried: whether one takes them all,
+// and the arcs no such walk takes.
+struct Walks {
+    bool all = false;
+    std::vector<int> never;  // arc numbers, ascending
+};
+
+Walks walksFrom(const std::vector<Edge>& arcs, std::vector<bool> walked, int v)
+{
+    std::vector<bool> taken(arcs.size(), false);
+    bool all = false;
+    std::function<void(int, std::size_t)> go = [&](int at, std::size_t left) {
+        all = all || left == 0;
+        for (std::size_t e = 0; e < arcs.size(); ++e)
+            if (!walked[e] && arcs[e].first == at) {
+                walked[e] = taken[e] = true;
+                go(arcs[e].second, left - 1);
+                walked[e] = false;
+            }
+    };
+    go(v, static_cast<std::size_t>(std::count(walked.begin(), walked.end(), false)));
+    Walks walks{all, {}};
+    for (std::size_t e = 0; e < arcs.size(); ++e)
+        if (!walked[e] && !taken[e])
+            walks.never.push_back(static_cast<int>(e) + 1);
+    return walks;
+}
+
+// The walk so far as a mask of arcs walked.
+std::vector<bool> walkedMask(const Practice& p)
+{
+    std::vector<bool> walked(p.Edges().size(), false);
+    for (const int e : p.Used())
+        walked[static_cast<std::size_t>(e) - 1] = true;
+    return walked;
+}
+
+// The lowest-numbered arc not yet walked from `from` to `to`, 0-based; -1 for none.
+int lowestArc(const std::vector<Edge>& arcs, const std::vector<bool>& walked, int from, int to)
+{
+    for (std::size_t e = 0; e < arcs.size(); ++e)
+        if (!walked[e] && arcs[e] == Edge(from, to))
+            return static_cast<int>(e);
+    return -1;
+}
+
+// At the walk `at` stands at (made with warnings off), every click with warnings on is refused by the rule
+// exactly when the arcs left could all be walked before it and no longer after; what it cuts off is what no
+// walk from there can take; a hint keeps what can be walked. Then every click accepted without warnings is
+// followed on. Counts the refusals.
+int checkEveryClick(const Practice& at, const std::vector<Edge>& arcs, int n)
+{
+    int refused = 0;
+    const std::vector<bool> walked = walkedMask(at);
+    const bool before = walksFrom(arcs, walked, at.Current()).all;
+    Practice hinted = at;
+    hinted.SetWarnings(true);
+    if (hinted.Hint() && before) {
+        std::vector<bool> after = walked;
+        after[static_cast<std::size_t>(hinted.HintShown().edge) - 1] = true;
+        EXPECT_TRUE(walksFrom(arcs, after, arcs[hinted.HintShown().edge - 1].second).all);
+    }
+    for (int to = 1; to <= n; ++to) {
+        Practice warned = at;
+        warned.SetWarnings(true);
+        const MoveOutcome outcome = warned.Move(to);
+        const int arc = lowestArc(arcs, walked, at.Current(), to);
+        if (arc < 0) {
+            EXPECT_EQ(outcome, MoveOutcome::Refused);
+            EXPECT_NE(warned.Note().said, PracticeSaid::CutsOff);
+            continue;
+        }
+        std::vector<bool> after = walked;
+        after[static_cast<std::size_t>(arc)] = true;
+        const Walks walks = walksFrom(arcs, after, to);
+        const bool cuts = before && !walks.all;
+        EXPECT_EQ(outcome == MoveOutcome::Refused, cuts) << summary(at) << " click " << to;
+        if (cuts) {
+            EXPECT_EQ(warned.Note().said, PracticeSaid::CutsOff);
+            EXPECT_EQ(warned.Note().cutArcs, walks.never) << summary(at) << " click " << to;
+            ++refused;
+        }
+        Practice next = at;
+        if (next.Move(to) == MoveOutcome::Walked)
+            refused += checkEveryClick(next, arcs, n);
+    }
+    return refused;
+}
+
+TEST(PracticeRandom, ArcRuleRefusesExactlyWhatAnExhaustiveSearchForbids)
+{
+    std::mt19937 rng(424242);
+    int refused = 0, startsRefused = 0;
+    for (int round = 0; round < 1000; ++round) {
+        const int n = std::uniform_int_distribution<int>(1, 5)(rng);
+        std::uniform_int_distribution<int> vertex(1, n);
+        std::vector<Edge> arcs(static_cast<std::size_t>(std::uniform_int_distribution<int>(1, 7)(rng)));
+        for (Edge& arc : arcs)
+            arc = {vertex(rng), vertex(rng)};
+        const std::vector<bool> none(arcs.size(), false);
+        bool fromSomewhere = false;
+        for (int v = 1; v <= n; ++v)
+            fromSomewhere = fromSomewhere || walksFrom(arcs, none, v).all;
+        for (int start = 1; start <= n; ++start) {
+            SCOPED_TRACE("round " + std::to_string(round) + " start " + std::to_string(start));
+            Practice warned(n, arcs, true, Direction::Directed);
+            const bool hasArcOut =
+                std::any_of(arcs.begin(), arcs.end(), [&](const Edge& e) { return e.first == start; });
+            const bool refusedStart = warned.Move(start) == MoveOutcome::Refused;
+            EXPECT_EQ(refusedStart, !hasArcOut || (fromSomewhere && !walksFrom(arcs, none, start).all));
+            startsRefused += refusedStart && hasArcOut;
+            Practice free(n, arcs, false, Direction::Directed);
+            if (free.Move(start) == MoveOutcome::Started)
+                refused += checkEveryClick(free, arcs, n);
+        }
+    }
+    EXPECT_GT(refused, 300);
+    EXPECT_GT(startsRefused, 30);
 }
 
 TEST(Practice, RejectsAnEdgeEndBelowOne)

@@ -71,7 +71,45 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedCase{"NoSuchTab", "tab 3", "script line 1: "},
                     MalformedCase{"UnknownMouseButton", "up 1 2 side", "script line 1: "},
                     MalformedCase{"CountsSkippedLines", "# a comment\n\n   \nclick Button3\nclick Nope",
-                                  "script line 5: unknown control 'Nope'"}),
+                                  "script line 5: unknown control 'Nope'"},
+                    // A file a line names that cannot be written ends the run as a malformed line does.
+                    MalformedCase{"DumpOntoAFullDisk", "dump /dev/full",
+                                  "script line 1: cannot write '/dev/full': No space left on device"},
+                    MalformedCase{"StateOntoAFullDisk", "state check /dev/full",
+                                  "script line 1: cannot write '/dev/full': No space left on device"},
+                    MalformedCase{"ImageOntoAFullDisk", "image /dev/full",
+                                  "script line 1: cannot write '/dev/full': No space left on device"},
+                    MalformedCase{"GrabOntoAFullDisk", "grab /dev/full player",
+                                  "script line 1: cannot write '/dev/full': No space left on device"},
+                    MalformedCase{"DumpIntoNoFolder", "dump /nowhere/state.json",
+                                  "script line 1: cannot write '/nowhere/state.json': No such file or directory"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct EchoCase {
+    const char* name;
+    std::string line;
+    std::string err;  // the whole of standard error
+};
+
+class EchoedLine : public testing::TestWithParam<EchoCase> { };
+
+// What a malformed line holds is echoed shortened with "…" and with its
+// control characters escaped, as the command line quotes input: a line of
+// megabytes is not written back whole, nor a terminal's escape raw.
+TEST_P(EchoedLine, ShortAndSafe)
+{
+    const Outcome outcome = runProgram(QString::fromStdString(GetParam().line) + QStringLiteral("\n"));
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.err.toStdString(), GetParam().err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EchoedLine,
+    testing::Values(EchoCase{"HugeUnknownAction", std::string(10000000, 'x'),
+                             "script line 1: unknown action '" + std::string(40, 'x') + "…'\n"},
+                    EchoCase{"LongControlName", "click Button" + std::string(100, '1'),
+                             "script line 1: unknown control 'Button" + std::string(34, '1') + "…'\n"},
+                    EchoCase{"EscapeInANumber", "move 1 \x1b[2J", "script line 1: '\\x1B[2J' is not a number\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptProcess, RunsOffscreenAndEndsAtExit)

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "qt_print.h"
 #include "script/script_mode.h"
 #include "ui/help/form2.h"
 #include "ui/main/form1.h"

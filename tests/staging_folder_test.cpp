@@ -15,6 +15,7 @@
 #include "files/staging_folder.h"
 #include "model/errors.h"
 #include "row_name.h"
+#include "wording/system_errors.h"
 
 namespace grafokhod {
 namespace {
@@ -145,8 +146,8 @@ TEST_P(StagingRefusal, SaysWhyInRussianAndLeavesNothing)
     std::string message = "no error";
     try {
         StagingFolder staging(path(GetParam().destination));
-    } catch (const std::exception& e) {
-        message = e.what();
+    } catch (const StagingError& e) {
+        message = SetFailureText(e);
     }
     EXPECT_EQ(message, std::regex_replace(GetParam().message, std::regex("DIR"), dir.string()));
     EXPECT_EQ(entries(dir), before);
@@ -154,14 +155,16 @@ TEST_P(StagingRefusal, SaysWhyInRussianAndLeavesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Destinations, StagingRefusal,
-    testing::Values(Refusal{"AFile", [](const fs::path& d) { std::ofstream(d / "set"); }, "set", "это не папка"},
-                    Refusal{"AFolderThatHoldsSomething",
-                            [](const fs::path& d) { fs::create_directories(d / "set/old"); }, "set",
-                            "папка не пуста: выберите новую или пустую папку"},
-                    Refusal{"UnderAFile", [](const fs::path& d) { std::ofstream(d / "file"); }, "file/set",
-                            "не удалось создать скрытую папку для набора в папке «DIR/file»: часть пути — не папка"},
-                    Refusal{"InAFolderThatIsNotThere", [](const fs::path&) {}, "none/set",
-                            "не удалось создать скрытую папку для набора в папке «DIR/none»: такой папки нет"}),
+    testing::Values(
+        Refusal{"AFile", [](const fs::path& d) { std::ofstream(d / "set"); }, "set", "это не папка"},
+        Refusal{"AFolderThatHoldsSomething", [](const fs::path& d) { fs::create_directories(d / "set/old"); }, "set",
+                "папка не пуста: выберите новую или пустую папку"},
+        Refusal{"UnderAFile", [](const fs::path& d) { std::ofstream(d / "file"); }, "file/set",
+                "не удалось создать скрытую папку для набора в папке «DIR/file»: часть пути — не папка; проверьте "
+                "путь"},
+        Refusal{"InAFolderThatIsNotThere", [](const fs::path&) {}, "none/set",
+                "не удалось создать скрытую папку для набора в папке «DIR/none»: папки на этом пути нет; сначала "
+                "создайте папку, в которой она будет лежать"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StagingTest, AReadOnlyStickIsRefusedInRussian)
@@ -171,9 +174,9 @@ TEST_F(StagingTest, AReadOnlyStickIsRefusedInRussian)
     try {
         StagingFolder staging(path("stick"));
         ADD_FAILURE() << "a read-only file system took a set";
-    } catch (const InOutError& e) {
-        EXPECT_EQ(std::string(e.what()), "не удалось создать скрытую папку для набора в папке «" + path("stick") +
-                                             "»: диск открыт только для чтения");
+    } catch (const StagingError& e) {
+        EXPECT_EQ(SetFailureText(e), "не удалось создать скрытую папку для набора в папке «" + path("stick") +
+                                         "»: файловая система открыта только для чтения; выберите другую папку");
     }
 }
 
@@ -200,7 +203,9 @@ class Leftovers : public StagingTest, public testing::WithParamInterface<Leftove
 TEST_P(Leftovers, AreRemovedWhenProvablyOursAndIdleElseNamed)
 {
     GetParam().prepare(dir);
-    const std::vector<std::string> notes = StagingFolder::ClearLeftovers(path("set"));
+    std::vector<std::string> notes;
+    for (const LeftoverFolder& leftover : StagingFolder::ClearLeftovers(path("set")))
+        notes.push_back(LeftoverText(leftover));
     EXPECT_EQ(entries(dir), GetParam().left);
     const std::string note = GetParam().note;
     EXPECT_EQ(notes, note.empty() ? Names{} : Names{std::regex_replace(note, std::regex("DIR"), dir.string())});
@@ -239,8 +244,10 @@ TEST_F(StagingTest, AFolderOfARunStillGoingIsNamedAndKept)
     StagingFolder running(path("set"));
     write(running.Path("01.gph"));
     const std::string hidden = entries(dir).at(0);
-    EXPECT_EQ(StagingFolder::ClearLeftovers(path("set")),
-              Names{path(hidden) + ": здесь собирает набор другой запуск grafokhod --generate, он ещё идёт"});
+    const std::vector<LeftoverFolder> stillGoing{{path(hidden), true}};
+    EXPECT_EQ(StagingFolder::ClearLeftovers(path("set")), stillGoing);
+    EXPECT_EQ(LeftoverText({path(hidden), true}),
+              path(hidden) + ": здесь собирает набор другой запуск grafokhod --generate, он ещё идёт");
     EXPECT_EQ(entries(dir / hidden), (Names{".grafokhod.lock", "01.gph"}));
     running.Commit();
     EXPECT_EQ(entries(dir / "set"), Names{"01.gph"});

@@ -87,7 +87,7 @@ QTransform transformOf(const QString& text)
 }
 
 struct Reader {
-    SvgPicture picture;
+    SavedPicture picture;
     QTransform transform;
     qreal scale = 1;
 
@@ -140,7 +140,7 @@ struct Reader {
 
 }  // namespace
 
-SvgPicture ReadSvgPicture(const QString& document)
+SavedPicture ReadSvgPicture(const QString& document)
 {
     Reader r;
     QXmlStreamReader xml(document);
@@ -234,7 +234,7 @@ qreal PlaceAlong(const QPointF& p, const std::vector<QPointF>& points)
 namespace {
 
 // The line a move draws (its first), and its number's leader when it has one.
-std::vector<const SvgLine*> linesOfMove(const SvgPicture& picture, const QString& move)
+std::vector<const SvgLine*> linesOfMove(const SavedPicture& picture, const QString& move)
 {
     std::vector<const SvgLine*> lines;
     for (const SvgLine& line : picture.lines)
@@ -247,7 +247,7 @@ std::vector<const SvgLine*> linesOfMove(const SvgPicture& picture, const QString
 
 // The lines a reader may take for the move's own (its first line): no
 // hairline (less than a third as wide), not on its course, not its leader.
-std::vector<const SvgLine*> rivalsOf(const SvgPicture& picture, const std::vector<const SvgLine*>& own)
+std::vector<const SvgLine*> rivalsOf(const SavedPicture& picture, const std::vector<const SvgLine*>& own)
 {
     std::vector<const SvgLine*> rivals;
     for (const SvgLine& line : picture.lines)
@@ -259,7 +259,7 @@ std::vector<const SvgLine*> rivalsOf(const SvgPicture& picture, const std::vecto
 
 }  // namespace
 
-std::vector<NumberReading> ReadNumbers(const SvgPicture& picture)
+std::vector<NumberReading> ReadNumbers(const SavedPicture& picture)
 {
     std::vector<NumberReading> readings;
     for (const SvgLabel& label : picture.labels) {
@@ -277,7 +277,7 @@ std::vector<NumberReading> ReadNumbers(const SvgPicture& picture)
     return readings;
 }
 
-std::vector<ArrowReading> ReadArrows(const SvgPicture& picture)
+std::vector<ArrowReading> ReadArrows(const SavedPicture& picture)
 {
     std::vector<ArrowReading> readings;
     for (const SvgArrow& arrow : picture.arrows) {

@@ -51,7 +51,7 @@ struct SvgText {
     int vertex = 0;  // a vertex's number, or 0 (a piece's letter)
 };
 
-struct SvgPicture {
+struct SavedPicture {
     qreal width = 0, height = 0;
     std::vector<SvgLine> lines;
     std::vector<SvgCircle> circles;  // vertices and their rings
@@ -61,7 +61,7 @@ struct SvgPicture {
 };
 
 // Reads the document the teaching windows write; fails the test on any other.
-SvgPicture ReadSvgPicture(const QString& document);
+SavedPicture ReadSvgPicture(const QString& document);
 
 // The distance from p to the polyline.
 qreal DistanceToLine(const QPointF& p, const std::vector<QPointF>& points);
@@ -82,13 +82,13 @@ struct NumberReading {
     qreal other = 1e9;
     qreal along = 0;
 };
-std::vector<NumberReading> ReadNumbers(const SvgPicture& picture);
+std::vector<NumberReading> ReadNumbers(const SavedPicture& picture);
 
 // How near the nearest other line (as for numbers) comes to each arrowhead.
 struct ArrowReading {
     QString move;
     qreal other = 1e9;
 };
-std::vector<ArrowReading> ReadArrows(const SvgPicture& picture);
+std::vector<ArrowReading> ReadArrows(const SavedPicture& picture);
 
 }  // namespace grafokhod

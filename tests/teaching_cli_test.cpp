@@ -17,6 +17,7 @@
 #include <QThread>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <QXmlStreamReader>
@@ -30,7 +31,10 @@
 #include "editing/editing.h"
 #include "exchange/exchange.h"
 #include "files/gph_file.h"
+#include "render/graph_picture.h"
 #include "render/picture.h"
+#include "program_run.h"
+#include "quiz_reader.h"
 #include "row_name.h"
 #include "session.h"
 
@@ -39,26 +43,13 @@ namespace {
 
 using row_name::operator<<;
 
-struct Ran {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Ran = ProgramRun;
 
 // The program as a process, in folder, with text on its standard input.
 Ran program(const QStringList& args, const QString& folder = QString(), const QByteArray& input = {},
             const QProcessEnvironment& env = ProgramEnvironment())
 {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(GRAFOKHOD_BINARY), args);
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+    return RunProgram(args, folder, input, env);
 }
 
 class TeacherCommandLine : public testing::Test {
@@ -221,7 +212,8 @@ TEST_F(TeacherCommandLine, ExportTikzPicture)
     const QString tex = dir.filePath(QStringLiteral("g.tex"));
     ASSERT_EQ(program({QStringLiteral("--export"), source, tex}).status, 0);
     const QByteArray doc = bytes(tex);
-    EXPECT_TRUE(doc.startsWith("\\documentclass{article}\n\\usepackage[paperwidth=")) << doc.toStdString();
+    EXPECT_TRUE(doc.startsWith("\\documentclass{article}\n\\usepackage{tikz}\n\\usepackage{geometry}\n"))
+        << doc.toStdString();
     EXPECT_EQ(doc.count("\\node[vertex]"), 3);
     EXPECT_TRUE(doc.contains(") {3};\n"));
     EXPECT_TRUE(doc.contains("\\draw (v1) -- (v2);\n"));
@@ -229,16 +221,63 @@ TEST_F(TeacherCommandLine, ExportTikzPicture)
     EXPECT_TRUE(doc.contains("\\draw (v3) to[out=60,in=120,looseness=6] (v3);\n"));
     ASSERT_EQ(program({QStringLiteral("--export"), source, dir.filePath(QStringLiteral("again.tex"))}).status, 0);
     EXPECT_EQ(bytes(dir.filePath(QStringLiteral("again.tex"))), doc);
+    // What pdflatex makes of it (this graph and others): ExportTexPage.
+}
+
+struct TexPageCase {
+    const char* name;
+    std::string edges;  // an edge list
+};
+
+class ExportTexPage : public TeacherCommandLine, public testing::WithParamInterface<TexPageCase> { };
+
+// Every graph the program draws is one page as pdflatex sets it, nothing
+// past its edges: loops that turn above a vertex at the top, circles whose
+// numbers are wider than their 3 mm, a picture of 99 vertices (once a blank
+// first page, then the picture with a vertex cut off, "Overfull \hbox").
+TEST_P(ExportTexPage, IsOnePageAsLatexSetsIt)
+{
     if (QStandardPaths::findExecutable(QStringLiteral("pdflatex")).isEmpty())
-        GTEST_SKIP() << "pdflatex is not installed";
+        GTEST_SKIP() << "pdflatex is not installed (scripts/install-deps.sh installs texlive-latex-base and "
+                        "texlive-pictures)";
+    const QString tex = dir.filePath(QStringLiteral("g.tex"));
+    const Ran exported = program({QStringLiteral("--export"), text("g.txt", GetParam().edges), tex});
+    ASSERT_EQ(exported.status, 0) << exported.err;
     QProcess latex;
     latex.setWorkingDirectory(dir.path());
     latex.start(QStringLiteral("pdflatex"),
                 {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"), tex});
     ASSERT_TRUE(latex.waitForFinished(120000));
-    EXPECT_EQ(latex.exitCode(), 0) << latex.readAllStandardOutput().toStdString();
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("g.pdf"))));
+    ASSERT_EQ(latex.exitCode(), 0) << latex.readAllStandardOutput().toStdString();
+    const QByteArray log = bytes(dir.filePath(QStringLiteral("g.log")));
+    EXPECT_FALSE(log.contains("Overfull")) << log.toStdString();
+    EXPECT_FALSE(log.contains("Underfull")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Output written on g.pdf (1 page,")) << log.toStdString();
 }
+
+std::string completeEdges(int n)
+{
+    std::string edges;
+    for (int a = 1; a <= n; ++a)
+        for (int b = a + 1; b <= n; ++b)
+            edges += std::to_string(a) + " " + std::to_string(b) + "\n";
+    return edges;
+}
+
+std::string cycleEdges(int n)
+{
+    std::string edges;
+    for (int a = 1; a <= n; ++a)
+        edges += std::to_string(a) + " " + std::to_string(a % n + 1) + "\n";
+    return edges;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExportTexPage,
+                         testing::Values(TexPageCase{"RepeatedEdgeAndALoop", "1 2\n1 2\n2 3\n3 3\n3 1\n"},
+                                         TexPageCase{"LoopsAtEveryVertex", "1 1\n1 1\n1 1\n1 2\n2 2\n"},
+                                         TexPageCase{"Complete99", completeEdges(99)},
+                                         TexPageCase{"Cycle60", cycleEdges(60)}, TexPageCase{"OneEdge", "1 2\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TeacherCommandLine, ImportNumbersNamesAndSaysSo)
 {
@@ -385,20 +424,26 @@ TEST_F(TeacherCommandLine, LongerGraphFileReadsAsTheWindowReadsIt)
     EXPECT_EQ(program({QStringLiteral("--check"), g, QStringLiteral("1 2 3 4")}).status, 0);
 }
 
-// A directed graph is refused unless asked to be read without directions,
-// which standard error then says.
+// A directed graph is read with its directions, or without them when asked
+// (which standard error then says); a graph file holds no directions, so
+// --import refuses one unless it is read without them.
 TEST_F(TeacherCommandLine, DirectedGraphsOnlyWhenAskedFor)
 {
     const QString in = text("cycle.dot", "digraph { 1 -> 2; 2 -> 3; 3 -> 1 }");
-    const Ran refused = program({QStringLiteral("--explain"), in});
-    EXPECT_EQ(refused.status, 2);
-    EXPECT_NE(refused.err.find("cycle.dot: граф ориентированный"), std::string::npos) << refused.err;
+    const Ran directed = program({QStringLiteral("--explain"), in});
+    EXPECT_EQ(directed.status, 0) << directed.err;
+    EXPECT_NE(directed.out.find("cycle.dot: ориентированный граф"), std::string::npos) << directed.out;
     const Ran read =
         program({QStringLiteral("--explain"), QStringLiteral("--json"), in, QStringLiteral("--undirected")});
     EXPECT_EQ(read.status, 0) << read.err;
     EXPECT_NE(read.err.find("ориентированный граф прочитан как неориентированный"), std::string::npos) << read.err;
+    EXPECT_EQ(read.out.find("\"directed\""), std::string::npos) << read.out;
     const QString out = dir.filePath("cycle.gph");
-    EXPECT_EQ(program({QStringLiteral("--import"), in, out}).status, 2);
+    const Ran refused = program({QStringLiteral("--import"), in, out});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("cycle.dot: граф ориентированный, а файл графа (.gph) хранит только неориентированные"),
+              std::string::npos)
+        << refused.err;
     EXPECT_FALSE(QFile::exists(out));
     EXPECT_EQ(program({QStringLiteral("--import"), in, out, QStringLiteral("--undirected")}).status, 0);
     EXPECT_EQ(program({QStringLiteral("--cycle"), out}).out, "1 3 2 1\n");
@@ -486,6 +531,17 @@ TEST(FileFailureText, RefusalsOfTheProgramsOwnStandAsTheyAre)
               "Не удалось записать рисунок в формате PNG.");
 }
 
+// Memory that ran out is said in Russian with what to do, not as
+// "std::bad_alloc."; under a limit of the process's own, that limit is named.
+// (The program out of memory as a whole: scripts/memory-check.sh, which the
+// package check runs on the optimised build.)
+TEST(FileFailureText, MemoryThatRanOut)
+{
+    EXPECT_EQ(FailureText(std::bad_alloc(), FileStep::Read),
+              MemoryLimited() ? "не хватило памяти, которую разрешает ограничение (ulimit -v); снимите ограничение"
+                              : "не хватило памяти; закройте другие программы и повторите");
+}
+
 struct FormFailureCase {
     const char* name;
     std::vector<const char*> args;  // run in the fixture's folder
@@ -555,6 +611,106 @@ INSTANTIATE_TEST_SUITE_P(
                         "больше одного ребра; рисунок показывает граф так, как его сохранил бы --import, а --import "
                         "--subdivide сделает из этого файла граф, который можно нарисовать\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Standard input and output ------------------------------------------------
+
+struct StreamCase {
+    const char* name;
+    const char* command;  // a shell command line in the fixture's folder; "P" is the program
+    const char* err;  // the whole of standard error
+};
+
+class StreamFailure : public TeacherCommandLine, public testing::WithParamInterface<StreamCase> {
+protected:
+    void SetUp() override
+    {
+        graph("g.gph", 4, kPath);
+        graph("triangle.gph", 3, {{1, 2}, {2, 3}, {3, 1}});
+        QDir(dir.path()).mkdir(QStringLiteral("folder"));
+    }
+};
+
+// A write to standard output that fails (a full disk, a closed descriptor,
+// the file-size limit) or a read of standard input that fails is said in one
+// line, as cat says it, with status 2: never status 0 as if all were written.
+TEST_P(StreamFailure, IsSaidInOneLineWithStatusTwo)
+{
+    QProcess shell;
+    QProcessEnvironment env = ProgramEnvironment();
+    env.insert(QStringLiteral("P"), QStringLiteral(GRAFOKHOD_BINARY));
+    shell.setProcessEnvironment(env);
+    shell.setWorkingDirectory(dir.path());
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromUtf8(GetParam().command)});
+    shell.closeWriteChannel();
+    ASSERT_TRUE(shell.waitForFinished(120000));
+    EXPECT_EQ(shell.exitCode(), 2);
+    EXPECT_EQ(shell.readAllStandardError().toStdString(), GetParam().err);
+}
+
+constexpr const char* kFullDisk =
+    "grafokhod: не удалось записать стандартный вывод: на диске нет места; освободите место или выберите другой "
+    "диск\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StreamFailure,
+    testing::Values(
+        StreamCase{"HelpOntoAFullDisk", "\"$P\" --help > /dev/full", kFullDisk},
+        StreamCase{"VersionWithOutputClosed", "\"$P\" --version >&-",
+                   "grafokhod: не удалось записать стандартный вывод: он закрыт\n"},
+        StreamCase{"CycleOntoAFullDisk", "\"$P\" --cycle triangle.gph > /dev/full", kFullDisk},
+        StreamCase{"TraceOntoAFullDisk", "\"$P\" --trace triangle.gph > /dev/full", kFullDisk},
+        StreamCase{"FleuryOntoAFullDisk", "\"$P\" --fleury g.gph > /dev/full", kFullDisk},
+        StreamCase{"CheckOntoAFullDisk", "echo '1 2 3 4' | \"$P\" --check g.gph > /dev/full", kFullDisk},
+        StreamCase{"ExplainPastTheFileSizeLimit",
+                   "ulimit -f 1; \"$P\" --explain g.gph g.gph g.gph g.gph g.gph g.gph g.gph g.gph > out.txt",
+                   "grafokhod: не удалось записать стандартный вывод: файл больше, чем разрешает ограничение на размер "
+                   "файлов (ulimit -f); снимите ограничение\n"},
+        StreamCase{"ScriptDumpOntoAFullDisk", "echo dump | \"$P\" --script - > /dev/full", kFullDisk},
+        StreamCase{"CheckReadingAFolder", "\"$P\" --check g.gph < folder",
+                   "grafokhod: не удалось прочитать стандартный ввод: это папка, а не файл\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A line of standard input longer than any answer (2 MiB of NUL bytes, as
+// from a wrong file) is refused with its line number without being kept
+// whole; the lines after it are still answered.
+TEST_F(TeacherCommandLine, CheckRefusesALineLongerThanAnyAnswer)
+{
+    const QByteArray input = "1 2 3 4\n" + QByteArray(2 << 20, '\0') + "\n4 3 2 1\n";
+    const Ran ran = program({QStringLiteral("--check"), graph("p.gph", 4, kPath)}, {}, input);
+    const std::string refusal =
+        "строка 2 длиннее 1 МиБ — такой длинный ответ не нужен ни одному графу; проверьте, что подано на проверку";
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.out, "верно: эйлеров путь\nне прочитано: " + refusal + "\nверно: эйлеров путь\n");
+    EXPECT_EQ(ran.err, "grafokhod: последовательность 2: " + refusal + "\n");
+}
+
+// Each file's answer is written as soon as its turn comes: the answers to
+// the files before a pipe that nobody writes to yet are out while --explain
+// waits on it, as cat would wait (they were lost when such a run was stopped).
+TEST_F(TeacherCommandLine, ExplainWritesEachAnswerAtItsTurn)
+{
+    const QString first = graph("first.gph", 4, kPath), second = graph("second.gph", 3, {{1, 2}, {2, 3}, {3, 1}});
+    const QString pipe = dir.filePath(QStringLiteral("later.txt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QProcess process;
+    process.setProcessEnvironment(ProgramEnvironment());
+    process.start(QStringLiteral(GRAFOKHOD_BINARY), {QStringLiteral("--explain"), first, second, pipe});
+    ASSERT_TRUE(process.waitForStarted(30000));
+    QByteArray out;
+    while (!out.contains("second.gph: ") && process.waitForReadyRead(60000))
+        out += process.readAllStandardOutput();
+    EXPECT_TRUE(out.startsWith(QFile::encodeName(first) + ": вершин 4, рёбер 3\n")) << out.toStdString();
+    EXPECT_TRUE(out.contains("\n\n" + QFile::encodeName(second) + ": вершин 3, рёбер 3\n")) << out.toStdString();
+    // Then the pipe gets its edges, and the run ends as usual.
+    QFile writer(pipe);
+    ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
+    writer.write("1 2\n");
+    writer.close();
+    ASSERT_TRUE(process.waitForFinished(60000));
+    out += process.readAllStandardOutput();
+    EXPECT_TRUE(out.contains("\n\n" + QFile::encodeName(pipe) + ": вершин 2, рёбер 1\n")) << out.toStdString();
+    EXPECT_EQ(process.exitCode(), 1);
+}
 
 // ---- Named graphs ---------------------------------------------------------------------
 
@@ -955,8 +1111,103 @@ TEST_F(TeacherCommandLine, GenerateOntoAReadOnlyStickSaysSoInRussian)
                             dir.path());
     ::umount2(QFile::encodeName(stick).constData(), MNT_DETACH);
     EXPECT_EQ(ran.status, 2);
-    EXPECT_EQ(ran.err, "grafokhod: stick: не удалось создать скрытую папку для набора в папке «stick»: диск открыт "
-                       "только для чтения.\n");
+    EXPECT_EQ(ran.err, "grafokhod: stick: не удалось создать скрытую папку для набора в папке «stick»: файловая "
+                       "система открыта только для чтения; выберите другую папку\n");
+}
+
+struct FullStickCase {
+    const char* name;
+    const char* size;  // of the stick's file system
+    std::vector<const char*> args;  // after --generate, with --out stick/set
+    const char* file;  // the set's file the line names
+};
+
+class GenerateOntoAFullStick : public TeacherCommandLine, public testing::WithParamInterface<FullStickCase> { };
+
+// A set that does not fit names the file it was writing, not the making of
+// a folder, and leaves nothing.
+TEST_P(GenerateOntoAFullStick, NamesTheFileThatDidNotFit)
+{
+    const QString stick = dir.filePath(QStringLiteral("stick"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("stick")));
+    const std::string options = std::string("size=") + GetParam().size;
+    if (::mount("tmpfs", QFile::encodeName(stick).constData(), "tmpfs", 0, options.c_str()) != 0)
+        GTEST_SKIP() << "this user may not mount a file system";
+    QStringList args = {QStringLiteral("--generate")};
+    for (const char* arg : GetParam().args)
+        args << QString::fromUtf8(arg);
+    const Ran ran = program(args << QStringLiteral("--out") << QStringLiteral("stick/set"), dir.path());
+    const QStringList onStick = QDir(stick).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    ::umount2(QFile::encodeName(stick).constData(), MNT_DETACH);
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.err, std::string("grafokhod: stick/set: не удалось записать файл «") + GetParam().file +
+                           "» набора: на диске нет места; освободите место или выберите другой диск\n");
+    EXPECT_EQ(onStick.join(' ').toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GenerateOntoAFullStick,
+    testing::Values(FullStickCase{"AGraphFile", "64k", {"6", "--seed", "1"}, "06.gph"},
+                    FullStickCase{"AGraphFileOfAVariant", "64k", {"3", "--variants", "2", "--seed", "1"}, "02/03.gph"},
+                    FullStickCase{"APicture", "60k", {"3", "--seed", "7"}, "01.png"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// DIR a symbolic link to a folder that is not there: said as it is (the set
+// was built and then could not take the link's name, "часть пути — не папка").
+TEST_F(TeacherCommandLine, GenerateOntoALinkToNoFolderSaysSo)
+{
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone")), dir.filePath(QStringLiteral("link"))));
+    const Ran ran = program({QStringLiteral("--generate"), QStringLiteral("3"), QStringLiteral("--seed"),
+                             QStringLiteral("7"), QStringLiteral("--out"), QStringLiteral("link")},
+                            dir.path());
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.err, "grafokhod: link: это символическая ссылка на «" +
+                           dir.filePath(QStringLiteral("gone")).toStdString() +
+                           "», а такой папки нет: создайте её или укажите другую папку\n");
+    // The link as it was, and nothing beside it (a link that leads nowhere is listed among "system" entries).
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+                  .join(' ')
+                  .toStdString(),
+              "link");
+}
+
+// Thirty exercises of 5 to 20 vertices, seed 2: one drawing of its layouts
+// had to grow a centre clear of an edge it nearly lay on, 43,491 radii wide
+// (a picture of 70 billion pixels, and nothing made); another layout is
+// taken, and every picture is one a painter can make.
+TEST_F(TeacherCommandLine, GenerateMakesEveryPictureOfASetWhoseLayoutOnceRanAway)
+{
+    const Ran ran =
+        program({QStringLiteral("--generate"), QStringLiteral("30"), QStringLiteral("--seed"), QStringLiteral("2"),
+                 QStringLiteral("--vertices"), QStringLiteral("5-20"), QStringLiteral("--out"), QStringLiteral("set")},
+                dir.path());
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_EQ(ran.err, "");
+    for (int k = 1; k <= 30; ++k) {
+        const QImage picture(dir.filePath(QStringLiteral("set/%1.png").arg(k, 2, 10, QLatin1Char('0'))));
+        EXPECT_FALSE(picture.isNull()) << k;
+        EXPECT_LE(std::max(picture.width(), picture.height()), kLargestPictureSide) << k;
+    }
+}
+
+// A title with a character the print face has no glyph for (an emoji: an
+// empty box on the sheet, and missing from its text) is refused before
+// anything is made, when there is a sheet to print it on.
+TEST_F(TeacherCommandLine, GenerateRefusesATitleTheSheetCannotShow)
+{
+    const QStringList args = {QStringLiteral("--generate"), QStringLiteral("3"),      QStringLiteral("--seed"),
+                              QStringLiteral("7"),          QStringLiteral("--out"),  QStringLiteral("set"),
+                              QStringLiteral("--title"),    QStringLiteral("Графы 😀")};
+    const Ran refused = program(QStringList(args) << QStringLiteral("--pdf"), dir.path());
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "grafokhod: --title содержит «😀», а в шрифте Liberation Sans такого знака нет: на листе "
+                           "вместо него был бы пустой квадрат; уберите его или замените\n");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("set"))));
+    // Without a sheet the title only names the question bank's categories: taken.
+    const Ran taken = program(QStringList(args) << QStringLiteral("--moodle"), dir.path());
+    EXPECT_EQ(taken.status, 0) << taken.err;
+    EXPECT_TRUE(bytes(dir.filePath(QStringLiteral("set/quiz.xml"))).contains("$course$/top/Графы 😀/Задание 01"));
 }
 
 // A run stopped by a signal removes what it made and ends as killed by it;
@@ -1013,51 +1264,59 @@ TEST_P(InterruptedGenerate, RemovesWhatItMadeAndEndsAsKilled)
 INSTANTIATE_TEST_SUITE_P(Signals, InterruptedGenerate, testing::Values(SIGINT, SIGTERM, SIGHUP, SIGKILL),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
-// One question of quiz.xml as read back.
-struct QuizQuestion {
-    QString type;
-    QString name;
-    QString category;
-    QList<QPair<double, QString>> answers;  // fraction, text (HTML unescaped once by the reader)
-    QList<QByteArray> pictures;  // decoded from base64
-};
-
-std::vector<QuizQuestion> readQuiz(const QByteArray& xml, QString& error)
+// The picture's alt text as its graph's facts give it: the vertices, then
+// the edges by their ends in ascending order.
+QString altOf(const QJsonObject& facts)
 {
-    std::vector<QuizQuestion> questions;
-    QXmlStreamReader reader(xml);
-    QStringList path;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement()) {
-            path << reader.name().toString();
-            if (reader.name() == QStringLiteral("question"))
-                questions.push_back({reader.attributes().value(QStringLiteral("type")).toString(), {}, {}, {}, {}});
-            else if (reader.name() == QStringLiteral("answer"))
-                questions.back().answers.append(
-                    qMakePair(reader.attributes().value(QStringLiteral("fraction")).toDouble(), QString()));
-            else if (reader.name() == QStringLiteral("file"))
-                questions.back().pictures << QByteArray::fromBase64(reader.readElementText().toLatin1()),
-                    path.removeLast();
-        } else if (reader.isEndElement()) {
-            path.removeLast();
-        } else if (reader.isCharacters() && !reader.isWhitespace() && !questions.empty()) {
-            const QString text = reader.text().toString();
-            if (path.join('/').endsWith(QStringLiteral("name/text")))
-                questions.back().name = text;
-            else if (path.join('/').endsWith(QStringLiteral("category/text")))
-                questions.back().category = text;
-            else if (path.join('/').endsWith(QStringLiteral("answer/text")))
-                questions.back().answers.back().second = text;
-        }
+    QList<QPair<int, int>> edges;
+    for (const QJsonValue e : facts.value("edges").toArray()) {
+        const int a = e.toArray().at(0).toInt(), b = e.toArray().at(1).toInt();
+        edges.append(qMakePair(std::min(a, b), std::max(a, b)));
     }
-    if (reader.hasError())
-        error = reader.errorString();
-    return questions;
+    std::sort(edges.begin(), edges.end());
+    QStringList names;
+    for (const auto& [a, b] : edges)
+        names << QStringLiteral("%1–%2").arg(a).arg(b);
+    return QStringLiteral("Граф. Вершины: от 1 до %1. Рёбра, всего %2: %3.")
+        .arg(facts.value("vertices").toInt())
+        .arg(edges.size())
+        .arg(names.join(QStringLiteral(", ")));
 }
 
-// The quiz bank read back: well-formed, a category per exercise, every
-// picture a PNG, and every answer what --explain --json says of its graph.
+// The question's picture: an SVG whose size the <img> gives, with its
+// class, with a circle per vertex and a line per edge, and its alt text.
+void expectPicture(const QuizQuestion& q, const QJsonObject& facts)
+{
+    ASSERT_EQ(q.pictures.size(), 1) << q.name.toStdString();
+    QXmlStreamReader svg(q.pictures[0]);
+    QString width, height, lines;
+    int circles = 0;
+    while (!svg.atEnd())
+        if (svg.readNext() == QXmlStreamReader::StartElement) {
+            if (svg.name() == QStringLiteral("svg"))
+                width = svg.attributes().value("width").toString(),
+                height = svg.attributes().value("height").toString();
+            circles += svg.name() == QStringLiteral("circle");
+            if (svg.name() == QStringLiteral("path"))
+                lines = svg.attributes().value("d").toString();
+        }
+    EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString();
+    EXPECT_EQ(circles, facts.value("vertices").toInt());
+    EXPECT_EQ(lines.count('M'), facts.value("edges").toArray().size());
+    static const QRegularExpression img(
+        QStringLiteral("<img src=\"@@PLUGINFILE@@/graph-\\d\\d-\\d\\d\\.svg\" alt=\"([^\"]*)\" width=\"(\\d+)\" "
+                       "height=\"(\\d+)\" class=\"img-fluid\">"));
+    const QRegularExpressionMatch shown = img.match(q.text);
+    ASSERT_TRUE(shown.hasMatch()) << q.text.toStdString();
+    EXPECT_EQ(shown.captured(1), altOf(facts));
+    EXPECT_EQ(shown.captured(2), width);
+    EXPECT_EQ(shown.captured(3), height);
+}
+
+// The quiz bank read back: well-formed, a category per exercise and kind
+// of question in the order Moodle sorts them, every picture an SVG the
+// question shows at its size, and every answer what --explain --json says
+// of its graph.
 TEST_F(TeacherCommandLine, GenerateMoodleQuizAgreesWithExplain)
 {
     const QStringList args = {QStringLiteral("--generate"), QStringLiteral("6"),          QStringLiteral("--seed"),
@@ -1070,48 +1329,52 @@ TEST_F(TeacherCommandLine, GenerateMoodleQuizAgreesWithExplain)
     QString error;
     const std::vector<QuizQuestion> questions = readQuiz(xml, error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    int categories = 0, numerical = 0;
-    static const QRegularExpression file(QStringLiteral("\\((\\d\\d/\\d\\d\\.gph)\\)"));
+    QStringList categories;
+    int numerical = 0;
+    static const QRegularExpression file(QStringLiteral("\\((\\d\\d)/(\\d\\d)\\.gph\\)"));
     for (const QuizQuestion& q : questions) {
         if (q.type == QStringLiteral("category")) {
-            EXPECT_EQ(q.category, QStringLiteral("$course$/top/Эйлеровы циклы и пути/Задание %1").arg(++categories));
+            categories << q.category;
             continue;
         }
-        ASSERT_EQ(q.pictures.size(), 1) << q.name.toStdString();
-        EXPECT_FALSE(QImage::fromData(q.pictures[0], "PNG").isNull());
-        const QString graphFile = file.match(q.name).captured(1);
-        const Ran explained =
-            program({QStringLiteral("--explain"), QStringLiteral("--json"), dir.filePath("q/" + graphFile)});
+        const QRegularExpressionMatch named = file.match(q.name);
+        const Ran explained = program({QStringLiteral("--explain"), QStringLiteral("--json"),
+                                       dir.filePath("q/" + named.captured(1) + "/" + named.captured(2) + ".gph")});
         const QJsonObject facts = QJsonDocument::fromJson(QByteArray::fromStdString(explained.out)).object();
+        expectPicture(q, facts);
         QStringList right;
         for (const auto& [fraction, text] : q.answers)
             if (fraction > 0)
                 right << text;
+        const QString exercise =
+            QStringLiteral("$course$/top/Эйлеровы циклы и пути/Задание %1 · ").arg(named.captured(2));
         if (q.type == QStringLiteral("numerical")) {
             ++numerical;
+            EXPECT_EQ(categories.last(), exercise + QStringLiteral("рёбра, пройденные дважды"));
             EXPECT_EQ(right, QStringList{
                                  QString::number(facts.value("eulerize").toObject().value("repeat").toArray().size())});
         } else if (q.name.endsWith(QStringLiteral("эйлеров цикл или путь"))) {
             static const QMap<QString, QString> said{{"cycle", "Есть эйлеров цикл"},
                                                      {"path", "Эйлерова цикла нет, но есть эйлеров путь"},
                                                      {"none", "Нет ни эйлерова цикла, ни эйлерова пути"}};
+            EXPECT_EQ(categories.last(), exercise + QStringLiteral("есть ли эйлеров цикл или путь"));
             EXPECT_EQ(right, QStringList{said.value(facts.value("verdict").toString())}) << q.name.toStdString();
             EXPECT_EQ(q.answers.size(), 3);
         } else {
+            EXPECT_EQ(categories.last(), exercise + QStringLiteral("нечётные вершины"));
             QStringList odd;
             for (const QJsonValue v : facts.value("odd").toArray())
                 odd << QString::number(v.toInt());
             EXPECT_EQ(right, odd.isEmpty() ? QStringList{QStringLiteral("Таких вершин нет")} : odd)
                 << q.name.toStdString();
-            double sum = 0;
-            for (const auto& answer : q.answers)
-                sum += std::max(0.0, answer.first);
-            EXPECT_NEAR(sum, 100, 0.01);
         }
     }
-    EXPECT_EQ(categories, 6);
+    QStringList sorted = categories;
+    sorted.sort();
+    EXPECT_EQ(categories, sorted);  // Moodle lists categories of one sort order by name
+    EXPECT_EQ(categories.size(), 12 + numerical / 2);
     EXPECT_GT(numerical, 0);
-    EXPECT_EQ(questions.size(), static_cast<std::size_t>(6 + 2 * 6 * 2 + numerical));
+    EXPECT_EQ(questions.size(), static_cast<std::size_t>(categories.size() + 2 * 6 * 2 + numerical));
 }
 
 // The materials come out the same whatever the screen says, and without

@@ -258,5 +258,55 @@ TEST_F(OpenedForAnalysis, AFileThatDoesNotReadShowsTheErrorBoxAndChangesNothing)
     EXPECT_EQ(json(stateOf("analysis"), "edges"), "[[1,2],[2,3],[3,1]]");
 }
 
+// A closed walk of `moves` moves over 30 vertices, as "1 7 3 … 1", and its
+// edges as an edge list: a multigraph whose Euler cycle the walk is.
+std::pair<std::string, std::string> closedWalk(int moves)
+{
+    std::string walk = "1", edges;
+    int at = 1;
+    for (int k = 1; k <= moves; ++k) {
+        // Never the same vertex twice running, and back at 1 at the end.
+        int next = k == moves ? 1 : 1 + (at * 7 + k) % 30;
+        if (next == at || (k == moves - 1 && next == 1))
+            next = at % 30 + 1 == 1 ? 2 : at % 30 + 1;
+        edges += std::to_string(at) + " " + std::to_string(next) + "\n";
+        walk += " " + std::to_string(next);
+        at = next;
+    }
+    return {walk, edges};
+}
+
+// An answer longer than the field's usual 32,767 characters is checked
+// whole; as in the step player, only the latest fifteen moves keep their
+// numbers in the picture (numbering twenty thousand would hide the graph).
+TEST_F(OpenedForAnalysis, ALongAnswerIsCheckedWholeWithItsLatestMovesNumbered)
+{
+    const auto [walk, edges] = closedWalk(20000);
+    ASSERT_GT(walk.size(), 32767u);
+    run("answer " + file("walk.txt", edges.c_str()) + "\nmenu N13\nset Answer " + walk + "\nclick Check\n");
+    const QJsonObject check = stateOf("check");
+    EXPECT_EQ(json(check, "message"), "верно: эйлеров цикл");
+    EXPECT_EQ(check.value("sequence").toArray().size(), 20001);
+    std::string labels;
+    for (const QJsonValue& label : check.value("picture").toObject().value("labels").toArray())
+        labels += label.toObject().value("text").toString().toStdString() + " ";
+    EXPECT_EQ(labels, "19986 19987 19988 19989 19990 19991 19992 19993 19994 19995 19996 19997 19998 19999 20000 ");
+}
+
+// A text longer than any answer any graph can need is refused, not cut to
+// what the field holds and checked.
+TEST_F(OpenedForAnalysis, AnAnswerLongerThanAnyGraphNeedsIsRefused)
+{
+    std::string answer;
+    while (answer.size() <= (1u << 20))
+        answer += "1 2 ";
+    run("answer " + file("walk.txt", "1 2\n2 1\n") + "\nmenu N13\nset Answer " + answer + "\nclick Check\n");
+    const QJsonObject check = stateOf("check");
+    EXPECT_EQ(json(check, "message"),
+              "не прочитано: последовательность длиннее 1 МиБ — такой длинный ответ не нужен ни "
+              "одному графу; проверьте, что подано на проверку");
+    EXPECT_EQ(json(check, "sequence"), "null");
+}
+
 }  // namespace
 }  // namespace grafokhod

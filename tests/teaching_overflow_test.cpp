@@ -337,34 +337,5 @@ INSTANTIATE_TEST_SUITE_P(Table, LargeGraph,
                                          LargeGraphCase{"K99Check", 99, "check"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Lists in a text cut after a number of items: numbers, edges and braced
-// groups, with ", " and a last " и "; single numbers and short lists stay.
-struct ShortenCase {
-    const char* name;
-    const char* text;
-    int shown;
-    const char* expected;
-};
-
-class ShortenListsInText : public testing::TestWithParam<ShortenCase> { };
-
-TEST_P(ShortenListsInText, CutsLongListsOnly)
-{
-    const ShortenCase& c = GetParam();
-    EXPECT_EQ(ShortenLists(QString::fromUtf8(c.text), c.shown).toStdString(), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, ShortenListsInText,
-    testing::Values(ShortenCase{"Vertices", "у вершин 1, 2, 3, 4 и 5 (их 5).", 2, "у вершин 1, 2 … и ещё 3 (их 5)."},
-                    ShortenCase{"AsManyAsShown", "у вершин 1, 2 и 3.", 3, "у вершин 1, 2 и 3."},
-                    ShortenCase{"Edges", "не пройдены рёбра 1–4, 1–5, 2–3", 1, "не пройдены рёбра 1–4 … и ещё 2"},
-                    ShortenCase{"SingleNumbersStay", "ход 2 (2 → 4): ребра 2–4 в графе нет", 1,
-                                "ход 2 (2 → 4): ребра 2–4 в графе нет"},
-                    ShortenCase{"GroupsAndInsideThem", "в 3 частях: {1, 2, 3}, {4, 5} и {6, 7}.", 2,
-                                "в 3 частях: {1, 2 … и ещё 1}, {4, 5} … и ещё 1."},
-                    ShortenCase{"TwoListsInOneText", "1, 2, 3; 4, 5, 6", 1, "1 … и ещё 2; 4 … и ещё 2"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 }  // namespace
 }  // namespace grafokhod

@@ -19,16 +19,17 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "cli/worksheet.h"
 #include "drawing/draw.h"
-#include "editing/layout.h"
+#include "editing/refresh_steps.h"
 #include "exchange/exchange.h"
 #include "files/file_edges.h"
 #include "files/gph_file.h"
 #include "graph/exercises.h"
 #include "graph/route_inspection.h"
+#include "materials/worksheet.h"
 #include "model/convert.h"
 #include "model/errors.h"
+#include "qt_print.h"
 #include "render/painter_canvas.h"
 #include "render/pdf_document.h"
 #include "row_name.h"
@@ -353,6 +354,8 @@ struct Word {
     QString text;
     double top;
     double height;
+    double left = 0;
+    double right = 0;
 };
 
 // The words of each page with their boxes, as pdftotext -bbox reads them.
@@ -361,15 +364,16 @@ std::vector<std::vector<Word>> pageWords(const QString& pdf)
     const ToolOutput boxes = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     EXPECT_EQ(boxes.status, 0) << boxes.err.toStdString();
     std::vector<std::vector<Word>> pages;
-    const QRegularExpression word(
-        QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     for (const QString& page : boxes.out.split(QStringLiteral("<page "), Qt::SkipEmptyParts).mid(1)) {
         pages.emplace_back();
         auto match = word.globalMatch(page);
         while (match.hasNext()) {
             const QRegularExpressionMatch m = match.next();
-            const double top = m.captured(1).toDouble();
-            pages.back().push_back({m.captured(3), top, m.captured(2).toDouble() - top});
+            const double top = m.captured(2).toDouble();
+            pages.back().push_back({m.captured(5), top, m.captured(4).toDouble() - top, m.captured(1).toDouble(),
+                                    m.captured(3).toDouble()});
         }
     }
     return pages;
@@ -420,10 +424,59 @@ std::vector<std::pair<int, int>> answerLines(const QString& pdf, int page)
     return lines;
 }
 
+struct TitleRow {
+    const char* name;
+    QString title;
+};
+
+class WorksheetTitle : public WorksheetPdf, public testing::WithParamInterface<TitleRow> { };
+
+// A title is wrapped within its column, a word too long for it cut where it
+// must be: nothing of it runs through "Вариант 1" or off the page, and the
+// lines to fill in and every exercise stay on the sheet.
+TEST_P(WorksheetTitle, StaysInItsColumnAndLeavesTheSheetWhole)
+{
+    WriteWorksheetPdf(localPath(worksheet), {variants[0]}, GetParam().title.toStdString());
+    const std::vector<std::vector<Word>> pages = pageWords(worksheet);
+    ASSERT_FALSE(pages.empty());
+    const std::vector<Word>& first = pages[0];
+    const auto variant = std::find_if(first.begin(), first.end(), [](const Word& w) { return w.text == "Вариант"; });
+    ASSERT_NE(variant, first.end());
+    const auto fillIn = std::find_if(first.begin(), first.end(), [](const Word& w) { return w.text == "Фамилия,"; });
+    ASSERT_NE(fillIn, first.end());
+    QString title;
+    for (const Word& w : first) {
+        if (w.top >= fillIn->top)
+            continue;
+        if (&w != &*variant && w.text != QStringLiteral("1")) {
+            EXPECT_LT(w.right, variant->left) << w.text.toStdString();
+            title += w.text;
+        }
+        EXPECT_GT(w.left, 0);
+    }
+    EXPECT_EQ(title, QString(GetParam().title).remove(QLatin1Char(' ')));
+    QString all;
+    for (const std::vector<Word>& page : pages)
+        for (const Word& w : page) {
+            EXPECT_LT(w.top + w.height, 842) << w.text.toStdString();
+            all += w.text + QLatin1Char(' ');
+        }
+    for (std::size_t i = 1; i <= variants[0].exercises.size(); ++i)
+        EXPECT_TRUE(all.contains(QStringLiteral("Задание %1 ").arg(i))) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WorksheetTitle,
+    testing::Values(TitleRow{"LongWordOfWideLetters", QString(99, QChar(0x0428))},
+                    TitleRow{"LongWordOfNarrowLetters", QString(99, QLatin1Char('i'))},
+                    TitleRow{"ManyWords", QStringLiteral("Контрольная работа по теме «Графы» ").repeated(3).trimmed()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct LegibleRow {
     const char* name;
     std::vector<WorksheetVariant> (*variants)();
     std::vector<bool> beside;  // each variant's answer lines stand beside its graphs, else below them
+    double keyLeast = 6.9;  // the smallest vertex number in the key, in points: 7 where the page's width allows
 };
 
 class WorksheetLegible : public WorksheetPdf, public testing::WithParamInterface<LegibleRow> { };
@@ -456,8 +509,9 @@ TEST_P(WorksheetLegible, AnswerLinesOfAVariantStartAndEndAlike)
 }
 
 // Vertex numbers stand in circles of at least 6 mm on the worksheet (about
-// 9.2 pt) and 3.5 mm in the key (about 5.4 pt), whatever the graph's size
-// next to the others of its variant.
+// 9.2 pt) and 4.5 mm in the key (7 pt; 3.5 mm, 5.4 pt, for graphs wider than
+// 55 % of the page allows), whatever the graph's size next to the others of
+// its variant.
 TEST_P(WorksheetLegible, VertexNumbersNeverBelowALegibleSize)
 {
     variants = GetParam().variants();
@@ -465,25 +519,29 @@ TEST_P(WorksheetLegible, VertexNumbersNeverBelowALegibleSize)
     for (const std::vector<Word>& page : pageWords(worksheet))
         EXPECT_GE(smallestText(page), 9.1);
     for (const std::vector<Word>& page : pageWords(key))
-        EXPECT_GE(smallestText(page), 5.3);
+        EXPECT_GE(smallestText(page), GetParam().keyLeast);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, WorksheetLegible,
-    testing::Values(
-        LegibleRow{"SmallCyclesBeside",
-                   [] {
-                       return cycleVariant({5, 6, 5, 7});
-                   },
-                   {true}},
-        LegibleRow{"LargeCycleAllBelow",
-                   [] {
-                       return cycleVariant({5, 40, 5});
-                   },
-                   {false}},
-        // Generated variants: every graph leaves room for the lines beside it.
-        LegibleRow{"FiveToEightVertices", [] { return generatedVariants(3, 7, 5, 8); }, {true, true, true}},
-        LegibleRow{"FourteenToTwentyVertices", [] { return generatedVariants(3, 7, 14, 20); }, {true, true, true}}),
+    testing::Values(LegibleRow{"SmallCyclesBeside",
+                               [] {
+                                   return cycleVariant({5, 6, 5, 7});
+                               },
+                               {true}},
+                    LegibleRow{"LargeCycleAllBelow",
+                               [] {
+                                   return cycleVariant({5, 40, 5});
+                               },
+                               {false},
+                               5.3},
+                    // Generated variants: graphs of 5 to 8 vertices leave room for the lines beside them; of
+                    // 14 to 20, the first variant holds one too wide for that, so its lines go below every graph.
+                    LegibleRow{"FiveToEightVertices", [] { return generatedVariants(3, 7, 5, 8); }, {true, true, true}},
+                    LegibleRow{"FourteenToTwentyVertices",
+                               [] { return generatedVariants(3, 7, 14, 20); },
+                               {false, true, true},
+                               5.3}),
     [](const testing::TestParamInfo<LegibleRow>& info) { return std::string(info.param.name); });
 
 // A row of the key's table as its text reads: the number, the verdict, the
@@ -493,26 +551,17 @@ QString keyRowText(int number, const WorksheetExercise& e)
 {
     QString verdict = QString::fromStdString(VerdictPhrase(e.analysis));
     verdict[0] = verdict[0].toUpper();
-    QString twice = QStringLiteral("—");
-    if (e.analysis.verdict == Verdict::Cycle) {
-        twice = QStringLiteral("нет");
-    } else if (e.repeat && !e.repeat->empty()) {
-        QStringList names;
-        for (const auto& [a, b] : *e.repeat)
-            names << QString::fromStdString(EdgeName(a, b));
-        twice = names.size() == 1
-                    ? names[0]
-                    : names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" и ") + names.back();
-    }
+    const QString twice =
+        QString::fromStdString(TwiceToComeBackText(e.analysis, e.repeat ? *e.repeat : std::vector<Edge>{}));
     const QString example = e.analysis.example.empty()
                                 ? QStringLiteral("—")
                                 : QString::fromStdString(JoinedNumbers(e.analysis.example, " – "));
     return QStringLiteral("%1 %2. %3 %4 %5")
         .arg(number)
-        .arg(verdict, QString::fromStdString(ReasonText(e.analysis)).simplified(), example, twice);
+        .arg(verdict, QString::fromStdString(ReasonBesideVerdict(e.analysis)).simplified(), example, twice);
 }
 
-const QString kKeyHead = QStringLiteral("Задание Ответ Пример Рёбра, пройденные дважды");
+const QString kKeyHead = QStringLiteral("Задание Ответ Пример Рёбра, пройденные дважды, чтобы вернуться в начало");
 
 TEST_F(WorksheetPdf, AnswerKeyTablesWholeRowsAndVariantsThatFitUnsplit)
 {
@@ -556,6 +605,57 @@ TEST_F(WorksheetPdf, AnswerKeyTablesWholeRowsAndVariantsThatFitUnsplit)
     expectCrossReferencesHold(bytesOf(key));
 }
 
+// The key's cells read by their place on the page (pdftotext -bbox): each
+// head's words inside its column, the verdict and its reason under "Ответ",
+// the example's route under "Пример" with no line starting with a dash, the
+// edges walked twice under the last head; the reason never repeats the
+// verdict in bold beside it.
+TEST_F(WorksheetPdf, AnswerKeyCellsStandUnderTheirHeads)
+{
+    variants = generatedVariants(2, 7, 14, 20);
+    WriteAnswerKeyPdf(localPath(key), variants);
+    const std::vector<std::vector<Word>> pages = pageWords(key);
+    for (const std::vector<Word>& page : pages) {
+        const auto head = [&](const QString& text) {
+            return *std::find_if(page.begin(), page.end(), [&](const Word& w) { return w.text == text; });
+        };
+        // The columns' left edges, from their heads' first words, and the table's right edge.
+        const double answer = head(QStringLiteral("Ответ")).left, example = head(QStringLiteral("Пример")).left,
+                     twice = head(QStringLiteral("Рёбра,")).left;
+        // The table spans the page between equal margins; its first cell's text stands a padding inside.
+        const double right = 595.28 - (head(QStringLiteral("Задание")).left - 4.25);
+        const double headBottom = head(QStringLiteral("Рёбра,")).top + 40;
+        double lastTop = 0;
+        const double footer = head(QStringLiteral("стр.")).top, tableTop = head(QStringLiteral("Задание")).top - 1;
+        for (const Word& w : page) {
+            if (w.top >= footer - 1 || w.top < tableTop)
+                continue;  // the page's number, the heading above the table
+            const bool inHead = w.top < headBottom && w.top >= head(QStringLiteral("Задание")).top - 1;
+            const double end = w.left >= twice - 1     ? right
+                               : w.left >= example - 1 ? twice
+                               : w.left >= answer - 1  ? example
+                                                       : answer;
+            EXPECT_LE(w.right, end) << w.text.toStdString();
+            if (inHead)
+                continue;
+            if (w.left >= example - 1 && w.left < twice - 1) {
+                const bool lineStart = w.top > lastTop + 1;
+                EXPECT_FALSE(lineStart && w.text == QStringLiteral("–")) << "a route's line starts with a dash";
+                EXPECT_TRUE(w.text == QStringLiteral("–") || w.text == QStringLiteral("—") || w.text.toInt() > 0)
+                    << w.text.toStdString();
+                lastTop = w.top;
+            }
+            EXPECT_FALSE(w.text == QStringLiteral("нет") && w.left < twice - 1) << "«нет» stands under the last head";
+            EXPECT_FALSE(w.text == QStringLiteral("связаны,") && (w.left < answer - 1 || w.left >= example - 1));
+        }
+    }
+    for (const WorksheetVariant& variant : variants)
+        for (const WorksheetExercise& e : variant.exercises)
+            EXPECT_EQ(QString::fromStdString(ReasonBesideVerdict(e.analysis))
+                          .contains(QString::fromStdString(VerdictPhrase(e.analysis))),
+                      false);
+}
+
 // Run only as the child of SameBytesInEveryProcess: writes both PDFs into the
 // folder it is given.
 TEST_F(WorksheetPdf, ChildWritesIntoTheFolderGiven)
@@ -589,6 +689,9 @@ TEST_F(WorksheetPdf, SameBytesInEveryProcess)
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("GRAFOKHOD_WORKSHEET_FOLDER"), other.path());
+        // The child runs its one test whichever shard of the suite this is.
+        env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+        env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--gtest_filter=WorksheetPdf.ChildWritesIntoTheFolderGiven")});

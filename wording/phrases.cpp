@@ -20,29 +20,54 @@ std::string VerticesText(long long n)
     return CountOf(n, "вершина", "вершины", "вершин");
 }
 
+namespace {
+
+// The text with its first letter changed by toCase when that letter is
+// Latin or Cyrillic (U+0400..U+047F, two bytes in UTF-8); other text as it is.
+template <typename Case> std::string withFirstLetter(const std::string& text, Case toCase)
+{
+    std::string changed = text;
+    if (changed.empty())
+        return changed;
+    const auto first = static_cast<unsigned char>(changed[0]);
+    if (first < 0x80) {
+        changed[0] = static_cast<char>(toCase(first));
+        return changed;
+    }
+    if ((first != 0xD0 && first != 0xD1) || changed.size() < 2)
+        return changed;
+    const unsigned letter = ((first & 0x1Fu) << 6) | (static_cast<unsigned char>(changed[1]) & 0x3Fu);
+    const unsigned turned = toCase(letter);
+    changed[0] = static_cast<char>(0xC0u | (turned >> 6));
+    changed[1] = static_cast<char>(0x80u | (turned & 0x3Fu));
+    return changed;
+}
+
+// A–Z, А–Я (U+0410..U+042F) and Ё (U+0401) to lower case; any other letter as it is.
+unsigned lowered(unsigned letter)
+{
+    if ((letter >= 'A' && letter <= 'Z') || (letter >= 0x410 && letter <= 0x42F))
+        return letter + 0x20;
+    return letter == 0x401 ? 0x451 : letter;
+}
+
+unsigned raised(unsigned letter)
+{
+    if ((letter >= 'a' && letter <= 'z') || (letter >= 0x430 && letter <= 0x44F))
+        return letter - 0x20;
+    return letter == 0x451 ? 0x401 : letter;
+}
+
+}  // namespace
+
 std::string LowerFirst(const std::string& text)
 {
-    std::string lower = text;
-    if (lower.empty())
-        return lower;
-    const auto first = static_cast<unsigned char>(lower[0]);
-    if (first >= 'A' && first <= 'Z')
-        lower[0] = static_cast<char>(first - 'A' + 'a');
-    if (lower.size() < 2 || (first != 0xD0))
-        return lower;
-    // UTF-8 of А..П is D0 90..D0 9F (а..п D0 B0..D0 BF), of Р..Я D0 A0..D0 AF
-    // (р..я D1 80..D1 8F), of Ё D0 81 (ё D1 91).
-    const auto second = static_cast<unsigned char>(lower[1]);
-    if (second >= 0x90 && second <= 0x9F) {
-        lower[1] = static_cast<char>(second + 0x20);
-    } else if (second >= 0xA0 && second <= 0xAF) {
-        lower[0] = static_cast<char>(0xD1);
-        lower[1] = static_cast<char>(second - 0x20);
-    } else if (second == 0x81) {
-        lower[0] = static_cast<char>(0xD1);
-        lower[1] = static_cast<char>(0x91);
-    }
-    return lower;
+    return withFirstLetter(text, lowered);
+}
+
+std::string UpperFirst(const std::string& text)
+{
+    return withFirstLetter(text, raised);
 }
 
 std::string NumberedEdgeName(int from, int to, int number, const VertexNames& names)
@@ -50,8 +75,25 @@ std::string NumberedEdgeName(int from, int to, int number, const VertexNames& na
     return names.Edge(from, to) + " (№ " + std::to_string(number) + ")";
 }
 
-std::string JoinedList(const std::vector<std::string>& items)
+std::string NumberedArcName(int from, int to, int number, const VertexNames& names)
 {
+    return names.Arc(from, to) + " (№ " + std::to_string(number) + ")";
+}
+
+std::string ShortList(const std::vector<std::string>& items, std::size_t shown, const char* separator)
+{
+    std::string text;
+    for (std::size_t i = 0; i < items.size() && i < shown; ++i)
+        text += (i ? separator : "") + items[i];
+    if (items.size() > shown)
+        text += " … и ещё " + std::to_string(items.size() - shown);
+    return text;
+}
+
+std::string JoinedList(const std::vector<std::string>& items, std::size_t shown)
+{
+    if (items.size() > shown)
+        return ShortList(items, shown);
     std::string text;
     for (std::size_t i = 0; i < items.size(); ++i)
         text += (i == 0 ? "" : i + 1 == items.size() ? " и " : ", ") + items[i];

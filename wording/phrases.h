@@ -23,12 +23,29 @@ std::string VerticesText(long long n);
 // sentence continues after a colon.
 std::string LowerFirst(const std::string& text);
 
+// Text with its first letter in upper case (Latin or Cyrillic), as a
+// sentence begins.
+std::string UpperFirst(const std::string& text);
+
 // "2–3 (№ 4)": an edge by its ends, as every teaching line names it (each
 // as `names` names it), and beside them its number in the edge list.
 std::string NumberedEdgeName(int from, int to, int number, const VertexNames& names = {});
+// "2 → 3 (№ 4)": an arc of a directed graph, from its tail to its head, with its number.
+std::string NumberedArcName(int from, int to, int number, const VertexNames& names = {});
 
-// "a", "a и b", "a, b и c": items joined as a sentence lists them.
-std::string JoinedList(const std::vector<std::string>& items);
+// How many items a list in a sentence shows before the rest is counted
+// ("… и ещё N"): every one unless told.
+inline constexpr std::size_t kWholeList = static_cast<std::size_t>(-1);
+
+// The items joined by separator; past the first `shown` of them the rest are
+// left out and the text ends with " … и ещё N", N how many were left out.
+// The one way every list in the program is shortened.
+std::string ShortList(const std::vector<std::string>& items, std::size_t shown = kWholeList,
+                      const char* separator = ", ");
+
+// "a", "a и b", "a, b и c": items joined as a sentence lists them; more than
+// `shown` of them shortened as ShortList shortens them.
+std::string JoinedList(const std::vector<std::string>& items, std::size_t shown = kWholeList);
 
 // Input quoted in a message: at most `most` characters of text, then "…"
 // when there were more; control characters and bytes that are not UTF-8

@@ -36,7 +36,11 @@ public:
     std::string Said(const PracticeNote& note) const;
 
 private:
-    std::string edgeOf(const PracticeNote& note) const { return NumberedEdgeName(note.from, note.to, note.edge, n_); }
+    std::string edgeOf(const PracticeNote& note) const
+    {
+        return p_.Directed() ? NumberedArcName(note.from, note.to, note.edge, n_)
+                             : NumberedEdgeName(note.from, note.to, note.edge, n_);
+    }
     std::string edgesLeft() const { return str(static_cast<int>(p_.Edges().size() - p_.Used().size())); }
     std::string walkedAlready(const PracticeNote& note) const;
     std::string bridgeRefusal(const PracticeNote& note) const;
@@ -46,6 +50,9 @@ private:
     std::string hintStart(const PracticeNote& note) const;
     std::string prompt() const;
     std::string progress(const PracticeNote& note) const;
+    std::string arcsListed(const std::vector<int>& numbers) const;
+    std::string arcWalkedAlready(const PracticeNote& note) const;
+    std::string arcSaid(const PracticeNote& note) const;
 
     const Practice& p_;
     const VertexNames& n_;
@@ -148,8 +155,74 @@ std::string Wording::progress(const PracticeNote& note) const
     return "Ход отменён: ребро " + edgeOf(note) + " снова не пройдено, вы снова в вершине " + n_(note.vertex) + ".";
 }
 
+// "2 → 3 (№ 4) и 3 → 2 (№ 5)": the arcs by their numbers, at most a dozen.
+std::string Wording::arcsListed(const std::vector<int>& numbers) const
+{
+    constexpr std::size_t kShown = 12;
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < numbers.size() && i < kShown; ++i) {
+        const Edge& arc = p_.Edges()[static_cast<std::size_t>(numbers[i]) - 1];
+        names.push_back(NumberedArcName(arc.first, arc.second, numbers[i], n_));
+    }
+    if (numbers.size() > kShown)
+        names.push_back("ещё " + CountOf(static_cast<long long>(numbers.size() - kShown), "ребро", "ребра", "рёбер"));
+    return JoinedList(names);
+}
+
+// "ребро 1 → 2 (№ 4) уже пройдено", "все рёбра 1 → 2 (№ 4, 7) уже пройдены".
+std::string Wording::arcWalkedAlready(const PracticeNote& note) const
+{
+    if (note.from == note.to)
+        return walkedAlready(note);
+    const std::string numbers = " (№ " + listed(note.edges, str) + ")";
+    return note.edges.size() == 1 ? "ребро " + n_.Arc(note.from, note.to) + numbers + " уже пройдено"
+                                  : "все рёбра " + n_.Arc(note.from, note.to) + numbers + " уже пройдены";
+}
+
+// The lines of a directed graph's practice where they differ from an undirected one's; empty elsewhere.
+std::string Wording::arcSaid(const PracticeNote& note) const
+{
+    switch (note.said) {
+    case PracticeSaid::NoEdgeAtStart:
+        return "Ход не принят: из вершины " + n_(note.vertex) + " не выходит ни одного ребра — с неё обход не начать.";
+    case PracticeSaid::StartNotAnEnd:
+        return "Ход не принят: эйлеров путь идёт по стрелкам из вершины " + n_(p_.PathStart()) +
+               " — из неё выходит на одно ребро больше, чем входит, — поэтому начинать надо с " + n_(p_.PathStart()) +
+               ", а не с " + n_(note.vertex) + ".";
+    case PracticeSaid::NoSuchEdge:
+        return note.from == note.to ? std::string()
+                                    : "Ход не принят: в графе нет ребра " + n_.Arc(note.from, note.to) + ".";
+    case PracticeSaid::AgainstArrow:
+        return "Ход не принят: ребро идёт из " + n_(note.to) + " в " + n_(note.from) + ", а не из " + n_(note.from) +
+               " в " + n_(note.to) + ": по ребру ходят только по стрелке.";
+    case PracticeSaid::WalkedAlready:
+        return "Ход не принят: " + arcWalkedAlready(note) + " — по каждому ребру проходят один раз.";
+    case PracticeSaid::CutsOff:
+        return "Ход не принят: после ребра " + edgeOf(note) + " оставшиеся рёбра уже не пройти по стрелкам: из " +
+               "вершины " + n_(note.to) + " не попасть " + (note.cutArcs.size() == 1 ? "к ребру " : "к рёбрам ") +
+               arcsListed(note.cutArcs) + ". Выберите другое ребро из вершины " + n_(note.from) + ".";
+    case PracticeSaid::HintStart:
+        return "Подсказка: начните с вершины " + n_(note.vertex) +
+               (p_.PathStart() == note.vertex ? " — из неё выходит на одно ребро больше, чем входит." : ".");
+    case PracticeSaid::HintEdge:
+        return "Подсказка: пройдите ребро " + edgeOf(note) + " в вершину " + n_(note.to) +
+               (p_.ArcsLeftWalkable() ? " — после него все оставшиеся рёбра ещё можно пройти по стрелкам." : ".");
+    case PracticeSaid::WarningsOn:
+        return "Предупреждения включены: будут отклонены ход, после которого оставшиеся рёбра уже не пройти по "
+               "стрелкам, и начало не в начале эйлерова пути, когда он есть.";
+    case PracticeSaid::WarningsOff:
+        return "Предупреждения выключены: принимается любой ход по стрелке непройденного ребра.";
+    default:
+        break;
+    }
+    return {};
+}
+
 std::string Wording::Said(const PracticeNote& note) const
 {
+    if (p_.Directed())
+        if (std::string line = arcSaid(note); !line.empty())
+            return line;
     switch (note.said) {
     case PracticeSaid::Prompt:
     case PracticeSaid::NoEdges:

@@ -12,14 +12,23 @@ std::string moveName(const SequenceCheck& check, const VertexNames& names)
     return "ход " + IntToStr(check.step) + " (" + names(check.from) + " → " + names(check.to) + ")";
 }
 
-std::string unwalkedText(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& vertexNames)
+// An edge by its ends, or an arc from its first end to its second.
+std::string named(const VertexNames& names, int a, int b, bool arc)
 {
-    std::string names;
+    return arc ? names.Arc(a, b) : names.Edge(a, b);
+}
+
+std::string unwalkedText(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& vertexNames,
+                         std::size_t shown, bool arcs)
+{
+    std::vector<std::string> names;
+    names.reserve(check.unwalked.size());
     for (const int number : check.unwalked) {
         const Edge& e = edges[static_cast<std::size_t>(number) - 1];
-        names += (names.empty() ? "" : ", ") + vertexNames.Edge(e.first, e.second);
+        names.push_back(names.size() < shown ? named(vertexNames, e.first, e.second, arcs) : std::string());
     }
-    return (check.unwalked.size() == 1 ? "неверно: не пройдено ребро " : "неверно: не пройдены рёбра ") + names;
+    return (check.unwalked.size() == 1 ? "неверно: не пройдено ребро " : "неверно: не пройдены рёбра ") +
+           ShortList(names, shown);
 }
 
 }  // namespace
@@ -31,8 +40,22 @@ std::string ParseErrorText(const SequenceParseError& error)
                                                                       : " — не номер вершины и не разделитель");
 }
 
-std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& names)
+std::string TooLongSequenceText(long long line)
 {
+    const std::string what = line > 0 ? "строка " + std::to_string(line) : std::string("последовательность");
+    return what + " длиннее " + IntToStr(static_cast<int>(kLongestSequenceText >> 20)) +
+           " МиБ — такой длинный ответ не нужен ни одному графу; проверьте, что подано на проверку";
+}
+
+std::string UnreadAnswerText(const SequenceParseError& error)
+{
+    return "не прочитано: " + ParseErrorText(error);
+}
+
+std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& names,
+                         std::size_t shown, Direction direction)
+{
+    const bool arcs = direction == Direction::Directed;
     switch (check.fault) {
     case SequenceFault::None:
         return check.kind == Verdict::Cycle ? "верно: эйлеров цикл" : "верно: эйлеров путь";
@@ -41,13 +64,18 @@ std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& ed
     case SequenceFault::NotInGraph:
         return "неверно: " + moveName(check, names) + ": вершины " + IntToStr(check.outside) + " в графе нет";
     case SequenceFault::NoSuchEdge:
-        return "неверно: " + moveName(check, names) + ": ребра " + names.Edge(check.from, check.to) + " в графе нет";
+        return "неверно: " + moveName(check, names) + ": ребра " + named(names, check.from, check.to, arcs) +
+               " в графе нет";
+    case SequenceFault::AgainstArrow:
+        return "неверно: " + moveName(check, names) + ": ребро идёт из " + names(check.to) + " в " + names(check.from) +
+               ", а не из " + names(check.from) + " в " + names(check.to);
     case SequenceFault::AlreadyWalked:
-        return "неверно: " + moveName(check, names) + ": ребро " + names.Edge(check.from, check.to) + " уже пройдено";
+        return "неверно: " + moveName(check, names) + ": ребро " + named(names, check.from, check.to, arcs) +
+               " уже пройдено";
     case SequenceFault::EdgesLeft:
         break;
     }
-    return unwalkedText(check, edges, names);
+    return unwalkedText(check, edges, names, shown, arcs);
 }
 
 }  // namespace grafokhod

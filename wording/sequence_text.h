@@ -2,6 +2,7 @@
 // sequence in one line ("верно: эйлеров цикл", "неверно: ход 2 (2 → 1): …").
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,20 @@ namespace grafokhod {
 // "«x» — не номер вершины и не разделитель", "«99999999999» — слишком большое число".
 std::string ParseErrorText(const SequenceParseError& error);
 
+// Why a sequence text longer than kLongestSequenceText is not read; line,
+// when it is not 0, is the line of standard input it stood on.
+std::string TooLongSequenceText(long long line = 0);
+
+// The check's line for an answer that could not be read: "не прочитано: " and
+// why (ParseErrorText).
+std::string UnreadAnswerText(const SequenceParseError& error);
+
 // The check's verdict in one line; the edges never walked named by their
-// ends, every vertex as `names` names it.
-std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& names = {});
+// ends (past `shown` of them shortened as ShortList shortens a list), every
+// vertex as `names` names it. A directed graph's arcs are named "1 → 2", and
+// a move against one says which way it goes ("ребро идёт из 2 в 1, а не из 1
+// в 2").
+std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& names = {},
+                         std::size_t shown = static_cast<std::size_t>(-1), Direction direction = Direction::Undirected);
 
 }  // namespace grafokhod

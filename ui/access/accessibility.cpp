@@ -1,7 +1,10 @@
 #include "ui/access/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTextDocumentFragment>
 #include <QVariant>
@@ -13,6 +16,9 @@ namespace {
 
 // The widget property that holds the role given by SetAccessibleRole.
 constexpr char kRoleProperty[] = "grafokhodAccessibleRole";
+// The window's notification (a child widget) and the text it says.
+constexpr char kAnnouncerName[] = "Announcement";
+constexpr char kAnnouncedProperty[] = "grafokhodAnnounced";
 
 // A child a screen reader has nothing to read in: a hidden widget, a label without text.
 bool isSilent(const QWidget* child)
@@ -59,18 +65,49 @@ private:
     }
 };
 
-// A live line: a status line whose name is the text it shows.
-class LiveLineAccessible : public QAccessibleWidget {
+// A widget whose name is read from it anew each time: a live line (a status
+// line named by the text it shows) or a window's notification (never on
+// screen, named by the text it says).
+class NamedAccessible : public QAccessibleWidget {
 public:
-    explicit LiveLineAccessible(QLabel* label)
-        : QAccessibleWidget(label, QAccessible::StatusBar)
+    NamedAccessible(QWidget* widget, QAccessible::Role role, QString (*name)(const QWidget*))
+        : QAccessibleWidget(widget, role),
+          name_(name)
     { }
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name)
-            return SpokenText(static_cast<const QLabel*>(widget()));
-        return QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? name_(widget()) : QAccessibleWidget::text(t);
+    }
+
+private:
+    QString (*name_)(const QWidget*);
+};
+
+QString lineText(const QWidget* line)
+{
+    return SpokenText(static_cast<const QLabel*>(line));
+}
+
+QString announcedText(const QWidget* announcer)
+{
+    return announcer->property(kAnnouncedProperty).toString();
+}
+
+// Tells of a field's focus before the field's own focus-in moves its caret.
+class FocusFirst : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && QAccessible::isActive())
+            if (auto* field = qobject_cast<QLineEdit*>(watched)) {
+                QAccessibleEvent focus(field, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+            }
+        return false;
     }
 };
 
@@ -86,8 +123,10 @@ QAccessibleInterface* roleFactory(const QString& className, QObject* object)
     const auto given = static_cast<QAccessible::Role>(role.toInt());
     if (given == QAccessible::Window && widget->isWindow())
         return new WindowAccessible(widget);
-    if (auto* label = qobject_cast<QLabel*>(widget); label && given == QAccessible::StatusBar)
-        return new LiveLineAccessible(label);
+    if (qobject_cast<QLabel*>(widget) && given == QAccessible::StatusBar)
+        return new NamedAccessible(widget, given, lineText);
+    if (given == QAccessible::Notification)
+        return new NamedAccessible(widget, given, announcedText);
     return new QAccessibleWidget(widget, given);
 }
 
@@ -97,6 +136,7 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role)
 {
     static const bool installed = [] {
         QAccessible::installFactory(roleFactory);
+        qApp->installEventFilter(new FocusFirst(qApp));
         return true;
     }();
     (void)installed;
@@ -115,12 +155,38 @@ void MakeLiveLine(QLabel* label)
 void Say(QLabel* line, const QString& text)
 {
     if (line->text() != text) {
-        // QLabel announces a new text itself.
+        // QLabel tells of a new name itself.
         line->setText(text);
-        return;
+    } else {
+        QAccessibleEvent event(line, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
     }
-    QAccessibleEvent event(line, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    Announce(line, SpokenText(line));
+}
+
+void Announce(QWidget* widget, const QString& text)
+{
+    QWidget* window = widget->window();
+    auto* announcer = window->findChild<QWidget*>(QLatin1String(kAnnouncerName), Qt::FindDirectChildrenOnly);
+    if (!announcer) {
+        // Hidden for good: out of the tree, and never shown again with the window; only the event below shows it.
+        announcer = new QWidget(window);
+        announcer->setObjectName(QLatin1String(kAnnouncerName));
+        announcer->hide();
+        SetAccessibleRole(announcer, QAccessible::Notification);
+    }
+    announcer->setProperty(kAnnouncedProperty, text);
+    if (text.isEmpty() || !window->isActiveWindow())
+        return;
+    QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+QString LastAnnouncement(const QWidget* widget)
+{
+    const auto* announcer =
+        widget->window()->findChild<QWidget*>(QLatin1String(kAnnouncerName), Qt::FindDirectChildrenOnly);
+    return announcer ? announcedText(announcer) : QString();
 }
 
 QString SpokenText(const QLabel* label)

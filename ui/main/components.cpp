@@ -9,7 +9,7 @@
 
 #include <limits>
 
-#include "editing/layout.h"
+#include "editing/refresh_steps.h"
 #include "model/errors.h"
 #include "render/picture.h"
 
@@ -80,6 +80,16 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     return {};
 }
 
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    const bool horizontal = orientation == Qt::Horizontal;
+    if ((horizontal ? store_.FixedRows() : store_.FixedCols()) < 1)
+        return QString();
+    return QString::fromStdString(horizontal ? store_.Cell(section, 0) : store_.Cell(0, section));
+}
+
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
@@ -121,6 +131,9 @@ void GridModel::Sync()
         endRemoveRows();
     }
     emit dataChanged(index(0, 0), index(shownRows_ - 1, shownCols_ - 1));
+    // The header names follow the fixed cells.
+    emit headerDataChanged(Qt::Horizontal, 0, shownCols_ - 1);
+    emit headerDataChanged(Qt::Vertical, 0, shownRows_ - 1);
 }
 
 // ---- TStringGrid ---------------------------------------------------------
@@ -183,6 +196,12 @@ TStringGrid::TStringGrid(const QString& name, CellStore& store, int rowHeight, Q
     setWordWrap(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+}
+
+bool TStringGrid::focusNextPrevChild(bool next)
+{
+    // The item view's own Tab moves from cell to cell; the widget's moves to the next control.
+    return QWidget::focusNextPrevChild(next);
 }
 
 // ---- TImage --------------------------------------------------------------

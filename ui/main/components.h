@@ -61,6 +61,10 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // What a screen reader names a cell's column and row by: the fixed
+    // cell of row 0 above it and of column 0 beside it, as the grid shows
+    // them; nothing where the grid shows no fixed row or column.
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     bool IsFixed(int col, int row) const;
@@ -77,12 +81,17 @@ private:
 };
 
 // A string grid: a table view over a cell store, 30-pixel columns, no editing,
-// range selection, fixed cells in the button face colour.
+// range selection, fixed cells in the button face colour. Tab and Shift+Tab
+// go on to the window's next or previous control (no keyboard trap); the
+// arrows and Ctrl+Tab move among the cells.
 class TStringGrid : public QTableView {
     Q_OBJECT
 public:
     TStringGrid(const QString& name, CellStore& store, int rowHeight, QWidget* parent);
     GridModel& Model() { return *model_; }
+
+protected:
+    bool focusNextPrevChild(bool next) override;
 
 private:
     GridModel* model_;

@@ -10,22 +10,23 @@
 #include "drawing/draw.h"
 #include "drawing/svg_canvas.h"
 #include "editing/editing.h"
-#include "editing/layout.h"
+#include "editing/refresh_steps.h"
 #include "editing/workspace_search.h"
 #include "files/gph_file.h"
 #include "model/convert.h"
 #include "model/errors.h"
+#include "reading/teaching_input.h"
 #include "render/picture.h"
 #include "ui/access/accessibility.h"
 #include "ui/help/form2.h"
 #include "ui/style/style.h"
-#include "ui/teaching/teaching_windows.h"
 #include "ui/teaching/analysis_window.h"
 #include "ui/teaching/check_window.h"
 #include "ui/teaching/graph_view.h"
 #include "ui/teaching/picture_svg.h"
 #include "ui/teaching/player_window.h"
 #include "ui/teaching/practice_window.h"
+#include "ui/teaching/teaching_windows.h"
 
 namespace grafokhod {
 
@@ -573,9 +574,9 @@ void TForm1::N12Click()
 // loops; the main window and its graph stay as they are.
 void TForm1::N13Click()
 {
-    if (!teachingReader_ || !OpenDialog2.Execute())
+    if (!OpenDialog2.Execute())
         return;
-    TeachingGraph graph = teachingReader_(QFile::decodeName(OpenDialog2.FileName().c_str()));
+    TeachingGraph graph = ReadTeachingGraphFile(QFile::decodeName(OpenDialog2.FileName().c_str()));
     Teaching().ShowGraph(std::move(graph));
     Teaching().Analysis().Present();
 }

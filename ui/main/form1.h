@@ -5,7 +5,6 @@
 
 #include <QMainWindow>
 
-#include <functional>
 #include <string>
 
 #include "editing/teaching_graph.h"
@@ -116,11 +115,6 @@ public:
     void N12Click();
     void N13Click();
 
-    // What reads a file for "Открыть для разбора…" (the command line's
-    // readers, which this library does not link); throws as "Открыть" does.
-    using TeachingGraphReader = std::function<TeachingGraph(const QString& path)>;
-    void SetTeachingGraphReader(TeachingGraphReader reader) { teachingReader_ = std::move(reader); }
-
     // The teaching windows, created at first use.
     TeachingWindows& Teaching();
 
@@ -152,7 +146,6 @@ private:
     TApplication& app_;
     GraphWorkspace ws_;
     std::unique_ptr<TeachingWindows> teaching_;
-    TeachingGraphReader teachingReader_;
 };
 
 }  // namespace grafokhod

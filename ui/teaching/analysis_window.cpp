@@ -13,6 +13,7 @@
 
 #include <limits>
 
+#include "ui/access/reading_text.h"
 #include "ui/teaching/graph_view.h"
 #include "ui/teaching/palette.h"
 #include "ui/teaching/scenes.h"
@@ -22,27 +23,18 @@ namespace grafokhod {
 
 namespace {
 
-// Vertices of a list in the reason before "… и ещё N"; numbers of a sequence.
-constexpr int kShownVertices = 12;
-constexpr int kShownNumbers = 24;
-
-// The verdict as a sentence: the phrase with a capital and a full stop.
-QString verdictText(const Analysis& a, const VertexNames& names)
-{
-    const QString phrase = toQString(VerdictPhrase(a, names));
-    return phrase.left(1).toUpper() + phrase.mid(1) + QLatin1Char('.');
-}
+// Vertices of a list in the reason before "… и ещё N"; edges of a list of
+// edges walked twice; numbers of a sequence.
+constexpr std::size_t kShownVertices = 12;
+constexpr std::size_t kShownEdges = 8;
+constexpr std::size_t kShownNumbers = 24;
 
 // "1 2 3", or "—" for none; past `shown` vertices "… и ещё N".
-QString shortSequence(const std::vector<int>& values, const VertexNames& names,
-                      int shown = std::numeric_limits<int>::max())
+QString shortSequence(const std::vector<int>& values, const VertexNames& names, std::size_t shown = kWholeList)
 {
     if (values.empty())
         return QStringLiteral("—");
-    QStringList texts;
-    for (const int value : values)
-        texts << toQString(names(value));
-    return ShortList(texts, shown, QStringLiteral(" "));
+    return toQString(names.Joined(values, " ", shown));
 }
 
 // Shows the short text in the label; when it is not the whole, the whole,
@@ -61,11 +53,12 @@ AnalysisWindow::AnalysisWindow()
     : TeachingWindow(QStringLiteral("AnalysisWindow"), QStringLiteral("Разбор графа")),
       view_(new GraphView(this)),
       degrees_(new QTableWidget(this)),
-      verdict_(wrappedLabel(this, QStringLiteral("Verdict"))),
-      reason_(wrappedLabel(this, QStringLiteral("Reason"))),
-      example_(wrappedLabel(this, QStringLiteral("Example"))),
-      program_(wrappedLabel(this, QStringLiteral("Program"))),
-      covering_(wrappedLabel(this, QStringLiteral("Covering"))),
+      reading_(new ReadingText(QStringLiteral("Reading"), this)),
+      verdict_(wrappedLabel(reading_, QStringLiteral("Verdict"))),
+      reason_(wrappedLabel(reading_, QStringLiteral("Reason"))),
+      example_(wrappedLabel(reading_, QStringLiteral("Example"))),
+      program_(wrappedLabel(reading_, QStringLiteral("Program"))),
+      covering_(wrappedLabel(reading_, QStringLiteral("Covering"))),
       showRepeats_(new QCheckBox(QStringLiteral("&Показать рёбра, пройденные дважды"), this)),
       closedWalk_(new QRadioButton(QStringLiteral("с &возвращением"), this)),
       openWalk_(new QRadioButton(QStringLiteral("&без возвращения"), this)),
@@ -76,6 +69,10 @@ AnalysisWindow::AnalysisWindow()
     setUpDegrees();
     emphasise(verdict_);
     speakThrough(view_, verdict_);
+    reading_->setAccessibleName(QStringLiteral("Разбор"));
+    reading_->setAccessibleDescription(QStringLiteral("Стрелки вверх и вниз — по строкам"));
+    reading_->SetLabels({verdict_, reason_, example_, program_, covering_, wholeCaption_, whole_->Label()});
+    openWith(reading_, {});
     showRepeats_->setObjectName(QStringLiteral("ShowRepeats"));
     showRepeats_->setChecked(true);
     const auto redraw = [this] {
@@ -104,6 +101,8 @@ void AnalysisWindow::setUpDegrees()
     degrees_->setHorizontalHeaderLabels({QStringLiteral("Вершина"), QStringLiteral("Степень")});
     degrees_->verticalHeader()->hide();
     degrees_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One stop of Tab: the arrows walk its cells.
+    degrees_->setTabKeyNavigation(false);
     degrees_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     degrees_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     fitDegreesWidth();
@@ -123,12 +122,12 @@ void AnalysisWindow::fitDegreesWidth()
 // The picture on top; under it the degrees and, beside them, the texts.
 void AnalysisWindow::layOut()
 {
+    auto* lines = new QVBoxLayout(reading_);
+    lines->setContentsMargins(0, 0, 0, 0);
+    for (QLabel* line : {verdict_, reason_, example_, program_, covering_})
+        lines->addWidget(line);
     auto* text = new QVBoxLayout;
-    text->addWidget(verdict_);
-    text->addWidget(reason_);
-    text->addWidget(example_);
-    text->addWidget(program_);
-    text->addWidget(covering_);
+    text->addWidget(reading_);
     text->addLayout(createRepeatsRow());
     text->addWidget(wholeCaption_);
     text->addWidget(whole_);
@@ -170,9 +169,8 @@ void AnalysisWindow::SetGraph(const TeachingGraph& shown)
     const TeachingGraph graph = withCoveringWalks(shown);
     showProblem(graph);
     const bool readable = !graph.problem;
-    for (QWidget* part :
-         std::initializer_list<QWidget*>{view_, degrees_, verdict_, reason_, example_, program_, covering_,
-                                         showRepeats_, closedWalk_, openWalk_, whole_, legend_})
+    for (QWidget* part : std::initializer_list<QWidget*>{view_, degrees_, reading_, showRepeats_, closedWalk_,
+                                                         openWalk_, whole_, legend_})
         part->setEnabled(readable);
     if (!readable) {
         clear();
@@ -208,12 +206,9 @@ void AnalysisWindow::showCovering(const TeachingGraph& graph, QStringList& whole
         const std::optional<CoveringWalk>& walk = closed ? a.eulerize : a.semiEulerize;
         if (!walk || walk->repeat.empty())
             continue;
-        // The sentence names the edges, then the route after ": ": each list cut short on its own.
-        const QString sentence = toQString(CoveringSentence(*walk, closed, names));
-        const QString edges = sentence.left(sentence.lastIndexOf(QStringLiteral(": ")));
-        sentences << ShortenLists(edges, 8) + QStringLiteral(": ") + shortSequence(walk->route, names, kShownNumbers) +
-                         QLatin1Char('.');
-        whole << sentence + QLatin1Char('.');
+        // The edges and the route each cut short on their own.
+        sentences << toQString(CoveringSentence(*walk, closed, names, {kShownEdges, kShownNumbers})) + QLatin1Char('.');
+        whole << toQString(CoveringSentence(*walk, closed, names)) + QLatin1Char('.');
     }
     // Each sentence on a line of its own.
     covering_->setText(sentences.join(QLatin1Char('\n')));
@@ -232,10 +227,10 @@ void AnalysisWindow::showTexts(const TeachingGraph& graph)
 {
     const Analysis& a = graph.analysis;
     const VertexNames names = NamesOf(graph);
-    verdict_->setText(verdictText(a, names));
+    verdict_->setText(toQString(VerdictSentence(a, names)));
     QStringList wholes;
     const QString reason = toQString(ReasonText(a, names));
-    showLine(reason_, ShortenLists(reason, kShownVertices), reason, QStringLiteral("Почему: "), wholes);
+    showLine(reason_, toQString(ReasonText(a, names, kShownVertices)), reason, QStringLiteral("Почему: "), wholes);
     const QString example =
         a.verdict == Verdict::Cycle ? QStringLiteral("Пример цикла: ") : QStringLiteral("Пример пути: ");
     // No example, no line: nothing stands empty between the reason and the rest.

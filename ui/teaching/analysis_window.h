@@ -16,6 +16,7 @@ class QTableWidget;
 namespace grafokhod {
 
 class GraphView;
+class ReadingText;
 class ScrolledText;
 
 class AnalysisWindow : public TeachingWindow {
@@ -43,6 +44,9 @@ private:
 
     GraphView* view_;
     QTableWidget* degrees_;
+    // The verdict, the reason, the example, the program's output and the
+    // walks over every edge, read by the keyboard as one text.
+    ReadingText* reading_;
     QLabel* verdict_;
     QLabel* reason_;
     QLabel* example_;

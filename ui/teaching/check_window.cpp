@@ -19,7 +19,7 @@ namespace grafokhod {
 namespace {
 
 // Items of a list in a line before "… и ещё N"; characters of a line at most.
-constexpr int kShownItems = 8;
+constexpr std::size_t kShownItems = 8;
 constexpr int kLongestLine = 200;
 // Characters of a tooltip that holds a shortened message whole.
 constexpr int kLongestTooltip = 2000;
@@ -36,11 +36,15 @@ CheckWindow::CheckWindow()
       view_(new GraphView(this))
 {
     answer_->setObjectName(QStringLiteral("Answer"));
+    // Room for the longest answer any graph needs, and one character more, so
+    // that a longer text pasted in is refused rather than silently cut.
+    answer_->setMaxLength(static_cast<int>(kLongestSequenceText) + 1);
     check_->setObjectName(QStringLiteral("Check"));
     check_->setToolTip(QStringLiteral("Enter или Alt+П"));
     answer_->setAccessibleDescription(QStringLiteral(
         "Номера вершин через пробел, запятую или стрелку, затем Enter. F2 — рисунок словами, Esc — закрыть окно"));
     speakThrough(view_, verdict_);
+    openWith(answer_, {graphVerdict_});
     check_->setDefault(true);
     connect(check_, &QPushButton::clicked, this, &CheckWindow::CheckAnswer);
     connect(answer_, &QLineEdit::returnPressed, this, &CheckWindow::CheckAnswer);
@@ -100,26 +104,28 @@ void CheckWindow::MoveVertices(const TeachingGraph& graph)
 
 void CheckWindow::CheckAnswer()
 {
-    // The verdict is spoken at every check, also when it is the same as before.
-    const QString before = verdict_->text();
     checkText(answer_->text().toStdString());
-    if (verdict_->text() == before)
-        Say(verdict_, before);
+    // Spoken at every check, also when it is the same as before.
+    Say(verdict_, verdict_->text());
 }
 
 void CheckWindow::checkText(const std::string& text)
 {
     lastText_ = text;
     Outcome outcome;
-    const ParsedSequence parsed = ParseSequence(lastText_);
+    const bool tooLong = lastText_.size() > kLongestSequenceText;
+    const ParsedSequence parsed = tooLong ? ParsedSequence{} : ParseSequence(lastText_);
     if (graph_.problem) {
         outcome.message = *graph_.problem;
+    } else if (tooLong) {
+        outcome.message = "не прочитано: " + TooLongSequenceText();
     } else if (parsed.error) {
-        outcome.message = "не прочитано: " + ParseErrorText(*parsed.error);
+        outcome.message = UnreadAnswerText(*parsed.error);
     } else {
         outcome.sequence = parsed.numbers;
         outcome.check = CheckSequence(graph_.vertexCount, graph_.search.edges, parsed.numbers);
         outcome.message = CheckMessage(outcome.check, graph_.search.edges, NamesOf(graph_));
+        outcome.shortMessage = CheckMessage(outcome.check, graph_.search.edges, NamesOf(graph_), kShownItems);
     }
     last_ = outcome;
     showOutcome();
@@ -137,7 +143,7 @@ void CheckWindow::showGraphVerdict()
         return;
     }
     const QString reason = toQString(ReasonText(a, NamesOf(graph_)));
-    const QString shortReason = ShortenLists(reason, kShownItems);
+    const QString shortReason = toQString(ReasonText(a, NamesOf(graph_), kShownItems));
     graphVerdict_->setText(QStringLiteral("<b>В этом графе %1</b> — верного ответа нет. %2")
                                .arg(toQString(VerdictPhrase(a, NamesOf(graph_))), shortReason.toHtmlEscaped()));
     graphVerdict_->setToolTip(shortReason == reason ? QString() : reason);
@@ -170,7 +176,8 @@ void CheckWindow::showVerdict(const SequenceCheck& check)
 {
     const QColor colour = check.correct ? palette::kBluishGreen : palette::kVermillion;
     const QString message = toQString(last_->message);
-    const QString shown = Elided(ShortenLists(message, kShownItems), kLongestLine);
+    const QString shown =
+        Elided(toQString(last_->shortMessage.empty() ? last_->message : last_->shortMessage), kLongestLine);
     verdict_->setText(
         QStringLiteral("<span style=\"color:%1\">%2</span> %3")
             .arg(colour.name(), check.correct ? QStringLiteral("✔") : QStringLiteral("✘"), shown.toHtmlEscaped()));

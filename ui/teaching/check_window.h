@@ -36,6 +36,7 @@ public:
         std::optional<std::vector<int>> sequence;
         SequenceCheck check;
         std::string message;  // the check's line, or why there is none
+        std::string shortMessage;  // the check's line with its long list shortened; empty: message
     };
     const std::optional<Outcome>& Last() const { return last_; }
 

@@ -149,6 +149,11 @@ void GraphView::SetScene(ViewScene scene)
                     [](const ViewVertex& a, const ViewVertex& b) { return a.at == b.at && a.label == b.label; });
     const bool sameEdges = !moved && scene.edges == scene_.edges;
     const bool sameTrail = sameEdges && scene.trail == scene_.trail;
+    const std::size_t step = std::max(kTrailStep, (scene.trail.size() + kMostLayers - 1) / kMostLayers);
+    if (step != trailStep_) {
+        trailStep_ = step;
+        layers_.clear();
+    }
     if (!sameEdges) {
         if (moved) {  // another graph, or its vertices moved: fitted anew
             zoom_ = 1;
@@ -161,7 +166,7 @@ void GraphView::SetScene(ViewScene scene)
         const auto first =
             std::mismatch(scene.trail.begin(), scene.trail.end(), scene_.trail.begin(), scene_.trail.end());
         const auto same = static_cast<std::size_t>(first.first - scene.trail.begin());
-        layers_.resize(std::min(layers_.size(), same / kTrailStep + 1));
+        layers_.resize(std::min(layers_.size(), same / trailStep_ + 1));
     }
     if (scene.description != accessibleDescription())
         setAccessibleDescription(scene.description);
@@ -175,6 +180,7 @@ void GraphView::SetScene(ViewScene scene)
         showLegend();
     updateScrollBars();
     update();
+    emit sceneShown();
 }
 
 void GraphView::layOutAgain()
@@ -269,7 +275,7 @@ const QPixmap& GraphView::layer(std::size_t i, const QTransform& transform)
         if (next == 0)
             drawEdges(painter, scene_.edges, geometry_.edges, 0, scene_.edges.size());
         else
-            drawEdges(painter, scene_.trail, geometry_.trail, (next - 1) * kTrailStep, next * kTrailStep);
+            drawEdges(painter, scene_.trail, geometry_.trail, (next - 1) * trailStep_, next * trailStep_);
         painter.end();
         layers_.push_back(picture);
     }
@@ -439,16 +445,16 @@ void GraphView::drawTags(QPainter& painter) const
 void GraphView::paintEvent(QPaintEvent*)
 {
     // What stays put from frame to frame comes from pictures: the edges, and
-    // the trail in steps of kTrailStep, so a jump draws less than a step of it.
+    // the trail in steps of trailStep_, so a jump draws less than a step of it.
     const QTransform transform = Placement();
     const std::size_t shown = std::min(scene_.trailShown, scene_.trail.size());
-    const std::size_t whole = shown / kTrailStep;
+    const std::size_t whole = shown / trailStep_;
     QPainter painter(this);
     painter.drawPixmap(0, 0, layer(whole, transform));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setTransform(transform);
-    drawEdges(painter, scene_.trail, geometry_.trail, whole * kTrailStep, shown);
+    drawEdges(painter, scene_.trail, geometry_.trail, whole * trailStep_, shown);
     drawEdges(painter, scene_.marks, geometry_.marks, 0, scene_.marks.size());
     drawLabels(painter);
     drawVertices(painter);

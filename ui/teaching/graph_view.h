@@ -42,7 +42,6 @@ public:
     // within 1/2 .. 12 times the fitted picture); back to the fitted picture.
     void ZoomAt(const QPointF& at, qreal factor);
     void ZoomToFit();
-    qreal Zoom() const { return zoom_; }
     QSize sizeHint() const override { return {721, 357}; }
     // The vertex drawn at the widget's point: its place in the scene, from 1; 0 beside every vertex.
     int VertexAt(const QPointF& point) const;
@@ -54,6 +53,8 @@ signals:
     void saveRequested();
     // A left click on the picture: the vertex under it as VertexAt gives it.
     void vertexClicked(int vertex);
+    // A new scene is shown (and with it, maybe, a new description).
+    void sceneShown();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -79,9 +80,12 @@ private:
     void updateScrollBars();
     void scrollTo(Qt::Orientation orientation, int value);
 
-    // The picture of the background, the edges and the first i × kTrailStep
-    // edges of the trail, made as far as asked for; empty when to be drawn anew.
+    // The picture of the background, the edges and the first i × trailStep_
+    // edges of the trail, made as far as asked for; empty when to be drawn
+    // anew. The step is kTrailStep, or longer on a trail so long that there
+    // would be more than kMostLayers pictures (each as large as the view).
     static constexpr std::size_t kTrailStep = 512;
+    static constexpr std::size_t kMostLayers = 32;
     const QPixmap& layer(std::size_t i, const QTransform& transform);
 
     ViewScene scene_;
@@ -98,6 +102,7 @@ private:
     QLabel* legend_ = nullptr;
     QString legendNote_;
     std::vector<QPixmap> layers_;
+    std::size_t trailStep_ = kTrailStep;
     // The circles' texts laid out once for all frames, and what they were made from.
     std::vector<QStaticText> circleTexts_;
     std::vector<QString> circleTextsMadeOf_;

@@ -16,6 +16,10 @@
 
 namespace grafokhod {
 
+// A mark's name as the script's state names it ("walked", "odd", ...).
+const char* MarkName(EdgeMark mark);
+const char* MarkName(VertexMark mark);
+
 // How a line of a mark is drawn, and what the legend says of it.
 struct LineLook {
     QColor colour;

@@ -5,6 +5,7 @@
 #include "graph/bridges.h"
 #include "graph/edge.h"
 #include "ui/teaching/scenes.h"
+#include "wording/picture_text.h"
 #include "ui/teaching/teaching_window.h"
 
 namespace grafokhod {
@@ -63,24 +64,9 @@ QString sentence(const QString& lead, const QString& list)
 
 QString GraphInWords(const TeachingGraph& graph)
 {
-    if (graph.shownVertices == 0)
-        return QStringLiteral("Рисунок пуст: в графе нет вершин.");
-    QString text = graph.shownVertices == 1 ? QStringLiteral("Вершина: 1.")
-                                            : QStringLiteral("Вершины: от 1 до %1.").arg(graph.shownVertices);
-    if (!graph.names.empty()) {
-        std::vector<int> all(static_cast<std::size_t>(graph.shownVertices));
-        for (std::size_t v = 0; v < all.size(); ++v)
-            all[v] = static_cast<int>(v) + 1;
-        text = QStringLiteral("%1: %2.").arg(graph.shownVertices == 1 ? QStringLiteral("Вершина")
-                                                                      : QStringLiteral("Вершины"),
-                                             numbers(all, NamesOf(graph)));
-    }
-    std::vector<int> all(graph.search.edges.size());
-    for (std::size_t i = 0; i < all.size(); ++i)
-        all[i] = static_cast<int>(i) + 1;
-    if (all.empty())
-        return text + QStringLiteral(" Рёбер нет.");
-    return text + QStringLiteral(" Рёбра, всего %1: %2.").arg(all.size()).arg(edgesByEnds(graph, all));
+    const VertexNames names = NamesOf(graph);
+    return toQString(
+        GraphPictureText(graph.shownVertices, graph.search.edges, kMostItems, graph.names.empty() ? nullptr : &names));
 }
 
 QString AnalysisMarksInWords(const Analysis& analysis, const VertexNames& names)

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <map>
 
+#include "ui/teaching/marks.h"
+
 namespace grafokhod {
 
 namespace {

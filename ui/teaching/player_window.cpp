@@ -13,11 +13,41 @@
 
 #include <algorithm>
 
+#include "ui/access/accessibility.h"
 #include "ui/teaching/graph_view.h"
 #include "ui/teaching/scenes.h"
 #include "wording/analysis_text.h"
 
 namespace grafokhod {
+
+namespace {
+
+// The table of steps tells a screen reader of its row and selection only
+// while it has the focus: Orca 43 follows a table's selection wherever the
+// focus is, so each step would otherwise take it into the table.
+class StepTable : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        if (hasFocus())
+            QTableView::currentChanged(current, previous);
+        else
+            QAbstractItemView::currentChanged(current, previous);
+    }
+
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override
+    {
+        if (hasFocus())
+            QTableView::selectionChanged(selected, deselected);
+        else
+            QAbstractItemView::selectionChanged(selected, deselected);
+    }
+};
+
+}  // namespace
 
 PlayerWindow::PlayerWindow()
     : TeachingWindow(QStringLiteral("PlayerWindow"), QStringLiteral("Поиск по шагам")),
@@ -32,7 +62,7 @@ PlayerWindow::PlayerWindow()
       result_(wrappedLabel(this, QStringLiteral("Result"))),
       speed_(new QSlider(Qt::Horizontal, this)),
       speedText_(new QLabel(this)),
-      table_(new QTableView(this)),
+      table_(new StepTable(this)),
       timer_(new QTimer(this))
 {
     markAsNotice(why_);
@@ -49,6 +79,7 @@ PlayerWindow::PlayerWindow()
     setUpSpeed();
     setUpTable();
     layOut(createControls());
+    openWith(play_, {why_});
     connectSignals();
     resize(780, 820);
     SetGraph({});
@@ -68,6 +99,8 @@ QHBoxLayout* PlayerWindow::createControls()
                                 QKeySequence(Qt::Key_End), [this] { stopAt(static_cast<long long>(Steps())); }));
     play_ = createButton(QStringLiteral("Play"), QStringLiteral("▶ Пуск"), QStringLiteral("Пробел"),
                          QKeySequence(Qt::Key_Space), [this] { SetPlaying(!Playing()); });
+    // The one step control that takes the focus: Space, its own key, plays; the arrows step.
+    play_->setFocusPolicy(Qt::TabFocus);
     row->addWidget(play_);
     row->addSpacing(12);
     auto* speedLabel = new QLabel(QStringLiteral("С&корость, шагов в секунду:"), this);
@@ -119,7 +152,9 @@ void PlayerWindow::setUpTable()
 {
     table_->setObjectName(QStringLiteral("Steps"));
     table_->setAccessibleName(QStringLiteral("Шаги"));
-    table_->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, left by Tab; ↑ and ↓ in it go to the step of the row.
+    table_->setFocusPolicy(Qt::TabFocus);
+    table_->setTabKeyNavigation(false);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -134,6 +169,10 @@ void PlayerWindow::setUpColumns()
     QItemSelectionModel* replaced = table_->selectionModel();
     table_->setModel(played_->Table());
     delete replaced;
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& row) {
+        if (table_->hasFocus() && row.isValid() && static_cast<std::size_t>(row.row()) + 1 != Step())
+            stopAt(row.row() + 1);
+    });
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     played_->SetUpColumns(*table_);
 }
@@ -179,7 +218,9 @@ void PlayerWindow::SetGraph(const TeachingGraph& graph)
     played_->Reset(graph_);
     showProblem(graph_);
     showWhy();
-    GoToStep(0);
+    // Back to step 0 in silence: the student changed the graph in another window.
+    played_->GoTo(0);
+    showState();
 }
 
 void PlayerWindow::showLegend()
@@ -256,6 +297,8 @@ void PlayerWindow::GoToStep(long long k)
 {
     played_->GoTo(static_cast<std::size_t>(std::clamp<long long>(k, 0, static_cast<long long>(Steps()))));
     showState();
+    // Spoken at every step, jump, play and change of algorithm.
+    Say(stepText_, stepText_->text());
 }
 
 void PlayerWindow::stopAt(long long k)

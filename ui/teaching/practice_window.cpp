@@ -55,6 +55,7 @@ PracticeWindow::PracticeWindow()
         "отменить ход, F2 — рисунок словами, Esc — закрыть окно"));
     field_->setToolTip(field_->accessibleDescription());
     speakThrough(view_, message_);
+    openWith(field_, {why_});
     warnings_->setObjectName(QStringLiteral("Warnings"));
     warnings_->setChecked(true);
     warnings_->setFocusPolicy(Qt::NoFocus);
@@ -228,16 +229,14 @@ QString PracticeWindow::Message() const
 
 void PracticeWindow::showAction()
 {
-    // The line is spoken at every change; the same verdict again is said again.
-    const QString before = message_->text();
     flashing_ = practice_.Refused().has_value();
     if (flashing_)
         flash_->start();
     else
         flash_->stop();
     showState();
-    if (message_->text() == before)
-        Say(message_, before);
+    // Spoken at every action; the same verdict again is said again.
+    Say(message_, message_->text());
 }
 
 void PracticeWindow::showState()

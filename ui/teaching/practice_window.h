@@ -42,8 +42,6 @@ public:
     QCheckBox* WarningsBox() const { return warnings_; }
     QLineEdit* VertexField() const { return field_; }
     QPushButton* UndoButton() const { return undo_; }
-    QPushButton* RestartButton() const { return restart_; }
-    QPushButton* HintButton() const { return hint_; }
     GraphView* View() const { return view_; }
     // Whether the last refused move is flashed on the picture now.
     bool Flashing() const { return flashing_; }

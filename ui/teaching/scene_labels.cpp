@@ -488,9 +488,15 @@ Arrowhead placeArrow(const StrokeShape& shape, const Place& label, const QColor&
 
 void PlaceNumbers(const ViewScene& scene, const QFont& font, SceneGeometry& geometry)
 {
-    Clearances clearances = clearancesOf(scene, geometry);
+    // What the numbers keep clear of is only gathered when there are numbers
+    // to place (a picture of 100,000 edges has 800,000 segments).
+    const bool numbered =
+        std::any_of(scene.marks.begin(), scene.marks.end(), [](const ViewEdge& e) { return !e.label.isEmpty(); });
+    Clearances clearances = numbered ? clearancesOf(scene, geometry) : Clearances{};
     const QFontMetricsF metrics(LabelFont(font, geometry));
     placeTags(scene, geometry, metrics, clearances);
+    if (!numbered)
+        return;
     const auto sizeOf = [&](const ViewEdge& edge) {
         return QSizeF(metrics.horizontalAdvance(edge.label) + 4, metrics.height() + 1);
     };

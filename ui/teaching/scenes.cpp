@@ -64,6 +64,7 @@ ViewScene PlainScene(const TeachingGraph& graph)
     // Many edges turn thin, so the marks over them stay readable.
     const bool many = graph.search.edges.size() > kManyEdges;
     ViewScene scene;
+    scene.edges.reserve(graph.search.edges.size());
     for (const auto& [from, to] : graph.search.edges)
         scene.edges.push_back(MarkedLine(EdgeMark::Edge, at(graph, from), at(graph, to), many));
     const VertexNames names = NamesOf(graph);
@@ -339,10 +340,11 @@ ViewScene PracticeScene(const TeachingGraph& graph, const Practice& practice, bo
 ViewScene CheckScene(const TeachingGraph& graph, const std::vector<int>& sequence, const SequenceCheck& check)
 {
     ViewScene scene = PlainScene(graph);
-    markUnwalked(scene);
     scene.description += CheckMarksInWords(graph, sequence, check);
     const std::size_t goodMoves =
         check.step > 0 ? static_cast<std::size_t>(check.step) - 1 : (sequence.empty() ? 0 : sequence.size() - 1);
+    // The moves as every walk is drawn: a long answer numbers its latest moves only.
+    markUnwalked(scene);
     addMoves(scene, checkedMoves(graph, sequence, goodMoves), goodMoves);
     if (check.step > 0) {
         const int from = sequence[static_cast<std::size_t>(check.step) - 1];

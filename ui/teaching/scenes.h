@@ -52,8 +52,9 @@ ViewScene FleuryScene(const TeachingGraph& graph, const std::vector<int>& walkOr
 // in vermillion.
 ViewScene PracticeScene(const TeachingGraph& graph, const Practice& practice, bool flashRefused);
 
-// A checked sequence: the moves before the first wrong one in bluish green,
-// numbered; the wrong one vermillion and dashed.
+// A checked sequence: the moves before the first wrong one walked and
+// numbered as in WalkScene (on a long answer the latest moves only); the
+// wrong one vermillion and dashed.
 ViewScene CheckScene(const TeachingGraph& graph, const std::vector<int>& sequence, const SequenceCheck& check);
 
 // "1 2 3", or "—" for none. A list longer than limit shows its last limit

@@ -16,6 +16,9 @@ namespace grafokhod {
 
 namespace {
 
+// Items of a list in the line on top before "… и ещё N".
+constexpr std::size_t kShownInReason = 12;
+
 // Wide enough for the longest edge a table can name, "99–98 (№ 100000)".
 int edgeColumnWidth(const QTableView& view)
 {
@@ -115,10 +118,10 @@ QString StackSteps::Why() const
         return {};
     // With an Euler cycle the reason itself says why the search warns.
     if (graph_->analysis.verdict == Verdict::Cycle)
-        return ShortenLists(toQString(ReasonText(graph_->analysis, NamesOf(*graph_))), 12);
+        return toQString(ReasonText(graph_->analysis, NamesOf(*graph_), kShownInReason));
     return QStringLiteral("Эйлерова цикла в этом графе нет: %1 Поиск всё равно идёт по своим "
                           "правилам, и его последовательность — не эйлеров цикл.")
-        .arg(ShortenLists(toQString(ReasonAfterColon(graph_->analysis, NamesOf(*graph_))), 12));
+        .arg(toQString(ReasonAfterColon(graph_->analysis, NamesOf(*graph_), kShownInReason)));
 }
 
 // What the stack's events mean, as the table names them.
@@ -178,14 +181,14 @@ QString FleurySteps::bridgeNames() const
 {
     constexpr std::size_t kShown = 30;
     const std::vector<int> bridges = Bridges();
-    QStringList names;
+    if (bridges.empty())
+        return QStringLiteral("—");
+    std::vector<std::string> names(bridges.size());
     for (std::size_t i = 0; i < bridges.size() && i < kShown; ++i) {
         const Edge& edge = graph_->search.edges[static_cast<std::size_t>(bridges[i]) - 1];
-        names << toQString(NumberedEdgeName(edge.first, edge.second, bridges[i], NamesOf(*graph_)));
+        names[i] = NumberedEdgeName(edge.first, edge.second, bridges[i], NamesOf(*graph_));
     }
-    if (bridges.size() > kShown)
-        names << QStringLiteral("… и ещё %1").arg(bridges.size() - kShown);
-    return names.isEmpty() ? QStringLiteral("—") : names.join(QStringLiteral(", "));
+    return toQString(ShortList(names, kShown));
 }
 
 QAbstractItemModel* FleurySteps::Table() const
@@ -248,7 +251,7 @@ QString FleurySteps::Why() const
                           "непройденного ребра, а всего их осталось %2. %3")
         .arg(toQString(NamesOf(*graph_)(run_.walk.back())))
         .arg(graph_->search.edges.size() - run_.steps.size())
-        .arg(ShortenLists(toQString(ReasonText(graph_->analysis, NamesOf(*graph_))), 12));
+        .arg(toQString(ReasonText(graph_->analysis, NamesOf(*graph_), kShownInReason)));
 }
 
 // Fleury's marks speak for themselves.

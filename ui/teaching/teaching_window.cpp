@@ -1,11 +1,12 @@
 #include "ui/teaching/teaching_window.h"
 
+#include <QBoxLayout>
 #include <QColor>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QRegularExpression>
 #include <QShortcut>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "ui/access/accessibility.h"
 #include "ui/style/style.h"
 #include "ui/teaching/graph_view.h"
+#include "ui/teaching/long_text.h"
 #include "ui/teaching/palette.h"
 
 namespace grafokhod {
@@ -48,46 +50,6 @@ void markAsNotice(QLabel* label)
                              .arg(palette::kOrange.name()));
 }
 
-QString ShortList(const QStringList& items, int shown, const QString& separator)
-{
-    if (items.size() <= shown)
-        return items.join(separator);
-    return items.mid(0, shown).join(separator) + QStringLiteral(" … и ещё %1").arg(items.size() - shown);
-}
-
-namespace {
-
-// Cuts every match of list in text that holds more than shown matches of item.
-QString shortenMatches(const QString& text, const QRegularExpression& list, const QRegularExpression& item, int shown)
-{
-    QString result;
-    qsizetype done = 0;
-    for (auto lists = list.globalMatch(text); lists.hasNext();) {
-        const QRegularExpressionMatch found = lists.next();
-        QStringList items;
-        for (auto parts = item.globalMatch(found.captured()); parts.hasNext();)
-            items << parts.next().captured();
-        if (items.size() <= shown)
-            continue;
-        result += text.mid(done, found.capturedStart() - done) + ShortList(items, shown);
-        done = found.capturedEnd();
-    }
-    return result + text.mid(done);
-}
-
-}  // namespace
-
-QString ShortenLists(const QString& text, int shown)
-{
-    // Numbers and edges first, so that a long group inside braces is cut too.
-    static const QRegularExpression number(QStringLiteral("\\d+(?:–\\d+)?"));
-    static const QRegularExpression numbers(
-        QStringLiteral("(?<![\\d–])\\d+(?:–\\d+)?(?:, \\d+(?:–\\d+)?)*(?: и \\d+(?:–\\d+)?)?"));
-    static const QRegularExpression group(QStringLiteral("\\{[^{}]*\\}"));
-    static const QRegularExpression groups(QStringLiteral("\\{[^{}]*\\}(?:, \\{[^{}]*\\})*(?: и \\{[^{}]*\\})?"));
-    return shortenMatches(shortenMatches(text, numbers, number, shown), groups, group, shown);
-}
-
 QString Elided(const QString& text, int length)
 {
     if (text.size() <= length)
@@ -100,10 +62,9 @@ QString Elided(const QString& text, int length)
 
 ScrolledText::ScrolledText(QWidget* parent, const QString& name, int lines)
     : QScrollArea(parent),
-      label_(wrappedLabel(nullptr, name)),
+      label_(new LongTextLabel(name)),
       lines_(lines)
 {
-    label_->setTextFormat(Qt::PlainText);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -114,7 +75,7 @@ ScrolledText::ScrolledText(QWidget* parent, const QString& name, int lines)
 
 void ScrolledText::SetText(const QString& text)
 {
-    label_->setText(text);
+    label_->SetPlainText(text);
     setVisible(!text.isEmpty());
     fitHeight();
 }
@@ -136,7 +97,11 @@ void ScrolledText::fitHeight()
     probe.setTextInteractionFlags(label_->textInteractionFlags());
     probe.setText(QStringLiteral("x\n").repeated(lines_ - 1) + QStringLiteral("x"));
     const int most = probe.heightForWidth(std::max(width(), 1));
-    const int needed = label_->text().isEmpty() ? 0 : label_->heightForWidth(std::max(width(), 1));
+    // A long text needs more than a few lines at any width a screen has: not laid out again to see it.
+    const qsizetype length = label_->text().size();
+    const int needed = length == 0                         ? 0
+                       : length > LongTextLabel::kLongText ? most
+                                                           : label_->heightForWidth(std::max(width(), 1));
     setFixedHeight(std::min(needed, most));
 }
 
@@ -173,7 +138,7 @@ TeachingWindow::TeachingWindow(const QString& name, const QString& title)
     setObjectName(name);
     setWindowTitle(title);
     title_ = title;
-    setAccessibleDescription(QStringLiteral("F2 — рисунок словами в строке сообщения, Esc — закрыть окно"));
+    setAccessibleDescription(openingWords());
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, &TeachingWindow::SayPicture);
     setWindowIcon(ProgramIcon());
@@ -187,9 +152,12 @@ TeachingWindow::TeachingWindow(const QString& name, const QString& title)
 
 void TeachingWindow::Present()
 {
+    setAccessibleDescription(openingWords());
     show();
     raise();
     activateWindow();
+    if (focusOnOpen_)
+        focusOnOpen_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TeachingWindow::speakThrough(GraphView* picture, QLabel* line)
@@ -197,24 +165,63 @@ void TeachingWindow::speakThrough(GraphView* picture, QLabel* line)
     picture_ = picture;
     liveLine_ = line;
     MakeLiveLine(line);
-    picture->setToolTip(QStringLiteral("F2 — этот рисунок словами в строке сообщения"));
+    picture->setToolTip(QStringLiteral("F2 — этот рисунок словами"));
+    pictureWords_ = new ScrolledText(this, QStringLiteral("PictureWords"), 3);
+    // Once F2 has shown the words, they follow the picture.
+    connect(picture, &GraphView::sceneShown, this, [this] {
+        if (pictureWords_->isVisibleTo(this))
+            showPictureWords();
+    });
+}
+
+void TeachingWindow::openWith(QWidget* focus, std::initializer_list<QLabel*> notices)
+{
+    focusOnOpen_ = focus;
+    notices_ = notices;
+}
+
+QString TeachingWindow::openingWords() const
+{
+    QList<QLabel*> shown{problem_};
+    shown << notices_ << liveLine_;
+    QStringList lines;
+    for (const QLabel* line : shown)
+        if (line && !line->isHidden() && !line->text().isEmpty())
+            lines << SpokenText(line);
+    lines << QStringLiteral("F2 — рисунок словами, Esc — закрыть окно");
+    return lines.join(QLatin1Char(' '));
+}
+
+void TeachingWindow::changeEvent(QEvent* event)
+{
+    // The description is read as the window becomes the active one: it says the lines as they are then.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        setAccessibleDescription(openingWords());
+    QWidget::changeEvent(event);
+}
+
+void TeachingWindow::hideEvent(QHideEvent* event)
+{
+    if (pictureWords_)
+        pictureWords_->SetText({});
+    QWidget::hideEvent(event);
+}
+
+// The words go under the picture, so the lines on top stay as they are.
+void TeachingWindow::showPictureWords()
+{
+    if (auto* box = qobject_cast<QBoxLayout*>(layout()); box && box->indexOf(pictureWords_) < 0)
+        box->insertWidget(box->indexOf(picture_) + 1, pictureWords_);
+    const QString words = picture_->accessibleDescription();
+    pictureWords_->SetText(words.isEmpty() ? QStringLiteral("Рисунок пуст.") : words);
 }
 
 void TeachingWindow::SayPicture()
 {
     if (!picture_)
         return;
-    const QString words = picture_->accessibleDescription();
-    const QString said = words.isEmpty() ? QStringLiteral("Рисунок пуст.") : words;
-    const QString shown = liveLine_->textFormat() == Qt::RichText ? said.toHtmlEscaped() : said;
-    if (pictureSaid_ && liveLine_->text() == shown) {
-        pictureSaid_ = false;
-        Say(liveLine_, beforePicture_);
-        return;
-    }
-    pictureSaid_ = true;
-    beforePicture_ = liveLine_->text();
-    Say(liveLine_, shown);
+    showPictureWords();
+    Announce(this, pictureWords_->Label()->text());
 }
 
 void TeachingWindow::showProblem(const TeachingGraph& graph)

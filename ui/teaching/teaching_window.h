@@ -13,6 +13,7 @@
 #include <string>
 
 #include "editing/teaching_graph.h"
+#include "ui/teaching/long_text.h"
 
 class QColor;
 class QLabel;
@@ -34,15 +35,6 @@ void emphasise(QLabel* label);
 // The label as a notice: a pale yellow band with an orange border.
 void markAsNotice(QLabel* label);
 
-// The items joined by separator; past the first `shown` of them the rest are
-// left out and the text ends with "… и ещё N", N how many were left out.
-QString ShortList(const QStringList& items, int shown, const QString& separator = QStringLiteral(", "));
-
-// The text with every list in it of numbers, edges ("1–2") or braced groups
-// ("{1, 2}"), written with ", " and a last " и ", cut as ShortList cuts it:
-// a message or a reason that names hundreds of edges or vertices stays short.
-QString ShortenLists(const QString& text, int shown);
-
 // The text cut after `length` characters, with "…"; whole when shorter.
 QString Elided(const QString& text, int length);
 
@@ -63,7 +55,7 @@ private:
     // As high as the text is at the present width, at most `lines` lines.
     void fitHeight();
 
-    QLabel* label_;
+    LongTextLabel* label_;
     int lines_;
 };
 
@@ -82,18 +74,22 @@ private:
 };
 
 // A window of its own, modeless, that closing (or Escape) only hides; to a
-// screen reader a window named by its title.
+// screen reader a window named by its title, whose description, spoken as
+// it opens, is what its lines on top say now and the keys.
 class TeachingWindow : public QWidget {
     Q_OBJECT
 public:
     TeachingWindow(const QString& name, const QString& title);
-    // Shows the window and brings it to the front.
+    // Shows the window, brings it to the front and puts the focus where the
+    // student acts.
     void Present();
-    // F2: the picture in words in the live line; pressed again, the line's
-    // text from before.
+    // F2: the picture in words, spoken and shown under the picture, where it
+    // follows the picture until the window closes; the live line stays.
     void SayPicture();
     // The line a screen reader speaks at every change.
     QLabel* LiveLine() const { return liveLine_; }
+    // The picture in words under the picture (hidden until F2).
+    ScrolledText* PictureWords() const { return pictureWords_; }
     virtual void SetGraph(const TeachingGraph& graph) = 0;
     // The positions alone changed (the circle turned): the picture follows.
     virtual void MoveVertices(const TeachingGraph& graph) = 0;
@@ -104,17 +100,26 @@ protected:
     // The picture SayPicture reads and the window's live line, which a screen
     // reader speaks at every change without the focus moving to it.
     void speakThrough(GraphView* picture, QLabel* line);
+    // Where Present puts the focus, and the notices on top that the window's
+    // description says before its live line (the problem line is the first).
+    void openWith(QWidget* focus, std::initializer_list<QLabel*> notices);
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
     // The line that says why the graph cannot be read; hidden when it can.
     QLabel* problem_;
 
 private:
+    // The lines on top as they read now, and the keys.
+    QString openingWords() const;
+    void showPictureWords();
+
     QString title_;  // the window's own title, without a file's name
     GraphView* picture_ = nullptr;
     QLabel* liveLine_ = nullptr;
-    // Whether F2 put the picture in the live line, and the line's text before.
-    bool pictureSaid_ = false;
-    QString beforePicture_;
+    ScrolledText* pictureWords_ = nullptr;
+    QWidget* focusOnOpen_ = nullptr;
+    QList<QLabel*> notices_;
 };
 
 }  // namespace grafokhod

@@ -11,13 +11,11 @@
 
 namespace grafokhod {
 
-// What a line means, named as the script's state names it.
+// What a line means (marks.h names it as the script's state does).
 enum class EdgeMark : std::uint8_t { Edge, Piece, Unwalked, Walked, Bridge, Hint, Wrong, Twice };
-const char* MarkName(EdgeMark mark);
 
 // What a circle's colours mean.
 enum class VertexMark : std::uint8_t { Plain, Odd, Isolated, Piece, Start, Current, Hint, Wrong };
-const char* MarkName(VertexMark mark);
 
 struct ViewEdge {
     QPointF from;

@@ -1,0 +1,48 @@
+#include "materials/svg_picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace grafokhod {
+
+SvgPicture DrawSvgPicture(const GraphLayout& layout, const std::vector<Edge>& edges)
+{
+    const double unit = std::clamp(layout.width > 0 ? (kSvgWidest - 2.0 * kSvgPixelsPerRadius) / layout.width : 1.0,
+                                   6.0, static_cast<double>(kSvgPixelsPerRadius));
+    const double margin = unit / 2 + 1;
+    SvgPicture picture;
+    picture.width = static_cast<int>(std::ceil(layout.width * unit + 2 * margin));
+    picture.height = static_cast<int>(std::ceil(layout.height * unit + 2 * margin));
+    const auto x = [&](int v) {
+        return std::to_string(std::lround(margin + layout.at[static_cast<std::size_t>(v - 1)].x * unit));
+    };
+    const auto y = [&](int v) {
+        return std::to_string(std::lround(margin + layout.at[static_cast<std::size_t>(v - 1)].y * unit));
+    };
+    const std::string w = std::to_string(picture.width), h = std::to_string(picture.height);
+    std::string& svg = picture.text;
+    svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w +
+          " " + h + "\"><rect width=\"" + w + "\" height=\"" + h +
+          "\" fill=\"#fff\"/><path stroke=\"#000\" stroke-width=\"" +
+          std::to_string(std::max(1L, std::lround(unit * 0.09))) + "\" d=\"";
+    for (const auto& [a, b] : edges)
+        svg += "M" + x(a) + " " + y(a) + "L" + x(b) + " " + y(b);
+    svg += "\"/><g fill=\"#fff\" stroke=\"#000\" stroke-width=\"" +
+           std::to_string(std::max(1L, std::lround(unit * 0.09))) + "\">";
+    const std::string r = std::to_string(std::lround(unit));
+    for (int v = 1; v <= static_cast<int>(layout.at.size()); ++v)
+        svg += "<circle cx=\"" + x(v) + "\" cy=\"" + y(v) + "\" r=\"" + r + "\"/>";
+    // The numbers' middle on the centre: a baseline 0.36 em below it, as digits stand in Liberation Sans.
+    const long size = std::lround(unit * 1.1);
+    svg += "</g><g font-family=\"Liberation Sans,Arial,sans-serif\" font-size=\"" + std::to_string(size) +
+           "\" text-anchor=\"middle\">";
+    for (int v = 1; v <= static_cast<int>(layout.at.size()); ++v)
+        svg += "<text x=\"" + x(v) + "\" y=\"" +
+               std::to_string(std::lround(margin + layout.at[static_cast<std::size_t>(v - 1)].y * unit +
+                                          0.36 * static_cast<double>(size))) +
+               "\">" + std::to_string(v) + "</text>";
+    svg += "</g></svg>";
+    return picture;
+}
+
+}  // namespace grafokhod

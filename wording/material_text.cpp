@@ -1,0 +1,36 @@
+#include "wording/material_text.h"
+
+#include <cstdio>
+
+#include "wording/phrases.h"
+
+namespace grafokhod {
+
+std::string PictureTooLargeText(const std::string& name, int width, int height, int largest)
+{
+    return "рисунок «" + name + "» вышел бы размером " + std::to_string(width) + " × " + std::to_string(height) +
+           " пикселей, а больше " + std::to_string(largest) +
+           " по стороне не рисуется; выберите другой --seed или меньше вершин (--vertices)";
+}
+
+std::string TitleControlText(unsigned code)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", code);
+    return std::string("--title содержит управляющий знак ") + name +
+           ", которому не место ни на листе, ни в вопросах Moodle; уберите его";
+}
+
+std::string TitleTooLongText(long long length, long long longest)
+{
+    return "--title длиннее " + CountOf(longest, "знака", "знаков", "знаков") + " (в нём " + std::to_string(length) +
+           "): ни в строке над заданиями, ни в названии категории Moodle он не поместится; сократите его";
+}
+
+std::string TitleGlyphText(const std::string& character, const std::string& font)
+{
+    return "--title содержит «" + QuotedInput(character) + "», а в шрифте " + font +
+           " такого знака нет: на листе вместо него был бы пустой квадрат; уберите его или замените";
+}
+
+}  // namespace grafokhod
