@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <unordered_map>
 
 #include "layout/geometry.h"
@@ -468,7 +469,8 @@ std::pair<Arrowhead, double> arrowAt(const StrokeShape& shape, qreal t, qreal le
 // The arrowhead of a move whose number sits at label: the first place along
 // the line that no other line comes near and that covers nothing, at full
 // size, else smaller; where none is, the clearest.
-Arrowhead placeArrow(const StrokeShape& shape, const Place& label, const QColor& colour, const Clearances& c)
+std::pair<Arrowhead, double> placeArrow(const StrokeShape& shape, const Place& label, const QColor& colour,
+                                        const Clearances& c)
 {
     std::pair<Arrowhead, double> best{{}, 1e300};
     const std::vector<qreal> places = arrowPlaces(shape, label);
@@ -479,9 +481,46 @@ Arrowhead placeArrow(const StrokeShape& shape, const Place& label, const QColor&
             if (candidate.second < best.second)
                 best = candidate;
             if (best.second < 1e6)
-                return best.first;
+                return best;
         }
-    return best.first;
+    return best;
+}
+
+// A move's arrowhead placed before the numbers: where in geometry.arrows
+// and clearances.boxes, and how well it serves.
+struct Placed {
+    std::size_t arrow, box;
+    double score;
+};
+
+// The number of move i, whose arrowhead is placed: beside the arrowhead
+// where that is clear, else in its place with the arrowhead moved along the
+// line clear of the number, where that serves both better.
+Place placeWithArrow(SceneGeometry& geometry, Clearances& c, std::size_t i, const QSizeF& size, const Placed& placed)
+{
+    const StrokeShape& shape = geometry.marks[i];
+    const Place beside = placeLabel(shape, size, c);
+    if (beside.score < kUnclear)
+        return beside;
+    const QRectF before = c.boxes[placed.box];
+    c.boxes[placed.box] = QRectF();
+    const Place instead = placeLabel(shape, size, c);
+    if (!before.intersects(instead.box.adjusted(-1, -1, 1, 1)) || instead.score >= beside.score) {
+        c.boxes[placed.box] = before;
+        return instead.score < beside.score ? instead : beside;
+    }
+    c.boxes.push_back(instead.box);
+    Arrowhead& arrow = geometry.arrows[placed.arrow];
+    auto [moved, score] = placeArrow(shape, instead, arrow.colour, c);
+    c.boxes.pop_back();
+    if (instead.score + score >= beside.score + placed.score) {
+        c.boxes[placed.box] = before;
+        return beside;
+    }
+    moved.move = arrow.move;
+    arrow = moved;
+    c.boxes[placed.box] = arrowBox(arrow.Corners());
+    return instead;
 }
 
 }  // namespace
@@ -503,21 +542,25 @@ void PlaceNumbers(const ViewScene& scene, const QFont& font, SceneGeometry& geom
     // The arrowheads first, which need a clear stretch of their own line, then
     // the numbers, which may also stand off with a leader; the latest moves
     // first, so that they take the best places.
+    std::vector<std::optional<Placed>> arrowOf(scene.marks.size());
     for (std::size_t i = scene.marks.size(); i-- > 0;) {
         const ViewEdge& edge = scene.marks[i];
         const StrokeShape& shape = geometry.marks[i];
         if (edge.label.isEmpty() || shape.loop || (edge.mark != EdgeMark::Walked && edge.mark != EdgeMark::Wrong))
             continue;
         const Place third{boxAt(shape.At(1.0 / 3), sizeOf(edge)), 1.0 / 3, {}, 0};
-        geometry.arrows.push_back(placeArrow(shape, third, edge.colour, clearances));
-        geometry.arrows.back().move = edge.label;
-        clearances.boxes.push_back(arrowBox(geometry.arrows.back().Corners()));
+        auto [arrow, score] = placeArrow(shape, third, edge.colour, clearances);
+        arrow.move = edge.label;
+        arrowOf[i] = Placed{geometry.arrows.size(), clearances.boxes.size(), score};
+        geometry.arrows.push_back(arrow);
+        clearances.boxes.push_back(arrowBox(arrow.Corners()));
     }
     for (std::size_t i = scene.marks.size(); i-- > 0;) {
         const ViewEdge& edge = scene.marks[i];
         if (edge.label.isEmpty())
             continue;
-        const Place place = placeLabel(geometry.marks[i], sizeOf(edge), clearances);
+        const Place place = arrowOf[i] ? placeWithArrow(geometry, clearances, i, sizeOf(edge), *arrowOf[i])
+                                       : placeLabel(geometry.marks[i], sizeOf(edge), clearances);
         geometry.labels.push_back({edge.label, place.box, edge.colour, place.leader});
         clearances.boxes.push_back(place.box);
     }
