@@ -85,4 +85,36 @@ std::string RepeatedEdgeText(const std::string& from, const std::string& to)
            " дано дважды, а файл графа хранит между двумя вершинами не больше одного ребра";
 }
 
+std::string UnknownFormatText(const std::string& suffixes)
+{
+    return "неизвестный формат: ожидалось расширение " + suffixes;
+}
+
+std::string UnreadFormatText(const std::string& suffixes)
+{
+    return "этот формат не читается: ожидалось расширение " + suffixes;
+}
+
+std::string DeBruijnFormatText(const std::string& suffixes)
+{
+    return "граф де Брёйна записывается в формате DOT: ожидалось расширение " + suffixes;
+}
+
+std::string RepeatedInPictureText(const std::string& repeated)
+{
+    return repeated + "; рисунок показывает граф так, как его сохранил бы --import, а --import --subdivide сделает "
+                      "из этого файла граф, который можно нарисовать";
+}
+
+std::string OnlyGraphFilesText(const std::string& option, const std::string& suffixes)
+{
+    return option + " читает только файлы графа (.gph), а это не файл графа; --import делает файл графа из файла " +
+           suffixes;
+}
+
+std::string OnlyGraphFilesCommandText(const std::string& option, const std::string& command)
+{
+    return option + " читает только файлы графа (.gph); файл графа из этого файла сделает команда " + command;
+}
+
 }  // namespace grafokhod

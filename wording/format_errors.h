@@ -38,4 +38,20 @@ std::string TooManyVerticesText(int n, int most);
 std::string RepeatedLoopText(const std::string& vertex);
 std::string RepeatedEdgeText(const std::string& from, const std::string& to);
 
+// A file whose suffix names no format the step takes: the suffixes it
+// takes, as SuffixList gives them. Unknown: a format asked for (--import,
+// --export); unread: a file given to read; the de Bruijn graph's file.
+std::string UnknownFormatText(const std::string& suffixes);
+std::string UnreadFormatText(const std::string& suffixes);
+std::string DeBruijnFormatText(const std::string& suffixes);
+
+// A repeated edge a picture cannot show, said as `repeated`: what would
+// make the file a graph that can be drawn.
+std::string RepeatedInPictureText(const std::string& repeated);
+
+// A form that reads only graph files (option) given another file: what
+// makes a graph file of it; with command, the command that does it.
+std::string OnlyGraphFilesText(const std::string& option, const std::string& suffixes);
+std::string OnlyGraphFilesCommandText(const std::string& option, const std::string& command);
+
 }  // namespace grafokhod
