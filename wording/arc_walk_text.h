@@ -9,12 +9,15 @@
 
 #include "graph/analysis.h"
 #include "graph/arc_stack_walk.h"
+#include "wording/vertex_names.h"
 
 namespace grafokhod {
 
 // The step shown (0 before the first, else 1..steps) in a sentence: "Шаг 2
-// из 7: в стек — по ребру 1 → 2 (№ 1) в вершину 2." arcs: the graph's arcs.
-std::string ArcStackStepText(const ArcStackWalk& walk, const std::vector<Edge>& arcs, std::size_t step);
+// из 7: в стек — по ребру 1 → 2 (№ 1) в вершину 2." arcs: the graph's arcs;
+// every vertex as `names` names it, here and in ArcStackWhy.
+std::string ArcStackStepText(const ArcStackWalk& walk, const std::vector<Edge>& arcs, std::size_t step,
+                             const VertexNames& names = {});
 
 // A step's event as the table names it: "в стек" or "из стека".
 std::string ArcStackEvent(const EulerWalkStep& step);
@@ -30,7 +33,8 @@ std::string ArcRouteLead();
 // its start and makes the path; without an Euler circuit or path, why, and
 // that what it makes is neither; empty for an Euler circuit. Lists past
 // `shown` shortened.
-std::string ArcStackWhy(const Analysis& analysis, const ArcStackWalk& walk, std::size_t shown);
+std::string ArcStackWhy(const Analysis& analysis, const ArcStackWalk& walk, std::size_t shown,
+                        const VertexNames& names = {});
 
 // What the events mean, under the legend.
 std::string ArcStackLegendNote();

@@ -8,6 +8,7 @@
 
 #include "graph/edge.h"
 #include "graph/graph.h"
+#include "wording/vertex_names.h"
 
 namespace grafokhod {
 
@@ -15,9 +16,11 @@ namespace grafokhod {
 // on 1..n with the given edges, in the order given, each by its ends (the
 // smaller first), the first `most` of them; "Вершина: 1." for one vertex,
 // "Рёбер нет." after the vertices for none, "Рисунок пуст: в графе нет
-// вершин." for n = 0. A directed graph's arcs from tail to head: "Рёбра со
-// стрелками, всего 6: 1 → 2, …".
+// вершин." for n = 0. With `names` (a graph from a file that names its
+// vertices) the vertices are listed by their names, "Вершины: A, B, C.",
+// and the edges' ends named so. A directed graph's arcs from tail to head:
+// "Рёбра со стрелками, всего 6: 1 → 2, …".
 std::string GraphPictureText(int n, const std::vector<Edge>& edges, std::size_t most,
-                             Direction direction = Direction::Undirected);
+                             const VertexNames* names = nullptr, Direction direction = Direction::Undirected);
 
 }  // namespace grafokhod

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <map>
 #include <utility>
+#include <vector>
+
+#include "ui/teaching/marks.h"
 
 namespace grafokhod {
 
@@ -20,7 +23,7 @@ Arrowhead headOf(const StrokeShape& shape, qreal clear, const QColor& colour)
 {
     if (shape.loop) {
         // Halfway round, the way the loop is drawn.
-        return {shape.At(0.5), unit(shape.At(0.52) - shape.At(0.48)), colour};
+        return {shape.At(0.5), unit(shape.At(0.52) - shape.At(0.48)), colour, {}};
     }
     const auto outside = [&](qreal t) {
         return std::hypot(shape.At(t).x() - shape.to.x(), shape.At(t).y() - shape.to.y()) > clear;
@@ -31,7 +34,7 @@ Arrowhead headOf(const StrokeShape& shape, qreal clear, const QColor& colour)
         (outside(middle) ? low : high) = middle;
     }
     const QPointF tip = shape.At(low);
-    return {tip, unit(tip - shape.At(std::max<qreal>(0, low - 0.02))), colour};
+    return {tip, unit(tip - shape.At(std::max<qreal>(0, low - 0.02))), colour, {}};
 }
 
 }  // namespace
@@ -40,12 +43,15 @@ void AddArcHeads(const ViewScene& scene, SceneGeometry& geometry)
 {
     if (!scene.directed)
         return;
-    // Each head clear of its vertex's circle, and of the ring where one is drawn.
+    // Each head clear of its vertex's circle, and of the outermost ring drawn round it.
     std::map<std::pair<qreal, qreal>, qreal> clearOf;
-    for (const ViewVertex& v : scene.vertices)
-        clearOf[{v.at.x(), v.at.y()}] = geometry.radius + (v.ring ? RingGap(geometry.radius) + 1.6 : 1.2);
+    for (std::size_t i = 0; i < scene.vertices.size() && i < geometry.centres.size(); ++i) {
+        const std::vector<VertexRing> rings = RingsOf(scene.vertices[i], geometry.radius);
+        clearOf[{geometry.centres[i].x(), geometry.centres[i].y()}] =
+            rings.empty() ? geometry.radius + 1.2 : rings.back().radius + 1.6;
+    }
     const auto add = [&](const ViewEdge& edge, const StrokeShape& shape) {
-        const auto found = clearOf.find({edge.to.x(), edge.to.y()});
+        const auto found = clearOf.find({shape.to.x(), shape.to.y()});
         geometry.arrows.push_back(headOf(shape, found == clearOf.end() ? geometry.radius : found->second, edge.colour));
     };
     for (std::size_t i = 0; i < scene.edges.size() && i < geometry.edges.size(); ++i)

@@ -11,7 +11,8 @@ namespace grafokhod {
 // For a directed scene, adds to geometry.arrows a head for each line of the
 // graph's edges (scene.edges) and each arc drawn a second time beside its own
 // (EdgeMark::Twice), in the line's colour; nothing for an undirected scene.
-// The shapes and the radius must be laid out already.
+// The circles, their lines and the radius must be laid out already; the move
+// numbers and their arrowheads, placed after, keep clear of these heads.
 void AddArcHeads(const ViewScene& scene, SceneGeometry& geometry);
 
 }  // namespace grafokhod

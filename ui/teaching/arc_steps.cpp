@@ -18,13 +18,13 @@ constexpr std::size_t kShownInReason = 12;
 
 // The route as far as built, "3 2 1", or "—": it grows at its front, so a
 // long one shows its first `limit` numbers and how many there are in all.
-QString routeList(const std::vector<int>& route, std::size_t limit)
+QString routeList(const std::vector<int>& route, std::size_t limit, const VertexNames& names)
 {
     if (route.size() <= limit)
-        return NumberList(route, limit);
+        return NumberList(route, limit, names);
     QStringList parts;
     for (std::size_t i = 0; i < limit; ++i)
-        parts << QString::number(route[i]);
+        parts << toQString(names(route[i]));
     return QStringLiteral("%1 … (всего %2)").arg(parts.join(QLatin1Char(' '))).arg(route.size());
 }
 
@@ -32,11 +32,13 @@ QString routeList(const std::vector<int>& route, std::size_t limit)
 
 // ---- ArcStackStepsModel ----------------------------------------------------------------
 
-void ArcStackStepsModel::SetWalk(const std::vector<Edge>& arcs, const ArcStackWalk& walk)
+void ArcStackStepsModel::SetWalk(const std::vector<Edge>& arcs, const ArcStackWalk& walk,
+                                 const std::vector<std::string>& names)
 {
     beginResetModel();
     arcs_ = arcs;
     walk_ = walk;
+    names_ = names;
     cachedRow_ = -1;
     cachedState_ = {};
     cachedCells_.clear();
@@ -73,13 +75,15 @@ void ArcStackStepsModel::buildRow(int row) const
         ApplyArcStackStep(cachedState_, walk_.steps[static_cast<std::size_t>(cachedRow_)]);
     }
     const EulerWalkStep& step = walk_.steps[static_cast<std::size_t>(row)];
+    const VertexNames names(names_.empty() ? nullptr : &names_);
     const QString arc =
-        step.edge > 0 ? toQString(NumberedArcName(arcs_[static_cast<std::size_t>(step.edge) - 1].first,
-                                                  arcs_[static_cast<std::size_t>(step.edge) - 1].second, step.edge))
-                      : QStringLiteral("—");
+        step.edge > 0
+            ? toQString(NumberedArcName(arcs_[static_cast<std::size_t>(step.edge) - 1].first,
+                                        arcs_[static_cast<std::size_t>(step.edge) - 1].second, step.edge, names))
+            : QStringLiteral("—");
     // The stack and the route as far as a cell shows them: their last numbers.
-    cachedCells_ = {toQString(ArcStackEvent(step)), arc, QString::number(step.vertex),
-                    NumberList(cachedState_.stack, 30), routeList(cachedState_.Route(), 30)};
+    cachedCells_ = {toQString(ArcStackEvent(step)), arc, toQString(names(step.vertex)),
+                    NumberList(cachedState_.stack, 30, names), routeList(cachedState_.Route(), 30, names)};
 }
 
 QVariant ArcStackStepsModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -103,7 +107,7 @@ void ArcStackSteps::Reset(const TeachingGraph& graph)
     walk_ = readable() && graph.Directed()
                 ? WalkArcsWithStack(Graph(graph.vertexCount, graph.search.edges, Direction::Directed))
                 : ArcStackWalk{};
-    model_->SetWalk(graph.search.edges, walk_);
+    model_->SetWalk(graph.search.edges, walk_, graph.names);
     state_ = ArcStackStateAt(walk_, 0);
 }
 
@@ -137,22 +141,23 @@ ViewScene ArcStackSteps::Scene() const
 
 QString ArcStackSteps::StepText() const
 {
-    return readable() ? toQString(ArcStackStepText(walk_, graph_->search.edges, state_.steps)) : QString();
+    return readable() ? toQString(ArcStackStepText(walk_, graph_->search.edges, state_.steps, NamesOf(*graph_)))
+                      : QString();
 }
 
 QString ArcStackSteps::FirstList() const
 {
-    return readable() ? toQString(ArcStackLead()) + NumberList(state_.stack) : QString();
+    return readable() ? toQString(ArcStackLead()) + NumberList(state_.stack, 60, NamesOf(*graph_)) : QString();
 }
 
 QString ArcStackSteps::SecondList() const
 {
-    return readable() ? toQString(ArcRouteLead()) + routeList(state_.Route(), 60) : QString();
+    return readable() ? toQString(ArcRouteLead()) + routeList(state_.Route(), 60, NamesOf(*graph_)) : QString();
 }
 
 QString ArcStackSteps::Why() const
 {
-    return playable() ? toQString(ArcStackWhy(graph_->analysis, walk_, kShownInReason)) : QString();
+    return playable() ? toQString(ArcStackWhy(graph_->analysis, walk_, kShownInReason, NamesOf(*graph_))) : QString();
 }
 
 QString ArcStackSteps::LegendNote() const

@@ -4,6 +4,9 @@
 
 #include <QAbstractTableModel>
 
+#include <string>
+#include <vector>
+
 #include "graph/arc_stack_walk.h"
 #include "ui/teaching/step_source.h"
 
@@ -15,7 +18,8 @@ class ArcStackStepsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
-    void SetWalk(const std::vector<Edge>& arcs, const ArcStackWalk& walk);
+    // names: as TeachingGraph::names gives them, or empty for numbers.
+    void SetWalk(const std::vector<Edge>& arcs, const ArcStackWalk& walk, const std::vector<std::string>& names);
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -27,6 +31,7 @@ private:
 
     std::vector<Edge> arcs_;
     ArcStackWalk walk_;
+    std::vector<std::string> names_;
     // The last row built, the state after it and its cells, as the stack's table keeps them.
     mutable int cachedRow_ = -1;
     mutable ArcStackState cachedState_;

@@ -125,9 +125,10 @@ void CheckWindow::checkText(const std::string& text)
         outcome.sequence = parsed.numbers;
         // A directed graph's moves go along its arcs only, and its arcs are named "1 → 2".
         const Direction direction = graph_.direction;
+        const VertexNames names = NamesOf(graph_);
         outcome.check = CheckSequence(graph_.vertexCount, graph_.search.edges, parsed.numbers, direction);
-        outcome.message = CheckMessage(outcome.check, graph_.search.edges, {}, kWholeList, direction);
-        outcome.shortMessage = CheckMessage(outcome.check, graph_.search.edges, {}, kShownItems, direction);
+        outcome.message = CheckMessage(outcome.check, graph_.search.edges, names, kWholeList, direction);
+        outcome.shortMessage = CheckMessage(outcome.check, graph_.search.edges, names, kShownItems, direction);
     }
     last_ = outcome;
     showOutcome();
@@ -144,10 +145,10 @@ void CheckWindow::showGraphVerdict()
         graphVerdict_->clear();
         return;
     }
-    const QString reason = toQString(ReasonText(a));
-    const QString shortReason = toQString(ReasonText(a, {}, kShownItems));
+    const QString reason = toQString(ReasonText(a, NamesOf(graph_)));
+    const QString shortReason = toQString(ReasonText(a, NamesOf(graph_), kShownItems));
     graphVerdict_->setText(QStringLiteral("<b>В этом графе %1</b> — верного ответа нет. %2")
-                               .arg(toQString(VerdictPhrase(a)), shortReason.toHtmlEscaped()));
+                               .arg(toQString(VerdictPhrase(a, NamesOf(graph_))), shortReason.toHtmlEscaped()));
     graphVerdict_->setToolTip(shortReason == reason ? QString() : reason);
 }
 
@@ -191,11 +192,12 @@ void CheckWindow::showVerdict(const SequenceCheck& check)
 // nothing when none.
 void CheckWindow::showUnwalked(const SequenceCheck& check)
 {
+    const VertexNames ends = NamesOf(graph_);
     QStringList names;
     for (const int number : check.unwalked) {
         const Edge& e = graph_.search.edges[static_cast<std::size_t>(number) - 1];
-        names << toQString(graph_.Directed() ? NumberedArcName(e.first, e.second, number)
-                                             : NumberedEdgeName(e.first, e.second, number));
+        names << toQString(graph_.Directed() ? NumberedArcName(e.first, e.second, number, ends)
+                                             : NumberedEdgeName(e.first, e.second, number, ends));
     }
     unwalked_->SetText(names.isEmpty()
                            ? QString()
