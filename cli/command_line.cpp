@@ -103,7 +103,7 @@ const OptionSpec kDirected{{QStringLiteral("directed")},
                            nullptr,
                            "С --explain, --check и --export: каждое ребро читается как стрелка из первой вершины во "
                            "вторую (в матрице CSV — из вершины строки в вершину столбца, матрица может быть "
-                           "несимметричной)."};
+                           "несимметричной). С --generate: упражнения на ориентированных графах (файлы .dot)."};
 const OptionSpec kSubdivide{{QStringLiteral("subdivide")},
                             nullptr,
                             "С --import: каждое повторное ребро u–v проводится через новую вершину (u–x–v), повторная "
@@ -136,7 +136,7 @@ const ModeSpec kModes[] = {
     {&kImport, Mode::Import, {&kUndirected, &kSubdivide}, 1, 1, "ВЫХОД.gph"},
     {&kGenerate,
      Mode::Generate,
-     {&kOut, &kSeed, &kVertices, &kVerdict, &kVariants, &kPdf, &kMoodle, &kTitle},
+     {&kOut, &kSeed, &kVertices, &kVerdict, &kVariants, &kPdf, &kMoodle, &kTitle, &kDirected},
      0,
      0,
      ""},
@@ -577,7 +577,7 @@ QString HelpText()
                        "  или:  grafokhod --export ФАЙЛ ВЫХОД [--rotation R] [--directed|--undirected]\n"
                        "  или:  grafokhod --import ВХОД ВЫХОД.gph [--undirected] [--subdivide]\n"
                        "  или:  grafokhod --generate ЧИСЛО --out ПАПКА [--seed S] [--vertices A-B] [--verdict ВИД]\n"
-                       "                  [--variants K] [--pdf] [--moodle] [--title ТЕКСТ]\n"
+                       "                  [--variants K] [--pdf] [--moodle] [--title ТЕКСТ] [--directed]\n"
                        "  или:  grafokhod --de-bruijn K N [--out ФАЙЛ.dot]\n"
                        "  или:  grafokhod --script ФАЙЛ\n"
                        "Графоход: неориентированные графы и их эйлеровы циклы. Без параметров\n"

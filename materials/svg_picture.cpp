@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "layout/geometry.h"
+
 namespace grafokhod {
 
-SvgPicture DrawSvgPicture(const GraphLayout& layout, const std::vector<Edge>& edges)
+SvgPicture DrawSvgPicture(const GraphLayout& layout, const std::vector<Edge>& edges, Direction direction)
 {
     const double unit = std::clamp(layout.width > 0 ? (kSvgWidest - 2.0 * kSvgPixelsPerRadius) / layout.width : 1.0,
                                    6.0, static_cast<double>(kSvgPixelsPerRadius));
@@ -25,8 +27,23 @@ SvgPicture DrawSvgPicture(const GraphLayout& layout, const std::vector<Edge>& ed
           " " + h + "\"><rect width=\"" + w + "\" height=\"" + h +
           "\" fill=\"#fff\"/><path stroke=\"#000\" stroke-width=\"" +
           std::to_string(std::max(1L, std::lround(unit * 0.09))) + "\" d=\"";
-    for (const auto& [a, b] : edges)
-        svg += "M" + x(a) + " " + y(a) + "L" + x(b) + " " + y(b);
+    const auto point = [&](LayoutPoint p) {
+        return std::to_string(std::lround(margin + p.x * unit)) + " " +
+               std::to_string(std::lround(margin + p.y * unit));
+    };
+    std::string heads;
+    for (const auto& [a, b] : edges) {
+        if (direction == Direction::Undirected) {
+            svg += "M" + x(a) + " " + y(a) + "L" + x(b) + " " + y(b);
+            continue;
+        }
+        const ArrowShape arrow =
+            ArcArrow(layout.at[static_cast<std::size_t>(a - 1)], layout.at[static_cast<std::size_t>(b - 1)]);
+        svg += "M" + x(a) + " " + y(a) + "L" + point(arrow.lineEnd);
+        heads += "M" + point(arrow.tip) + "L" + point(arrow.left) + "L" + point(arrow.right) + "Z";
+    }
+    if (!heads.empty())
+        svg += "\"/><path fill=\"#000\" d=\"" + heads;
     svg += "\"/><g fill=\"#fff\" stroke=\"#000\" stroke-width=\"" +
            std::to_string(std::max(1L, std::lround(unit * 0.09))) + "\">";
     const std::string r = std::to_string(std::lround(unit));

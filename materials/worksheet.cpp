@@ -14,6 +14,7 @@
 #include "render/page_text.h"
 #include "render/pdf_document.h"
 #include "wording/analysis_text.h"
+#include "wording/material_text.h"
 
 namespace grafokhod {
 
@@ -85,7 +86,8 @@ GraphLayout exerciseLayout(const WorksheetExercise& exercise)
     }
     if (!exercise.layout.at.empty())
         return exercise.layout;
-    return LayOutGraph(exercise.n, exercise.edges);
+    return exercise.direction == Direction::Directed ? LayOutArcs(exercise.n, exercise.edges)
+                                                     : LayOutGraph(exercise.n, exercise.edges);
 }
 
 // The largest unit (painter units per circle radius) at which the layout
@@ -203,11 +205,11 @@ double drawFillIns(QPainter& painter, double top, double width, bool draw)
 // The head of a variant's first page (title, fill-ins, instruction) or of a
 // further one ("Вариант k (продолжение)"), drawn or only measured; the
 // height it takes with the gap below.
-double drawSheetHead(PdfDocument& pages, const QString& title, int variant, bool first, bool draw)
+double drawSheetHead(PdfDocument& pages, const QString& title, const WorksheetVariant& variant, bool first, bool draw)
 {
     QPainter& painter = pages.Painter();
     const double width = pages.Width();
-    const QString name = QStringLiteral("Вариант %1").arg(variant);
+    const QString name = QStringLiteral("Вариант %1").arg(variant.number);
     if (!first) {
         const QString text = name + QStringLiteral(" (продолжение)");
         return (draw ? DrawParagraph(painter, QPointF(0, 0), width, text, kHeadingSize, true)
@@ -216,7 +218,8 @@ double drawSheetHead(PdfDocument& pages, const QString& title, int variant, bool
     }
     double y = drawTitleRow(painter, width, title, name, draw) + mm(3);
     y += drawFillIns(painter, y, width, draw) + mm(2);
-    const QString instruction = QString::fromUtf8(kInstruction);
+    const bool arcs = !variant.exercises.empty() && variant.exercises.front().direction == Direction::Directed;
+    const QString instruction = QString::fromUtf8(arcs ? kArcInstruction : kInstruction);
     y += draw ? DrawParagraph(painter, QPointF(0, y), width, instruction, kTextSize)
               : ParagraphHeight(painter, width, instruction, kTextSize);
     if (draw) {
@@ -305,7 +308,8 @@ void drawExercise(QPainter& painter, const QRectF& band, const WorksheetExercise
     const double top = band.top() + plan.heading;
     DrawParagraph(painter, band.topLeft(), band.width(), QStringLiteral("Задание %1").arg(i + 1), kTextSize, true);
     const QSizeF size = sheetPicture(plan, i);
-    DrawLaidOutGraph(painter, plan.layouts[i], exercise.edges, QRectF(QPointF(band.left(), top), size), plan.unit);
+    DrawLaidOutGraph(painter, plan.layouts[i], exercise.edges, QRectF(QPointF(band.left(), top), size), plan.unit,
+                     exercise.direction);
     const double rulesTop = plan.beside ? top : top + size.height();
     const double rulesLeft = band.left() + plan.rulesLeft;
     drawAnswerRules(
@@ -335,8 +339,8 @@ void drawSheetPage(PdfDocument& pages, double top, const std::vector<std::size_t
 void drawWorksheetVariant(PdfDocument& pages, const WorksheetVariant& variant, const QString& title, bool firstPage)
 {
     const double body = pages.Height() - mm(kFooterMm);
-    const double firstHead = drawSheetHead(pages, title, variant.number, true, false);
-    const double otherHead = drawSheetHead(pages, title, variant.number, false, false);
+    const double firstHead = drawSheetHead(pages, title, variant, true, false);
+    const double otherHead = drawSheetHead(pages, title, variant, false, false);
     const SheetPlan plan = sheetPlan(pages.Painter(), variant, pages.Width(), body - firstHead);
     std::vector<double> heights;
     for (std::size_t i = 0; i < plan.layouts.size(); ++i)
@@ -345,7 +349,7 @@ void drawWorksheetVariant(PdfDocument& pages, const WorksheetVariant& variant, c
     for (std::size_t page = 0; page < flow.size(); ++page) {
         if (!firstPage || page > 0)
             pages.NewPage();
-        const double head = drawSheetHead(pages, title, variant.number, page == 0, true);
+        const double head = drawSheetHead(pages, title, variant, page == 0, true);
         drawSheetPage(pages, head, flow[page], variant, plan, heights);
         drawPageNumber(pages, static_cast<int>(page) + 1, static_cast<int>(flow.size()));
     }
@@ -384,7 +388,8 @@ KeyRow keyRow(const WorksheetExercise& exercise)
     KeyRow row;
     row.verdict = toQString(VerdictSentence(a));
     row.reason = toQString(ReasonBesideVerdict(a));
-    row.example = a.example.empty() ? QStringLiteral("—") : toQString(JoinedNumbers(a.example, " – "));
+    const char* const between = exercise.direction == Direction::Directed ? " → " : " – ";
+    row.example = a.example.empty() ? QStringLiteral("—") : toQString(JoinedNumbers(a.example, between));
     row.twice = toQString(TwiceToComeBackText(a, exercise.repeat ? *exercise.repeat : std::vector<Edge>{}));
     return row;
 }
@@ -572,7 +577,7 @@ void drawKeyPiece(PdfDocument& pages, double& y, const KeyVariant& key, const Ke
         const double below = QFontMetricsF(painter.font(), painter.device()).lineSpacing() + mm(1);
         const QPointF corner(columns.left[0], y + mm(kCellPaddingMm) + below);
         DrawLaidOutGraph(painter, key.layouts[i], key.variant->exercises[i].edges, QRectF(corner, thumbnail),
-                         key.units[i]);
+                         key.units[i], key.variant->exercises[i].direction);
         y += key.heights[i];
     }
     rowTops.push_back(y);

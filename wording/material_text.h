@@ -18,4 +18,15 @@ std::string TitleControlText(unsigned code);
 std::string TitleTooLongText(long long length, long long longest);
 std::string TitleGlyphText(const std::string& character, const std::string& font);
 
+// The directed exercises' words: the worksheet's instruction, and the
+// question bank's questions, their kinds (category names), the answer that
+// no vertex is meant, and the parts of its feedback.
+extern const char* const kArcInstruction;
+extern const char* const kArcVerdictQuestion;
+extern const char* const kUnbalancedQuestion;
+extern const char* const kUnbalancedCountQuestion;
+extern const char* const kUnbalancedKind;
+extern const char* const kArcRepeatQuestion;
+extern const char* const kArcAltLead;  // before the picture in words: "Ориентированный граф. "
+
 }  // namespace grafokhod

@@ -2,7 +2,7 @@
 
 namespace grafokhod {
 
-std::string GraphPictureText(int n, const std::vector<Edge>& edges, std::size_t most)
+std::string GraphPictureText(int n, const std::vector<Edge>& edges, std::size_t most, Direction direction)
 {
     if (n == 0)
         return "Рисунок пуст: в графе нет вершин.";
@@ -11,7 +11,8 @@ std::string GraphPictureText(int n, const std::vector<Edge>& edges, std::size_t 
         return vertices + " Рёбер нет.";
     std::string list;
     for (std::size_t i = 0; i < edges.size() && i < most; ++i)
-        list += (i > 0 ? ", " : "") + EdgeName(edges[i].first, edges[i].second);
+        list += (i > 0 ? ", " : "") + (direction == Direction::Directed ? ArcName(edges[i].first, edges[i].second)
+                                                                        : EdgeName(edges[i].first, edges[i].second));
     if (edges.size() > most)
         list += " … и ещё " + std::to_string(edges.size() - most);
     return vertices + " Рёбра, всего " + std::to_string(edges.size()) + ": " + list + ".";

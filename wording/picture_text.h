@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graph/edge.h"
+#include "graph/graph.h"
 
 namespace grafokhod {
 
@@ -14,7 +15,8 @@ namespace grafokhod {
 // on 1..n with the given edges, in the order given, each by its ends (the
 // smaller first), the first `most` of them; "Вершина: 1." for one vertex,
 // "Рёбер нет." after the vertices for none, "Рисунок пуст: в графе нет
-// вершин." for n = 0.
-std::string GraphPictureText(int n, const std::vector<Edge>& edges, std::size_t most);
+// вершин." for n = 0. Directed: each arc from its tail to its head, "1 → 2".
+std::string GraphPictureText(int n, const std::vector<Edge>& edges, std::size_t most,
+                             Direction direction = Direction::Undirected);
 
 }  // namespace grafokhod
