@@ -149,18 +149,22 @@ INSTANTIATE_TEST_SUITE_P(Titles, QuizTitle,
                                            TitleRow{"SlashAtTheEnds", QStringLiteral("/9/")}),
                          [](const auto& info) { return info.param.name; });
 
-// A digraph with `unbalanced` vertices whose arcs in and out differ (arcs
-// 1 → 2, 3 → 4, ...) and a directed triangle after them, as one exercise.
-std::vector<WorksheetVariant> oneDigraph(int unbalanced)
+// A digraph of arcs 1 → 2, 3 → 4, ... up to `pairs` and a triangle after
+// them, as one exercise: a directed triangle for none, else one whose first
+// vertex has two arcs out and its last two in (unbalanced with an even
+// degree, so that no count of degrees alone can tell them).
+std::vector<WorksheetVariant> oneDigraph(int pairs)
 {
     WorksheetExercise e;
-    e.n = unbalanced + 3;
+    const int t = pairs;
+    e.n = t + 3;
     e.direction = Direction::Directed;
-    for (int v = 1; v < unbalanced; v += 2)
+    for (int v = 1; v < t; v += 2)
         e.edges.emplace_back(v, v + 1);
-    e.edges.insert(
-        e.edges.end(),
-        {{unbalanced + 2, unbalanced + 1}, {unbalanced + 3, unbalanced + 2}, {unbalanced + 1, unbalanced + 3}});
+    if (t == 0)
+        e.edges.insert(e.edges.end(), {{t + 2, t + 1}, {t + 3, t + 2}, {t + 1, t + 3}});
+    else
+        e.edges.insert(e.edges.end(), {{t + 1, t + 2}, {t + 2, t + 3}, {t + 1, t + 3}});
     e.layout = LayOutArcs(e.n, e.edges);
     e.analysis = AnalyzeArcs(e.n, e.edges);
     return {{1, {e}}};
@@ -181,6 +185,7 @@ TEST_P(ArcQuizGrading, AsksForTheUnbalancedVertices)
     std::vector<int> balance(static_cast<std::size_t>(e.n) + 1, 0);
     for (const auto& [a, b] : e.edges)
         ++balance[static_cast<std::size_t>(a)], --balance[static_cast<std::size_t>(b)];
+    const auto unbalanced = std::count_if(balance.begin(), balance.end(), [](int d) { return d != 0; });
     QString error;
     const std::vector<QuizQuestion> questions =
         readQuiz(QByteArray::fromStdString(MoodleQuiz("Тема", variants, false)), error);
@@ -200,10 +205,10 @@ TEST_P(ArcQuizGrading, AsksForTheUnbalancedVertices)
             continue;
         }
         ASSERT_TRUE(q.name.endsWith(QStringLiteral("входит и выходит разное число рёбер"))) << q.name.toStdString();
-        if (row.odd > 20) {
+        if (unbalanced > 20) {
             EXPECT_TRUE(
                 q.text.startsWith(QStringLiteral("<p>Во скольких вершинах входит и выходит разное число рёбер?")));
-            EXPECT_EQ(q.answers, (QList<QPair<double, QString>>{{100, QString::number(row.odd)}}));
+            EXPECT_EQ(q.answers, (QList<QPair<double, QString>>{{100, QString::number(unbalanced)}}));
             continue;
         }
         EXPECT_TRUE(q.text.startsWith(QStringLiteral("<p>В каких вершинах входит и выходит разное число рёбер?</p>")));
@@ -217,7 +222,7 @@ TEST_P(ArcQuizGrading, AsksForTheUnbalancedVertices)
             right += std::max(0.0, grade), all += grade;
         }
         EXPECT_EQ(q.answers.back().second, QStringLiteral("Таких вершин нет"));
-        EXPECT_EQ(q.answers.back().first > 0, row.odd == 0);
+        EXPECT_EQ(q.answers.back().first > 0, unbalanced == 0);
         all += q.answers.back().first;
         right += std::max(0.0, q.answers.back().first);
         EXPECT_NEAR(right, 100, 1e-4);
@@ -248,9 +253,9 @@ TEST_P(ArcQuizGrading, AsksForTheUnbalancedVertices)
 }
 
 INSTANTIATE_TEST_SUITE_P(UnbalancedVertices, ArcQuizGrading,
-                         ::testing::Values(GradingRow{"None", 0}, GradingRow{"Two", 2}, GradingRow{"Six", 6},
-                                           GradingRow{"Twelve", 12}, GradingRow{"Twenty", 20},
-                                           GradingRow{"TwentyTwo", 22}),
+                         ::testing::Values(GradingRow{"None", 0}, GradingRow{"Four", 2}, GradingRow{"Eight", 6},
+                                           GradingRow{"Fourteen", 12}, GradingRow{"Twenty", 18},
+                                           GradingRow{"TwentyTwo", 20}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
