@@ -7,6 +7,30 @@
 
 namespace grafokhod {
 
+namespace {
+
+// The path data of the lines, and for arcs then a filled path of their
+// heads, each point written by `point`.
+template <typename Point>
+std::string linePaths(const GraphLayout& layout, const std::vector<Edge>& edges, Direction direction, Point point)
+{
+    std::string lines, heads;
+    for (const auto& [a, b] : edges) {
+        const LayoutPoint from = layout.at[static_cast<std::size_t>(a - 1)],
+                          to = layout.at[static_cast<std::size_t>(b - 1)];
+        if (direction == Direction::Undirected) {
+            lines += "M" + point(from) + "L" + point(to);
+            continue;
+        }
+        const ArrowShape arrow = ArcArrow(from, to);
+        lines += "M" + point(from) + "L" + point(arrow.lineEnd);
+        heads += "M" + point(arrow.tip) + "L" + point(arrow.left) + "L" + point(arrow.right) + "Z";
+    }
+    return heads.empty() ? lines : lines + "\"/><path fill=\"#000\" d=\"" + heads;
+}
+
+}  // namespace
+
 SvgPicture DrawSvgPicture(const GraphLayout& layout, const std::vector<Edge>& edges, Direction direction)
 {
     const double unit = std::clamp(layout.width > 0 ? (kSvgWidest - 2.0 * kSvgPixelsPerRadius) / layout.width : 1.0,
@@ -31,19 +55,7 @@ SvgPicture DrawSvgPicture(const GraphLayout& layout, const std::vector<Edge>& ed
         return std::to_string(std::lround(margin + p.x * unit)) + " " +
                std::to_string(std::lround(margin + p.y * unit));
     };
-    std::string heads;
-    for (const auto& [a, b] : edges) {
-        if (direction == Direction::Undirected) {
-            svg += "M" + x(a) + " " + y(a) + "L" + x(b) + " " + y(b);
-            continue;
-        }
-        const ArrowShape arrow =
-            ArcArrow(layout.at[static_cast<std::size_t>(a - 1)], layout.at[static_cast<std::size_t>(b - 1)]);
-        svg += "M" + x(a) + " " + y(a) + "L" + point(arrow.lineEnd);
-        heads += "M" + point(arrow.tip) + "L" + point(arrow.left) + "L" + point(arrow.right) + "Z";
-    }
-    if (!heads.empty())
-        svg += "\"/><path fill=\"#000\" d=\"" + heads;
+    svg += linePaths(layout, edges, direction, point);
     svg += "\"/><g fill=\"#fff\" stroke=\"#000\" stroke-width=\"" +
            std::to_string(std::max(1L, std::lround(unit * 0.09))) + "\">";
     const std::string r = std::to_string(std::lround(unit));

@@ -74,29 +74,33 @@ struct ShapeCountRow {
     Shape shape;
     int n;
     int graphs;  // up to isomorphism, over every edge count
+    Direction direction = Direction::Undirected;
 };
 
 class ShapeCount : public ::testing::TestWithParam<ShapeCountRow> { };
 
 // The listing finds every graph of a kind (the counts of connected graphs
 // with every degree even are OEIS A003049: 4, 8, 37 for 5, 6, 7 vertices),
-// and the draws find nearly every one it lists, nothing else.
+// and the draws find nearly every one it lists, nothing else. Digraphs are
+// counted apart from the listing by nauty's own programs (geng -c -d2 N |
+// directg -o: every oriented graph whose lines join the vertices with two
+// or more at each, sorted by balance and strong connection with NetworkX).
 TEST_P(ShapeCount, ListingAndDrawsFindEveryGraph)
 {
     const ShapeCountRow& row = GetParam();
     std::set<std::string> listed, drawn;
     SeededRandom draw(1);
-    const auto [fewest, most] = ShapeEdgeRange(row.shape, row.n);
+    const auto [fewest, most] = ShapeEdgeRange(row.shape, row.n, row.direction);
     for (int m = std::max(3, fewest); m <= most; ++m) {
-        for (const auto& edges : EveryGraphOfShape(row.shape, row.n, m)) {
-            EXPECT_TRUE(IsOfShape(row.shape, row.n, edges));
-            listed.insert(CanonicalForm(row.n, edges));
+        for (const auto& edges : EveryGraphOfShape(row.shape, row.n, m, row.direction)) {
+            EXPECT_TRUE(IsOfShape(row.shape, row.n, edges, row.direction));
+            listed.insert(CanonicalForm(row.n, edges, row.direction));
         }
         for (int i = 0; i < 3000; ++i)  // the rarest graph of these comes about once in 1,000 draws
-            if (const auto edges = DrawShape(row.shape, row.n, m, draw)) {
+            if (const auto edges = DrawShape(row.shape, row.n, m, draw, row.direction)) {
                 EXPECT_EQ(static_cast<int>(edges->size()), m);
-                EXPECT_TRUE(IsOfShape(row.shape, row.n, *edges));
-                drawn.insert(CanonicalForm(row.n, *edges));
+                EXPECT_TRUE(IsOfShape(row.shape, row.n, *edges, row.direction));
+                drawn.insert(CanonicalForm(row.n, *edges, row.direction));
             }
     }
     EXPECT_EQ(static_cast<int>(listed.size()), row.graphs);
@@ -106,18 +110,24 @@ TEST_P(ShapeCount, ListingAndDrawsFindEveryGraph)
     EXPECT_GE(drawn.size() * 10, listed.size() * 9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ShapeCount,
-                         ::testing::Values(ShapeCountRow{"CycleOn5", Shape::Cycle, 5, 4},
-                                           ShapeCountRow{"CycleOn6", Shape::Cycle, 6, 8},
-                                           ShapeCountRow{"CycleOn7", Shape::Cycle, 7, 37},
-                                           // Two pieces of even degrees on 6 vertices: two triangles only.
-                                           ShapeCountRow{"PiecesOn6", Shape::Pieces, 6, 1},
-                                           // The connected graphs on 6 vertices with every degree 2 or
-                                           // more (nauty's geng -c -d2 6: 61), by their odd vertices:
-                                           // 8 with none, 26 with two, 21 with four and 6 with six.
-                                           ShapeCountRow{"PathOn6", Shape::Path, 6, 26},
-                                           ShapeCountRow{"OddVerticesOn6", Shape::OddVertices, 6, 27}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ShapeCount,
+    ::testing::Values(ShapeCountRow{"CycleOn5", Shape::Cycle, 5, 4}, ShapeCountRow{"CycleOn6", Shape::Cycle, 6, 8},
+                      ShapeCountRow{"CycleOn7", Shape::Cycle, 7, 37},
+                      // Two pieces of even degrees on 6 vertices: two triangles only.
+                      ShapeCountRow{"PiecesOn6", Shape::Pieces, 6, 1},
+                      // The connected graphs on 6 vertices with every degree 2 or
+                      // more (nauty's geng -c -d2 6: 61), by their odd vertices:
+                      // 8 with none, 26 with two, 21 with four and 6 with six.
+                      ShapeCountRow{"PathOn6", Shape::Path, 6, 26},
+                      ShapeCountRow{"OddVerticesOn6", Shape::OddVertices, 6, 27},
+                      ShapeCountRow{"ArcCycleOn5", Shape::Cycle, 5, 4, Direction::Directed},
+                      ShapeCountRow{"ArcCycleOn6", Shape::Cycle, 6, 16, Direction::Directed},
+                      ShapeCountRow{"ArcPathOn5", Shape::Path, 5, 15, Direction::Directed},
+                      ShapeCountRow{"ArcPathOn6", Shape::Path, 6, 200, Direction::Directed},
+                      ShapeCountRow{"ArcUnbalancedOn5", Shape::OddVertices, 5, 57, Direction::Directed},
+                      ShapeCountRow{"ArcPiecesOn6", Shape::Pieces, 6, 1, Direction::Directed}),
+    [](const auto& info) { return info.param.name; });
 
 // Where the options leave too few graphs, the shortfall says how many there
 // are: every cycle graph of 5 or 6 vertices within one edge count of each
@@ -190,45 +200,6 @@ INSTANTIATE_TEST_SUITE_P(Seeds, DirectedSet,
                                            DirectedSetRow{"Seed7Cycles", 7, 5, 8, Verdict::Cycle},
                                            DirectedSetRow{"Seed8Paths", 8, 5, 8, Verdict::Path},
                                            DirectedSetRow{"Seed9None", 9, 6, 9, Verdict::None}),
-                         [](const auto& info) { return info.param.name; });
-
-class ArcShapeCount : public ::testing::TestWithParam<ShapeCountRow> { };
-
-// The listing finds every digraph of a kind, counted apart from it by
-// nauty's own programs (geng -c -d2 N | directg -o: every oriented graph
-// whose lines join the vertices with two or more at each, sorted by their
-// balance and strong connection with NetworkX), and the draws find nearly
-// every one it lists, nothing else.
-TEST_P(ArcShapeCount, ListingAndDrawsFindEveryDigraph)
-{
-    const ShapeCountRow& row = GetParam();
-    std::set<std::string> listed, drawn;
-    SeededRandom draw(1);
-    const auto [fewest, most] = ShapeEdgeRange(row.shape, row.n, Direction::Directed);
-    for (int m = std::max(3, fewest); m <= most; ++m) {
-        for (const auto& arcs : EveryGraphOfShape(row.shape, row.n, m, Direction::Directed)) {
-            EXPECT_TRUE(IsOfShape(row.shape, row.n, arcs, Direction::Directed));
-            listed.insert(CanonicalForm(row.n, arcs, Direction::Directed));
-        }
-        for (int i = 0; i < 3000; ++i)
-            if (const auto arcs = DrawShape(row.shape, row.n, m, draw, Direction::Directed)) {
-                EXPECT_EQ(static_cast<int>(arcs->size()), m);
-                EXPECT_TRUE(IsOfShape(row.shape, row.n, *arcs, Direction::Directed));
-                drawn.insert(CanonicalForm(row.n, *arcs, Direction::Directed));
-            }
-    }
-    EXPECT_EQ(static_cast<int>(listed.size()), row.graphs);
-    EXPECT_TRUE(std::includes(listed.begin(), listed.end(), drawn.begin(), drawn.end()));
-    EXPECT_GE(drawn.size() * 10, listed.size() * 8);
-}
-
-INSTANTIATE_TEST_SUITE_P(Kinds, ArcShapeCount,
-                         ::testing::Values(ShapeCountRow{"CycleOn5", Shape::Cycle, 5, 4},
-                                           ShapeCountRow{"CycleOn6", Shape::Cycle, 6, 16},
-                                           ShapeCountRow{"PathOn5", Shape::Path, 5, 15},
-                                           ShapeCountRow{"PathOn6", Shape::Path, 6, 200},
-                                           ShapeCountRow{"UnbalancedOn5", Shape::OddVertices, 5, 57},
-                                           ShapeCountRow{"PiecesOn6", Shape::Pieces, 6, 1}),
                          [](const auto& info) { return info.param.name; });
 
 // A digraph's canonical form keeps its arrows: a directed triangle and a
