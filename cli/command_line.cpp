@@ -14,6 +14,7 @@
 #include "files/gph_file.h"
 #include "graph/de_bruijn.h"
 #include "graph/exercises.h"
+#include "wording/command_line_errors.h"
 #include "wording/material_text.h"
 
 namespace grafokhod {
@@ -169,23 +170,19 @@ std::optional<long long> decimal(const QString& text, long long lowest, long lon
     return value;
 }
 
-QString dashed(const OptionSpec& spec)
+std::string dashed(const OptionSpec& spec)
 {
-    return QStringLiteral("--") + spec.names.constLast();
+    return "--" + spec.names.constLast().toStdString();
 }
 
-// The value of a numeric option: within lowest..highest, or error set to
-// "<what> «<text>» — не число от <lowest> до <highest>".
+// The value of a numeric option: within lowest..highest, or error set.
 std::optional<long long> numberOption(const QCommandLineParser& parser, const OptionSpec& spec, const char* what,
                                       long long lowest, long long highest, QString& error)
 {
     const QString text = parser.value(spec.names.constLast());
     const auto value = decimal(text, lowest, highest);
     if (!value)
-        error = QStringLiteral("%1 «%2» — не число от %3 до %4")
-                    .arg(QString::fromUtf8(what), text)
-                    .arg(lowest)
-                    .arg(highest);
+        error = QString::fromStdString(NotNumberText(what, text.toStdString(), lowest, highest));
     return value;
 }
 
@@ -223,10 +220,8 @@ bool readVertexRange(const QString& text, CommandLine& line, QString& error)
         ends.size() <= 2 ? decimal(ends.constFirst(), kExerciseVerticesMin, kExerciseVerticesMax) : std::nullopt;
     const auto high = ends.size() == 2 ? decimal(ends.constLast(), kExerciseVerticesMin, kExerciseVerticesMax) : low;
     if (!low || !high || *low > *high) {
-        error = QStringLiteral("число вершин «%1» — не промежуток A-B при %2 ≤ A ≤ B ≤ %3")
-                    .arg(text)
-                    .arg(kExerciseVerticesMin)
-                    .arg(kExerciseVerticesMax);
+        error =
+            QString::fromStdString(NotVertexRangeText(text.toStdString(), kExerciseVerticesMin, kExerciseVerticesMax));
         return false;
     }
     line.minVertices = static_cast<int>(*low);
@@ -271,7 +266,7 @@ bool readGenerateOptions(const QCommandLineParser& parser, CommandLine& line, QS
         if (!QStringList{QStringLiteral("cycle"), QStringLiteral("path"), QStringLiteral("none"),
                          QStringLiteral("mixed")}
                  .contains(line.verdict)) {
-            error = QStringLiteral("вид «%1» — не cycle, path, none или mixed").arg(line.verdict);
+            error = QString::fromStdString(NotVerdictText(line.verdict.toStdString()));
             return false;
         }
     }
@@ -287,14 +282,11 @@ bool readDeBruijnOptions(const QCommandLineParser& parser, CommandLine& line, QS
     const QString lengthText = parser.positionalArguments().constFirst();
     const auto length = decimal(lengthText, 2, kFileMatrixSide);
     if (!length) {
-        error = QStringLiteral("длина слов «%1» — не число от 2 до %2").arg(lengthText).arg(kFileMatrixSide);
+        error = QString::fromStdString(NotWordLengthText(lengthText.toStdString(), kFileMatrixSide));
         return false;
     }
     if (DeBruijnVertices(static_cast<int>(*symbols), static_cast<int>(*length), kFileMatrixSide) < 0) {
-        error = QStringLiteral("при K = %1 и N = %2 в графе де Брёйна K^(N−1) вершин, а их может быть не больше %3")
-                    .arg(*symbols)
-                    .arg(*length)
-                    .arg(kFileMatrixSide);
+        error = QString::fromStdString(DeBruijnTooLargeText(*symbols, *length, kFileMatrixSide));
         return false;
     }
     line.symbols = static_cast<int>(*symbols);
@@ -316,7 +308,7 @@ bool readModeOptions(const QCommandLineParser& parser, CommandLine& line, QStrin
     line.undirected = parser.isSet(QStringLiteral("undirected"));
     line.directed = parser.isSet(QStringLiteral("directed"));
     if (line.undirected && line.directed) {
-        error = QStringLiteral("--directed и --undirected не совместимы");
+        error = QString::fromStdString(NotTogetherText("--directed", "--undirected"));
         return false;
     }
     line.subdivide = parser.isSet(QStringLiteral("subdivide"));
@@ -330,11 +322,11 @@ QString parseError(const QCommandLineParser& parser)
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
-        return QStringLiteral("неизвестный параметр «%1»").arg(unknown.constFirst());
+        return QString::fromStdString(UnknownOptionText(unknown.constFirst().toStdString()));
     // The parser's own text ("Missing value after '--cycle'.") names the option.
     const QRegularExpressionMatch quoted = QRegularExpression(QStringLiteral("'([^']*)'")).match(parser.errorText());
-    return QStringLiteral("у параметра «%1» нет значения")
-        .arg(quoted.hasMatch() ? quoted.captured(1) : parser.errorText());
+    return QString::fromStdString(
+        MissingValueText((quoted.hasMatch() ? quoted.captured(1) : parser.errorText()).toStdString()));
 }
 
 // A parser that knows the program's options and Qt's own.
@@ -359,7 +351,7 @@ bool refuseRepeatedOption(const QCommandLineParser& parser, QString& error)
         for (const QString& name : spec->names)
             times += given.count(name);
         if (times > 1) {
-            error = QStringLiteral("%1 дан дважды").arg(dashed(*spec));
+            error = QString::fromStdString(GivenTwiceText(dashed(*spec)));
             return false;
         }
     }
@@ -374,7 +366,7 @@ const ModeSpec* chosenMode(const QCommandLineParser& parser, QString& error)
         if (!parser.isSet(spec.option->names.constLast()))
             continue;
         if (chosen) {
-            error = QStringLiteral("%1 и %2 не совместимы").arg(dashed(*chosen->option), dashed(*spec.option));
+            error = QString::fromStdString(NotTogetherText(dashed(*chosen->option), dashed(*spec.option)));
             return nullptr;
         }
         chosen = &spec;
@@ -390,7 +382,7 @@ bool checkModeArguments(const QCommandLineParser& parser, const ModeSpec* chosen
         const bool allowed =
             chosen && std::find(chosen->extras.begin(), chosen->extras.end(), extra) != chosen->extras.end();
         if (parser.isSet(extra->names.constLast()) && !allowed) {
-            error = QStringLiteral("%1 здесь не применяется").arg(dashed(*extra));
+            error = QString::fromStdString(NotHereText(dashed(*extra)));
             return false;
         }
     }
@@ -398,11 +390,11 @@ bool checkModeArguments(const QCommandLineParser& parser, const ModeSpec* chosen
     const int least = chosen ? chosen->minPositional : 0;
     const int most = chosen ? chosen->maxPositional : 1;
     if (most >= 0 && positional.size() > most) {
-        error = QStringLiteral("лишний аргумент «%1»").arg(positional.at(most));
+        error = QString::fromStdString(ExtraArgumentText(positional.at(most).toStdString()));
         return false;
     }
     if (positional.size() < least) {
-        error = QStringLiteral("%1 требует %2").arg(dashed(*chosen->option), QString::fromUtf8(chosen->positionalName));
+        error = QString::fromStdString(RequiresText(dashed(*chosen->option), chosen->positionalName));
         return false;
     }
     return true;
@@ -441,8 +433,7 @@ bool readModeArguments(const QCommandLineParser& parser, const ModeSpec& chosen,
         return false;
     }
     if (valueIsFile && namesAnOption(line.file)) {
-        error = QStringLiteral("после %1 должно стоять имя файла, а стоит параметр «%2»")
-                    .arg(dashed(*chosen.option), line.file);
+        error = QString::fromStdString(OptionForFileText(dashed(*chosen.option), line.file.toStdString()));
         return false;
     }
     return true;

@@ -9,6 +9,7 @@
 #include "files/gph_file.h"
 #include "graph/de_bruijn.h"
 #include "graph/graph.h"
+#include "wording/format_errors.h"
 
 namespace grafokhod {
 
@@ -17,9 +18,7 @@ int RunDeBruijn(const CommandLine& line, std::ostream& out, std::ostream& err)
     const DeBruijnGraph graph = MakeDeBruijnGraph(line.symbols, line.length, kFileMatrixSide);
     if (!line.output.isEmpty()) {
         if (FormatOfPath(LocalPath(line.output)) != FileFormat::Dot)
-            return SayFailure(err, line.output,
-                              "граф де Брёйна записывается в формате DOT: ожидалось расширение " +
-                                  SuffixList({FileFormat::Dot}));
+            return SayFailure(err, line.output, DeBruijnFormatText(SuffixList({FileFormat::Dot})));
         try {
             WriteFileSafely(LocalPath(line.output),
                             WriteDot(graph.vertices, graph.arcs, Direction::Directed, &graph.words));

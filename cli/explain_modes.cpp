@@ -21,6 +21,7 @@
 #include "parallel/ordered_work.h"
 #include "reading/graph_input.h"
 #include "wording/analysis_text.h"
+#include "wording/explain_report.h"
 #include "wording/fleury_text.h"
 #include "wording/phrases.h"
 #include "wording/reading_notes.h"
@@ -38,75 +39,20 @@ VertexNames namesOf(const InputGraph& input)
     return VertexNames(input.renamed ? &input.names : nullptr);
 }
 
-std::string orNone(const std::string& text)
-{
-    return text.empty() ? std::string("нет") : text;
-}
-
-// The lines on covering every edge: the edges to walk again, or that the pieces must be joined first;
-// along the arrows, also why no walk takes every arc where none does.
-std::string coveringLines(const InputGraph& input, const Analysis& a, const VertexNames& names)
-{
-    std::string lines;
-    if (a.components.size() > 1)
-        lines += "  Обойти все рёбра одним маршрутом нельзя, пока части не соединены.\n";
-    const Direction direction = input.Directions();
-    if (a.directed && a.directed->closedBlock)
-        lines += "  " + ClosedWalkBlockSentence(*a.directed->closedBlock, names) + "\n";
-    if (a.eulerize && !a.eulerize->repeat.empty())
-        lines += "  " + CoveringSentence(*a.eulerize, true, names, {}, direction) + "\n";
-    if (a.directed && a.directed->openBlock)
-        lines += "  " + OpenWalkBlockSentence(*a.directed->openBlock, input.edges, names) + "\n";
-    if (a.semiEulerize && !a.semiEulerize->repeat.empty())
-        lines += "  " + CoveringSentence(*a.semiEulerize, false, names, {}, direction) + "\n";
-    return lines;
-}
-
-// "1:4 2:2": a number for each vertex by its name.
-std::string perVertex(const std::vector<int>& values, const VertexNames& names)
-{
-    std::string text;
-    for (std::size_t v = 0; v < values.size(); ++v)
-        text += (v ? " " : "") + names(static_cast<int>(v) + 1) + ":" + IntToStr(values[v]);
-    return text;
-}
-
-// The lines on degrees: each vertex's degree and the odd ones; in a directed
-// graph, the arcs into and out of each vertex and where they differ.
-std::string degreeLines(const Analysis& a, const VertexNames& names)
-{
-    if (!a.directed)
-        return "  Степени: " + orNone(perVertex(a.degrees, names)) + "\n" +
-               "  Нечётные вершины: " + orNone(names.Joined(a.odd, ", ")) + "\n";
-    std::string inAndOut, unbalanced;
-    for (std::size_t v = 0; v < a.degrees.size(); ++v)
-        inAndOut += (v ? " " : "") + names(static_cast<int>(v) + 1) + ":" + IntToStr(a.directed->inDegrees[v]) + "/" +
-                    IntToStr(a.directed->outDegrees[v]);
-    for (const auto& [v, balance] : a.directed->unbalanced)
-        unbalanced += (unbalanced.empty() ? "" : ", ") + names(v) + " (" + (balance > 0 ? "+" : "−") +
-                      IntToStr(std::abs(balance)) + ")";
-    return "  Входит/выходит: " + orNone(inAndOut) + "\n" +
-           "  Выходит больше или меньше, чем входит: " + orNone(unbalanced) + "\n";
-}
-
 std::string explainText(const QString& file, const InputGraph& input, const Analysis& a)
 {
-    const VertexNames names = namesOf(input);
-    std::string components;
-    for (const auto& component : a.components)
-        components += (components.empty() ? "{" : ", {") + names.Joined(component, ", ") + "}";
-    std::string text = file.toStdString() + ": " + (input.directed ? "ориентированный граф, " : "") + "вершин " +
-                       IntToStr(input.vertexCount) + ", рёбер " + IntToStr(static_cast<int>(input.edges.size())) +
-                       "\n" + degreeLines(a, names) +
-                       "  Изолированные вершины: " + orNone(names.Joined(a.isolated, ", ")) + "\n" +
-                       "  Части с рёбрами: " + orNone(components) + "\n" + "  Ответ: " + VerdictPhrase(a, names) +
-                       "\n" + "  Почему: " + ReasonText(a, names) + "\n" +
-                       (a.example.empty() ? std::string() : "  Пример: " + names.Joined(a.example) + "\n") +
-                       coveringLines(input, a, names);
-    if (input.search)
-        text += "  «Найти эйлеров цикл»: " + orNone(JoinedNumbers(input.search->sequence)) +
-                (input.search->Warns() ? " (с предупреждением)" : "") + "\n";
-    return text;
+    ExplainFacts facts;
+    facts.file = file.toStdString();
+    facts.vertexCount = input.vertexCount;
+    facts.edges = &input.edges;
+    facts.direction = input.Directions();
+    facts.analysis = &a;
+    facts.names = namesOf(input);
+    if (input.search) {
+        facts.searchSequence = &input.search->sequence;
+        facts.searchWarns = input.search->Warns();
+    }
+    return ExplainReport(facts);
 }
 
 // The graph of file, or nothing after its error (naming it) went to err.
@@ -329,14 +275,11 @@ std::string stoppedLine(const InputGraph& input, const FleuryRun& run)
     std::vector<bool> walked(input.edges.size() + 1, false);
     for (const FleuryStep& step : run.steps)
         walked[static_cast<std::size_t>(step.edge)] = true;
-    std::string left;
+    std::vector<std::string> left;
     for (std::size_t e = 1; e < walked.size(); ++e)
         if (!walked[e])
-            left += (left.empty() ? "" : ", ") + edgeByEnds(input, static_cast<int>(e));
-    const long long count = static_cast<long long>(input.edges.size() - run.steps.size());
-    return "Алгоритм Флёри остановился в вершине " + vertexName(input, run.walk.back()) +
-           ": из неё не выходит ни одного непройденного ребра, а осталось " +
-           CountOf(count, "ребро", "ребра", "рёбер") + ": " + left + ".";
+            left.push_back(edgeByEnds(input, static_cast<int>(e)));
+    return FleuryStoppedText(vertexName(input, run.walk.back()), left);
 }
 
 }  // namespace

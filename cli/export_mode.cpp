@@ -13,6 +13,7 @@
 #include "layout/graph_layout.h"
 #include "materials/tikz_picture.h"
 #include "reading/graph_input.h"
+#include "wording/format_errors.h"
 #include "render/picture.h"
 
 namespace grafokhod {
@@ -29,8 +30,7 @@ GraphWorkspace pictureWorkspace(const QString& file, const InputGraph& input, in
     try {
         return WorkspaceFromFile(StoreGraph(input.vertexCount, input.edges, &input.names), rotation);
     } catch (const RepeatedEdgeError& e) {
-        throw FormatError(std::string(e.what()) + "; рисунок показывает граф так, как его сохранил бы --import, а " +
-                          "--import --subdivide сделает из этого файла граф, который можно нарисовать");
+        throw FormatError(RepeatedInPictureText(e.what()));
     }
 }
 
@@ -85,7 +85,7 @@ int RunExport(const CommandLine& line, std::ostream& err)
 {
     const std::optional<FileFormat> format = FormatOfPath(LocalPath(line.output));
     if (!IsOneOf(format, kExportFormats))
-        return SayFailure(err, line.output, "неизвестный формат: ожидалось расширение " + SuffixList(kExportFormats));
+        return SayFailure(err, line.output, UnknownFormatText(SuffixList(kExportFormats)));
     if (RefusedAsInput(err, line.file, line.output))
         return 2;
     std::string bytes;

@@ -12,6 +12,7 @@
 #include "files/gph_file.h"
 #include "files/staging_folder.h"
 #include "model/errors.h"
+#include "wording/format_errors.h"
 
 namespace grafokhod {
 
@@ -108,12 +109,11 @@ std::optional<std::string> OnlyGraphFilesText(const QString& path, const char* o
     const bool outside = IsOneOf(format, kImportFormats);
     if (!outside && (format == FileFormat::Gph || !e || !notAGraphFile(*e)))
         return std::nullopt;
-    const std::string lead = std::string(option) + " читает только файлы графа (.gph)";
     if (!outside)
-        return lead + ", а это не файл графа; --import делает файл графа из файла " + SuffixList(kImportFormats);
+        return grafokhod::OnlyGraphFilesText(option, SuffixList(kImportFormats));
     const std::string given = path.toStdString();
-    return lead + "; файл графа из этого файла сделает команда grafokhod --import " + shellWord(given) + " " +
-           shellWord(given.substr(0, given.find_last_of('.')) + ".gph");
+    return OnlyGraphFilesCommandText(option, "grafokhod --import " + shellWord(given) + " " +
+                                                 shellWord(given.substr(0, given.find_last_of('.')) + ".gph"));
 }
 
 }  // namespace grafokhod

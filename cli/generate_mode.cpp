@@ -34,19 +34,16 @@ std::optional<Verdict> wantedVerdict(const QString& verdict)
 void sayRepeats(std::ostream& err, const std::vector<VariantShortfall>& shortfalls, int variants)
 {
     for (const VariantShortfall& gap : shortfalls)
-        err << "grafokhod: задание " << gap.exercise << ": разных графов при этих параметрах только " << gap.distinct
-            << (variants > 1 ? ", а вариантов " + std::to_string(variants) : std::string())
-            << ", поэтому графы повторяются" << std::endl;
+        err << "grafokhod: " << RepeatsText(gap.exercise, gap.distinct, variants) << std::endl;
 }
 
 }  // namespace
 
 int RunGenerate(const CommandLine& line, unsigned seed, std::ostream& err, bool drawnSeed)
 {
-    const std::string seedNote = drawnSeed ? " (--seed " + std::to_string(seed) + ")" : std::string();
+    const std::string seedNote = drawnSeed ? DrawnSeedNote(seed) : std::string();
     if (!PrintFaceInstalled()) {
-        err << "grafokhod: не найден шрифт " << kFontFamilies[0]
-            << " (пакет fonts-liberation2): без него рисунки и листы не сделать" << seedNote << std::endl;
+        err << "grafokhod: " << PrintFaceMissingText(kFontFamilies[0], "fonts-liberation2") << seedNote << std::endl;
         return 2;
     }
     // A title the sheet cannot show whole is refused before anything is made.
@@ -70,8 +67,8 @@ int RunGenerate(const CommandLine& line, unsigned seed, std::ostream& err, bool 
         plan.variants = drawn.variants;
     } catch (const std::invalid_argument&) {
         const int fewest = FewestVertices(wanted);
-        err << "grafokhod: для вида «" << line.verdict.toStdString() << "» нужно не меньше " << fewest
-            << " вершин: --vertices " << fewest << "-" << std::max(line.maxVertices, fewest) << seedNote << std::endl;
+        err << "grafokhod: " << FewVerticesText(line.verdict.toStdString(), fewest, std::max(line.maxVertices, fewest))
+            << seedNote << std::endl;
         return 2;
     }
     for (const LeftoverFolder& leftover : StagingFolder::ClearLeftovers(LocalPath(line.output)))

@@ -11,6 +11,7 @@
 #include "reading/graph_input.h"
 #include "reading/outside_graph.h"
 #include "wording/phrases.h"
+#include "wording/format_errors.h"
 #include "wording/reading_notes.h"
 
 namespace grafokhod {
@@ -24,14 +25,13 @@ struct ImportedGraph {
     std::vector<std::string> names;
 };
 
-// "5 (на ребре A–B)", "6 и 7 (на петле у C)": the vertices --subdivide added.
-std::string addedList(const SubdividedGraph& split, const std::vector<std::string>& names)
+// The vertices --subdivide added, each with the edge it stands on by the names shown.
+std::vector<AddedVertex> addedVertices(const SubdividedGraph& split, const std::vector<std::string>& names)
 {
-    std::string added;
+    std::vector<AddedVertex> added;
+    added.reserve(split.added.size());
     for (const SubdividedGraph::Added& x : split.added)
-        added += (added.empty() ? "" : ", ") + IntToStr(x.vertex) +
-                 (x.second ? " и " + IntToStr(x.second) + " (на петле у " + VertexLabel(&names, x.from) + ")"
-                           : " (на ребре " + EdgeName(VertexLabel(&names, x.from), VertexLabel(&names, x.to)) + ")");
+        added.push_back({x.vertex, x.second, VertexLabel(&names, x.from), VertexLabel(&names, x.to)});
     return added;
 }
 
@@ -44,20 +44,17 @@ ImportedGraph importedGraph(const OutsideGraph& outside, bool subdivide, std::ve
         try {
             return {StoreGraph(graph.n, graph.edges, &graph.names), graph.names};
         } catch (const RepeatedEdgeError& e) {
-            throw FormatError(std::string(e.what()) +
-                              (e.loop() ? " (--subdivide проводит каждую лишнюю петлю через две новые вершины)"
-                                        : " (--subdivide проводит каждое лишнее ребро через новую вершину)"));
+            throw FormatError(RepeatedWithSubdivideText(e.what(), e.loop()));
         }
     }
     const SubdividedGraph split = SubdivideRepeats(graph.n, graph.edges);
     if (split.n > kFileMatrixSide && graph.n <= kFileMatrixSide)
-        throw FormatError("после --subdivide в графе " + VerticesText(split.n) + ", а файл графа вмещает не больше " +
-                          IntToStr(kFileMatrixSide));
+        throw FormatError(SubdividedTooLargeText(split.n, kFileMatrixSide));
     ImportedGraph imported{{}, graph.names};
     imported.names.resize(static_cast<std::size_t>(std::max(split.n, 0)) + 1);
     imported.file = StoreGraph(split.n, split.edges, &imported.names);
     if (!split.added.empty())
-        notes.push_back("повторные рёбра проведены через новые вершины: " + addedList(split, imported.names));
+        notes.push_back(SubdividedNote(addedVertices(split, imported.names)));
     return imported;
 }
 
@@ -88,7 +85,7 @@ int RunImport(const CommandLine& line, std::ostream& err)
 {
     const std::optional<FileFormat> format = FormatOfPath(LocalPath(line.file));
     if (!IsOneOf(format, kImportFormats))
-        return SayFailure(err, line.file, "неизвестный формат: ожидалось расширение " + SuffixList(kImportFormats));
+        return SayFailure(err, line.file, UnknownFormatText(SuffixList(kImportFormats)));
     if (FormatOfPath(LocalPath(line.output)) != FileFormat::Gph)
         return SayFailure(err, line.output, "файл графа должен иметь расширение .gph");
     if (RefusedAsInput(err, line.file, line.output))

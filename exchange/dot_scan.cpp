@@ -8,9 +8,8 @@
 
 #include "exchange/exchange.h"
 #include "exchange/file_text.h"
-#include "model/convert.h"
 #include "model/errors.h"
-#include "wording/phrases.h"
+#include "wording/format_errors.h"
 
 namespace grafokhod {
 
@@ -55,8 +54,7 @@ private:
     void limit(std::size_t begin, std::size_t end) const
     {
         if (end - begin > kDotTokenLimit)
-            throw FormatError("строка " + IntToStr(LineAt(text_, begin)) + ": слово или комментарий длиннее " +
-                              CountOf(static_cast<long long>(kDotTokenLimit), "знака", "знаков", "знаков"));
+            throw FormatError(AtLine(LineAt(text_, begin), TooLongTokenText(kDotTokenLimit)));
     }
 
     // Skips blanks, comments and "#" lines; false at the end of the text.
@@ -341,11 +339,9 @@ private:
         total_ += std::min(edges, kCountCap);
         if (total_ <= kMostEdges)
             return;
-        const std::string most = CountOf(static_cast<long long>(kMostEdges), "ребра", "рёбер", "рёбер");
         if (!expanded)
-            throw FormatError("в файле больше " + most);
-        throw FormatError("строка " + IntToStr(LineAt(text_, item.begin)) + ": в файле больше " + most +
-                          ": ребро к подграфу в фигурных скобках — это ребро к каждой его вершине");
+            throw FormatError(TooManyEdgesText(kMostEdges));
+        throw FormatError(AtLine(LineAt(text_, item.begin), SubgraphEdgesText(kMostEdges)));
     }
 
     // Far above the edge limit, far below overflowing a product of two.

@@ -9,17 +9,13 @@
 
 #include "exchange/file_text.h"
 #include "model/convert.h"
+#include "wording/format_errors.h"
 #include "wording/phrases.h"
 #include "wording/vertex_names.h"
 
 namespace grafokhod {
 
 namespace {
-
-std::string lineText(int line)
-{
-    return "строка " + IntToStr(line) + ": ";
-}
 
 // Splits text into lines without their line ends ("\n", "\r\n").
 std::vector<std::string_view> linesOf(std::string_view text)
@@ -71,7 +67,7 @@ std::size_t NamedGraph::Vertex(const std::string& name)
 void NamedGraph::AddEdge(const std::string& a, const std::string& b)
 {
     if (edges.size() >= kMostEdges)
-        throw FormatError("в файле больше " + CountOf(static_cast<long long>(kMostEdges), "ребра", "рёбер", "рёбер"));
+        throw FormatError(TooManyEdgesText(kMostEdges));
     const std::size_t first = Vertex(a);  // a is numbered before b
     edges.emplace_back(first, Vertex(b));
 }
@@ -106,8 +102,7 @@ NamedGraph ReadEdgeList(const std::string& bytes)
         else if (words.size() == 2)
             graph.AddEdge(words[0], words[1]);
         else if (words.size() > 2)
-            throw FormatError(lineText(lineNumber) + "ожидались две вершины ребра (или одна вершина), а их " +
-                              IntToStr(static_cast<int>(words.size())));
+            throw FormatError(AtLine(lineNumber, EdgeLineWordsText(words.size())));
         start = end + 1;
     }
     return graph;
@@ -129,13 +124,12 @@ std::vector<std::uint16_t> csvRow(std::string_view line, char separator, int lin
         const std::string cell(trimmed(line.substr(start, end - start)));
         const int count = cell == "0" ? 0 : CanonicalNumber(cell);
         if ((count == 0 && cell != "0") || count > kMostEdgesInCell)
-            throw FormatError(lineText(lineNumber) + "значение " + IntToStr(static_cast<int>(row.size()) + 1) + " «" +
-                              QuotedInput(cell) + "» — не число рёбер от 0 до " + IntToStr(kMostEdgesInCell));
+            throw FormatError(AtLine(lineNumber, CellNotCountText(row.size() + 1, cell, kMostEdgesInCell)));
         row.push_back(static_cast<std::uint16_t>(count));
         start = end + 1;
     }
     if (!line.empty() && line.back() == separator)
-        throw FormatError(lineText(lineNumber) + "лишний разделитель в конце строки");
+        throw FormatError(AtLine(lineNumber, "лишний разделитель в конце строки"));
     return row;
 }
 
@@ -167,8 +161,7 @@ std::vector<std::vector<std::uint16_t>> csvCells(const std::string& bytes)
     // A matrix larger than any graph file holds is refused before it is read:
     // its square could take gigabytes.
     if (const std::size_t rows = filledLines(text); rows > static_cast<std::size_t>(kFileMatrixSide))
-        throw FormatError("в матрице " + CountOf(static_cast<long long>(rows), "строка", "строки", "строк") +
-                          ", а вершин в графе может быть не больше " + IntToStr(kFileMatrixSide));
+        throw FormatError(MatrixTooLargeText(static_cast<long long>(rows), kFileMatrixSide));
     std::vector<std::string_view> lines = linesOf(text);
     while (!lines.empty() && trimmed(lines.back()).empty())
         lines.pop_back();
@@ -180,10 +173,7 @@ std::vector<std::vector<std::uint16_t>> csvCells(const std::string& bytes)
     for (std::size_t r = 0; r < n; ++r) {
         matrix[r] = csvRow(lines[r], separator, static_cast<int>(r) + 1);
         if (matrix[r].size() != n)
-            throw FormatError(lineText(static_cast<int>(r) + 1) +
-                              CountOf(static_cast<long long>(matrix[r].size()), "значение", "значения", "значений") +
-                              ", а строк в матрице " + IntToStr(static_cast<int>(n)) +
-                              ": матрица должна быть квадратной");
+            throw FormatError(AtLine(static_cast<long long>(r) + 1, MatrixNotSquareText(matrix[r].size(), n)));
     }
     return matrix;
 }
@@ -207,11 +197,8 @@ NamedGraph ReadCsvMatrix(const std::string& bytes)
     for (std::size_t r = 0; r < n; ++r)
         for (std::size_t c = r; c < n; ++c) {
             if (matrix[r][c] != matrix[c][r])
-                throw FormatError(lineText(static_cast<int>(c) + 1) + "значение " + IntToStr(static_cast<int>(r) + 1) +
-                                  " не равно значению " + IntToStr(static_cast<int>(c) + 1) + " строки " +
-                                  IntToStr(static_cast<int>(r) + 1) +
-                                  ": матрица несимметрична (--directed прочитает её как матрицу ориентированного "
-                                  "графа)");
+                throw FormatError(AtLine(static_cast<long long>(c) + 1,
+                                         MatrixNotSymmetricText(static_cast<int>(r) + 1, static_cast<int>(c) + 1)));
             // A count of k is k edges between the pair; on the diagonal, k loops.
             for (int k = 0; k < matrix[r][c]; ++k)
                 graph.AddEdge(IntToStr(static_cast<int>(r) + 1), IntToStr(static_cast<int>(c) + 1));
@@ -330,8 +317,7 @@ void CheckVertexCount(int n)
     if (n < 1)
         throw FormatError("в графе нет ни одной вершины");
     if (n > kFileMatrixSide)
-        throw FormatError("в графе " + VerticesText(n) + ", а файл графа вмещает не больше " +
-                          IntToStr(kFileMatrixSide));
+        throw FormatError(TooManyVerticesText(n, kFileMatrixSide));
 }
 
 GraphFile StoreGraph(int n, const std::vector<Edge>& edges, const std::vector<std::string>* names)
@@ -347,11 +333,8 @@ GraphFile StoreGraph(int n, const std::vector<Edge>& edges, const std::vector<st
         std::uint8_t& cell = file.Cell(high, low);
         if (cell == 1) {
             if (low == high)
-                throw RepeatedEdgeError("петля у вершины " + VertexLabel(names, low) +
-                                            " дана дважды, а файл графа хранит у вершины не больше одной петли",
-                                        true);
-            throw RepeatedEdgeError("ребро " + EdgeName(VertexLabel(names, low), VertexLabel(names, high)) +
-                                    " дано дважды, а файл графа хранит между двумя вершинами не больше одного ребра");
+                throw RepeatedEdgeError(RepeatedLoopText(VertexLabel(names, low)), true);
+            throw RepeatedEdgeError(RepeatedEdgeText(VertexLabel(names, low), VertexLabel(names, high)));
         }
         cell = 1;
     }

@@ -15,7 +15,7 @@
 #include "exchange/dot_scan.h"
 #include "exchange/exchange.h"
 #include "exchange/file_text.h"
-#include "wording/phrases.h"
+#include "wording/format_errors.h"
 
 // cgraph's lexer (flex) reset: exported by the library, not declared in its header.
 extern "C" int aaglex_destroy(void);
@@ -196,19 +196,17 @@ std::string dotError(const std::string& message)
         std::size_t end = at + 5;
         while (end < message.size() && message[end] >= '0' && message[end] <= '9')
             ++end;
-        if (end > at + 5) {
-            std::string text = "строка " + message.substr(at + 5, end - at - 5) + ": синтаксическая ошибка DOT";
+        if (end > at + 5 && end - at - 5 <= 18) {
             const auto near = message.find("near '", end);
             const auto close = near == std::string::npos ? near : message.find('\'', near + 6);
-            if (close != std::string::npos)
-                text += " рядом с «" + QuotedInput(message.substr(near + 6, close - near - 6)) + "»";
-            return text;
+            const std::string nearText = close == std::string::npos ? "" : message.substr(near + 6, close - near - 6);
+            return AtLine(std::stoll(message.substr(at + 5, end - at - 5)), DotSyntaxText(nearText));
         }
     }
     std::string trimmed = message;
     while (!trimmed.empty() && (trimmed.back() == '\n' || trimmed.back() == ' '))
         trimmed.pop_back();
-    return trimmed.empty() ? std::string("в файле нет графа DOT") : "ошибка DOT: " + QuotedInput(trimmed, 200);
+    return DotErrorText(trimmed);
 }
 
 }  // namespace

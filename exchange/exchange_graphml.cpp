@@ -10,7 +10,7 @@
 
 #include "exchange/exchange.h"
 #include "exchange/file_text.h"
-#include "model/convert.h"
+#include "wording/format_errors.h"
 
 namespace grafokhod {
 
@@ -29,7 +29,7 @@ struct GraphMlReader {
     void fail(const std::string& message)
     {
         if (error.empty())
-            error = "строка " + IntToStr(static_cast<int>(XML_GetCurrentLineNumber(parser))) + ": " + message;
+            error = AtLine(static_cast<long long>(XML_GetCurrentLineNumber(parser)), message);
         XML_StopParser(parser, XML_FALSE);
     }
 };
@@ -139,8 +139,8 @@ NamedGraph ReadGraphMl(const std::string& text)
         throw std::bad_alloc();
     }
     if (status == XML_STATUS_ERROR && reader.error.empty())
-        reader.error = "строка " + IntToStr(static_cast<int>(XML_GetCurrentLineNumber(reader.parser))) +
-                       ": ошибка XML: " + XML_ErrorString(XML_GetErrorCode(reader.parser));
+        reader.error = AtLine(static_cast<long long>(XML_GetCurrentLineNumber(reader.parser)),
+                              XmlErrorText(XML_ErrorString(XML_GetErrorCode(reader.parser))));
     XML_ParserFree(reader.parser);
     if (reader.caught)
         std::rethrow_exception(reader.caught);

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "model/convert.h"
 #include "model/errors.h"
+#include "wording/format_errors.h"
 
 namespace grafokhod {
 
@@ -13,9 +13,8 @@ namespace {
 
 FormatError nulCharacter(int line)
 {
-    return FormatError("строка " + IntToStr(line) +
-                       ": нулевой байт — файл не текстовый или в UTF-16 без метки порядка байтов; "
-                       "сохраните его как текст в UTF-8");
+    return FormatError(AtLine(line, "нулевой байт — файл не текстовый или в UTF-16 без метки порядка байтов; "
+                                    "сохраните его как текст в UTF-8"));
 }
 
 void appendUtf8(std::string& out, std::uint32_t c)
@@ -50,13 +49,13 @@ std::string decodeUtf16(std::string_view bytes, bool bigEndian)
     int line = 1;
     for (std::size_t i = 0; i < bytes.size(); i += 2) {
         if (i + 1 == bytes.size())
-            throw FormatError("строка " + IntToStr(line) + ": текст в UTF-16 обрывается на половине знака");
+            throw FormatError(AtLine(line, "текст в UTF-16 обрывается на половине знака"));
         std::uint32_t c = unit(i);
         if (c >= 0xD800 && c <= 0xDBFF && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
             i += 2;
         } else if (c >= 0xD800 && c <= 0xDFFF) {
-            throw FormatError("строка " + IntToStr(line) + ": в тексте UTF-16 непарный суррогат");
+            throw FormatError(AtLine(line, "в тексте UTF-16 непарный суррогат"));
         }
         if (c == 0)
             throw nulCharacter(line);

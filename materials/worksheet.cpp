@@ -368,10 +368,12 @@ constexpr double kCellPaddingMm = 1.5;
 
 // Each thumbnail of a graph fits its own cell with circles of radius up to
 // kThumbnailRadiusMm; the cell is made wide enough for kThumbnailLeastRadiusMm
-// (4.5 mm circles, numbers of 7 pt) where the column's most allows.
+// (4.5 mm circles, numbers of 7 pt) where the column's most allows. A graph
+// too wide for that stands across its row, below the row's texts.
 constexpr double kThumbnailRadiusMm = 2.5;
 constexpr double kThumbnailLeastRadiusMm = 2.25;
 constexpr double kThumbnailHeightMm = 120;
+constexpr double kAcrossHeightMm = 160;  // a picture across its row
 
 // A row's cells: the texts of the answer, the example and the edges walked
 // twice; the verdict apart, for it is bold.
@@ -418,20 +420,38 @@ KeyColumns keyColumns(double width, double first)
     return columns;
 }
 
-// The first column's width for the layouts: its share, or wider so that
-// every picture gets circles of the least radius, up to the most share.
-double pictureColumnWidth(const std::vector<GraphLayout>& layouts, double width)
+// The width a layout's thumbnail takes at circles of the least radius, its cell's padding included.
+double leastPictureWidth(const GraphLayout& layout)
 {
-    double wanted = width * kKeyShares[0];
-    for (const GraphLayout& layout : layouts)
-        wanted = std::max(wanted, layout.width * mm(kThumbnailLeastRadiusMm) + 2 * mm(kCellPaddingMm));
-    return std::min(wanted, width * kPictureColumnMostShare);
+    return layout.width * mm(kThumbnailLeastRadiusMm) + 2 * mm(kCellPaddingMm);
 }
 
-// The row's texts and picture from top, drawn or only measured; the row's
-// height with its padding.
-double drawKeyRow(QPainter& painter, const KeyColumns& columns, double top, int number, const KeyRow& row,
-                  const QSizeF& thumbnail, bool draw)
+// The first column's width for the layouts: its share, or wider so that
+// every picture that fits within the most share gets circles of the least
+// radius there.
+double pictureColumnWidth(const std::vector<GraphLayout>& layouts, double width)
+{
+    const double most = width * kPictureColumnMostShare;
+    double wanted = width * kKeyShares[0];
+    for (const GraphLayout& layout : layouts)
+        if (leastPictureWidth(layout) <= most)
+            wanted = std::max(wanted, leastPictureWidth(layout));
+    return wanted;
+}
+
+// Where a row stands from its top: its height with the padding, the corner
+// of its picture, and where the rules between its columns end (the row's
+// foot, or the foot of its texts when the picture is across the row).
+struct RowPlace {
+    double height = 0;
+    QPointF picture;
+    double rulesEnd = 0;
+};
+
+// The row's texts from top, drawn or only measured, and the place of its
+// picture: under the number, or across the row (below) under its texts.
+RowPlace drawKeyRow(QPainter& painter, const KeyColumns& columns, double top, int number, const KeyRow& row,
+                    const QSizeF& thumbnail, bool below, bool draw)
 {
     const auto text = [&](std::size_t column, double y, const QString& words, bool bold) {
         const QPointF at(columns.left[column], y);
@@ -441,9 +461,20 @@ double drawKeyRow(QPainter& painter, const KeyColumns& columns, double top, int 
     const double y = top + mm(kCellPaddingMm);
     const double numberHeight = text(0, y, QString::number(number), true) + mm(1);
     const double answer = text(1, y, row.verdict, true);
-    double tallest = std::max(numberHeight + thumbnail.height(), answer + text(1, y + answer, row.reason, false));
-    tallest = std::max({tallest, text(2, y, row.example, false), text(3, y, row.twice, false)});
-    return tallest + 2 * mm(kCellPaddingMm);
+    double texts = std::max(below ? numberHeight : numberHeight + thumbnail.height(),
+                            answer + text(1, y + answer, row.reason, false));
+    texts = std::max({texts, text(2, y, row.example, false), text(3, y, row.twice, false)});
+    RowPlace place;
+    if (!below) {
+        place.height = texts + 2 * mm(kCellPaddingMm);
+        place.picture = QPointF(columns.left[0], y + numberHeight);
+        place.rulesEnd = top + place.height;
+        return place;
+    }
+    place.rulesEnd = y + texts + mm(kCellPaddingMm);
+    place.picture = QPointF(columns.left[0], place.rulesEnd + mm(kCellPaddingMm));
+    place.height = place.picture.y() - top + thumbnail.height() + mm(kCellPaddingMm);
+    return place;
 }
 
 // The table's head row from top, drawn or only measured; its height.
@@ -462,15 +493,24 @@ double drawKeyHead(QPainter& painter, const KeyColumns& columns, double top, boo
 }
 
 // The grid of a table from top: a rule above every row and below the last,
-// the columns' rules between.
-void drawKeyGrid(QPainter& painter, const KeyColumns& columns, const std::vector<double>& rowTops)
+// the table's edges, and in each row the rules between its columns down to
+// rulesEnds[r] (a picture across its row has none beside it).
+void drawKeyGrid(QPainter& painter, const KeyColumns& columns, const std::vector<double>& rowTops,
+                 const std::vector<double>& rulesEnds)
 {
     painter.save();
     painter.setPen(QPen(Qt::black, mm(0.2)));
+    const double right = columns.rules[std::size(kKeyShares)];
     for (const double y : rowTops)
-        painter.drawLine(QPointF(0, y), QPointF(columns.rules[std::size(kKeyShares)], y));
-    for (const double x : columns.rules)
+        painter.drawLine(QPointF(0, y), QPointF(right, y));
+    for (const double x : {0.0, right})
         painter.drawLine(QPointF(x, rowTops.front()), QPointF(x, rowTops.back()));
+    for (std::size_t r = 0; r < rulesEnds.size(); ++r) {
+        if (rulesEnds[r] < rowTops[r + 1])
+            painter.drawLine(QPointF(0, rulesEnds[r]), QPointF(right, rulesEnds[r]));
+        for (std::size_t c = 1; c < std::size(kKeyShares); ++c)
+            painter.drawLine(QPointF(columns.rules[c], rowTops[r]), QPointF(columns.rules[c], rulesEnds[r]));
+    }
     painter.restore();
 }
 
@@ -482,6 +522,7 @@ struct KeyVariant {
     KeyColumns columns{};
     std::vector<KeyRow> rows;
     std::vector<GraphLayout> layouts;
+    std::vector<bool> below;  // the picture across its row, below the texts
     std::vector<double> units;
     std::vector<double> heights;
     double head = 0;
@@ -502,10 +543,14 @@ KeyVariant measureKeyVariant(QPainter& painter, double width, const WorksheetVar
     key.columns = keyColumns(width, pictureColumnWidth(key.layouts, width));
     for (std::size_t i = 0; i < variant.exercises.size(); ++i) {
         key.rows.push_back(keyRow(variant.exercises[i]));
-        key.units.push_back(
-            fittingUnit(key.layouts[i], key.columns.width[0], mm(kThumbnailHeightMm), mm(kThumbnailRadiusMm)));
-        key.heights.push_back(
-            drawKeyRow(painter, key.columns, 0, static_cast<int>(i) + 1, key.rows[i], thumbnailSize(key, i), false));
+        const bool below = leastPictureWidth(key.layouts[i]) > key.columns.width[0] + 2 * mm(kCellPaddingMm);
+        const double room = below ? width - 2 * mm(kCellPaddingMm) : key.columns.width[0];
+        key.below.push_back(below);
+        key.units.push_back(fittingUnit(key.layouts[i], room, mm(below ? kAcrossHeightMm : kThumbnailHeightMm),
+                                        mm(kThumbnailRadiusMm)));
+        key.heights.push_back(drawKeyRow(painter, key.columns, 0, static_cast<int>(i) + 1, key.rows[i],
+                                         thumbnailSize(key, i), below, false)
+                                  .height);
     }
     key.head = ParagraphHeight(painter, width, QStringLiteral("Вариант"), kHeadingSize, true) + mm(2) +
                drawKeyHead(painter, key.columns, 0, false);
@@ -569,19 +614,19 @@ void drawKeyPiece(PdfDocument& pages, double& y, const KeyVariant& key, const Ke
     y += DrawParagraph(painter, QPointF(0, y), width, heading, kHeadingSize, true) + mm(2);
     std::vector<double> rowTops{y};
     y += drawKeyHead(painter, columns, y, true);
+    std::vector<double> rulesEnds{y};
     for (std::size_t i = piece.first; i < piece.end; ++i) {
         rowTops.push_back(y);
         const QSizeF thumbnail = thumbnailSize(key, i);
-        drawKeyRow(painter, columns, y, static_cast<int>(i) + 1, key.rows[i], thumbnail, true);
-        SetPrintFont(painter, kTableSize, true);
-        const double below = QFontMetricsF(painter.font(), painter.device()).lineSpacing() + mm(1);
-        const QPointF corner(columns.left[0], y + mm(kCellPaddingMm) + below);
-        DrawLaidOutGraph(painter, key.layouts[i], key.variant->exercises[i].edges, QRectF(corner, thumbnail),
+        const RowPlace place =
+            drawKeyRow(painter, columns, y, static_cast<int>(i) + 1, key.rows[i], thumbnail, key.below[i], true);
+        DrawLaidOutGraph(painter, key.layouts[i], key.variant->exercises[i].edges, QRectF(place.picture, thumbnail),
                          key.units[i], key.variant->exercises[i].direction);
+        rulesEnds.push_back(place.rulesEnd);
         y += key.heights[i];
     }
     rowTops.push_back(y);
-    drawKeyGrid(painter, columns, rowTops);
+    drawKeyGrid(painter, columns, rowTops, rulesEnds);
     y += mm(kVariantGapMm);
 }
 

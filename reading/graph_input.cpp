@@ -29,7 +29,7 @@ InputGraph ReadInputGraph(const QString& path, EdgeDirections directions)
     if (!IsOneOf(format, kImportFormats)) {
         SearchedGraphFile opened = OpenGraphFile(LocalPath(path));
         if (format != FileFormat::Gph)
-            input.notes.push_back("имя не кончается на .gph: файл прочитан как файл графа");
+            input.notes.push_back(NotGphNameNote());
         input.vertexCount = opened.vertexCount;
         input.edges = opened.search.edges;
         input.search = std::move(opened.search);

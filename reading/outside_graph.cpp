@@ -1,6 +1,7 @@
 #include "reading/outside_graph.h"
 
 #include "files/gph_file.h"
+#include "wording/format_errors.h"
 #include "wording/reading_notes.h"
 
 namespace grafokhod {
@@ -19,7 +20,7 @@ NamedGraph readNamed(const std::string& text, FileFormat format, bool arcs)
     case FileFormat::Dot:
         return ReadDot(text);
     default:
-        throw FormatError("этот формат не читается: ожидалось расширение " + SuffixList(kImportFormats));
+        throw FormatError(UnreadFormatText(SuffixList(kImportFormats)));
     }
 }
 

@@ -179,6 +179,44 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"CheckHyphenFirst", {"--check", "a.gph", "-1-2-1", "--json"}, true, M::Check, "a.gph"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What the user typed comes back in the error quoted, its control
+// characters escaped: an escape sequence in an argument never reaches the
+// terminal raw.
+struct QuotedCase {
+    const char* name;
+    std::vector<const char*> args;
+    const char* error;
+};
+
+class QuotedArguments : public testing::TestWithParam<QuotedCase> { };
+
+TEST_P(QuotedArguments, ErrorQuotesTheInputEscaped)
+{
+    QStringList args{QStringLiteral("grafokhod")};
+    for (const char* arg : GetParam().args)
+        args << QString::fromUtf8(arg);
+    QString error;
+    ASSERT_FALSE(ParseCommandLine(args, error).has_value());
+    EXPECT_EQ(error.toStdString(), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, QuotedArguments,
+    testing::Values(QuotedCase{"Seed",
+                               {"--generate", "2", "--out", "d", "--seed", "\x1b[31m"},
+                               "начальное число «\\x1B[31m» — не число от 0 до 4294967295"},
+                    QuotedCase{"Vertices",
+                               {"--generate", "2", "--out", "d", "--vertices", "3\n-9"},
+                               "число вершин «3\\n-9» — не промежуток A-B при 3 ≤ A ≤ B ≤ 99"},
+                    QuotedCase{"Verdict",
+                               {"--generate", "2", "--out", "d", "--verdict", "\a"},
+                               "вид «\\x07» — не cycle, path, none или mixed"},
+                    QuotedCase{
+                        "ExtraArgument", {"--cycle", "a.gph", "\x1b]0;x\x07"}, "лишний аргумент «\\x1B]0;x\\x07»"},
+                    QuotedCase{"UnknownOption", {"--bo\tgus"}, "неизвестный параметр «bo\\tgus»"},
+                    QuotedCase{"WordLength", {"--de-bruijn", "2", "\r"}, "длина слов «\\r» — не число от 2 до 99"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Graph files made in a temporary folder.
 class GraphFiles : public Session {
 protected:

@@ -560,6 +560,10 @@ protected:
         text("x.bin", "not a graph");
         text("multi.dot", "graph { A -- B; A -- B; B -- C; C -- A }");
         QDir(dir.path()).mkdir(QStringLiteral("folder.svg"));
+        std::string full;  // 99 vertices and an edge given twice
+        for (int v = 1; v <= 99; ++v)
+            full += std::to_string(v) + "\n";
+        text("full.txt", full + "1 2\n1 2\n");
     }
 };
 
@@ -603,6 +607,10 @@ INSTANTIATE_TEST_SUITE_P(
                         {"--import", "t.txt", "/proc/g.gph"},
                         "grafokhod: /proc/g.gph: не удалось записать файл: нет прав на запись сюда; выберите другую "
                         "папку\n"},
+        FormFailureCase{"ImportSubdividedPastTheFile",
+                        {"--import", "full.txt", "full.gph", "--subdivide"},
+                        "grafokhod: full.txt: после --subdivide в графе 100 вершин, а файл графа вмещает не больше "
+                        "99\n"},
         FormFailureCase{"ExportARepeatedEdgeAsAPicture",
                         {"--export", "multi.dot", "out.svg"},
                         "grafokhod: multi.dot: вершины без номеров пронумерованы в порядке появления: A → 1, B → 2, "
@@ -1036,6 +1044,26 @@ TEST_F(TeacherCommandLine, GenerateLeavesAnOldSetAlone)
     EXPECT_EQ(program(intoHere, dir.filePath("here")).status, 0);
     EXPECT_EQ(bytes(dir.filePath("here/answers.csv")), answers);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 3);
+}
+
+// What the program says beside a result it could still give: a graph file
+// under another name, exercises whose graphs must repeat.
+TEST_F(TeacherCommandLine, NotesBesideTheResultSayWhatHappened)
+{
+    const QString named = graph("g.dat", 4, kPath);
+    const Ran explained = program({QStringLiteral("--explain"), named});
+    EXPECT_EQ(explained.err,
+              "grafokhod: " + named.toStdString() + ": имя не кончается на .gph: файл прочитан как файл графа\n");
+    const Ran generated =
+        program({QStringLiteral("--generate"), QStringLiteral("2"), QStringLiteral("--out"), dir.filePath("d"),
+                 QStringLiteral("--vertices"), QStringLiteral("3-3"), QStringLiteral("--variants"), QStringLiteral("3"),
+                 QStringLiteral("--verdict"), QStringLiteral("cycle"), QStringLiteral("--seed"), QStringLiteral("1")});
+    EXPECT_EQ(generated.status, 0);
+    EXPECT_EQ(generated.err,
+              "grafokhod: задание 1: разных графов при этих параметрах только 1, а вариантов 3, поэтому графы "
+              "повторяются\n"
+              "grafokhod: задание 2: разных графов при этих параметрах только 1, а вариантов 3, поэтому графы "
+              "повторяются\n");
 }
 
 // Without --seed the drawn seed is said once: with the error when it fails.

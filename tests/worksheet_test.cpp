@@ -478,7 +478,7 @@ struct LegibleRow {
     const char* name;
     std::vector<WorksheetVariant> (*variants)();
     std::vector<bool> beside;  // each variant's answer lines stand beside its graphs, else below them
-    double keyLeast = 6.9;  // the smallest vertex number in the key, in points: 7 where the page's width allows
+    double keyLeast = 6.9;  // the smallest vertex number in the key, in points: 7
 };
 
 class WorksheetLegible : public WorksheetPdf, public testing::WithParamInterface<LegibleRow> { };
@@ -511,9 +511,9 @@ TEST_P(WorksheetLegible, AnswerLinesOfAVariantStartAndEndAlike)
 }
 
 // Vertex numbers stand in circles of at least 6 mm on the worksheet (about
-// 9.2 pt) and 4.5 mm in the key (7 pt; 3.5 mm, 5.4 pt, for graphs wider than
-// 55 % of the page allows), whatever the graph's size next to the others of
-// its variant.
+// 9.2 pt) and 4.5 mm in the key (7 pt; a graph too wide for its column at
+// that size goes across its row), whatever the graph's size next to the
+// others of its variant.
 TEST_P(WorksheetLegible, VertexNumbersNeverBelowALegibleSize)
 {
     variants = GetParam().variants();
@@ -526,24 +526,21 @@ TEST_P(WorksheetLegible, VertexNumbersNeverBelowALegibleSize)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, WorksheetLegible,
-    testing::Values(LegibleRow{"SmallCyclesBeside",
-                               [] {
-                                   return cycleVariant({5, 6, 5, 7});
-                               },
-                               {true}},
-                    LegibleRow{"LargeCycleAllBelow",
-                               [] {
-                                   return cycleVariant({5, 40, 5});
-                               },
-                               {false},
-                               5.3},
-                    // Generated variants: graphs of 5 to 8 vertices leave room for the lines beside them; of
-                    // 14 to 20, the first variant holds one too wide for that, so its lines go below every graph.
-                    LegibleRow{"FiveToEightVertices", [] { return generatedVariants(3, 7, 5, 8); }, {true, true, true}},
-                    LegibleRow{"FourteenToTwentyVertices",
-                               [] { return generatedVariants(3, 7, 14, 20); },
-                               {false, true, true},
-                               5.3}),
+    testing::Values(
+        LegibleRow{"SmallCyclesBeside",
+                   [] {
+                       return cycleVariant({5, 6, 5, 7});
+                   },
+                   {true}},
+        LegibleRow{"LargeCycleAllBelow",
+                   [] {
+                       return cycleVariant({5, 40, 5});
+                   },
+                   {false}},
+        // Generated variants: graphs of 5 to 8 vertices leave room for the lines beside them; of
+        // 14 to 20, the first variant holds one too wide for that, so its lines go below every graph.
+        LegibleRow{"FiveToEightVertices", [] { return generatedVariants(3, 7, 5, 8); }, {true, true, true}},
+        LegibleRow{"FourteenToTwentyVertices", [] { return generatedVariants(3, 7, 14, 20); }, {false, true, true}}),
     [](const testing::TestParamInfo<LegibleRow>& info) { return std::string(info.param.name); });
 
 // A row of the key's table as its text reads: the number, the verdict, the
@@ -608,6 +605,39 @@ TEST_F(WorksheetPdf, AnswerKeyTablesWholeRowsAndVariantsThatFitUnsplit)
     expectCrossReferencesHold(bytesOf(key));
 }
 
+// The key of four small graphs, each row as a teacher reads it, written out
+// by hand: a triangle, a path through four vertices, a star with three
+// leaves and two triangles apart.
+TEST_F(WorksheetPdf, AnswerKeyRowsOfHandMadeGraphsReadAsWritten)
+{
+    const std::vector<Exercise> graphs = {
+        {3, {{1, 2}, {2, 3}, {3, 1}}, Verdict::Cycle},
+        {4, {{1, 2}, {2, 3}, {3, 4}}, Verdict::Path},
+        {4, {{1, 2}, {1, 3}, {1, 4}}, Verdict::None},
+        {6, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}}, Verdict::None},
+    };
+    WorksheetVariant variant{1, {}};
+    for (const Exercise& graph : graphs)
+        variant.exercises.push_back(worksheetExercise(graph));
+    WriteAnswerKeyPdf(localPath(key), {variant});
+    const QStringList pages = pageTexts(key);
+    ASSERT_EQ(pages.size(), 1);
+    // Each row: the number, the verdict and its reason, the example, the
+    // edges walked twice to come back, then the thumbnail's vertex numbers.
+    EXPECT_EQ(pages[0].toStdString(),
+              "Вариант 1 — ответы Задание Ответ Пример Рёбра, пройденные дважды, чтобы вернуться в начало "
+              "1 Эйлеров цикл есть. Все рёбра связаны между собой, и степень каждой вершины чётна. "
+              "1 – 2 – 3 – 1 нет 1 2 3 "
+              "2 Эйлерова цикла нет, есть эйлеров путь из 1 в 4. Все рёбра связаны, но нечётная степень у вершин 1 и "
+              "4. 1 – 2 – 3 – 4 1–2, 2–3 и 3–4 (а не возвращаясь в начало — ни одно: эйлеров путь) 1 2 3 4 "
+              "3 Нет ни эйлерова цикла, ни эйлерова пути. Все рёбра связаны, но нечётная степень у вершин 1, 2, 3 и "
+              "4 (их 4). В эйлеровом цикле нечётных вершин нет, а в эйлеровом пути их ровно две. — 1–2, 1–3 и 1–4 "
+              "1 2 3 4 "
+              "4 Нет ни эйлерова цикла, ни эйлерова пути. Рёбра лежат в 2 несвязанных частях: {1, 2, 3} и {4, 5, 6}. "
+              "Один маршрут не может пройти по рёбрам разных частей. — — 1 2 3 4 5 6 "
+              "стр. 1 из 1");
+}
+
 // The key's cells read by their place on the page (pdftotext -bbox): each
 // head's words inside its column, the verdict and its reason under "Ответ",
 // the example's route under "Пример" with no line starting with a dash, the
@@ -638,8 +668,11 @@ TEST_F(WorksheetPdf, AnswerKeyCellsStandUnderTheirHeads)
                                : w.left >= example - 1 ? twice
                                : w.left >= answer - 1  ? example
                                                        : answer;
-            EXPECT_LE(w.right, end) << w.text.toStdString();
-            if (inHead)
+            // A picture's vertex numbers, smaller than the table's text, stand inside the table: a picture too
+            // wide for the first column goes across its row.
+            const bool pictureNumber = !inHead && w.height < head(QStringLiteral("Пример")).height - 0.5;
+            EXPECT_LE(w.right, pictureNumber ? right : end) << w.text.toStdString();
+            if (inHead || pictureNumber)
                 continue;
             if (w.left >= example - 1 && w.left < twice - 1) {
                 const bool lineStart = w.top > lastTop + 1;

@@ -33,6 +33,29 @@ std::string TitleGlyphText(const std::string& character, const std::string& font
            " такого знака нет: на листе вместо него был бы пустой квадрат; уберите его или замените";
 }
 
+std::string RepeatsText(int exercise, long long distinct, int variants)
+{
+    return "задание " + std::to_string(exercise) + ": разных графов при этих параметрах только " +
+           std::to_string(distinct) + (variants > 1 ? ", а вариантов " + std::to_string(variants) : std::string()) +
+           ", поэтому графы повторяются";
+}
+
+std::string PrintFaceMissingText(const std::string& font, const std::string& package)
+{
+    return "не найден шрифт " + font + " (пакет " + package + "): без него рисунки и листы не сделать";
+}
+
+std::string FewVerticesText(const std::string& kind, int fewest, int highest)
+{
+    return "для вида «" + QuotedInput(kind) + "» нужно не меньше " + std::to_string(fewest) + " вершин: --vertices " +
+           std::to_string(fewest) + "-" + std::to_string(highest);
+}
+
+std::string DrawnSeedNote(unsigned seed)
+{
+    return " (--seed " + std::to_string(seed) + ")";
+}
+
 const char* const kArcInstruction =
     "Выясните для каждого графа, есть ли в нём эйлеров цикл или эйлеров путь, идущий по стрелкам. Если есть, "
     "запишите его номерами вершин через стрелки, например: 1 → 2 → 3 → 1. Если нет, объясните почему.";

@@ -18,6 +18,22 @@ std::string TitleControlText(unsigned code);
 std::string TitleTooLongText(long long length, long long longest);
 std::string TitleGlyphText(const std::string& character, const std::string& font);
 
+// Exercise `exercise` (from 1) has only `distinct` different graphs under
+// the options given, fewer than its `variants` (1: a set without variants),
+// so its graphs repeat.
+std::string RepeatsText(int exercise, long long distinct, int variants);
+
+// The print face (font, from package) is not installed.
+std::string PrintFaceMissingText(const std::string& font, const std::string& package);
+
+// The kind of verdict asked for (kind, as given) needs at least `fewest`
+// vertices: the --vertices that would do, up to `highest`.
+std::string FewVerticesText(const std::string& kind, int fewest, int highest);
+
+// " (--seed 17)": the seed the program drew, said after a refusal so that
+// the same set can be asked for again.
+std::string DrawnSeedNote(unsigned seed);
+
 // The directed exercises' words: the worksheet's instruction, and the
 // question bank's questions, their kinds (category names), the answer that
 // no vertex is meant, and the parts of its feedback.

@@ -1,5 +1,6 @@
 #include "wording/reading_notes.h"
 
+#include "graph/edge.h"
 #include "wording/phrases.h"
 
 namespace grafokhod {
@@ -57,6 +58,33 @@ std::string DirectedFleuryRefusal()
 {
     return "граф ориентированный, а алгоритм Флёри обходит неориентированные графы; --explain разберёт его по "
            "стрелкам, а --undirected прочитает его рёбра без направлений";
+}
+
+std::string RepeatedWithSubdivideText(const std::string& repeated, bool loop)
+{
+    return repeated + (loop ? " (--subdivide проводит каждую лишнюю петлю через две новые вершины)"
+                            : " (--subdivide проводит каждое лишнее ребро через новую вершину)");
+}
+
+std::string SubdividedTooLargeText(int n, int most)
+{
+    return "после --subdivide в графе " + VerticesText(n) + ", а файл графа вмещает не больше " + std::to_string(most);
+}
+
+std::string SubdividedNote(const std::vector<AddedVertex>& added)
+{
+    std::vector<std::string> items;
+    items.reserve(added.size());
+    for (const AddedVertex& x : added)
+        items.push_back(std::to_string(x.vertex) +
+                        (x.second ? " и " + std::to_string(x.second) + " (на петле у " + x.from + ")"
+                                  : " (на ребре " + EdgeName(x.from, x.to) + ")"));
+    return "повторные рёбра проведены через новые вершины: " + ShortList(items);
+}
+
+std::string NotGphNameNote()
+{
+    return "имя не кончается на .gph: файл прочитан как файл графа";
 }
 
 }  // namespace grafokhod

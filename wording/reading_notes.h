@@ -36,4 +36,25 @@ std::string DirectedImportRefusal();
 // A directed graph refused by --fleury: what reads it instead.
 std::string DirectedFleuryRefusal();
 
+// A repeated edge (or loop) a graph file cannot hold, said as `repeated`,
+// and how --subdivide would store it.
+std::string RepeatedWithSubdivideText(const std::string& repeated, bool loop);
+
+// More vertices after --subdivide than a graph file holds.
+std::string SubdividedTooLargeText(int n, int most);
+
+// A vertex --subdivide added: its number, the second one for a loop (else
+// 0), and the ends of the edge it stands on, named as shown.
+struct AddedVertex {
+    int vertex = 0;
+    int second = 0;
+    std::string from, to;
+};
+
+// "повторные рёбра проведены через новые вершины: 5 (на ребре A–B), 6 и 7 (на петле у C)".
+std::string SubdividedNote(const std::vector<AddedVertex>& added);
+
+// A graph file read under another name (not .gph).
+std::string NotGphNameNote();
+
 }  // namespace grafokhod
