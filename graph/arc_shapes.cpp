@@ -9,6 +9,11 @@ namespace grafokhod {
 
 namespace {
 
+// The most arcs turned round from the nearest to balanced for a graph of
+// any balance: more unbalance no more vertices, but cut a sparse graph's
+// strong connection so often that most draws would miss.
+constexpr int kMostTurns = 4;
+
 // The arcs of edges turned at random, then made to balance as target says
 // (out - in wanted at each vertex; its parity must be the vertex's degree's):
 // while a vertex has more out than it wants, the arcs of a shortest walk
@@ -117,9 +122,9 @@ std::optional<std::vector<Edge>> DrawArcShape(Shape shape, int n, int m, SeededR
     std::vector<Edge> arcs = balancedOrientation(n, *lines, target, draw);
     // Any other balance: a few arcs turned round from the nearest to
     // balanced, which keeps most of them strongly connected (a random
-    // orientation of a sparse graph hardly ever is).
+    // orientation of a sparse graph hardly ever is); up to kMostTurns.
     if (shape == Shape::OddVertices)
-        for (int turns = draw.Between(1, std::max(1, m / 3)); turns > 0; --turns) {
+        for (int turns = draw.Between(1, std::clamp(m / 3, 1, kMostTurns)); turns > 0; --turns) {
             Edge& arc = arcs[static_cast<std::size_t>(draw.Between(0, m - 1))];
             std::swap(arc.first, arc.second);
         }
