@@ -534,26 +534,35 @@ QSizeF thumbnailSize(const KeyVariant& key, std::size_t i)
     return pictureSize(key.layouts[i], key.units[i]);
 }
 
-KeyVariant measureKeyVariant(QPainter& painter, double width, const WorksheetVariant& variant)
+// The variant's table measured for pages width wide whose body is body
+// tall: a picture across its row no taller than kAcrossHeightMm, nor than
+// the room a page leaves it under the table's head and the row's texts, so
+// that a row never runs past its page.
+KeyVariant measureKeyVariant(QPainter& painter, double width, double body, const WorksheetVariant& variant)
 {
     KeyVariant key;
     key.variant = &variant;
     for (const WorksheetExercise& exercise : variant.exercises)
         key.layouts.push_back(exerciseLayout(exercise));
     key.columns = keyColumns(width, pictureColumnWidth(key.layouts, width));
+    key.head = ParagraphHeight(painter, width, QStringLiteral("Вариант"), kHeadingSize, true) + mm(2) +
+               drawKeyHead(painter, key.columns, 0, false);
     for (std::size_t i = 0; i < variant.exercises.size(); ++i) {
         key.rows.push_back(keyRow(variant.exercises[i]));
         const bool below = leastPictureWidth(key.layouts[i]) > key.columns.width[0] + 2 * mm(kCellPaddingMm);
         const double room = below ? width - 2 * mm(kCellPaddingMm) : key.columns.width[0];
+        double tallest = mm(kThumbnailHeightMm);
+        if (below) {
+            const double texts =
+                drawKeyRow(painter, key.columns, 0, static_cast<int>(i) + 1, key.rows[i], QSizeF(), true, false).height;
+            tallest = std::clamp(body - key.head - texts, mm(20), mm(kAcrossHeightMm));
+        }
         key.below.push_back(below);
-        key.units.push_back(fittingUnit(key.layouts[i], room, mm(below ? kAcrossHeightMm : kThumbnailHeightMm),
-                                        mm(kThumbnailRadiusMm)));
+        key.units.push_back(fittingUnit(key.layouts[i], room, tallest, mm(kThumbnailRadiusMm)));
         key.heights.push_back(drawKeyRow(painter, key.columns, 0, static_cast<int>(i) + 1, key.rows[i],
                                          thumbnailSize(key, i), below, false)
                                   .height);
     }
-    key.head = ParagraphHeight(painter, width, QStringLiteral("Вариант"), kHeadingSize, true) + mm(2) +
-               drawKeyHead(painter, key.columns, 0, false);
     return key;
 }
 
@@ -634,7 +643,7 @@ void drawAnswerKey(PdfDocument& pages, const std::vector<WorksheetVariant>& vari
 {
     std::vector<KeyVariant> keys;
     for (const WorksheetVariant& variant : variants)
-        keys.push_back(measureKeyVariant(pages.Painter(), pages.Width(), variant));
+        keys.push_back(measureKeyVariant(pages.Painter(), pages.Width(), pages.Height() - mm(kFooterMm), variant));
     const auto plan = keyPages(keys, pages.Height() - mm(kFooterMm));
     for (std::size_t page = 0; page < plan.size(); ++page) {
         if (page > 0)

@@ -738,6 +738,35 @@ TEST_F(WorksheetPdf, DirectedVariantsAskAndAnswerAlongTheArrows)
     EXPECT_GT(twice, 0) << "some digraph has arcs to walk again";
 }
 
+// A key's row whose graph stands across it never runs past its page: a
+// long route along the arrows (arrows take more room than dashes) and a
+// graph of 80 to 99 vertices still end above the page's number, the
+// picture set smaller to fit what the row's texts leave of the page.
+TEST_F(WorksheetPdf, AKeyRowAcrossItsPageEndsAboveItsNumber)
+{
+    variants.clear();
+    const ExerciseVariants drawn = GenerateVariants(2, 2, 3, 80, 99, Verdict::Cycle, Direction::Directed);
+    for (std::size_t k = 0; k < drawn.variants.size(); ++k) {
+        variants.push_back({static_cast<int>(k) + 1, {}});
+        for (const Exercise& exercise : drawn.variants[k]) {
+            WorksheetExercise e;
+            e.n = exercise.n;
+            e.edges = exercise.edges;
+            e.direction = Direction::Directed;
+            e.analysis = AnalyzeArcs(e.n, e.edges);
+            variants.back().exercises.push_back(e);
+        }
+    }
+    WriteAnswerKeyPdf(localPath(key), variants);
+    for (const std::vector<Word>& page : pageWords(key)) {
+        const auto footer = std::find_if(page.begin(), page.end(), [](const Word& w) { return w.text == "стр."; });
+        ASSERT_NE(footer, page.end());
+        for (const Word& w : page)
+            EXPECT_TRUE(w.top + w.height < footer->top - 1 || std::abs(w.top - footer->top) < 1)
+                << w.text.toStdString() << " at " << w.top << ", the page's number at " << footer->top;
+    }
+}
+
 // Each arc of a directed picture has a filled head just outside the circle
 // it enters and none at the circle it leaves: across the arc, the dark run
 // beside the head is many times the line's.
