@@ -692,15 +692,13 @@ TEST_F(WorksheetPdf, AnswerKeyCellsStandUnderTheirHeads)
                       false);
 }
 
-// Run only as the child of SameBytesInEveryProcess: writes both PDFs into the
-
-// A directed variant asks for walks along the arrows, with arrows in the
-// example, and its key answers so: the reason in and out, the example and
-// the arcs walked twice written with arrows.
-TEST_F(WorksheetPdf, DirectedVariantsAskAndAnswerAlongTheArrows)
+// Directed variants of count exercises as the set makes them, answered
+// along the arrows, with the arcs their closed walks repeat.
+std::vector<WorksheetVariant> directedVariants(int count, int perVariant, unsigned seed, int low, int high,
+                                               std::optional<Verdict> verdict)
 {
-    variants.clear();
-    const ExerciseVariants drawn = GenerateVariants(2, 6, 21, 9, 12, std::nullopt, Direction::Directed);
+    std::vector<WorksheetVariant> variants;
+    const ExerciseVariants drawn = GenerateVariants(count, perVariant, seed, low, high, verdict, Direction::Directed);
     for (std::size_t k = 0; k < drawn.variants.size(); ++k) {
         variants.push_back({static_cast<int>(k) + 1, {}});
         for (const Exercise& exercise : drawn.variants[k]) {
@@ -714,6 +712,15 @@ TEST_F(WorksheetPdf, DirectedVariantsAskAndAnswerAlongTheArrows)
             variants.back().exercises.push_back(e);
         }
     }
+    return variants;
+}
+
+// A directed variant asks for walks along the arrows, with arrows in the
+// example, and its key answers so: the reason in and out, the example and
+// the arcs walked twice written with arrows.
+TEST_F(WorksheetPdf, DirectedVariantsAskAndAnswerAlongTheArrows)
+{
+    variants = directedVariants(2, 6, 21, 9, 12, std::nullopt);
     writeBoth();
     const QStringList sheets = pageTexts(worksheet);
     ASSERT_FALSE(sheets.isEmpty());
@@ -744,19 +751,7 @@ TEST_F(WorksheetPdf, DirectedVariantsAskAndAnswerAlongTheArrows)
 // picture set smaller to fit what the row's texts leave of the page.
 TEST_F(WorksheetPdf, AKeyRowAcrossItsPageEndsAboveItsNumber)
 {
-    variants.clear();
-    const ExerciseVariants drawn = GenerateVariants(2, 2, 3, 80, 99, Verdict::Cycle, Direction::Directed);
-    for (std::size_t k = 0; k < drawn.variants.size(); ++k) {
-        variants.push_back({static_cast<int>(k) + 1, {}});
-        for (const Exercise& exercise : drawn.variants[k]) {
-            WorksheetExercise e;
-            e.n = exercise.n;
-            e.edges = exercise.edges;
-            e.direction = Direction::Directed;
-            e.analysis = AnalyzeArcs(e.n, e.edges);
-            variants.back().exercises.push_back(e);
-        }
-    }
+    variants = directedVariants(2, 2, 3, 80, 99, Verdict::Cycle);
     WriteAnswerKeyPdf(localPath(key), variants);
     for (const std::vector<Word>& page : pageWords(key)) {
         const auto footer = std::find_if(page.begin(), page.end(), [](const Word& w) { return w.text == "стр."; });
@@ -806,6 +801,7 @@ TEST(ArcPicture, EachArcHeadsIntoTheCircleItEnters)
     }
 }
 
+// Run only as the child of SameBytesInEveryProcess: writes both PDFs into the
 // folder it is given.
 TEST_F(WorksheetPdf, ChildWritesIntoTheFolderGiven)
 {
