@@ -852,13 +852,13 @@ int main(int argc, char** argv)
         "going to a random step %.1f us, to the last %.1f us (target 16 ms)\n",
         g_k99Steps, g_k99StepBytes, static_cast<double>(g_k99StepBytes) / 1024.0, seconds("RecordEveryStepOfK99") * 1e3,
         seconds("GoToAnyStepOfK99") * 1e6, seconds("GoToLastStepOfK99") * 1e6);
-    std::printf("Step player on K99, a jump to a random step with its frame: %.2f ms (target one frame, 16 ms)\n",
+    std::printf("Step player on K99, a jump to a random step with its frame: %.2f ms (target half a frame, 8 ms)\n",
                 seconds("PlayerJumpOnK99/0/min_time:2.000") * 1e3);
-    std::printf("The same with Fleury's walk: %.2f ms (target 16 ms)\n",
+    std::printf("The same with Fleury's walk: %.2f ms (target half a frame, 8 ms)\n",
                 seconds("PlayerJumpOnK99/1/min_time:2.000") * 1e3);
-    std::printf(
-        "Practice on K99, one move of a walk along an Euler cycle with its frame: %.2f ms (target one frame, 16 ms)\n",
-        seconds("PracticeMoveOnK99/min_time:2.000") * 1e3);
+    std::printf("Practice on K99, one move of a walk along an Euler cycle with its frame: %.2f ms (target half a "
+                "frame, 8 ms)\n",
+                seconds("PracticeMoveOnK99/min_time:2.000") * 1e3);
     const double explained = seconds("ExplainThousandFiles/iterations:5");
     const double oneCore = seconds("ExplainThousandFilesOneCore/iterations:5");
     const double networkx = seconds("NetworkXThousandFiles/iterations:3");

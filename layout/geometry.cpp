@@ -12,6 +12,12 @@ double cross(LayoutPoint o, LayoutPoint a, LayoutPoint b)
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
+// Whether each segment has the other's ends strictly on either side of it.
+bool strictlyApart(double d1, double d2, double d3, double d4)
+{
+    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
 }  // namespace
 
 // Coordinates stay far below where a square could overflow, so the plain
@@ -43,10 +49,19 @@ double DistanceToSegment(LayoutPoint p, LayoutPoint a, LayoutPoint b)
     return Distance(p, NearestOnSegment(p, a, b));
 }
 
-bool SegmentsCross(LayoutPoint a, LayoutPoint b, LayoutPoint c, LayoutPoint d)
+std::optional<LayoutPoint> SegmentCrossing(LayoutPoint a, LayoutPoint b, LayoutPoint c, LayoutPoint d)
 {
     const double d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
-    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+    if (!strictlyApart(d1, d2, d3, d4))
+        return std::nullopt;
+    // a's and b's distances from the line c–d set where along a–b it crosses.
+    const double t = d1 / (d1 - d2);
+    return LayoutPoint{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+}
+
+bool SegmentsCross(LayoutPoint a, LayoutPoint b, LayoutPoint c, LayoutPoint d)
+{
+    return strictlyApart(cross(c, d, a), cross(c, d, b), cross(a, b, c), cross(a, b, d));
 }
 
 ArrowShape ArcArrow(LayoutPoint from, LayoutPoint to)

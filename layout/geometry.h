@@ -1,6 +1,8 @@
 // Plane geometry of a layout's points and segments.
 #pragma once
 
+#include <optional>
+
 #include "layout/graph_layout.h"
 
 namespace grafokhod {
@@ -28,7 +30,11 @@ Box BoxOf(LayoutPoint a, LayoutPoint b, double margin);
 LayoutPoint NearestOnSegment(LayoutPoint p, LayoutPoint a, LayoutPoint b);
 double DistanceToSegment(LayoutPoint p, LayoutPoint a, LayoutPoint b);
 
-// Whether the segments a–b and c–d cross at a point inside both.
+// Where the segments a–b and c–d cross at a point inside both (not at an
+// end of either, nor along a shared course); nothing when they do not.
+std::optional<LayoutPoint> SegmentCrossing(LayoutPoint a, LayoutPoint b, LayoutPoint c, LayoutPoint d);
+
+// Whether they cross so.
 bool SegmentsCross(LayoutPoint a, LayoutPoint b, LayoutPoint c, LayoutPoint d);
 
 // The arrow of an arc from the circle round `from` to the circle round `to`

@@ -291,7 +291,7 @@ QuizItem quizItem(const WorksheetVariant& variant, std::size_t k, bool inFolders
         ascending.push_back(direction == Direction::Directed ? Edge(a, b) : Edge(std::min(a, b), std::max(a, b)));
     std::sort(ascending.begin(), ascending.end());
     item.alt = (direction == Direction::Directed ? std::string(kArcAltLead) : std::string("Граф. ")) +
-               GraphPictureText(item.exercise->n, ascending, kAltEdges, direction);
+               GraphPictureText(item.exercise->n, ascending, kAltEdges, nullptr, direction);
     return item;
 }
 

@@ -525,10 +525,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "◉ нечётная степень (закрашена, с кольцом)"},
         LegendCase{"AnalysisOfSevenPieces", pieces(7) + "menu N8\n", "analysis",
                    "◉ нечётная степень (закрашена, с кольцом)\n◌ изолированная вершина (пунктирный круг)\n"
-                   "━━ часть А: её вершины с буквой А (1 2)\n━━ часть Б: её вершины с буквой Б (3 4)\n"
-                   "━━ часть В: её вершины с буквой В (5 6)\n━━ часть Г: её вершины с буквой Г (7 8)\n"
-                   "━━ часть Д: её вершины с буквой Д (9 10)\n━━ часть Е: её вершины с буквой Е (11 12)\n"
-                   "━━ часть Ж: её вершины с буквой Ж (13 14)"},
+                   "── часть А: её вершины с буквой А (1 2)\n━━ часть Б: её вершины с буквой Б (3 4)\n"
+                   "── часть В: её вершины с буквой В (5 6)\n━━ часть Г: её вершины с буквой Г (7 8)\n"
+                   "── часть Д: её вершины с буквой Д (9 10)\n━━ часть Е: её вершины с буквой Е (11 12)\n"
+                   "── часть Ж: её вершины с буквой Ж (13 14)"},
         LegendCase{"CheckOfAWrongMove",
                    byNumbers(4, {{1, 2}, {2, 3}, {3, 4}}) + "menu N10\nset Answer 3 2 1 2\nclick Check\n", "check",
                    "━━▶ пройденное ребро (сплошная линия, стрелка — куда шёл ход)\n"
@@ -539,12 +539,30 @@ INSTANTIATE_TEST_SUITE_P(
                    kBridgedGraph + "menu N12\npractice 3\npractice 1\npractice 2\npractice 3\npractice hint\n",
                    "practice",
                    "━━▶ пройденное ребро (сплошная линия, стрелка — куда шёл ход)\n● текущая вершина (закрашена)\n"
-                   "▬▬ подсказка: ребро (широкая полоса)\n◎ подсказка: вершина (кольцо из точек)\n"
+                   "◎ начало (кольцо)\n▬▬ подсказка: ребро (широкая полоса)\n◎ подсказка: вершина (кольцо из точек)\n"
                    "━·━ мост среди непройденных рёбер (штрих-пунктир)\n┈┈┈ ребро, ещё не пройденное (точки)\n"
                    "Числа на рисунке — номера ходов по порядку, а не номера рёбер."},
-        LegendCase{"FleuryBeforeTheFirstMove", kBridgedGraph + "menu N9\nset Algorithm fleury\n", "player",
-                   "● текущая вершина (закрашена)\n━·━ мост среди непройденных рёбер (штрих-пунктир)\n"
-                   "┈┈┈ ребро, ещё не пройденное (точки)"}),
+        // The closing move's hint names the start: its ring stays, the hint's ring beyond it.
+        LegendCase{"PracticeHintNamesTheStart",
+                   byNumbers(3, {{1, 2}, {2, 3}, {3, 1}}) +
+                       "menu N12\npractice 1\npractice 2\npractice 3\npractice hint\n",
+                   "practice",
+                   "━━▶ пройденное ребро (сплошная линия, стрелка — куда шёл ход)\n● текущая вершина (закрашена)\n"
+                   "◎ начало (кольцо)\n▬▬ подсказка: ребро (широкая полоса)\n◎ подсказка: вершина (кольцо из точек)\n"
+                   "━·━ мост среди непройденных рёбер (штрих-пунктир)\n"
+                   "Числа на рисунке — номера ходов по порядку, а не номера рёбер."},
+        // After the last move every edge is walked: no dotted line is left to name.
+        LegendCase{"CheckOfAWholeCycle", kTwoTrianglesGraph + "menu N10\nset Answer 1 2 3 1 4 5 1\nclick Check\n",
+                   "check",
+                   "━━▶ пройденное ребро (сплошная линия, стрелка — куда шёл ход)\n"
+                   "Числа на рисунке — номера ходов по порядку, а не номера рёбер."},
+        LegendCase{"PracticeOfAWholeCycle", kTwoTrianglesGraph + practiceWalk("1 2 3 1 4 5 1"), "practice",
+                   "━━▶ пройденное ребро (сплошная линия, стрелка — куда шёл ход)\n● текущая вершина (закрашена)\n"
+                   "◎ начало (кольцо)\nЧисла на рисунке — номера ходов по порядку, а не номера рёбер."},
+        LegendCase{
+            "FleuryBeforeTheFirstMove", kBridgedGraph + "menu N9\nset Algorithm fleury\n", "player",
+            "● текущая вершина (закрашена)\n◎ начало (кольцо)\n━·━ мост среди непройденных рёбер (штрих-пунктир)\n"
+            "┈┈┈ ребро, ещё не пройденное (точки)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The hinted edge, when it is a bridge, keeps the bridge's mark over the hint's band.

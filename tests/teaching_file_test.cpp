@@ -10,13 +10,16 @@
 #include <QRadioButton>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <string>
 
 #include "session.h"
+#include "svg_picture.h"
 #include "ui/teaching/analysis_window.h"
 #include "ui/teaching/graph_view.h"
+#include "ui/teaching/player_window.h"
 #include "ui/teaching/practice_window.h"
 #include "ui/teaching/teaching_windows.h"
 
@@ -94,7 +97,8 @@ TEST_F(OpenedForAnalysis, KoenigsbergInEveryWindow)
     // Both bridges 1–2 may be walked, a third walk of 1–2 may not.
     run("set Answer 3 1 2 1 3 4 1 2 4\nclick Check\n");
     const QJsonObject check = stateOf("check");
-    EXPECT_EQ(json(check, "message"), "неверно: ход 7 (1 → 2): ребро 1–2 уже пройдено");
+    // The answer is in numbers, as --check reads it; the verdict names the land masses as the file does.
+    EXPECT_EQ(json(check, "message"), "неверно: ход 7 (A → B): ребро A–B уже пройдено");
     EXPECT_EQ(json(check, "step"), "[7]");
 
     run("practice 3\npractice 1\npractice 2\npractice 1\n");
@@ -135,6 +139,78 @@ TEST_F(OpenedForAnalysis, NamedVerticesTellTheirNamesOnHover)
     EXPECT_TRUE(degrees->item(0, 0)->toolTip().isEmpty());
 }
 
+// Where the file names its vertices, every window names them so, as the
+// command line does: its texts, its tables, its picture and the picture's
+// words; the answers and moves are still typed as numbers.
+class NamedInEveryWindow : public OpenedForAnalysis {
+protected:
+    // The circles' texts of the window's picture as saved, vertex 1 first.
+    std::string circleTexts(const char* window)
+    {
+        const std::string path = file((std::string(window) + ".svg").c_str(), "");
+        run("answer " + path + "\nmenu SavePicture " + window + "\n");
+        QFile in(QString::fromStdString(path));
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        std::string texts;
+        for (const SvgText& t : ReadSvgPicture(QString::fromUtf8(in.readAll())).texts)
+            if (t.vertex > 0)
+                texts += (texts.empty() ? "" : " ") + t.text.toStdString();
+        return texts;
+    }
+    std::string text(QWidget& window, const char* label)
+    {
+        return window.findChild<QLabel*>(QString::fromUtf8(label))->text().toStdString();
+    }
+    std::string cell(QWidget& window, int row, int column)
+    {
+        const auto* table = window.findChild<QTableView*>();
+        return table->model()->index(row, column).data().toString().toStdString();
+    }
+    std::string description(QWidget& window)
+    {
+        return window.findChild<GraphView*>()->accessibleDescription().toStdString();
+    }
+};
+
+TEST_F(NamedInEveryWindow, TextsTablesPicturesAndWords)
+{
+    run("answer " + file("koenigsberg.dot", kKoenigsberg) + "\nmenu N13\n");
+    AnalysisWindow& analysis = form->Teaching().Analysis();
+    EXPECT_EQ(circleTexts("analysis"), "A B C D");
+    const auto* degrees = analysis.findChild<QTableWidget*>();
+    EXPECT_EQ(degrees->item(0, 0)->text().toStdString() + degrees->item(3, 0)->text().toStdString(), "AD");
+    EXPECT_NE(text(analysis, "Reason").find("у вершин A, B, C и D"), std::string::npos) << text(analysis, "Reason");
+    EXPECT_NE(description(analysis).find("Вершины: A, B, C, D. Рёбра, всего 7: A–B, A–B, A–C"), std::string::npos)
+        << description(analysis);
+    EXPECT_NE(description(analysis).find("Нечётные вершины: A, B, C, D."), std::string::npos);
+
+    run("menu N9\nstep 2\n");
+    PlayerWindow& player = form->Teaching().Player();
+    EXPECT_EQ(circleTexts("player"), "A B C D");
+    EXPECT_EQ(text(player, "StepText"), "Шаг 2 из 14 (проход 1): замыкание, ребро A–B (№ 2)");
+    EXPECT_EQ(text(player, "Stack"), "Стек (снизу вверх): A B");
+    EXPECT_EQ(cell(player, 1, 2) + " " + cell(player, 1, 3) + " " + cell(player, 1, 4) + " " + cell(player, 1, 5),
+              "A–B (№ 2) B B A B");
+    EXPECT_NE(description(player).find("Текущая вершина: B. Начало следа: B."), std::string::npos)
+        << description(player);
+    run("set Algorithm fleury\nstep 1\n");
+    EXPECT_EQ(cell(player, 0, 1) + " " + cell(player, 0, 2) + " " + cell(player, 0, 3), "A–B (№ 1) A B");
+    EXPECT_EQ(text(player, "StepText"), "Шаг 1 из 6: ребро A–B (№ 1) из A в B — не мост.");
+
+    run("set Answer 3 1 2 1 3 4 1 2 4\nclick Check\n");
+    EXPECT_EQ(stateOf("check").value("message").toString().toStdString(),
+              "неверно: ход 7 (A → B): ребро A–B уже пройдено");
+    EXPECT_EQ(circleTexts("check"), "A B C D");
+
+    run("practice 3\npractice 1\n");
+    PracticeWindow& practice = form->Teaching().Practice();
+    EXPECT_EQ(stateOf("practice").value("message").toString().toStdString(),
+              "Ход 1: пройдено ребро A–C (№ 3), теперь вы в вершине A. Осталось рёбер: 6.");
+    EXPECT_EQ(text(practice, "Walk"), "Обход: C A");
+    EXPECT_EQ(circleTexts("practice"), "A B C D");
+    EXPECT_NE(description(practice).find("Начало: C. Текущая вершина: A."), std::string::npos) << description(practice);
+}
+
 TEST_F(OpenedForAnalysis, TheSwitchBetweenTheClosedAndTheOpenWalk)
 {
     run("answer " + file("koenigsberg.dot", kKoenigsberg) + "\nmenu N13\n");
@@ -144,8 +220,8 @@ TEST_F(OpenedForAnalysis, TheSwitchBetweenTheClosedAndTheOpenWalk)
     ASSERT_TRUE(closed && open);
     EXPECT_TRUE(closed->isVisibleTo(&window) && open->isVisibleTo(&window) && closed->isChecked());
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Covering"))->text().toStdString(),
-              "Чтобы обойти все рёбра и вернуться, придётся пройти ещё раз по рёбрам 1–2 и 3–4: 1 2 1 3 1 4 3 4 2 1.\n"
-              "Чтобы обойти все рёбра, не возвращаясь, придётся пройти ещё раз по ребру 1–2: 3 1 2 1 3 4 1 2 4.");
+              "Чтобы обойти все рёбра и вернуться, придётся пройти ещё раз по рёбрам A–B и C–D: A B A C A D C D B A.\n"
+              "Чтобы обойти все рёбра, не возвращаясь, придётся пройти ещё раз по ребру A–B: C A B A C D A B D.");
     // No example, no line of it; the program's line neither, for another tool's file.
     EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("Example"))->isVisibleTo(&window));
     EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("Program"))->isVisibleTo(&window));

@@ -70,14 +70,14 @@ std::string UpperFirst(const std::string& text)
     return withFirstLetter(text, raised);
 }
 
-std::string NumberedEdgeName(int from, int to, int number)
+std::string NumberedEdgeName(int from, int to, int number, const VertexNames& names)
 {
-    return EdgeName(from, to) + " (№ " + std::to_string(number) + ")";
+    return names.Edge(from, to) + " (№ " + std::to_string(number) + ")";
 }
 
-std::string NumberedArcName(int from, int to, int number)
+std::string NumberedArcName(int from, int to, int number, const VertexNames& names)
 {
-    return ArcName(from, to) + " (№ " + std::to_string(number) + ")";
+    return names.Arc(from, to) + " (№ " + std::to_string(number) + ")";
 }
 
 std::string ShortList(const std::vector<std::string>& items, std::size_t shown, const char* separator)

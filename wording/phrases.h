@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "wording/vertex_names.h"
+
 namespace grafokhod {
 
 // "1 вершина", "2 вершины", "5 вершин", "21 вершина", "111 вершин": the noun
@@ -25,11 +27,11 @@ std::string LowerFirst(const std::string& text);
 // sentence begins.
 std::string UpperFirst(const std::string& text);
 
-// "2–3 (№ 4)": an edge by its ends, as every teaching line names it, and
-// beside them its number in the edge list.
-std::string NumberedEdgeName(int from, int to, int number);
+// "2–3 (№ 4)": an edge by its ends, as every teaching line names it (each
+// as `names` names it), and beside them its number in the edge list.
+std::string NumberedEdgeName(int from, int to, int number, const VertexNames& names = {});
 // "2 → 3 (№ 4)": an arc of a directed graph, from its tail to its head, with its number.
-std::string NumberedArcName(int from, int to, int number);
+std::string NumberedArcName(int from, int to, int number, const VertexNames& names = {});
 
 // How many items a list in a sentence shows before the rest is counted
 // ("… и ещё N"): every one unless told.

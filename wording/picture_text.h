@@ -8,6 +8,7 @@
 
 #include "graph/edge.h"
 #include "graph/graph.h"
+#include "wording/vertex_names.h"
 
 namespace grafokhod {
 
@@ -15,8 +16,11 @@ namespace grafokhod {
 // on 1..n with the given edges, in the order given, each by its ends (the
 // smaller first), the first `most` of them; "Вершина: 1." for one vertex,
 // "Рёбер нет." after the vertices for none, "Рисунок пуст: в графе нет
-// вершин." for n = 0. Directed: each arc from its tail to its head, "1 → 2".
+// вершин." for n = 0. With `names` (a graph from a file that names its
+// vertices) the vertices are listed by their names, "Вершины: A, B, C.",
+// and the edges' ends named so. Directed: each arc from its tail to its
+// head, "1 → 2".
 std::string GraphPictureText(int n, const std::vector<Edge>& edges, std::size_t most,
-                             Direction direction = Direction::Undirected);
+                             const VertexNames* names = nullptr, Direction direction = Direction::Undirected);
 
 }  // namespace grafokhod

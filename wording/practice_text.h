@@ -4,10 +4,11 @@
 #include <string>
 
 #include "graph/practice.h"
+#include "wording/vertex_names.h"
 
 namespace grafokhod {
 
-// The line the practice shows now.
-std::string PracticeMessage(const Practice& practice);
+// The line the practice shows now, each vertex as `names` names it.
+std::string PracticeMessage(const Practice& practice, const VertexNames& names = {});
 
 }  // namespace grafokhod

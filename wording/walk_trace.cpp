@@ -24,28 +24,29 @@ const char* eventName(WalkStep::Kind kind)
 
 }  // namespace
 
-std::vector<std::string> WalkTraceEvent(const WalkStep& step, const std::vector<Edge>& edges, EdgeCell cell)
+std::vector<std::string> WalkTraceEvent(const WalkStep& step, const std::vector<Edge>& edges, EdgeCell cell,
+                                        const VertexNames& names)
 {
     std::string edge = "—";
     if (step.edge > 0) {
         const Edge& used = edges.at(static_cast<std::size_t>(step.edge) - 1);
         edge = cell == EdgeCell::EndsFirst
-                   ? NumberedEdgeName(used.first, used.second, step.edge)
-                   : IntToStr(step.edge) + " (" + IntToStr(used.first) + "," + IntToStr(used.second) + ")";
+                   ? NumberedEdgeName(used.first, used.second, step.edge, names)
+                   : IntToStr(step.edge) + " (" + names(used.first) + "," + names(used.second) + ")";
     }
     return {step.kind == WalkStep::Kind::Start ? std::string("старт") : IntToStr(step.pass), eventName(step.kind),
             edge};
 }
 
 std::vector<std::string> WalkTraceRow(const WalkStep& step, const WalkState& after, const std::vector<Edge>& edges,
-                                      EdgeCell cell)
+                                      EdgeCell cell, const VertexNames& names)
 {
-    std::vector<std::string> row = WalkTraceEvent(step, edges, cell);
+    std::vector<std::string> row = WalkTraceEvent(step, edges, cell, names);
     const bool empty = after.stack.empty();
-    row.push_back(empty ? std::string() : IntToStr(after.current));
-    row.push_back(empty ? std::string() : IntToStr(after.trailStart));
-    row.push_back(empty ? std::string("—") : JoinedNumbers(after.stack));
-    row.push_back(JoinedNumbers(after.result));
+    row.push_back(empty ? std::string() : names(after.current));
+    row.push_back(empty ? std::string() : names(after.trailStart));
+    row.push_back(empty ? std::string("—") : names.Joined(after.stack));
+    row.push_back(names.Joined(after.result));
     return row;
 }
 

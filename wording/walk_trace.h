@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "graph/walk.h"
+#include "wording/vertex_names.h"
 
 namespace grafokhod {
 
@@ -15,13 +16,14 @@ enum class EdgeCell { NumberFirst, EndsFirst };
 // One row of the step-by-step listing (--trace and the step player): the
 // pass ("старт" for the start), the event, the edge used with its ends, then,
 // as the state after the step shows them, the current vertex and the trail
-// start (empty once the stack is), the stack ("—" when empty) and the result.
+// start (empty once the stack is), the stack ("—" when empty) and the result;
+// each vertex as `names` names it.
 std::vector<std::string> WalkTraceRow(const WalkStep& step, const WalkState& after, const std::vector<Edge>& edges,
-                                      EdgeCell cell = EdgeCell::NumberFirst);
+                                      EdgeCell cell = EdgeCell::NumberFirst, const VertexNames& names = {});
 
 // The first three cells of that row: the pass, the event and the edge.
 std::vector<std::string> WalkTraceEvent(const WalkStep& step, const std::vector<Edge>& edges,
-                                        EdgeCell cell = EdgeCell::NumberFirst);
+                                        EdgeCell cell = EdgeCell::NumberFirst, const VertexNames& names = {});
 
 // The headers of those columns.
 const std::vector<std::string>& WalkTraceHeaders();

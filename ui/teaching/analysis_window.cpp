@@ -29,12 +29,12 @@ constexpr std::size_t kShownVertices = 12;
 constexpr std::size_t kShownEdges = 8;
 constexpr std::size_t kShownNumbers = 24;
 
-// "1 2 3", or "—" for none; past `shown` numbers "… и ещё N".
-QString shortSequence(const std::vector<int>& values, std::size_t shown = kWholeList)
+// "1 2 3", or "—" for none; past `shown` vertices "… и ещё N".
+QString shortSequence(const std::vector<int>& values, const VertexNames& names, std::size_t shown = kWholeList)
 {
     if (values.empty())
         return QStringLiteral("—");
-    return toQString(VertexNames().Joined(values, " ", shown));
+    return toQString(names.Joined(values, " ", shown));
 }
 
 // Shows the short text in the label; when it is not the whole, the whole,
@@ -194,8 +194,10 @@ void AnalysisWindow::showScene(const TeachingGraph& graph)
     view_->SetScene(std::move(scene));
 }
 
-void AnalysisWindow::showCovering(const Analysis& a, QStringList& wholes)
+void AnalysisWindow::showCovering(const TeachingGraph& graph, QStringList& wholes)
 {
+    const Analysis& a = graph.analysis;
+    const VertexNames names = NamesOf(graph);
     QStringList sentences, whole;
     if (a.components.size() > 1)
         sentences << QStringLiteral("Обойти все рёбра одним маршрутом нельзя, пока части не соединены.");
@@ -205,8 +207,8 @@ void AnalysisWindow::showCovering(const Analysis& a, QStringList& wholes)
         if (!walk || walk->repeat.empty())
             continue;
         // The edges and the route each cut short on their own.
-        sentences << toQString(CoveringSentence(*walk, closed, {}, {kShownEdges, kShownNumbers})) + QLatin1Char('.');
-        whole << toQString(CoveringSentence(*walk, closed)) + QLatin1Char('.');
+        sentences << toQString(CoveringSentence(*walk, closed, names, {kShownEdges, kShownNumbers})) + QLatin1Char('.');
+        whole << toQString(CoveringSentence(*walk, closed, names)) + QLatin1Char('.');
     }
     // Each sentence on a line of its own.
     covering_->setText(sentences.join(QLatin1Char('\n')));
@@ -224,10 +226,11 @@ void AnalysisWindow::showCovering(const Analysis& a, QStringList& wholes)
 void AnalysisWindow::showTexts(const TeachingGraph& graph)
 {
     const Analysis& a = graph.analysis;
-    verdict_->setText(toQString(VerdictSentence(a)));
+    const VertexNames names = NamesOf(graph);
+    verdict_->setText(toQString(VerdictSentence(a, names)));
     QStringList wholes;
-    const QString reason = toQString(ReasonText(a));
-    showLine(reason_, toQString(ReasonText(a, {}, kShownVertices)), reason, QStringLiteral("Почему: "), wholes);
+    const QString reason = toQString(ReasonText(a, names));
+    showLine(reason_, toQString(ReasonText(a, names, kShownVertices)), reason, QStringLiteral("Почему: "), wholes);
     const QString example =
         a.verdict == Verdict::Cycle ? QStringLiteral("Пример цикла: ") : QStringLiteral("Пример пути: ");
     // No example, no line: nothing stands empty between the reason and the rest.
@@ -235,8 +238,8 @@ void AnalysisWindow::showTexts(const TeachingGraph& graph)
     if (a.example.empty())
         example_->clear();
     else
-        showLine(example_, example + shortSequence(a.example, kShownNumbers), example + shortSequence(a.example), {},
-                 wholes);
+        showLine(example_, example + shortSequence(a.example, names, kShownNumbers),
+                 example + shortSequence(a.example, names), {}, wholes);
     const QString program = QStringLiteral("«Найти эйлеров цикл» выведет: ");
     const QString warns = graph.search.Warns() ? QStringLiteral(" — и предупредит, что граф не эйлеров") : QString();
     const std::vector<int>& sequence = graph.search.sequence;
@@ -245,9 +248,9 @@ void AnalysisWindow::showTexts(const TeachingGraph& graph)
     if (graph.outside)
         program_->clear();
     else
-        showLine(program_, program + shortSequence(sequence, kShownNumbers) + warns,
-                 program + shortSequence(sequence) + warns, {}, wholes);
-    showCovering(a, wholes);
+        showLine(program_, program + shortSequence(sequence, names, kShownNumbers) + warns,
+                 program + shortSequence(sequence, names) + warns, {}, wholes);
+    showCovering(graph, wholes);
     whole_->SetText(wholes.join(QStringLiteral("\n\n")));
     wholeCaption_->setVisible(!wholes.isEmpty());
 }
@@ -269,8 +272,9 @@ void AnalysisWindow::clear()
 void AnalysisWindow::showDegrees(const Analysis& a)
 {
     degrees_->setRowCount(static_cast<int>(a.degrees.size()));
+    const VertexNames names = NamesOf(graph_);
     for (std::size_t v = 0; v < a.degrees.size(); ++v) {
-        auto* number = new QTableWidgetItem(QString::number(v + 1));
+        auto* number = new QTableWidgetItem(toQString(names(static_cast<int>(v) + 1)));
         number->setToolTip(VertexTip(graph_, static_cast<int>(v) + 1));
         auto* degree = new QTableWidgetItem(QString::number(a.degrees[v]));
         if (a.degrees[v] % 2 != 0) {

@@ -38,7 +38,7 @@ private:
     void fitDegreesWidth();
     void showTexts(const TeachingGraph& graph);
     // The shortest walks over every edge in sentences; shortened ones whole in wholes.
-    void showCovering(const Analysis& a, QStringList& wholes);
+    void showCovering(const TeachingGraph& graph, QStringList& wholes);
     // The picture, with the edges to walk twice when asked for.
     void showScene(const TeachingGraph& graph);
 

@@ -124,8 +124,8 @@ void CheckWindow::checkText(const std::string& text)
     } else {
         outcome.sequence = parsed.numbers;
         outcome.check = CheckSequence(graph_.vertexCount, graph_.search.edges, parsed.numbers);
-        outcome.message = CheckMessage(outcome.check, graph_.search.edges);
-        outcome.shortMessage = CheckMessage(outcome.check, graph_.search.edges, {}, kShownItems);
+        outcome.message = CheckMessage(outcome.check, graph_.search.edges, NamesOf(graph_));
+        outcome.shortMessage = CheckMessage(outcome.check, graph_.search.edges, NamesOf(graph_), kShownItems);
     }
     last_ = outcome;
     showOutcome();
@@ -142,10 +142,10 @@ void CheckWindow::showGraphVerdict()
         graphVerdict_->clear();
         return;
     }
-    const QString reason = toQString(ReasonText(a));
-    const QString shortReason = toQString(ReasonText(a, {}, kShownItems));
+    const QString reason = toQString(ReasonText(a, NamesOf(graph_)));
+    const QString shortReason = toQString(ReasonText(a, NamesOf(graph_), kShownItems));
     graphVerdict_->setText(QStringLiteral("<b>В этом графе %1</b> — верного ответа нет. %2")
-                               .arg(toQString(VerdictPhrase(a)), shortReason.toHtmlEscaped()));
+                               .arg(toQString(VerdictPhrase(a, NamesOf(graph_))), shortReason.toHtmlEscaped()));
     graphVerdict_->setToolTip(shortReason == reason ? QString() : reason);
 }
 
@@ -192,7 +192,7 @@ void CheckWindow::showUnwalked(const SequenceCheck& check)
     QStringList names;
     for (const int number : check.unwalked) {
         const Edge& e = graph_.search.edges[static_cast<std::size_t>(number) - 1];
-        names << toQString(NumberedEdgeName(e.first, e.second, number));
+        names << toQString(NumberedEdgeName(e.first, e.second, number, NamesOf(graph_)));
     }
     unwalked_->SetText(names.isEmpty()
                            ? QString()

@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
 #include <QLabel>
 #include <QTextDocument>
 #include <QToolTip>
@@ -53,6 +54,18 @@ GraphView::GraphView(QWidget* parent)
     button->setObjectName(QStringLiteral("SavePictureButton"));
     button->adjustSize();
     saveButton_ = button;
+    // Where the picture is larger than the widget (a graph whose circles would
+    // be too small to read when fitted, or zoomed in), scroll bars move it.
+    across_ = new QScrollBar(Qt::Horizontal, this);
+    across_->setObjectName(QStringLiteral("PictureAcross"));
+    across_->setAccessibleName(QStringLiteral("Прокрутка рисунка по горизонтали"));
+    down_ = new QScrollBar(Qt::Vertical, this);
+    down_->setObjectName(QStringLiteral("PictureDown"));
+    down_->setAccessibleName(QStringLiteral("Прокрутка рисунка по вертикали"));
+    for (QScrollBar* bar : {across_, down_}) {
+        bar->hide();
+        connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) { scrollTo(bar->orientation(), value); });
+    }
 }
 
 void GraphView::ZoomAt(const QPointF& at, qreal factor)
@@ -63,6 +76,7 @@ void GraphView::ZoomAt(const QPointF& at, qreal factor)
     pan_ = at - centre - (at - pan_ - centre) * (zoom / zoom_);
     zoom_ = zoom;
     layers_.clear();
+    updateScrollBars();
     update();
 }
 
@@ -71,6 +85,7 @@ void GraphView::ZoomToFit()
     zoom_ = 1;
     pan_ = QPointF();
     layers_.clear();
+    updateScrollBars();
     update();
 }
 
@@ -118,6 +133,7 @@ void GraphView::mouseMoveEvent(QMouseEvent* event)
             dragging_ = true;
             pan_ = panAtPress_ + moved;
             layers_.clear();
+            updateScrollBars();
             update();
         }
     }
@@ -127,21 +143,24 @@ void GraphView::mouseMoveEvent(QMouseEvent* event)
 void GraphView::SetScene(ViewScene scene)
 {
     // The zoom follows the vertices; the pictures follow the zoom and the edges.
-    const bool moved = scene.vertices.size() != scene_.vertices.size() ||
-                       !std::equal(scene.vertices.begin(), scene.vertices.end(), scene_.vertices.begin(),
-                                   [](const ViewVertex& a, const ViewVertex& b) { return a.at == b.at; });
+    const bool moved =
+        scene.vertices.size() != scene_.vertices.size() ||
+        !std::equal(scene.vertices.begin(), scene.vertices.end(), scene_.vertices.begin(),
+                    [](const ViewVertex& a, const ViewVertex& b) { return a.at == b.at && a.label == b.label; });
+    const bool sameEdges = !moved && scene.edges == scene_.edges;
+    const bool sameTrail = sameEdges && scene.trail == scene_.trail;
     const std::size_t step = std::max(kTrailStep, (scene.trail.size() + kMostLayers - 1) / kMostLayers);
     if (step != trailStep_) {
         trailStep_ = step;
         layers_.clear();
     }
-    if (moved || scene.edges != scene_.edges) {
+    if (!sameEdges) {
         if (moved) {  // another graph, or its vertices moved: fitted anew
             zoom_ = 1;
             pan_ = QPointF();
         }
         layers_.clear();
-    } else if (scene.trail != scene_.trail) {
+    } else if (!sameTrail) {
         // Layer i holds the first i steps of the trail: those whose steps stay
         // the same are kept, so a walk that grows or shrinks redraws little.
         const auto first =
@@ -151,24 +170,38 @@ void GraphView::SetScene(ViewScene scene)
     }
     if (scene.description != accessibleDescription())
         setAccessibleDescription(scene.description);
-    if (legend_)
-        showLegend(scene);
+    const PictureScale scale = moved ? ScaleFor(scene, QSizeF(size()).expandedTo(minimumSize())) : geometry_.scale;
+    const bool sameLines = sameEdges && scale == geometry_.scale && !geometry_.centres.empty();
+    const Reuse reuse = !sameLines ? Reuse::Nothing : sameTrail ? Reuse::LinesAndTrail : Reuse::Lines;
     scene_ = std::move(scene);
-    geometry_ = LayOutScene(scene_, font());
+    SceneGeometry next = LayOutScene(scene_, font(), scale, reuse, &geometry_);
+    geometry_ = std::move(next);
+    if (legend_)
+        showLegend();
+    updateScrollBars();
     update();
     emit sceneShown();
+}
+
+void GraphView::layOutAgain()
+{
+    const PictureScale scale = ScaleFor(scene_, QSizeF(size()).expandedTo(minimumSize()));
+    if (scale == geometry_.scale && !scene_.vertices.empty() == !geometry_.centres.empty())
+        return;
+    geometry_ = LayOutScene(scene_, font(), scale);
+    layers_.clear();
 }
 
 void GraphView::SetLegend(QLabel* legend, const QString& note)
 {
     legend_ = legend;
     legendNote_ = note;
-    showLegend(scene_);
+    showLegend();
 }
 
-void GraphView::showLegend(const ViewScene& scene)
+void GraphView::showLegend()
 {
-    QString text = LegendOf(scene);
+    QString text = LegendOf(scene_, geometry_);
     if (!legendNote_.isEmpty())
         text += (text.isEmpty() ? QString() : QStringLiteral("<br>")) + legendNote_.toHtmlEscaped();
     if (text != legend_->text()) {
@@ -183,7 +216,44 @@ void GraphView::resizeEvent(QResizeEvent* event)
 {
     saveButton_->move(width() - saveButton_->width() - 4, 4);
     layers_.clear();
+    layOutAgain();
+    updateScrollBars();
     QWidget::resizeEvent(event);
+}
+
+void GraphView::updateScrollBars()
+{
+    const QRectF shown = Placement().mapRect(geometry_.bounds);
+    scrolling_ = true;
+    for (QScrollBar* bar : {across_, down_}) {
+        const bool horizontal = bar->orientation() == Qt::Horizontal;
+        const qreal extent = horizontal ? shown.width() : shown.height();
+        const int room = horizontal ? width() : height();
+        const bool needed = !scene_.vertices.empty() && extent > room + 1;
+        bar->setVisible(needed);
+        if (!needed)
+            continue;
+        const int thickness = horizontal ? bar->sizeHint().height() : bar->sizeHint().width();
+        bar->setGeometry(horizontal ? QRect(0, height() - thickness, width() - thickness, thickness)
+                                    : QRect(width() - thickness, 0, thickness, height() - thickness));
+        bar->setRange(0, static_cast<int>(std::ceil(extent - room)));
+        bar->setPageStep(room);
+        bar->setValue(static_cast<int>(std::lround(-(horizontal ? shown.left() : shown.top()))));
+    }
+    scrolling_ = false;
+}
+
+void GraphView::scrollTo(Qt::Orientation orientation, int value)
+{
+    if (scrolling_)
+        return;
+    const QRectF shown = Placement().mapRect(geometry_.bounds);
+    if (orientation == Qt::Horizontal)
+        pan_.rx() += -value - shown.left();
+    else
+        pan_.ry() += -value - shown.top();
+    layers_.clear();
+    update();
 }
 
 const QPixmap& GraphView::layer(std::size_t i, const QTransform& transform)
@@ -214,11 +284,16 @@ const QPixmap& GraphView::layer(std::size_t i, const QTransform& transform)
 
 QTransform GraphView::Placement() const
 {
-    // The surface's coordinates, zoomed to the graph (at most 2.5 times) and centred.
+    // The picture's units at the geometry's scale, or at the scale that fits
+    // a picture whose loops reach beyond what the scale allowed for; centred.
     QRectF shown(0, 0, kSurfaceWidth, kSurfaceHeight);
-    if (!scene_.vertices.empty())
+    qreal scale = std::min({width() / shown.width(), height() / shown.height(), 2.5});
+    if (!scene_.vertices.empty()) {
         shown = geometry_.bounds;
-    const qreal scale = std::min({width() / shown.width(), height() / shown.height(), 2.5});
+        scale = geometry_.scale.screen;
+        if (geometry_.scale.fits)
+            scale = std::min({scale, width() / shown.width(), height() / shown.height()});
+    }
     QTransform transform;
     transform.translate(width() / 2.0 + pan_.x(), height() / 2.0 + pan_.y());
     transform.scale(scale * zoom_, scale * zoom_);
@@ -232,8 +307,8 @@ int GraphView::VertexAt(const QPointF& point) const
     const QPointF at = Placement().inverted().map(point);
     int nearest = 0;
     qreal best = (geometry_.radius + 2) * (geometry_.radius + 2);
-    for (std::size_t i = 0; i < scene_.vertices.size(); ++i) {
-        const QPointF d = scene_.vertices[i].at - at;
+    for (std::size_t i = 0; i < geometry_.centres.size(); ++i) {
+        const QPointF d = geometry_.centres[i] - at;
         const qreal distance = QPointF::dotProduct(d, d);
         if (distance <= best) {
             best = distance;
@@ -245,7 +320,7 @@ int GraphView::VertexAt(const QPointF& point) const
 
 QPointF GraphView::VertexPoint(int vertex) const
 {
-    return Placement().map(scene_.vertices.at(static_cast<std::size_t>(vertex) - 1).at);
+    return Placement().map(geometry_.centres.at(static_cast<std::size_t>(vertex) - 1));
 }
 
 void GraphView::mouseReleaseEvent(QMouseEvent* event)
@@ -260,19 +335,22 @@ void GraphView::drawEdges(QPainter& painter, const std::vector<ViewEdge>& edges,
                           std::size_t first, std::size_t last) const
 {
     // Straight edges in runs of the same pen, each run in one call: a
-    // complete graph of 99 vertices has 4,851 of them. Curves and loops one by one.
+    // complete graph of 99 vertices has 4,851 of them. Curves and loops one
+    // by one. Hairlines, the background of a dense picture, go without
+    // antialiasing, which costs most on the longest runs.
     painter.setBrush(Qt::NoBrush);
     last = std::min(last, edges.size());
     QVector<QLineF> run;
     for (std::size_t i = first; i < last; ++i) {
         const ViewEdge& edge = edges[i];
         const QPen pen(edge.colour, edge.width, edge.style, Qt::FlatCap);
+        painter.setRenderHint(QPainter::Antialiasing, edge.width >= kHairline);
         if (!shapes[i].straight()) {
             painter.setPen(pen);
             painter.drawPath(shapes[i].Path());
             continue;
         }
-        run.append(QLineF(edge.from, edge.to));
+        run.append(QLineF(shapes[i].from, shapes[i].to));
         const ViewEdge* next = i + 1 == last ? nullptr : &edges[i + 1];
         if (!next || next->colour != edge.colour || next->width != edge.width || next->style != edge.style ||
             !shapes[i + 1].straight()) {
@@ -281,6 +359,7 @@ void GraphView::drawEdges(QPainter& painter, const std::vector<ViewEdge>& edges,
             run.clear();
         }
     }
+    painter.setRenderHint(QPainter::Antialiasing);
 }
 
 void GraphView::drawLabels(QPainter& painter) const
@@ -288,10 +367,18 @@ void GraphView::drawLabels(QPainter& painter) const
     // The moves' arrowheads, then their numbers on a white ground.
     painter.setPen(Qt::NoPen);
     for (const Arrowhead& arrow : geometry_.arrows) {
-        const QPointF side(-arrow.along.y(), arrow.along.x());
-        const QPointF base = arrow.tip - arrow.along * 7;
+        const std::vector<QPointF> corners = arrow.Corners();
         painter.setBrush(arrow.colour);
-        painter.drawPolygon(QPolygonF({arrow.tip, base + side * 3.5, base - side * 3.5}));
+        painter.drawPolygon(QPolygonF(QVector<QPointF>(corners.begin(), corners.end())));
+    }
+    for (const PlacedLabel& label : geometry_.labels) {
+        if (label.leader.isNull())
+            continue;
+        painter.setPen(QPen(label.colour, kLeaderPen));
+        painter.drawLine(label.leader);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(label.colour);
+        painter.drawEllipse(label.leader.p2(), kLeaderDot, kLeaderDot);
     }
     painter.setFont(LabelFont(font(), geometry_));
     for (const PlacedLabel& label : geometry_.labels) {
@@ -303,25 +390,40 @@ void GraphView::drawLabels(QPainter& painter) const
     }
 }
 
-void GraphView::drawVertices(QPainter& painter) const
+const std::vector<QStaticText>& GraphView::circleTexts(const QPainter& painter)
 {
-    QFont numberFont = font();
-    numberFont.setPixelSize(static_cast<int>(std::lround(geometry_.numberSize)));
-    numberFont.setBold(true);
-    painter.setFont(numberFont);
+    if (circleTextsMadeOf_ != geometry_.circleTexts || circleTextsFont_ != painter.font()) {
+        circleTextsMadeOf_ = geometry_.circleTexts;
+        circleTextsFont_ = painter.font();
+        circleTexts_.clear();
+        for (const QString& label : circleTextsMadeOf_) {
+            circleTexts_.emplace_back(label);
+            circleTexts_.back().setTextFormat(Qt::PlainText);
+            circleTexts_.back().prepare(painter.transform(), circleTextsFont_);
+        }
+    }
+    return circleTexts_;
+}
+
+void GraphView::drawVertices(QPainter& painter)
+{
+    painter.setFont(CircleFont(font(), geometry_));
+    const std::vector<QStaticText>& texts = circleTexts(painter);
     const qreal r = geometry_.radius;
-    for (const ViewVertex& vertex : scene_.vertices) {
-        if (vertex.ring) {
-            painter.setPen(QPen(vertex.outline, 1.6, vertex.outlineStyle));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(vertex.at, r + RingGap(r), r + RingGap(r));
+    for (std::size_t i = 0; i < scene_.vertices.size(); ++i) {
+        const ViewVertex& vertex = scene_.vertices[i];
+        const QPointF at = geometry_.centres[i];
+        painter.setBrush(Qt::NoBrush);
+        for (const VertexRing& ring : RingsOf(vertex, r)) {
+            painter.setPen(QPen(ring.colour, kRingPen, ring.style));
+            painter.drawEllipse(at, ring.radius, ring.radius);
         }
         painter.setPen(QPen(vertex.outline, vertex.outlineWidth, vertex.outlineStyle));
         painter.setBrush(vertex.fill);
-        painter.drawEllipse(vertex.at, r, r);
+        painter.drawEllipse(at, r, r);
         painter.setPen(vertex.text);
-        const QRectF box(vertex.at.x() - r * 1.5, vertex.at.y() - r, r * 3, r * 2);
-        painter.drawText(box, Qt::AlignCenter, vertex.label);
+        const QStaticText& text = texts[i];
+        painter.drawStaticText(at - QPointF(text.size().width() / 2, text.size().height() / 2), text);
     }
     drawTags(painter);
 }

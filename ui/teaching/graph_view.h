@@ -3,13 +3,16 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPixmap>
+#include <QStaticText>
 #include <QPointF>
 #include <QTransform>
 #include <QString>
 #include <QWidget>
 
 class QLabel;
+class QScrollBar;
 
 #include <vector>
 
@@ -30,8 +33,10 @@ public:
     const ViewScene& Scene() const { return scene_; }
     // Where each part of the picture lies, in the surface's coordinates.
     const SceneGeometry& Geometry() const { return geometry_; }
-    // Where the surface's coordinates land in the widget: fitted to the
-    // graph, then zoomed and moved as the student asked.
+    // Where the picture's units land in the widget: fitted to the graph (or,
+    // where its circles would be too small, at the scale that keeps them
+    // legible, scrolled to its middle), then zoomed and moved as the
+    // student asked.
     QTransform Placement() const;
     // The zoom about the widget's point `at` multiplied by factor (kept
     // within 1/2 .. 12 times the fitted picture); back to the fitted picture.
@@ -65,9 +70,15 @@ private:
     void drawEdges(QPainter& painter, const std::vector<ViewEdge>& edges, const std::vector<StrokeShape>& shapes,
                    std::size_t first, std::size_t last) const;
     void drawLabels(QPainter& painter) const;
-    void drawVertices(QPainter& painter) const;
+    void drawVertices(QPainter& painter);
+    const std::vector<QStaticText>& circleTexts(const QPainter& painter);
     void drawTags(QPainter& painter) const;
-    void showLegend(const ViewScene& scene);
+    void showLegend();
+    // The geometry laid out anew at the scale the widget's size gives.
+    void layOutAgain();
+    // The scroll bars shown where the picture is larger than the widget, at the place shown.
+    void updateScrollBars();
+    void scrollTo(Qt::Orientation orientation, int value);
 
     // The picture of the background, the edges and the first i × trailStep_
     // edges of the trail, made as far as asked for; empty when to be drawn
@@ -85,10 +96,17 @@ private:
     QPointF panAtPress_;
     bool dragging_ = false;  // the button held down has moved the picture
     QWidget* saveButton_ = nullptr;
+    QScrollBar* across_ = nullptr;
+    QScrollBar* down_ = nullptr;
+    bool scrolling_ = false;  // the scroll bars are being set from the picture's place
     QLabel* legend_ = nullptr;
     QString legendNote_;
     std::vector<QPixmap> layers_;
     std::size_t trailStep_ = kTrailStep;
+    // The circles' texts laid out once for all frames, and what they were made from.
+    std::vector<QStaticText> circleTexts_;
+    std::vector<QString> circleTextsMadeOf_;
+    QFont circleTextsFont_;
 };
 
 }  // namespace grafokhod

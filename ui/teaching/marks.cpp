@@ -1,9 +1,9 @@
 #include "ui/teaching/marks.h"
 
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <map>
-#include <set>
 
 #include <QStringList>
 
@@ -16,7 +16,7 @@ namespace {
 // In the order of the enums; the legend lists the marks in kLegendOrder's.
 const LineLook kLines[] = {
     {palette::kGrey, 1.2, Qt::SolidLine, false, "", ""},  // Edge
-    {palette::kBlue, 2.2, Qt::SolidLine, false, "━━", ""},  // Piece
+    {palette::kBlue, 1.9, Qt::SolidLine, false, "──", ""},  // Piece (the thin ones; PieceWidth)
     {palette::kGrey, 1.2, Qt::DotLine, false, "┈┈┈", "ребро, ещё не пройденное (точки)"},  // Unwalked
     {palette::kBlue, 2.6, Qt::SolidLine, true, "━━▶", "пройденное ребро (сплошная линия, стрелка — куда шёл ход)"},
     {palette::kReddishPurple, 2.4, Qt::DashDotLine, false, "━·━", "мост среди непройденных рёбер (штрих-пунктир)"},
@@ -108,11 +108,11 @@ const CircleLook& Look(VertexMark mark)
     return kCircles[static_cast<int>(mark)];
 }
 
-LineLook EarlierMoveLook()
+LineLook EarlierMoveLook(bool many)
 {
     LineLook look = Look(EdgeMark::Walked);
     look.colour = palette::kLightBlue;
-    look.width = 2.0;
+    look.width = many ? 0.8 : 2.0;
     return look;
 }
 
@@ -140,6 +140,11 @@ QColor PieceColour(std::size_t i)
     return palette::kPieces[i % std::size(palette::kPieces)];
 }
 
+qreal PieceWidth(std::size_t i)
+{
+    return i % std::size(palette::kPieces) % 2 == 0 ? Look(EdgeMark::Piece).width : 3.0;
+}
+
 QString PieceLetter(std::size_t i)
 {
     static const QString kLetters = QStringLiteral("АБВГДЕЖИКЛМНПРСТУФХЦШЭЮЯ");
@@ -155,24 +160,40 @@ double ContrastOnWhite(const QColor& colour)
     return 1.05 / (l + 0.05);
 }
 
-QString LegendOf(const ViewScene& scene)
+std::vector<VertexRing> RingsOf(const ViewVertex& vertex, qreal r)
 {
-    std::set<int> lines, circles;
+    std::vector<VertexRing> rings;
+    const qreal gap = RingGap(r);
+    if (vertex.ring)
+        rings.push_back({r + gap, vertex.outline, vertex.outlineStyle});
+    if (vertex.hinted) {
+        const CircleLook& hint = Look(VertexMark::Hint);
+        rings.push_back({r + gap + (vertex.ring ? gap + kRingPen : 0), hint.outline, hint.style});
+    }
+    return rings;
+}
+
+QString LegendOf(const ViewScene& scene, const SceneGeometry& geometry)
+{
+    // Which marks the picture shows, by their place in the enums.
+    std::array<bool, std::size(kLines)> lines{};
+    std::array<bool, std::size(kCircles)> circles{};
     bool numbered = false;
-    const auto add = [&](const std::vector<ViewEdge>& list, std::size_t count) {
-        for (std::size_t i = 0; i < count && i < list.size(); ++i) {
-            lines.insert(int(list[i].mark));
-            numbered = numbered || !list[i].label.isEmpty();
-        }
-    };
-    add(scene.edges, scene.edges.size());
-    add(scene.trail, scene.trailShown);  // the rest of the walk is not drawn yet
-    add(scene.marks, scene.marks.size());
-    for (const ViewVertex& v : scene.vertices)
-        circles.insert(int(v.mark));
+    for (const LineRef& line : VisibleLines(scene, geometry)) {
+        lines[static_cast<std::size_t>(line.edge->mark)] = true;
+        numbered = numbered || !line.edge->label.isEmpty();
+    }
+    for (const ViewVertex& v : scene.vertices) {
+        circles[static_cast<std::size_t>(v.mark)] = true;
+        // The current vertex is ringed only when it is also the start.
+        if (v.mark == VertexMark::Current && v.ring)
+            circles[static_cast<std::size_t>(VertexMark::Start)] = true;
+        if (v.hinted)
+            circles[static_cast<std::size_t>(VertexMark::Hint)] = true;
+    }
     QStringList items;
     for (const LegendItem& entry : kLegendOrder) {
-        if (!(entry.line ? lines : circles).count(entry.mark))
+        if (!(entry.line ? lines : circles)[static_cast<std::size_t>(entry.mark)])
             continue;
         if (entry.line) {
             const LineLook& look = kLines[entry.mark];
@@ -183,7 +204,7 @@ QString LegendOf(const ViewScene& scene)
         }
     }
     for (const auto& [i, vertices] : piecesOf(scene))
-        items << item(PieceColour(i), "━━",
+        items << item(PieceColour(i), PieceWidth(i) > Look(EdgeMark::Piece).width ? "━━" : "──",
                       QStringLiteral("часть %1: её вершины с буквой %1 (%2)")
                           .arg(PieceLetter(i), vertices.size() > 12
                                                    ? vertices.mid(0, 12).join(' ') + QStringLiteral(" …")

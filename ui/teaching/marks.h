@@ -9,7 +9,9 @@
 #include <QString>
 
 #include <cstddef>
+#include <vector>
 
+#include "ui/teaching/scene_geometry.h"
 #include "ui/teaching/view_scene.h"
 
 namespace grafokhod {
@@ -43,11 +45,17 @@ struct CircleLook {
 const LineLook& Look(EdgeMark mark);
 const CircleLook& Look(VertexMark mark);
 
-// The earlier moves of a long walk, drawn without numbers: a lighter, thinner "walked".
-LineLook EarlierMoveLook();
-
 // Edges drawn thin once a picture holds more than this many, so the marks over them stay readable.
 constexpr std::size_t kManyEdges = 60;
+
+// Lines drawn thinner than this are the background of a dense picture (its
+// edges thin, the earlier moves of a long walk faint): no move number or
+// arrowhead is read as theirs, so the numbers need not keep clear of them.
+constexpr qreal kHairline = 1.0;
+
+// The earlier moves of a long walk, drawn without numbers: a lighter, thinner
+// "walked"; a hairline when the picture holds many edges.
+LineLook EarlierMoveLook(bool many = false);
 
 // The line as the mark draws it (thin when the picture holds many edges).
 ViewEdge MarkedLine(EdgeMark mark, const QPointF& from, const QPointF& to, bool many = false);
@@ -55,16 +63,33 @@ ViewEdge MarkedLine(EdgeMark mark, const QPointF& from, const QPointF& to, bool 
 void MarkCircle(ViewVertex& vertex, VertexMark mark);
 
 // Piece i (from 0): its tint, never the same as another's up to seven pieces,
-// and its letter ("А", "Б", … then "А2", …), which its vertices carry.
+// its lines' width (every other piece heavy, so that two pieces near in
+// lightness never share a width), and its letter ("А", "Б", … then "А2",
+// …), which its vertices carry.
 QColor PieceColour(std::size_t i);
+qreal PieceWidth(std::size_t i);
 QString PieceLetter(std::size_t i);
 
 // The WCAG contrast ratio of the colour on white paper (1 to 21).
 double ContrastOnWhite(const QColor& colour);
 
-// The legend of the scene, in rich text: one line for each mark the picture
-// holds, in the vocabulary's order, a line for each piece with its letter,
-// and, when moves are numbered, that the picture's numbers are moves.
-QString LegendOf(const ViewScene& scene);
+// A ring drawn around a vertex's circle.
+struct VertexRing {
+    qreal radius;
+    QColor colour;
+    Qt::PenStyle style;
+};
+inline constexpr qreal kRingPen = 1.6;
+
+// The rings around a vertex whose circle has radius r, innermost first: its
+// mark's ring, and the hint's dotted ring beyond it when it is hinted.
+std::vector<VertexRing> RingsOf(const ViewVertex& vertex, qreal r);
+
+// The legend of the scene laid out as geometry, in rich text: one line for
+// each mark the student sees in the picture (a line wholly under a wider
+// one on its course does not count), in the vocabulary's order, a line for
+// each piece with its letter, and, when moves are numbered, that the
+// picture's numbers are moves.
+QString LegendOf(const ViewScene& scene, const SceneGeometry& geometry);
 
 }  // namespace grafokhod

@@ -12,17 +12,20 @@
 #include "graph/practice.h"
 #include "graph/sequence_check.h"
 #include "graph/walk.h"
+#include "wording/vertex_names.h"
 
 namespace grafokhod {
 
-// "Вершины: от 1 до 4. Рёбра, всего 3: 1–2, 2–3, 3–4." — or that there are none.
+// "Вершины: от 1 до 4. Рёбра, всего 3: 1–2, 2–3, 3–4." — or that there are
+// none. Here and below every vertex is named as the graph's file names it
+// (by its number for a graph in numbers).
 QString GraphInWords(const TeachingGraph& graph);
 
 // The odd and isolated vertices and, when there are several, the pieces.
-QString AnalysisMarksInWords(const Analysis& analysis);
+QString AnalysisMarksInWords(const Analysis& analysis, const VertexNames& names = {});
 
 // The edges the shortest walk over every edge takes twice.
-QString RepeatedEdgesInWords(const std::vector<Edge>& repeat);
+QString RepeatedEdgesInWords(const std::vector<Edge>& repeat, const VertexNames& names = {});
 
 // The stack's search at a state: the edges walked in order, the current
 // vertex and the trail's start.

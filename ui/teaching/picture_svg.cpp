@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "ui/teaching/marks.h"
+
 namespace grafokhod {
 
 namespace {
@@ -38,6 +40,12 @@ QString dashOf(Qt::PenStyle style, qreal width)
     return {};
 }
 
+// The attribute that ties a move's line, arrowhead and number together.
+QString moveOf(const QString& label)
+{
+    return label.isEmpty() ? QString() : QStringLiteral(" data-move=\"%1\"").arg(escaped(label));
+}
+
 QString lineOf(const ViewEdge& edge, const StrokeShape& shape)
 {
     QString d;
@@ -51,8 +59,9 @@ QString lineOf(const ViewEdge& edge, const StrokeShape& shape)
     } else {
         d = QStringLiteral("M %1 Q %2 %3").arg(point(shape.from), point(shape.control), point(shape.to));
     }
-    return QStringLiteral("<path d=\"%1\" fill=\"none\" stroke=\"%2\" stroke-width=\"%3\"%4/>\n")
-        .arg(d, edge.colour.name(), number(edge.width), dashOf(edge.style, edge.width));
+    return QStringLiteral("<path d=\"%1\" fill=\"none\" stroke=\"%2\" stroke-width=\"%3\"%4 data-mark=\"%5\"%6/>\n")
+        .arg(d, edge.colour.name(), number(edge.width), dashOf(edge.style, edge.width),
+             QString::fromLatin1(MarkName(edge.mark)), moveOf(edge.label));
 }
 
 void addLines(QString& svg, const std::vector<ViewEdge>& edges, const std::vector<StrokeShape>& shapes, std::size_t n)
@@ -64,42 +73,56 @@ void addLines(QString& svg, const std::vector<ViewEdge>& edges, const std::vecto
 void addLabels(QString& svg, const SceneGeometry& geometry)
 {
     for (const Arrowhead& a : geometry.arrows) {
-        const QPointF side(-a.along.y(), a.along.x());
-        const QPointF base = a.tip - a.along * 7;
-        svg += QStringLiteral("<path d=\"M %1 L %2 L %3 Z\" fill=\"%4\"/>\n")
-                   .arg(point(a.tip), point(base + side * 3.5), point(base - side * 3.5), a.colour.name());
+        const std::vector<QPointF> c = a.Corners();
+        svg += QStringLiteral("<path d=\"M %1 L %2 L %3 Z\" fill=\"%4\" data-arrow=\"%5\"/>\n")
+                   .arg(point(c[0]), point(c[1]), point(c[2]), a.colour.name(), escaped(a.move));
     }
+    for (const PlacedLabel& l : geometry.labels)
+        if (!l.leader.isNull())
+            svg += QStringLiteral("<path d=\"M %1 L %2\" fill=\"none\" stroke=\"%3\" stroke-width=\"%4\" "
+                                  "data-mark=\"leader\" data-move=\"%5\"/>\n<circle cx=\"%6\" cy=\"%7\" r=\"%8\" "
+                                  "fill=\"%3\" data-leader=\"%5\"/>\n")
+                       .arg(point(l.leader.p1()), point(l.leader.p2()), l.colour.name(), number(kLeaderPen),
+                            escaped(l.text), number(l.leader.p2().x()), number(l.leader.p2().y()), number(kLeaderDot));
     for (const PlacedLabel& l : geometry.labels)
         svg +=
             QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"3\" fill=\"white\" stroke=\"%5\" "
-                           "stroke-width=\"0.8\"/>\n<text x=\"%6\" y=\"%7\" font-size=\"%8\" text-anchor=\"middle\" "
+                           "stroke-width=\"0.8\" data-label=\"%11\"/>\n<text x=\"%6\" y=\"%7\" font-size=\"%8\" "
+                           "text-anchor=\"middle\" "
                            "dominant-baseline=\"central\" fill=\"%9\">%10</text>\n")
                 .arg(number(l.box.x()), number(l.box.y()), number(l.box.width()), number(l.box.height()),
                      l.colour.name(), number(l.box.center().x()), number(l.box.center().y()),
                      number(geometry.labelSize), l.colour.darker(130).name())
-                .arg(escaped(l.text));
+                .arg(escaped(l.text), escaped(l.text));
 }
 
 void addVertices(QString& svg, const ViewScene& scene, const SceneGeometry& geometry)
 {
     const qreal r = geometry.radius;
-    for (const ViewVertex& v : scene.vertices) {
-        if (v.ring)
-            svg += QStringLiteral(
-                       "<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"none\" stroke=\"%4\" stroke-width=\"1.6\"%5/>\n")
-                       .arg(number(v.at.x()), number(v.at.y()), number(r + RingGap(r)), v.outline.name(),
-                            dashOf(v.outlineStyle, 1.6));
-        svg +=
-            QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\" stroke=\"%5\" stroke-width=\"%6\"%10/>\n"
-                           "<text x=\"%1\" y=\"%2\" font-size=\"%7\" font-weight=\"bold\" text-anchor=\"middle\" "
-                           "dominant-baseline=\"central\" fill=\"%8\">%9</text>\n")
-                .arg(number(v.at.x()), number(v.at.y()), number(r), v.fill.name(), v.outline.name(),
-                     number(v.outlineWidth), number(geometry.numberSize), v.text.name())
-                .arg(escaped(v.label), dashOf(v.outlineStyle, v.outlineWidth));
+    for (std::size_t i = 0; i < scene.vertices.size(); ++i) {
+        const ViewVertex& v = scene.vertices[i];
+        const QPointF at = geometry.centres[i];
+        for (const VertexRing& ring : RingsOf(v, r))
+            svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"none\" stroke=\"%4\" "
+                                  "stroke-width=\"%5\"%6 data-ring=\"%7\"/>\n")
+                       .arg(number(at.x()), number(at.y()), number(ring.radius), ring.colour.name(), number(kRingPen),
+                            dashOf(ring.style, kRingPen))
+                       .arg(v.number);
+        svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\" stroke=\"%5\" stroke-width=\"%6\"%7 "
+                              "data-vertex=\"%8\" data-mark=\"%9\"/>\n")
+                   .arg(number(at.x()), number(at.y()), number(r), v.fill.name(), v.outline.name(),
+                        number(v.outlineWidth), dashOf(v.outlineStyle, v.outlineWidth))
+                   .arg(v.number)
+                   .arg(QString::fromLatin1(MarkName(v.mark)));
+        svg += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"%3\" font-weight=\"bold\" text-anchor=\"middle\" "
+                              "dominant-baseline=\"central\" fill=\"%4\" data-vertex=\"%5\">%6</text>\n")
+                   .arg(number(at.x()), number(at.y()), number(geometry.numberSize), v.text.name())
+                   .arg(v.number)
+                   .arg(escaped(geometry.circleTexts[i]));
     }
     for (const PlacedLabel& t : geometry.tags)
         svg += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"%3\" text-anchor=\"middle\" "
-                              "dominant-baseline=\"central\" fill=\"%4\">%5</text>\n")
+                              "dominant-baseline=\"central\" fill=\"%4\" data-piece=\"%5\">%5</text>\n")
                    .arg(number(t.box.center().x()), number(t.box.center().y()), number(geometry.labelSize),
                         t.colour.name(), escaped(t.text));
 }

@@ -15,6 +15,7 @@
 
 #include "ui/access/accessibility.h"
 #include "ui/teaching/graph_view.h"
+#include "ui/teaching/scenes.h"
 #include "wording/analysis_text.h"
 
 namespace grafokhod {
@@ -249,7 +250,7 @@ void PlayerWindow::showWhy()
 {
     const QString why = played_->Why();
     why_->setText(why);
-    why_->setToolTip(why.isEmpty() ? QString() : toQString(ReasonText(graph_.analysis)));
+    why_->setToolTip(why.isEmpty() ? QString() : toQString(ReasonText(graph_.analysis, NamesOf(graph_))));
     why_->setVisible(!why.isEmpty());
 }
 

@@ -224,7 +224,7 @@ QString PracticeWindow::Message() const
 {
     if (graph_.problem)
         return toQString(*graph_.problem);
-    return typedProblem_.isEmpty() ? toQString(PracticeMessage(practice_)) : typedProblem_;
+    return typedProblem_.isEmpty() ? toQString(PracticeMessage(practice_, NamesOf(graph_))) : typedProblem_;
 }
 
 void PracticeWindow::showAction()
@@ -258,7 +258,8 @@ void PracticeWindow::showState()
                                     .arg(practice_.Hints())
                                     .arg(practice_.Edges().size() - practice_.Used().size())
                               : QString());
-    walk_->setText(practice_.Start() ? QStringLiteral("Обход: ") + NumberList(practice_.Walk()) : QString());
+    walk_->setText(practice_.Start() ? QStringLiteral("Обход: ") + NumberList(practice_.Walk(), 60, NamesOf(graph_))
+                                     : QString());
     undo_->setEnabled(practice_.Start() != 0);
     restart_->setEnabled(hasEdges);
     hint_->setEnabled(hasEdges && practice_.End() == PracticeEnd::None);
@@ -271,7 +272,7 @@ void PracticeWindow::showWhy()
     why_->setVisible(explain);
     why_->setText(explain ? QStringLiteral("В этом графе нет ни эйлерова цикла, ни эйлерова пути: %1 Попробовать всё "
                                            "равно можно — станет видно, где обход застревает.")
-                                .arg(toQString(ReasonAfterColon(graph_.analysis)))
+                                .arg(toQString(ReasonAfterColon(graph_.analysis, NamesOf(graph_))))
                           : QString());
 }
 

@@ -4,10 +4,14 @@
 #include <QLineF>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <utility>
+
+#include "layout/geometry.h"
+#include "ui/teaching/marks.h"
+#include "ui/teaching/scene_labels.h"
 
 namespace grafokhod {
 
@@ -21,6 +25,20 @@ QPointF StrokeShape::At(qreal t) const
     }
     const qreal s = 1 - t;
     return s * s * from + 2 * s * t * control + t * t * to;
+}
+
+QPointF StrokeShape::Along(qreal t) const
+{
+    QPointF d;
+    if (loop) {
+        const QPointF start = from - loopCentre;
+        const qreal angle = std::atan2(start.y(), start.x()) + 2 * M_PI * t;
+        d = QPointF(-std::sin(angle), std::cos(angle));
+    } else {
+        d = 2 * (1 - t) * (control - from) + 2 * t * (to - control);
+    }
+    const qreal l = std::hypot(d.x(), d.y());
+    return l > 0 ? d / l : QPointF(1, 0);
 }
 
 QPainterPath StrokeShape::Path() const
@@ -38,6 +56,13 @@ QPainterPath StrokeShape::Path() const
     return path;
 }
 
+std::vector<QPointF> Arrowhead::Corners() const
+{
+    const QPointF side(-along.y(), along.x());
+    const QPointF base = tip - along * length;
+    return {tip, base + side * (length / 2), base - side * (length / 2)};
+}
+
 qreal RingGap(qreal radius)
 {
     return std::clamp(radius / 3, 2.0, 3.5);
@@ -50,11 +75,23 @@ QFont LabelFont(const QFont& font, const SceneGeometry& geometry)
     return label;
 }
 
+QFont CircleFont(const QFont& font, const SceneGeometry& geometry)
+{
+    QFont numbers = font;
+    numbers.setPixelSize(static_cast<int>(std::lround(geometry.numberSize)));
+    numbers.setBold(true);
+    return numbers;
+}
+
 namespace {
 
 constexpr qreal kBendStep = 13;  // how far each further line on two vertices lies from the straight one
-constexpr std::size_t kCrossingsAll =
-    900;  // up to this many lines every crossing counts; beyond, those of labelled lines
+constexpr qreal kMargin = 28;  // picture units around the vertices: circles, rings, numbers
+constexpr qreal kMostZoom = 2.5;  // a small graph opens zoomed at most this much
+constexpr qreal kLargestRadius = 10.5;
+// Screen pixels between the closest two vertices at the opening size: room
+// between the lines that leave them for numbers and arrowheads.
+constexpr qreal kNeighboursApart = 48;
 
 qreal length(const QPointF& p)
 {
@@ -67,6 +104,74 @@ QPointF unit(const QPointF& p)
     return l > 0 ? p / l : QPointF(0, -1);
 }
 
+// The radius that keeps two circles `apart` apart clear of each other: their
+// rings (r + RingGap(r) + the ring's half pen) below half the distance, and
+// the line between them showing for two fifths of it.
+qreal roomyRadius(qreal apart)
+{
+    return std::min(apart * 0.3, (apart / 2 - 1.3) / 1.33);
+}
+
+// The distance at which roomyRadius reaches r.
+qreal distanceFor(qreal r)
+{
+    return std::max(r / 0.3, 2 * (1.33 * r + 1.3));
+}
+
+// The smallest distance between two vertices at different places.
+qreal closestPair(const std::vector<ViewVertex>& vertices)
+{
+    qreal closest = 1e9;
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        for (std::size_t j = i + 1; j < vertices.size(); ++j)
+            if (vertices[i].at != vertices[j].at)
+                closest = std::min(closest, length(vertices[i].at - vertices[j].at));
+    return closest;
+}
+
+QRectF spanOf(const std::vector<ViewVertex>& vertices)
+{
+    QPointF low = vertices.front().at, high = low;
+    for (const ViewVertex& v : vertices) {
+        low = QPointF(std::min(low.x(), v.at.x()), std::min(low.y(), v.at.y()));
+        high = QPointF(std::max(high.x(), v.at.x()), std::max(high.y(), v.at.y()));
+    }
+    return QRectF(low, high);
+}
+
+}  // namespace
+
+PictureScale ScaleFor(const ViewScene& scene, const QSizeF& size)
+{
+    PictureScale scale;
+    if (scene.vertices.empty())
+        return scale;
+    const QRectF span = spanOf(scene.vertices);
+    const qreal w = span.width(), h = span.height();
+    const qreal width = std::max<qreal>(size.width(), 1), height = std::max<qreal>(size.height(), 1);
+    // Zoomed to fit with its margin; a graph larger than the widget is drawn
+    // smaller without shrinking its pens and numbers.
+    const qreal fit = std::min(width / (w + 2 * kMargin), height / (h + 2 * kMargin));
+    if (fit >= 1) {
+        scale.screen = std::min(fit, kMostZoom);
+    } else {
+        const qreal across = w > 0 ? (width - 2 * kMargin) / w : 1e9, down = h > 0 ? (height - 2 * kMargin) / h : 1e9;
+        scale.spread = std::max(std::min(across, down), 1e-3);
+    }
+    // Spread further where the closest two would leave no room for legible
+    // circles, or for the numbers and arrowheads of the lines between them.
+    const qreal closest = closestPair(scene.vertices) * scale.spread;
+    const qreal needed = std::max(distanceFor(kLegibleRadius / scale.screen), kNeighboursApart / scale.screen);
+    if (closest < needed)
+        scale.spread *= needed / closest;
+    const qreal tolerance = 0.5;
+    scale.fits = (w * scale.spread + 2 * kMargin) * scale.screen <= width + tolerance &&
+                 (h * scale.spread + 2 * kMargin) * scale.screen <= height + tolerance;
+    return scale;
+}
+
+namespace {
+
 // The two ends in a fixed order, whatever way a line goes: lines on the
 // same two vertices bend to the same sides.
 std::pair<QPointF, QPointF> canonical(const QPointF& a, const QPointF& b)
@@ -77,77 +182,41 @@ std::pair<QPointF, QPointF> canonical(const QPointF& a, const QPointF& b)
 
 using PairKey = std::pair<std::pair<qreal, qreal>, std::pair<qreal, qreal>>;
 
-PairKey keyOf(const ViewEdge& edge)
+PairKey keyOf(const QPointF& from, const QPointF& to)
 {
-    const auto [a, b] = canonical(edge.from, edge.to);
+    const auto [a, b] = canonical(from, to);
     return {{a.x(), a.y()}, {b.x(), b.y()}};
 }
 
-// The place a line takes among those on its two vertices: 0 straight (or the
-// first loop), then aside by turns. A walked move lies over its edge; a wrong
-// move lies beside whatever is drawn there already; a second walk of an edge
-// lies beside the first, and beside every parallel edge of `under` (the
-// graph's lines the marks lie over; null for those lines themselves).
-std::vector<int> placesOf(const std::vector<ViewEdge>& lines, const std::vector<ViewEdge>* under)
-{
-    std::map<PairKey, int> all, moves, parallel;
-    if (under)
-        for (const ViewEdge& line : *under)
-            ++parallel[keyOf(line)];
-    std::vector<int> places;
-    for (const ViewEdge& line : lines) {
-        const PairKey key = keyOf(line);
-        const int edges = std::max(1, parallel[key]);
-        int slot = 0;
-        if (!under)
-            slot = all[key];
-        else if (line.mark == EdgeMark::Walked)
-            slot = moves[key];
-        else if (line.mark == EdgeMark::Wrong)
-            slot = all[key] == 0 ? 0 : std::max(all[key], edges);
-        else if (line.mark == EdgeMark::Twice)
-            slot = edges + moves[key];
-        places.push_back(slot);
-        ++all[key];
-        if (line.mark == EdgeMark::Walked || line.mark == EdgeMark::Wrong || line.mark == EdgeMark::Twice)
-            ++moves[key];
-    }
-    return places;
-}
-
-// Where a loop at each vertex goes: into the widest gap between the lines
-// that leave it; straight up from a vertex no line leaves.
-std::map<std::pair<qreal, qreal>, QPointF> loopDirections(const ViewScene& scene)
+// Where a loop at each vertex goes: into the widest gap between the edges
+// that leave it; straight up from a vertex no edge leaves.
+std::map<std::pair<qreal, qreal>, QPointF> loopDirections(const std::vector<ViewEdge>& edges)
 {
     std::map<std::pair<qreal, qreal>, std::vector<qreal>> angles;
-    for (const auto* lines : {&scene.edges, &scene.marks})
-        for (const ViewEdge& e : *lines)
-            if (e.from == e.to)
-                angles[{e.from.x(), e.from.y()}];
+    for (const ViewEdge& e : edges)
+        if (e.from == e.to)
+            angles[{e.from.x(), e.from.y()}];
     if (angles.empty())
         return {};
-    for (const auto* lines : {&scene.edges, &scene.marks})
-        for (const ViewEdge& e : *lines) {
-            if (e.from == e.to)
-                continue;
-            for (const auto& [at, other] : {std::make_pair(e.from, e.to), std::make_pair(e.to, e.from)}) {
-                const auto found = angles.find({at.x(), at.y()});
-                if (found != angles.end())
-                    found->second.push_back(std::atan2(other.y() - at.y(), other.x() - at.x()));
-            }
+    for (const ViewEdge& e : edges) {
+        if (e.from == e.to)
+            continue;
+        for (const auto& [at, other] : {std::make_pair(e.from, e.to), std::make_pair(e.to, e.from)}) {
+            const auto found = angles.find({at.x(), at.y()});
+            if (found != angles.end())
+                found->second.push_back(std::atan2(other.y() - at.y(), other.x() - at.x()));
         }
+    }
     std::map<std::pair<qreal, qreal>, QPointF> directions;
     for (auto& [at, list] : angles) {
         qreal best = -M_PI / 2;
-        if (!list.empty()) {
-            std::sort(list.begin(), list.end());
-            qreal widest = -1;
-            for (std::size_t i = 0; i < list.size(); ++i) {
-                const qreal next = i + 1 < list.size() ? list[i + 1] : list.front() + 2 * M_PI;
-                if (next - list[i] > widest) {
-                    widest = next - list[i];
-                    best = (list[i] + next) / 2;
-                }
+        std::sort(list.begin(), list.end());
+        qreal widest = -1;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const qreal next = i + 1 < list.size() ? list[i + 1] : list.front() + 2 * M_PI;
+            if (next - list[i] > widest) {
+                widest = next - list[i];
+                best = (list[i] + next) / 2;
             }
         }
         directions[at] = QPointF(std::cos(best), std::sin(best));
@@ -155,24 +224,23 @@ std::map<std::pair<qreal, qreal>, QPointF> loopDirections(const ViewScene& scene
     return directions;
 }
 
-StrokeShape shapeOf(const ViewEdge& edge, int slot, qreal radius,
-                    const std::map<std::pair<qreal, qreal>, QPointF>& loops)
+// The shape of a line at `slot` among those on its two vertices: 0 straight
+// (or the first loop), then aside by turns. Its ends are in picture units.
+StrokeShape shapeOf(const QPointF& from, const QPointF& to, int slot, qreal radius, const QPointF& loopDirection)
 {
     StrokeShape shape;
-    shape.from = edge.from;
-    shape.to = edge.to;
-    shape.control = (edge.from + edge.to) / 2;
-    if (edge.from == edge.to) {
-        const auto found = loops.find({edge.from.x(), edge.from.y()});
-        const QPointF direction = found == loops.end() ? QPointF(0, -1) : found->second;
+    shape.from = from;
+    shape.to = to;
+    shape.control = (from + to) / 2;
+    if (from == to) {
         shape.loop = true;
         shape.loopRadius = radius * (0.9 + 0.55 * slot);
-        shape.loopCentre = edge.from + direction * (radius * 0.5 + shape.loopRadius);
+        shape.loopCentre = from + loopDirection * (radius * 0.5 + shape.loopRadius);
         return shape;
     }
     if (slot == 0)
         return shape;
-    const auto [a, b] = canonical(edge.from, edge.to);
+    const auto [a, b] = canonical(from, to);
     const QPointF normal = unit(QPointF(-(b - a).y(), (b - a).x()));
     const qreal side = slot % 2 == 1 ? 1 : -1;
     // A quadratic curve reaches half way to its control point.
@@ -180,44 +248,203 @@ StrokeShape shapeOf(const ViewEdge& edge, int slot, qreal radius,
     return shape;
 }
 
-std::vector<StrokeShape> shapesOf(const std::vector<ViewEdge>& lines, const std::vector<ViewEdge>* under, qreal radius,
-                                  const std::map<std::pair<qreal, qreal>, QPointF>& loops)
+// The shape run the other way when it starts at `to`.
+StrokeShape startingAt(StrokeShape shape, const QPointF& from)
 {
-    const std::vector<int> places = placesOf(lines, under);
-    std::vector<StrokeShape> shapes;
-    shapes.reserve(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        shapes.push_back(shapeOf(lines[i], places[i], radius, loops));
-    return shapes;
+    if (!shape.loop && shape.from != from)
+        std::swap(shape.from, shape.to);
+    return shape;
 }
 
-// The circles' radius: 10.5 where the vertices lie far apart, less where the
-// closest two lie closer, so that two neighbours' rings keep apart and the
-// line between them shows for at least two fifths of their distance; never
-// below a legible floor.
-qreal radiusFor(const std::vector<ViewVertex>& vertices)
+}  // namespace
+
+// The graph's edges by their two vertices, in the edge list's order: the
+// k-th line a move draws on two vertices takes the k-th edge's course.
+struct SceneGeometry::Courses {
+    std::map<PairKey, std::vector<int>> edgesOn;
+};
+
+namespace {
+
+QPointF spreadPoint(const QPointF& p, const PictureScale& scale)
 {
-    qreal closest = 1e9;
-    for (std::size_t i = 0; i < vertices.size(); ++i)
-        for (std::size_t j = i + 1; j < vertices.size(); ++j)
-            if (vertices[i].at != vertices[j].at)
-                closest = std::min(closest, length(vertices[i].at - vertices[j].at));
-    // r + RingGap(r) + the ring's half pen stays below half the distance.
-    return std::clamp(std::min(closest * 0.3, (closest / 2 - 1.3) / 1.33), 6.0, 10.5);
+    return p * scale.spread;
 }
 
-QRectF boundsOf(const ViewScene& scene, const std::vector<StrokeShape>& edges)
+// The vertices whose circles (and rings), widened to `clearance`, the shape
+// runs through, of those in `near` that are not its ends.
+bool throughCircles(const StrokeShape& shape, const std::vector<QPointF>& near, qreal clearance)
 {
-    if (scene.vertices.empty())
-        return {};
-    QPointF low = scene.vertices.front().at, high = low;
-    for (const ViewVertex& v : scene.vertices) {
-        low = QPointF(std::min(low.x(), v.at.x()), std::min(low.y(), v.at.y()));
-        high = QPointF(std::max(high.x(), v.at.x()), std::max(high.y(), v.at.y()));
+    constexpr int kParts = 16;
+    for (const QPointF& centre : near)
+        for (int i = 0; i < kParts; ++i) {
+            const QPointF a = shape.At(qreal(i) / kParts), b = shape.At(qreal(i + 1) / kParts);
+            if (DistanceToSegment({centre.x(), centre.y()}, {a.x(), a.y()}, {b.x(), b.y()}) < clearance)
+                return true;
+        }
+    return false;
+}
+
+// The least bend (how far the curve's middle lies aside) to `side` that
+// clears every circle near the line; 0 when none up to `most` does.
+qreal bendClearing(const StrokeShape& straight, const QPointF& normal, qreal side, const std::vector<QPointF>& near,
+                   qreal clearance, qreal most)
+{
+    for (qreal bend = 2; bend <= most; bend += 2) {
+        StrokeShape curve = straight;
+        // A quadratic curve reaches half way to its control point.
+        curve.control = (straight.from + straight.to) / 2 + normal * side * 2 * bend;
+        if (!throughCircles(curve, near, clearance))
+            return bend;
     }
-    // Room for the circles, their rings and the move numbers beside them.
-    QRectF bounds = QRectF(low, high).adjusted(-28, -28, 28, 28);
-    for (const StrokeShape& shape : edges)
+    return 0;
+}
+
+// The centres that lie within reach of the segment, but for its ends.
+std::vector<QPointF> centresNear(const StrokeShape& line, const std::vector<QPointF>& centres, qreal reach)
+{
+    std::vector<QPointF> near;
+    const QRectF box = QRectF(line.from, line.to).normalized().adjusted(-reach, -reach, reach, reach);
+    for (const QPointF& c : centres)
+        if (c != line.from && c != line.to && box.contains(c) &&
+            DistanceToSegment({c.x(), c.y()}, {line.from.x(), line.from.y()}, {line.to.x(), line.to.y()}) < reach)
+            near.push_back(c);
+    return near;
+}
+
+// An edge drawn straight through the circle of a vertex not its end reads
+// as two edges: it is bent aside until it clears every such circle,
+// outwards (away from the middle of all vertices) unless inwards takes much
+// less. Edges with parallel companions keep their places beside each other.
+void bendAroundCircles(SceneGeometry& g, const SceneGeometry::Courses& courses)
+{
+    if (g.centres.size() < 3)
+        return;
+    QPointF middle;
+    for (const QPointF& c : g.centres)
+        middle += c / static_cast<qreal>(g.centres.size());
+    const qreal clearance = g.radius + RingGap(g.radius) + 2, most = 4 * g.radius + 10;
+    for (const auto& [key, on] : courses.edgesOn) {
+        StrokeShape& shape = g.edges[static_cast<std::size_t>(on.front())];
+        if (on.size() != 1 || shape.loop)
+            continue;
+        const std::vector<QPointF> near = centresNear(shape, g.centres, clearance + most);
+        if (near.empty() || !throughCircles(shape, near, clearance))
+            continue;
+        QPointF normal = unit(QPointF(-(shape.to - shape.from).y(), (shape.to - shape.from).x()));
+        if (QPointF::dotProduct(normal, (shape.from + shape.to) / 2 - middle) < 0)
+            normal = -normal;
+        const qreal outwards = bendClearing(shape, normal, 1, near, clearance, most);
+        const qreal inwards = bendClearing(shape, normal, -1, near, clearance, most);
+        if (outwards == 0 && inwards == 0)
+            continue;
+        const bool out = outwards > 0 && (inwards == 0 || outwards <= 2 * inwards + 6);
+        // Bent at least in proportion to its length, so that the bent lines over
+        // longer stretches stand higher and cross the shorter ones rather than running beside them.
+        const qreal floor = 0.15 * QLineF(shape.from, shape.to).length();
+        shape.control =
+            (shape.from + shape.to) / 2 + normal * 2 * (out ? std::max(outwards, floor) : -std::max(inwards, floor));
+    }
+}
+
+// The circles, the graph's edges and the trail; what stays put while a walk moves on.
+void layOutLines(const ViewScene& scene, const PictureScale& scale, SceneGeometry& g)
+{
+    for (const ViewVertex& v : scene.vertices)
+        g.centres.push_back(spreadPoint(v.at, scale));
+    const qreal closest = closestPair(scene.vertices) * scale.spread;
+    const qreal smallest = kLegibleRadius / scale.screen;
+    g.radius = std::clamp(roomyRadius(closest), std::min(smallest, kLargestRadius), kLargestRadius);
+    g.numberSize = std::clamp(g.radius * 1.05, std::min(6.8 / scale.screen, 7.0), 11.0);
+    g.labelSize = std::clamp(g.radius * 0.86, 7.0, 9.0);
+    auto courses = std::make_shared<SceneGeometry::Courses>();
+    const auto loops = loopDirections(scene.edges);
+    g.edges.reserve(scene.edges.size());
+    for (std::size_t i = 0; i < scene.edges.size(); ++i) {
+        const ViewEdge& e = scene.edges[i];
+        std::vector<int>& on = courses->edgesOn[keyOf(e.from, e.to)];
+        const auto loop = loops.find({e.from.x(), e.from.y()});
+        const QPointF direction = loop == loops.end() ? QPointF(0, -1) : loop->second;
+        g.edges.push_back(shapeOf(spreadPoint(e.from, scale), spreadPoint(e.to, scale), static_cast<int>(on.size()),
+                                  g.radius, direction));
+        g.edges.back().course = static_cast<int>(i);
+        on.push_back(static_cast<int>(i));
+    }
+    bendAroundCircles(g, *courses);
+    g.courses = std::move(courses);
+}
+
+// A line drawn over edge `edge` (from 1): that edge's shape, run from `from`.
+StrokeShape overEdge(const SceneGeometry& g, int edge, const QPointF& from)
+{
+    return startingAt(g.edges.at(static_cast<std::size_t>(edge) - 1), from);
+}
+
+void layOutTrail(const ViewScene& scene, const PictureScale& scale, SceneGeometry& g)
+{
+    g.trail.reserve(scene.trail.size());
+    for (const ViewEdge& e : scene.trail)
+        g.trail.push_back(
+            e.edge > 0 ? overEdge(g, e.edge, spreadPoint(e.from, scale))
+                       : shapeOf(spreadPoint(e.from, scale), spreadPoint(e.to, scale), 0, g.radius, QPointF(0, -1)));
+}
+
+// The marks over the graph: a walked move, a hint or a bridge over its edge;
+// a move that names no edge over the edge its turn on those two vertices
+// falls to; a wrong move beside whatever lies there already (over the edge
+// when nothing does); a second walk of an edge beside every line on it.
+void layOutMarks(const ViewScene& scene, const PictureScale& scale, SceneGeometry& g)
+{
+    std::map<PairKey, int> all, moves;
+    for (std::size_t i = 0; i < scene.marks.size(); ++i) {
+        const ViewEdge& m = scene.marks[i];
+        const QPointF from = spreadPoint(m.from, scale), to = spreadPoint(m.to, scale);
+        const PairKey key = keyOf(m.from, m.to);
+        const auto found = g.courses->edgesOn.find(key);
+        const std::vector<int> none;
+        const std::vector<int>& on = found == g.courses->edgesOn.end() ? none : found->second;
+        const int edges = static_cast<int>(on.size());
+        int slot = moves[key];
+        if (m.mark == EdgeMark::Wrong)
+            slot = all[key] == 0 ? 0 : std::max(all[key], edges);
+        else if (m.mark == EdgeMark::Twice)
+            slot = edges + moves[key];
+        if (m.edge > 0 && m.mark != EdgeMark::Wrong && m.mark != EdgeMark::Twice)
+            g.marks.push_back(overEdge(g, m.edge, from));
+        else if (slot < edges)
+            g.marks.push_back(overEdge(g, on[static_cast<std::size_t>(slot)] + 1, from));
+        else {
+            g.marks.push_back(shapeOf(from, to, slot, g.radius, QPointF(0, -1)));
+            g.marks.back().course = static_cast<int>(scene.edges.size() + i);
+        }
+        ++all[key];
+        if (m.mark == EdgeMark::Walked || m.mark == EdgeMark::Wrong || m.mark == EdgeMark::Twice)
+            ++moves[key];
+    }
+}
+
+// Each vertex's label as its circle holds it: a name wider than the circle
+// cut short with "…" (the pointer resting on the vertex tells it whole).
+void fitCircleTexts(const ViewScene& scene, const QFont& font, SceneGeometry& g)
+{
+    const QFontMetricsF metrics(CircleFont(font, g));
+    const qreal room = std::max<qreal>(2 * g.radius * 0.92, metrics.horizontalAdvance(QStringLiteral("99")));
+    for (const ViewVertex& v : scene.vertices)
+        g.circleTexts.push_back(
+            metrics.horizontalAdvance(v.label) <= room ? v.label : metrics.elidedText(v.label, Qt::ElideRight, room));
+}
+
+QRectF boundsOf(const SceneGeometry& g)
+{
+    if (g.centres.empty())
+        return {};
+    QPointF low = g.centres.front(), high = low;
+    for (const QPointF& c : g.centres) {
+        low = QPointF(std::min(low.x(), c.x()), std::min(low.y(), c.y()));
+        high = QPointF(std::max(high.x(), c.x()), std::max(high.y(), c.y()));
+    }
+    QRectF bounds = QRectF(low, high).adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    for (const StrokeShape& shape : g.edges)
         if (shape.loop) {
             const qreal reach = shape.loopRadius + 16;
             bounds |= QRectF(shape.loopCentre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
@@ -225,278 +452,64 @@ QRectF boundsOf(const ViewScene& scene, const std::vector<StrokeShape>& edges)
     return bounds;
 }
 
-// A line as the segments that follow it.
-std::vector<QLineF> segmentsOf(const StrokeShape& shape)
-{
-    if (shape.straight())
-        return {QLineF(shape.from, shape.to)};
-    const int parts = shape.loop ? 12 : 8;
-    std::vector<QLineF> segments;
-    segments.reserve(parts);
-    for (int i = 0; i < parts; ++i)
-        segments.emplace_back(shape.At(qreal(i) / parts), shape.At(qreal(i + 1) / parts));
-    return segments;
-}
-
-// Where two segments cross away from both their ends.
-bool properCrossing(const QLineF& a, const QLineF& b, QPointF* at)
-{
-    const QPointF r = a.p2() - a.p1(), s = b.p2() - b.p1();
-    const qreal d = r.x() * s.y() - r.y() * s.x();
-    if (std::abs(d) < 1e-9)
-        return false;
-    const QPointF q = b.p1() - a.p1();
-    const qreal t = (q.x() * s.y() - q.y() * s.x()) / d, u = (q.x() * r.y() - q.y() * r.x()) / d;
-    constexpr qreal kEnd = 1e-6;
-    if (t <= kEnd || t >= 1 - kEnd || u <= kEnd || u >= 1 - kEnd)
-        return false;
-    *at = a.p1() + t * r;
-    return true;
-}
-
-bool segmentMeetsBox(const QLineF& line, const QRectF& box)
-{
-    if (box.contains(line.p1()) || box.contains(line.p2()))
-        return true;
-    const QLineF sides[] = {{box.topLeft(), box.topRight()},
-                            {box.topRight(), box.bottomRight()},
-                            {box.bottomRight(), box.bottomLeft()},
-                            {box.bottomLeft(), box.topLeft()}};
-    QPointF at;
-    for (const QLineF& side : sides)
-        if (line.intersects(side, &at) == QLineF::BoundedIntersection)
-            return true;
-    return false;
-}
-
-// What the numbers must keep clear of, and what they had better not sit on.
-struct Obstacles {
-    std::vector<std::pair<QPointF, qreal>> circles;  // centre, radius with its ring
-    // The crossings in columns kColumn wide, sorted by column, then by y: a
-    // box looks at those below it alone (a large picture has tens of thousands).
-    static constexpr qreal kColumn = 8;
-    std::vector<std::pair<int, QPointF>> crossings;
-    std::vector<QRectF> boxes;  // numbers and arrowheads placed so far
-    std::vector<std::vector<QLineF>> lines;  // every line drawn, to count those a box lies on
-    bool countLines = false;
-
-    // The numbers and arrowheads placed so far that the box covers.
-    int boxesUnder(const QRectF& box) const
-    {
-        return static_cast<int>(
-            std::count_if(boxes.begin(), boxes.end(), [&](const QRectF& o) { return box.intersects(o); }));
-    }
-
-    // The circles and crossings the box hides, counted up to `enough` (a
-    // place that hides that much is out anyway).
-    int hits(const QRectF& box, int enough) const
-    {
-        int count = 0;
-        for (const auto& [centre, r] : circles) {
-            const QPointF near(std::clamp(centre.x(), box.left(), box.right()),
-                               std::clamp(centre.y(), box.top(), box.bottom()));
-            const QPointF d = near - centre;
-            count += QPointF::dotProduct(d, d) < r * r;
-        }
-        const auto column = [](qreal x) { return static_cast<int>(std::floor(x / kColumn)); };
-        for (int c = column(box.left()); c <= column(box.right()); ++c) {
-            auto p = std::lower_bound(crossings.begin(), crossings.end(), std::make_pair(c, box.top()),
-                                      [](const std::pair<int, QPointF>& a, const std::pair<int, qreal>& b) {
-                                          return a.first < b.first || (a.first == b.first && a.second.y() < b.second);
-                                      });
-            for (; p != crossings.end() && p->first == c && p->second.y() <= box.bottom() && count < enough; ++p)
-                count += box.contains(p->second);
-        }
-        return count;
-    }
-
-    int linesUnder(const QRectF& box, std::size_t own) const
-    {
-        if (!countLines)
-            return 0;
-        int count = 0;
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            if (i != own)
-                count += std::any_of(lines[i].begin(), lines[i].end(),
-                                     [&](const QLineF& l) { return segmentMeetsBox(l, box); });
-        return count;
-    }
-};
-
-void addCrossings(Obstacles& obstacles, const std::vector<std::vector<QLineF>>& lines,
-                  const std::vector<bool>& labelled)
-{
-    // Every pair of lines, or on a large picture each labelled line against every other (once a pair).
-    const bool every = lines.size() <= kCrossingsAll;
-    std::vector<std::size_t> firsts;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (every || labelled[i])
-            firsts.push_back(i);
-    QPointF at;
-    for (const std::size_t i : firsts)
-        for (std::size_t j = 0; j < lines.size(); ++j) {
-            if (j == i || ((every || labelled[j]) && j < i))
-                continue;
-            for (const QLineF& a : lines[i])
-                for (const QLineF& b : lines[j])
-                    if (properCrossing(a, b, &at))
-                        obstacles.crossings.emplace_back(static_cast<int>(std::floor(at.x() / Obstacles::kColumn)), at);
-        }
-}
-
-Obstacles obstaclesOf(const ViewScene& scene, const SceneGeometry& geometry, std::vector<std::size_t>* markLine)
-{
-    Obstacles obstacles;
-    for (const ViewVertex& v : scene.vertices)
-        obstacles.circles.emplace_back(v.at, geometry.radius + (v.ring ? RingGap(geometry.radius) + 1.3 : 1.5));
-    std::vector<bool> labelled;
-    const auto add = [&](const std::vector<ViewEdge>& lines, const std::vector<StrokeShape>& shapes,
-                         std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) {
-            if (&lines == &scene.marks)
-                markLine->push_back(obstacles.lines.size());
-            obstacles.lines.push_back(segmentsOf(shapes[i]));
-            labelled.push_back(!lines[i].label.isEmpty());
-        }
-    };
-    add(scene.edges, geometry.edges, scene.edges.size());
-    // On a large picture the trail lies over its edges and crosses what they cross: left out.
-    const std::size_t trail = std::min(scene.trailShown, scene.trail.size());
-    if (scene.edges.size() + trail + scene.marks.size() <= kCrossingsAll)
-        add(scene.trail, geometry.trail, trail);
-    add(scene.marks, geometry.marks, scene.marks.size());
-    addCrossings(obstacles, obstacles.lines, labelled);
-    std::sort(obstacles.crossings.begin(), obstacles.crossings.end(), [](const auto& a, const auto& b) {
-        return a.first < b.first || (a.first == b.first && a.second.y() < b.second.y());
-    });
-    obstacles.countLines = obstacles.lines.size() <= kCrossingsAll;
-    return obstacles;
-}
-
-// The best box for a number on its line: a third of the way from where the
-// move starts when that hides nothing, else the nearest place along or
-// beside the line that hides least. Covering another number is worst of
-// all, then a circle or a crossing, then a line.
-QRectF placeLabel(const StrokeShape& shape, const QSizeF& size, const Obstacles& obstacles, std::size_t own)
-{
-    static const qreal kAlong[] = {1.0 / 3, 0.27, 0.4, 0.22, 0.46, 0.17, 0.53, 0.6, 0.67, 0.74, 0.12, 0.81};
-    static const qreal kLoopAlong[] = {0.5, 0.4, 0.6, 0.3, 0.7};
-    static const qreal kAside[] = {0, 0.9, -0.9, 1.8, -1.8, 2.7, -2.7};
-    constexpr long kNumberCovered = 1000000000000L;
-    constexpr long kHidden = 100000L;
-    const bool loop = shape.loop;
-    const std::size_t alongCount = loop ? std::size(kLoopAlong) : std::size(kAlong);
-    QRectF best;
-    long bestScore = -1;
-    for (const qreal aside : kAside) {
-        if (loop && aside < 0)
-            continue;
-        for (std::size_t k = 0; k < alongCount; ++k) {
-            const qreal t = loop ? kLoopAlong[k] : kAlong[k];
-            const QPointF point = shape.At(t);
-            const QPointF tangent = unit(shape.At(std::min(t + 0.01, 1.0)) - shape.At(std::max(t - 0.01, 0.0)));
-            const QPointF normal = loop ? unit(point - shape.loopCentre) : QPointF(-tangent.y(), tangent.x());
-            const QPointF centre = point + normal * aside * size.height();
-            const QRectF box(centre - QPointF(size.width() / 2, size.height() / 2), size);
-            const long covered = obstacles.boxesUnder(box.adjusted(-1, -1, 1, 1)) * kNumberCovered;
-            if (bestScore >= 0 && covered >= bestScore)
-                continue;
-            const long left = bestScore < 0 ? -1 : bestScore - covered;
-            const int hard =
-                obstacles.hits(box.adjusted(-1, -1, 1, 1),
-                               left < 0 ? INT_MAX : static_cast<int>(std::min(left / kHidden + 1, 1000000L)));
-            if (hard > 0 && left >= 0 && hard * kHidden >= left)
-                continue;
-            const long score = covered + hard * kHidden + obstacles.linesUnder(box, own) * 100L + static_cast<long>(k);
-            if (bestScore < 0 || score < bestScore) {
-                bestScore = score;
-                best = box;
-            }
-            if (score == 0)
-                return best;
-        }
-    }
-    return best;
-}
-
-// Each piece's letter above its vertex's circle, to the right, where the
-// move numbers then keep clear of it.
-void placeTags(const ViewScene& scene, SceneGeometry& geometry, const QFontMetricsF& metrics, Obstacles& obstacles)
-{
-    const qreal reach = geometry.radius * 0.75;
-    for (const ViewVertex& v : scene.vertices) {
-        if (v.tag.isEmpty())
-            continue;
-        const QSizeF size(metrics.horizontalAdvance(v.tag) + 2, metrics.height());
-        const QRectF box(v.at + QPointF(reach, -reach - size.height()), size);
-        geometry.tags.push_back({v.tag, box, v.outline});
-        obstacles.boxes.push_back(box);
-    }
-}
-
-// A small arrowhead on the line just past its number, pointing the way the move goes.
-Arrowhead arrowFor(const StrokeShape& shape, const QRectF& label, const QColor& colour)
-{
-    qreal t = 0.5;
-    qreal nearest = 1e9;
-    for (int i = 1; i < 40; ++i) {  // the point of the line nearest the number
-        const qreal d = length(shape.At(i / 40.0) - label.center());
-        if (d < nearest) {
-            nearest = d;
-            t = i / 40.0;
-        }
-    }
-    const qreal total = length(shape.to - shape.from);
-    const qreal step = total > 0 ? (std::hypot(label.width(), label.height()) / 2 + 7) / total : 0.1;
-    const qreal at = t + step <= 0.85 ? t + step : std::max(t - step * 0.6, 0.1);
-    const QPointF along = unit(shape.At(std::min(at + 0.01, 1.0)) - shape.At(std::max(at - 0.01, 0.0)));
-    return {shape.At(at) + along * 3.5, along, colour};
-}
-
-QRectF arrowBox(const Arrowhead& arrow)
-{
-    const QPointF middle = arrow.tip - arrow.along * 3.5;
-    return QRectF(middle - QPointF(4, 4), QSizeF(8, 8));
-}
-
 }  // namespace
 
-SceneGeometry LayOutScene(const ViewScene& scene, const QFont& font)
+std::vector<LineRef> VisibleLines(const ViewScene& scene, const SceneGeometry& geometry)
 {
-    SceneGeometry geometry;
-    geometry.radius = radiusFor(scene.vertices);
-    geometry.numberSize = std::clamp(geometry.radius * 1.05, 7.0, 11.0);
-    geometry.labelSize = std::clamp(geometry.radius * 0.86, 7.0, 9.0);
-    const auto loops = loopDirections(scene);
-    geometry.edges = shapesOf(scene.edges, nullptr, geometry.radius, loops);
-    geometry.trail = shapesOf(scene.trail, nullptr, geometry.radius, loops);
-    geometry.marks = shapesOf(scene.marks, &scene.edges, geometry.radius, loops);
-    geometry.bounds = boundsOf(scene, geometry.edges);
-
-    // What the move numbers keep clear of is only gathered when there are
-    // numbers to place (a picture of 100,000 edges has 800,000 segments).
-    std::vector<std::size_t> markLine;
-    const bool numbered =
-        std::any_of(scene.marks.begin(), scene.marks.end(), [](const ViewEdge& e) { return !e.label.isEmpty(); });
-    Obstacles obstacles = numbered ? obstaclesOf(scene, geometry, &markLine) : Obstacles{};
-    const QFontMetricsF metrics(LabelFont(font, geometry));
-    placeTags(scene, geometry, metrics, obstacles);
-    // The latest moves first: they take the best places.
-    for (std::size_t i = scene.marks.size(); i-- > 0;) {
-        const ViewEdge& edge = scene.marks[i];
-        if (edge.label.isEmpty())
+    std::vector<LineRef> lines;
+    const auto add = [&](const std::vector<ViewEdge>& edges, const std::vector<StrokeShape>& shapes, std::size_t n) {
+        for (std::size_t i = 0; i < n && i < shapes.size(); ++i)
+            lines.push_back({&edges[i], &shapes[i]});
+    };
+    add(scene.edges, geometry.edges, scene.edges.size());
+    add(scene.trail, geometry.trail, std::min(scene.trailShown, scene.trail.size()));
+    add(scene.marks, geometry.marks, scene.marks.size());
+    std::vector<int> top(scene.edges.size() + scene.marks.size() + 1, -1);
+    std::vector<bool> hidden(lines.size(), false);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int course = lines[i].shape->course;
+        if (course < 0 || static_cast<std::size_t>(course) >= top.size())
             continue;
-        const QSizeF size(metrics.horizontalAdvance(edge.label) + 4, metrics.height() + 1);
-        const QRectF box = placeLabel(geometry.marks[i], size, obstacles, markLine[i]);
-        geometry.labels.push_back({edge.label, box, edge.colour});
-        obstacles.boxes.push_back(box);
-        if (!geometry.marks[i].loop && (edge.mark == EdgeMark::Walked || edge.mark == EdgeMark::Wrong)) {
-            geometry.arrows.push_back(arrowFor(geometry.marks[i], box, edge.colour));
-            obstacles.boxes.push_back(arrowBox(geometry.arrows.back()));
-        }
+        int& over = top[static_cast<std::size_t>(course)];
+        if (over >= 0 && lines[i].edge->width < lines[static_cast<std::size_t>(over)].edge->width)
+            continue;
+        if (over >= 0)
+            hidden[static_cast<std::size_t>(over)] = true;
+        over = static_cast<int>(i);
     }
-    std::reverse(geometry.labels.begin(), geometry.labels.end());
-    return geometry;
+    std::vector<LineRef> shown;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!hidden[i])
+            shown.push_back(lines[i]);
+    return shown;
+}
+
+SceneGeometry LayOutScene(const ViewScene& scene, const QFont& font, const PictureScale& scale, Reuse reuse,
+                          SceneGeometry* earlier)
+{
+    SceneGeometry g;
+    g.scale = scale;
+    if (earlier && reuse != Reuse::Nothing) {
+        g.radius = earlier->radius;
+        g.numberSize = earlier->numberSize;
+        g.labelSize = earlier->labelSize;
+        g.centres = std::move(earlier->centres);
+        g.circleTexts = std::move(earlier->circleTexts);
+        g.edges = std::move(earlier->edges);
+        g.courses = std::move(earlier->courses);
+        g.bounds = earlier->bounds;
+    } else {
+        layOutLines(scene, scale, g);
+        g.bounds = boundsOf(g);
+        fitCircleTexts(scene, font, g);
+    }
+    if (earlier && reuse == Reuse::LinesAndTrail)
+        g.trail = std::move(earlier->trail);
+    else
+        layOutTrail(scene, scale, g);
+    layOutMarks(scene, scale, g);
+    PlaceNumbers(scene, font, g);
+    return g;
 }
 
 }  // namespace grafokhod

@@ -34,16 +34,21 @@ void markUnwalked(ViewScene& scene)
 
 }  // namespace
 
-QString NumberList(const std::vector<int>& values, std::size_t limit)
+QString NumberList(const std::vector<int>& values, std::size_t limit, const VertexNames& names)
 {
     if (values.empty())
         return QStringLiteral("—");
     const std::size_t first = values.size() > limit ? values.size() - limit : 0;
     QStringList parts;
     for (std::size_t i = first; i < values.size(); ++i)
-        parts << QString::number(values[i]);
+        parts << QString::fromStdString(names(values[i]));
     const QString text = parts.join(QLatin1Char(' '));
     return first == 0 ? text : QStringLiteral("… %1 (всего %2)").arg(text).arg(values.size());
+}
+
+VertexNames NamesOf(const TeachingGraph& graph)
+{
+    return VertexNames(graph.names.empty() ? nullptr : &graph.names);
 }
 
 QString VertexTip(const TeachingGraph& graph, int v)
@@ -62,10 +67,12 @@ ViewScene PlainScene(const TeachingGraph& graph)
     scene.edges.reserve(graph.search.edges.size());
     for (const auto& [from, to] : graph.search.edges)
         scene.edges.push_back(MarkedLine(EdgeMark::Edge, at(graph, from), at(graph, to), many));
+    const VertexNames names = NamesOf(graph);
     for (int v = 1; v <= graph.shownVertices; ++v) {
         ViewVertex vertex;
         vertex.at = at(graph, v);
-        vertex.label = QString::number(v);
+        vertex.label = QString::fromStdString(names(v));
+        vertex.number = v;
         vertex.tip = VertexTip(graph, v);
         MarkCircle(vertex, VertexMark::Plain);
         scene.vertices.push_back(vertex);
@@ -87,7 +94,7 @@ ViewScene AnalysisScene(const TeachingGraph& graph)
         for (std::size_t i = 0; i < graph.search.edges.size(); ++i) {
             scene.edges[i].mark = EdgeMark::Piece;
             scene.edges[i].colour = PieceColour(piece[graph.search.edges[i].first]);
-            scene.edges[i].width = Look(EdgeMark::Piece).width;
+            scene.edges[i].width = PieceWidth(piece[graph.search.edges[i].first]);
         }
         for (const auto& [v, i] : piece) {
             if (v > graph.shownVertices)
@@ -110,7 +117,7 @@ ViewScene AnalysisScene(const TeachingGraph& graph)
     for (const int v : a.isolated)
         if (v <= graph.shownVertices)
             MarkCircle(vertexOf(scene, v), VertexMark::Isolated);
-    scene.description += AnalysisMarksInWords(a);
+    scene.description += AnalysisMarksInWords(a, NamesOf(graph));
     return scene;
 }
 
@@ -122,43 +129,60 @@ void AddRepeatedEdges(ViewScene& scene, const TeachingGraph& graph, const std::v
             continue;
         scene.marks.push_back(MarkedLine(EdgeMark::Twice, at(graph, a), at(graph, b)));
     }
-    scene.description += RepeatedEdgesInWords(repeat);
+    scene.description += RepeatedEdgesInWords(repeat, NamesOf(graph));
 }
 
 namespace {
 
-// Walked edges with their order numbers: on a long walk only the latest keep
-// their numbers; the earlier ones are a lighter, thinner trail, so the picture stays legible. walkOrder is every edge the whole
-// walk uses, in order, and its first `count` are walked: the picture keeps
-// its prefixes. Move k goes to arrivals[k] (its edge's other end when
-// arrivals is short); the edges not walked are marked so.
-void addWalkedEdges(ViewScene& scene, const TeachingGraph& graph, const std::vector<int>& walkOrder, std::size_t count,
-                    const std::vector<int>& arrivals)
+// A move of a walk: where it goes from and to, and the edge it walks (from 1).
+struct Move {
+    QPointF from, to;
+    int edge;
+};
+
+// Moves in order, the first `count` of them walked: on a long walk only the
+// latest keep their numbers; the earlier ones are a lighter, thinner trail
+// (a hairline among many edges), so the picture stays legible. The trail
+// holds every move of the whole walk, so the picture keeps its prefixes.
+void addMoves(ViewScene& scene, const std::vector<Move>& moves, std::size_t count)
 {
     constexpr std::size_t kNumbered = 15;
     const std::size_t firstNumbered = count > 2 * kNumbered ? count - kNumbered : 0;
-    markUnwalked(scene);
-    const auto walked = [&](std::size_t k) {
-        ViewEdge edge = scene.edges.at(static_cast<std::size_t>(walkOrder[k]) - 1);
-        const Edge& ends = graph.search.edges.at(static_cast<std::size_t>(walkOrder[k]) - 1);
-        if (k < arrivals.size() && arrivals[k] == ends.first)
-            std::swap(edge.from, edge.to);
-        const ViewEdge look = MarkedLine(EdgeMark::Walked, edge.from, edge.to);
-        return look;
-    };
-    scene.trail.reserve(walkOrder.size());
-    for (std::size_t k = 0; k < walkOrder.size(); ++k) {
-        ViewEdge edge = walked(k);
-        edge.colour = EarlierMoveLook().colour;
-        edge.width = EarlierMoveLook().width;
+    const LineLook faint = EarlierMoveLook(scene.edges.size() > kManyEdges);
+    scene.trail.reserve(moves.size());
+    for (const Move& move : moves) {
+        ViewEdge edge = MarkedLine(EdgeMark::Walked, move.from, move.to);
+        edge.colour = faint.colour;
+        edge.width = faint.width;
+        edge.edge = move.edge;
         scene.trail.push_back(edge);
     }
     scene.trailShown = firstNumbered;
-    for (std::size_t k = firstNumbered; k < count; ++k) {
-        ViewEdge edge = walked(k);
+    for (std::size_t k = firstNumbered; k < count && k < moves.size(); ++k) {
+        ViewEdge edge = MarkedLine(EdgeMark::Walked, moves[k].from, moves[k].to);
+        edge.edge = moves[k].edge;
         edge.label = QString::number(k + 1);
         scene.marks.push_back(edge);
     }
+}
+
+// Walked edges with their order numbers: walkOrder is every edge the whole
+// walk uses, in order, and its first `count` are walked. Move k goes to
+// arrivals[k] (its edge's other end when arrivals is short); the edges not
+// walked are marked so.
+void addWalkedEdges(ViewScene& scene, const TeachingGraph& graph, const std::vector<int>& walkOrder, std::size_t count,
+                    const std::vector<int>& arrivals)
+{
+    markUnwalked(scene);
+    std::vector<Move> moves;
+    moves.reserve(walkOrder.size());
+    for (std::size_t k = 0; k < walkOrder.size(); ++k) {
+        const Edge& ends = graph.search.edges.at(static_cast<std::size_t>(walkOrder[k]) - 1);
+        const bool back = k < arrivals.size() && arrivals[k] == ends.first;
+        moves.push_back(
+            {at(graph, back ? ends.second : ends.first), at(graph, back ? ends.first : ends.second), walkOrder[k]});
+    }
+    addMoves(scene, moves, count);
 }
 
 // Where each move of a walk through `walk` (its vertices in turn) ends.
@@ -186,16 +210,25 @@ void markBridges(ViewScene& scene, const std::vector<bool>& bridges)
 {
     std::vector<ViewEdge> dashed;
     for (std::size_t i = 0; i < bridges.size() && i < scene.edges.size(); ++i)
-        if (bridges[i])
+        if (bridges[i]) {
             dashed.push_back(MarkedLine(EdgeMark::Bridge, scene.edges[i].from, scene.edges[i].to));
+            dashed.back().edge = static_cast<int>(i) + 1;
+        }
     scene.marks.insert(scene.marks.begin(), dashed.begin(), dashed.end());
 }
 
-// A vertex ringed as a hint: the hinted start, or where the hinted edge leads.
+// A vertex ringed as a hint: the hinted start, or where the hinted edge
+// leads. A vertex already marked (the start, say) keeps its mark and gets
+// the hint's ring beyond it.
 void ringAsHint(ViewScene& scene, const TeachingGraph& graph, int vertex)
 {
-    if (vertex >= 1 && vertex <= graph.shownVertices)
-        MarkCircle(vertexOf(scene, vertex), VertexMark::Hint);
+    if (vertex < 1 || vertex > graph.shownVertices)
+        return;
+    ViewVertex& v = vertexOf(scene, vertex);
+    if (v.mark == VertexMark::Plain)
+        MarkCircle(v, VertexMark::Hint);
+    else
+        v.hinted = true;
 }
 
 // The hinted start ringed, or the hinted edge drawn as a wide band and the
@@ -210,8 +243,11 @@ void markHint(ViewScene& scene, const TeachingGraph& graph, const Practice& prac
         return;
     const ViewEdge& edge = scene.edges[static_cast<std::size_t>(hint.edge) - 1];
     scene.marks.push_back(MarkedLine(EdgeMark::Hint, edge.from, edge.to));
-    if (practice.IsBridge(hint.edge))
+    scene.marks.back().edge = hint.edge;
+    if (practice.IsBridge(hint.edge)) {
         scene.marks.push_back(MarkedLine(EdgeMark::Bridge, edge.from, edge.to));
+        scene.marks.back().edge = hint.edge;
+    }
     const Edge& ends = practice.Edges().at(static_cast<std::size_t>(hint.edge) - 1);
     if (ends.first != ends.second)
         ringAsHint(scene, graph, ends.first == practice.Current() ? ends.second : ends.first);
@@ -233,6 +269,26 @@ void markRefused(ViewScene& scene, const TeachingGraph& graph, const RefusedMove
         return;
     // Beside whatever already lies on those two vertices, going the way it was tried.
     scene.marks.push_back(MarkedLine(EdgeMark::Wrong, at(graph, move.from), at(graph, move.to)));
+}
+
+// The first `count` moves of a checked sequence, each over the copy of its
+// edge the check matched it to: the earliest copy not walked yet.
+std::vector<Move> checkedMoves(const TeachingGraph& graph, const std::vector<int>& sequence, std::size_t count)
+{
+    std::map<Edge, std::vector<int>> copies;
+    for (std::size_t i = graph.search.edges.size(); i-- > 0;) {
+        const auto& [a, b] = graph.search.edges[i];
+        copies[{std::min(a, b), std::max(a, b)}].push_back(static_cast<int>(i) + 1);
+    }
+    std::vector<Move> moves;
+    for (std::size_t k = 0; k < count && k + 1 < sequence.size(); ++k) {
+        const int a = sequence[k], b = sequence[k + 1];
+        std::vector<int>& left = copies[{std::min(a, b), std::max(a, b)}];
+        moves.push_back({at(graph, a), at(graph, b), left.empty() ? 0 : left.back()});
+        if (!left.empty())
+            left.pop_back();
+    }
+    return moves;
 }
 
 }  // namespace
@@ -281,28 +337,6 @@ ViewScene PracticeScene(const TeachingGraph& graph, const Practice& practice, bo
     return scene;
 }
 
-namespace {
-
-// The edge each of the first `moves` moves of sequence walks, by number: a
-// repeated edge's copies in list order, as the check matches them.
-std::vector<int> walkedEdges(const TeachingGraph& graph, const std::vector<int>& sequence, std::size_t moves)
-{
-    std::map<std::pair<int, int>, std::vector<int>> copies;
-    const std::vector<Edge>& edges = graph.search.edges;
-    for (std::size_t i = edges.size(); i-- > 0;)
-        copies[std::minmax(edges[i].first, edges[i].second)].push_back(static_cast<int>(i) + 1);
-    std::vector<int> order;
-    order.reserve(moves);
-    for (std::size_t k = 0; k < moves; ++k) {
-        std::vector<int>& left = copies[std::minmax(sequence[k], sequence[k + 1])];
-        order.push_back(left.back());
-        left.pop_back();
-    }
-    return order;
-}
-
-}  // namespace
-
 ViewScene CheckScene(const TeachingGraph& graph, const std::vector<int>& sequence, const SequenceCheck& check)
 {
     ViewScene scene = PlainScene(graph);
@@ -310,7 +344,8 @@ ViewScene CheckScene(const TeachingGraph& graph, const std::vector<int>& sequenc
     const std::size_t goodMoves =
         check.step > 0 ? static_cast<std::size_t>(check.step) - 1 : (sequence.empty() ? 0 : sequence.size() - 1);
     // The moves as every walk is drawn: a long answer numbers its latest moves only.
-    addWalkedEdges(scene, graph, walkedEdges(graph, sequence, goodMoves), goodMoves, arrivalsOf(sequence));
+    markUnwalked(scene);
+    addMoves(scene, checkedMoves(graph, sequence, goodMoves), goodMoves);
     if (check.step > 0) {
         const int from = sequence[static_cast<std::size_t>(check.step) - 1];
         const int to = sequence[static_cast<std::size_t>(check.step)];

@@ -9,15 +9,21 @@
 #include "graph/practice.h"
 #include "graph/sequence_check.h"
 #include "editing/teaching_graph.h"
+#include "wording/vertex_names.h"
 #include "ui/teaching/graph_view.h"
 
 namespace grafokhod {
+
+// The vertices as the graph's file names them, as the command line names
+// them; by their numbers for a graph in numbers. It refers to graph.names.
+VertexNames NamesOf(const TeachingGraph& graph);
 
 // What the pointer resting on vertex v tells of it: the name another tool's
 // file gives it, "Вершина 1 — в файле «A»"; empty for a graph in numbers.
 QString VertexTip(const TeachingGraph& graph, int v);
 
-// Vertices as circles with their numbers, edges as thin grey lines.
+// Vertices as circles with their numbers (or the names the graph's file
+// gives them), edges as thin grey lines.
 ViewScene PlainScene(const TeachingGraph& graph);
 
 // Odd vertices in orange with a heavy outline, isolated ones faded, the
@@ -52,7 +58,7 @@ ViewScene PracticeScene(const TeachingGraph& graph, const Practice& practice, bo
 ViewScene CheckScene(const TeachingGraph& graph, const std::vector<int>& sequence, const SequenceCheck& check);
 
 // "1 2 3", or "—" for none. A list longer than limit shows its last limit
-// numbers after "…" and how many there are in all.
-QString NumberList(const std::vector<int>& values, std::size_t limit = 60);
+// vertices after "…" and how many there are in all. Each as `names` names it.
+QString NumberList(const std::vector<int>& values, std::size_t limit = 60, const VertexNames& names = {});
 
 }  // namespace grafokhod

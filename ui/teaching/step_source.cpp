@@ -37,7 +37,7 @@ void StackSteps::Reset(const TeachingGraph& graph)
 {
     graph_ = &graph;
     walkOrder_ = WalkStateAt(graph.search.edges, graph.search.steps, graph.search.steps.size()).used;
-    model_->SetWalk(graph.search.edges, graph.search.steps);
+    model_->SetWalk(graph.search.edges, graph.search.steps, graph.names);
     state_ = {};
 }
 
@@ -90,8 +90,8 @@ QString StackSteps::StepText() const
     if (!step)
         return QStringLiteral("Шаг 0 из %1: поиск ещё не начат. Он начнётся с ребра %2.")
             .arg(Steps())
-            .arg(toQString(NumberedEdgeName(edges[0].first, edges[0].second, 1)));
-    const std::vector<std::string> row = WalkTraceEvent(*step, edges, EdgeCell::EndsFirst);
+            .arg(toQString(NumberedEdgeName(edges[0].first, edges[0].second, 1, NamesOf(*graph_))));
+    const std::vector<std::string> row = WalkTraceEvent(*step, edges, EdgeCell::EndsFirst, NamesOf(*graph_));
     return QStringLiteral("Шаг %1 из %2 (проход %3): %4%5")
         .arg(state_.steps)
         .arg(Steps())
@@ -101,12 +101,13 @@ QString StackSteps::StepText() const
 
 QString StackSteps::FirstList() const
 {
-    return readable() ? QStringLiteral("Стек (снизу вверх): ") + NumberList(state_.stack) : QString();
+    return readable() ? QStringLiteral("Стек (снизу вверх): ") + NumberList(state_.stack, 60, NamesOf(*graph_))
+                      : QString();
 }
 
 QString StackSteps::SecondList() const
 {
-    return readable() ? QStringLiteral("Результат: ") + NumberList(state_.result) : QString();
+    return readable() ? QStringLiteral("Результат: ") + NumberList(state_.result, 60, NamesOf(*graph_)) : QString();
 }
 
 // The walk is shown as the window's own search takes it, also where that
@@ -117,10 +118,10 @@ QString StackSteps::Why() const
         return {};
     // With an Euler cycle the reason itself says why the search warns.
     if (graph_->analysis.verdict == Verdict::Cycle)
-        return toQString(ReasonText(graph_->analysis, {}, kShownInReason));
+        return toQString(ReasonText(graph_->analysis, NamesOf(*graph_), kShownInReason));
     return QStringLiteral("Эйлерова цикла в этом графе нет: %1 Поиск всё равно идёт по своим "
                           "правилам, и его последовательность — не эйлеров цикл.")
-        .arg(toQString(ReasonAfterColon(graph_->analysis, {}, kShownInReason)));
+        .arg(toQString(ReasonAfterColon(graph_->analysis, NamesOf(*graph_), kShownInReason)));
 }
 
 // What the stack's events mean, as the table names them.
@@ -146,7 +147,7 @@ void FleurySteps::Reset(const TeachingGraph& graph)
     order_.clear();
     for (const FleuryStep& step : run_.steps)
         order_.push_back(step.edge);
-    model_->SetRun(graph.search.edges, run_);
+    model_->SetRun(graph.search.edges, run_, graph.names);
     step_ = 0;
     bridges_.clear();
 }
@@ -185,7 +186,7 @@ QString FleurySteps::bridgeNames() const
     std::vector<std::string> names(bridges.size());
     for (std::size_t i = 0; i < bridges.size() && i < kShown; ++i) {
         const Edge& edge = graph_->search.edges[static_cast<std::size_t>(bridges[i]) - 1];
-        names[i] = NumberedEdgeName(edge.first, edge.second, bridges[i]);
+        names[i] = NumberedEdgeName(edge.first, edge.second, bridges[i], NamesOf(*graph_));
     }
     return toQString(ShortList(names, kShown));
 }
@@ -220,16 +221,15 @@ QString FleurySteps::StepText() const
                               "пойдёт по мосту среди непройденных рёбер, только когда все непройденные рёбра "
                               "из вершины — мосты.")
             .arg(Steps())
-            .arg(run_.start);
+            .arg(toQString(NamesOf(*graph_)(run_.start)));
+    const VertexNames names = NamesOf(*graph_);
     const FleuryStep& step = run_.steps[step_ - 1];
     const Edge& edge = graph_->search.edges[static_cast<std::size_t>(step.edge) - 1];
     return QStringLiteral("Шаг %1 из %2: ребро %3 из %4 в %5 — %6.")
         .arg(step_)
         .arg(Steps())
-        .arg(toQString(NumberedEdgeName(edge.first, edge.second, step.edge)))
-        .arg(step.from)
-        .arg(step.to)
-        .arg(toQString(FleuryStepReason(step, std::to_string(step.from))));
+        .arg(toQString(NumberedEdgeName(edge.first, edge.second, step.edge, names)), toQString(names(step.from)),
+             toQString(names(step.to)), toQString(FleuryStepReason(step, names(step.from))));
 }
 
 QString FleurySteps::FirstList() const
@@ -239,7 +239,7 @@ QString FleurySteps::FirstList() const
 
 QString FleurySteps::SecondList() const
 {
-    return readable() ? QStringLiteral("Обход: ") + NumberList(Walk()) : QString();
+    return readable() ? QStringLiteral("Обход: ") + NumberList(Walk(), 60, NamesOf(*graph_)) : QString();
 }
 
 // Where the run stopped with edges left.
@@ -249,9 +249,9 @@ QString FleurySteps::Why() const
         return {};
     return QStringLiteral("Алгоритм Флёри остановился в вершине %1: из неё не выходит ни одного "
                           "непройденного ребра, а всего их осталось %2. %3")
-        .arg(run_.walk.back())
+        .arg(toQString(NamesOf(*graph_)(run_.walk.back())))
         .arg(graph_->search.edges.size() - run_.steps.size())
-        .arg(toQString(ReasonText(graph_->analysis, {}, kShownInReason)));
+        .arg(toQString(ReasonText(graph_->analysis, NamesOf(*graph_), kShownInReason)));
 }
 
 // Fleury's marks speak for themselves.

@@ -10,11 +10,13 @@ namespace grafokhod {
 
 // ---- WalkStepsModel ------------------------------------------------------------------
 
-void WalkStepsModel::SetWalk(const std::vector<Edge>& edges, const std::vector<WalkStep>& steps)
+void WalkStepsModel::SetWalk(const std::vector<Edge>& edges, const std::vector<WalkStep>& steps,
+                             const std::vector<std::string>& names)
 {
     beginResetModel();
     edges_ = edges;
     steps_ = steps;
+    names_ = names;
     cachedRow_ = -1;
     cachedState_ = {};
     cachedCells_.clear();
@@ -50,19 +52,20 @@ void WalkStepsModel::buildRow(int row) const
         ++cachedRow_;
         ApplyWalkStep(cachedState_, steps_[static_cast<std::size_t>(cachedRow_)], edges_);
     }
+    const VertexNames names(names_.empty() ? nullptr : &names_);
     const std::vector<std::string> event =
-        WalkTraceEvent(steps_[static_cast<std::size_t>(row)], edges_, EdgeCell::EndsFirst);
+        WalkTraceEvent(steps_[static_cast<std::size_t>(row)], edges_, EdgeCell::EndsFirst, names);
     const bool empty = cachedState_.stack.empty();
     cachedCells_ = {toQString(event[0]),
                     toQString(event[1]),
                     toQString(event[2]),
-                    empty ? QString() : QString::number(cachedState_.current),
-                    empty ? QString() : QString::number(cachedState_.trailStart),
+                    empty ? QString() : toQString(names(cachedState_.current)),
+                    empty ? QString() : toQString(names(cachedState_.trailStart)),
                     QString(),
                     QString()};
     // The stack and the result as far as a cell shows them: their last numbers.
-    cachedCells_[5] = empty ? QStringLiteral("—") : NumberList(cachedState_.stack, 30);
-    cachedCells_[6] = NumberList(cachedState_.result, 30);
+    cachedCells_[5] = empty ? QStringLiteral("—") : NumberList(cachedState_.stack, 30, names);
+    cachedCells_[6] = NumberList(cachedState_.result, 30, names);
     if (cachedState_.result.empty())
         cachedCells_[6].clear();
 }
@@ -78,11 +81,13 @@ QVariant WalkStepsModel::headerData(int section, Qt::Orientation orientation, in
 
 // ---- FleuryStepsModel ----------------------------------------------------------------------
 
-void FleuryStepsModel::SetRun(const std::vector<Edge>& edges, const FleuryRun& run)
+void FleuryStepsModel::SetRun(const std::vector<Edge>& edges, const FleuryRun& run,
+                              const std::vector<std::string>& names)
 {
     beginResetModel();
     edges_ = edges;
     steps_ = run.steps;
+    names_ = names;
     endResetModel();
 }
 
@@ -102,17 +107,18 @@ QVariant FleuryStepsModel::data(const QModelIndex& index, int role) const
         return {};
     const FleuryStep& step = steps_.at(static_cast<std::size_t>(index.row()));
     const Edge& edge = edges_.at(static_cast<std::size_t>(step.edge) - 1);
+    const VertexNames names(names_.empty() ? nullptr : &names_);
     switch (index.column()) {
     case 0:
         return index.row() + 1;
     case 1:
-        return toQString(NumberedEdgeName(edge.first, edge.second, step.edge));
+        return toQString(NumberedEdgeName(edge.first, edge.second, step.edge, names));
     case 2:
-        return step.from;
+        return toQString(names(step.from));
     case 3:
-        return step.to;
+        return toQString(names(step.to));
     default:
-        return toQString(FleuryBridgeCell(step, std::to_string(step.from)));
+        return toQString(FleuryBridgeCell(step, names(step.from)));
     }
 }
 

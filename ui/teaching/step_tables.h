@@ -5,10 +5,13 @@
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <string>
+
 #include <vector>
 
 #include "graph/fleury.h"
 #include "graph/walk.h"
+#include "wording/vertex_names.h"
 
 namespace grafokhod {
 
@@ -17,7 +20,9 @@ class WalkStepsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
-    void SetWalk(const std::vector<Edge>& edges, const std::vector<WalkStep>& steps);
+    // names: as TeachingGraph::names gives them, or empty for numbers.
+    void SetWalk(const std::vector<Edge>& edges, const std::vector<WalkStep>& steps,
+                 const std::vector<std::string>& names);
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -29,6 +34,7 @@ private:
 
     std::vector<Edge> edges_;
     std::vector<WalkStep> steps_;
+    std::vector<std::string> names_;
     // The last row built, the state after it and its cells, so rows read in
     // order replay little and each row is built once.
     mutable int cachedRow_ = -1;
@@ -41,7 +47,7 @@ class FleuryStepsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
-    void SetRun(const std::vector<Edge>& edges, const FleuryRun& run);
+    void SetRun(const std::vector<Edge>& edges, const FleuryRun& run, const std::vector<std::string>& names);
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -50,6 +56,7 @@ public:
 private:
     std::vector<Edge> edges_;
     std::vector<FleuryStep> steps_;
+    std::vector<std::string> names_;
 };
 
 }  // namespace grafokhod

@@ -25,25 +25,29 @@ struct ViewEdge {
     Qt::PenStyle style = Qt::SolidLine;
     QString label;  // the move's number, placed where it hides nothing
     EdgeMark mark = EdgeMark::Edge;
+    int edge = 0;  // the graph's edge (from 1) it lies over, 0 for none: it takes that edge's course
     bool operator==(const ViewEdge& other) const
     {
         return from == other.from && to == other.to && colour == other.colour && width == other.width &&
-               style == other.style && label == other.label && mark == other.mark;
+               style == other.style && label == other.label && mark == other.mark && edge == other.edge;
     }
+    bool operator!=(const ViewEdge& other) const { return !(*this == other); }
 };
 
 struct ViewVertex {
     QPointF at;
-    QString label;
+    QString label;  // its number, or its name in another tool's file
     QColor fill{Qt::white};
     QColor outline{Qt::black};
     QColor text{Qt::black};
     qreal outlineWidth = 1.2;
     Qt::PenStyle outlineStyle = Qt::SolidLine;  // the outline's and the ring's
     bool ring = false;  // a second ring around the circle
+    bool hinted = false;  // ringed once more, further out, as the hint's vertex (its own mark kept)
     QString tag{};  // the letter of its piece, set small beside the circle
     QString tip{};  // shown when the pointer rests on it: its name in another tool's file
     VertexMark mark = VertexMark::Plain;
+    int number = 0;  // its number in the graph
 };
 
 struct ViewScene {
