@@ -5,7 +5,6 @@ namespace grafokhod {
 std::string GraphPictureText(int n, const std::vector<Edge>& edges, std::size_t most, const VertexNames* names,
                              Direction direction)
 {
-    const bool arcs = direction == Direction::Directed;
     if (n == 0)
         return "Рисунок пуст: в графе нет вершин.";
     std::string vertices = n == 1 ? "Вершина: 1." : "Вершины: от 1 до " + std::to_string(n) + ".";
@@ -21,12 +20,11 @@ std::string GraphPictureText(int n, const std::vector<Edge>& edges, std::size_t 
         return vertices + " Рёбер нет.";
     std::string list;
     for (std::size_t i = 0; i < edges.size() && i < most; ++i)
-        list += (i > 0 ? ", " : "") +
-                (arcs ? ends.Arc(edges[i].first, edges[i].second) : ends.Edge(edges[i].first, edges[i].second));
+        list += (i > 0 ? ", " : "") + (direction == Direction::Directed ? ends.Arc(edges[i].first, edges[i].second)
+                                                                        : ends.Edge(edges[i].first, edges[i].second));
     if (edges.size() > most)
         list += " … и ещё " + std::to_string(edges.size() - most);
-    return vertices + (arcs ? " Рёбра со стрелками, всего " : " Рёбра, всего ") + std::to_string(edges.size()) + ": " +
-           list + ".";
+    return vertices + " Рёбра, всего " + std::to_string(edges.size()) + ": " + list + ".";
 }
 
 }  // namespace grafokhod
