@@ -20,16 +20,6 @@ namespace grafokhod {
 
 namespace {
 
-constexpr const char* kVerdictQuestion = "Есть ли в графе эйлеров цикл или путь?";
-constexpr const char* kOddQuestion = "Отметьте вершины нечётной степени";
-constexpr const char* kRepeatQuestion = "Сколько рёбер придётся пройти второй раз, чтобы обойти все рёбра и вернуться?";
-constexpr const char* kNoOddVertex = "Таких вершин нет";
-constexpr const char* kOddCountQuestion = "Сколько в графе вершин нечётной степени?";
-// The kinds of question, each a category of its own for every exercise.
-constexpr const char* kVerdictKind = "есть ли эйлеров цикл или путь";
-constexpr const char* kOddKind = "нечётные вершины";
-constexpr const char* kRepeatKind = "рёбра, пройденные дважды";
-
 // The grades Moodle's importer accepts for an answer, in per cent, largest
 // first: question_bank::fraction_options_full() (all p/q for q <= 6, p/10,
 // 1/q for q <= 10, 1/20), and their negatives for a wrong choice.
@@ -144,9 +134,7 @@ std::string walkedAgain(const QuizItem& item)
     std::vector<std::string> names;
     for (const auto& [u, v] : a.eulerize->repeat)
         names.push_back(directed(item) ? ArcName(u, v) : EdgeName(u, v));
-    return "Второй раз придётся пройти " + CountOf(static_cast<long long>(names.size()), "ребро", "ребра", "рёбер") +
-           (names.empty() ? std::string() : ": " + JoinedList(names)) +
-           ". Маршрут: " + JoinedNumbers(a.eulerize->route, between(item)) + ".";
+    return WalkedAgainFeedback(names, JoinedNumbers(a.eulerize->route, between(item)));
 }
 
 std::string verdictQuestion(const QuizItem& item)
@@ -154,7 +142,7 @@ std::string verdictQuestion(const QuizItem& item)
     const Analysis& a = item.exercise->analysis;
     std::string feedback = paragraph(ReasonText(a));
     if (!a.example.empty())
-        feedback += paragraph("Пример: " + JoinedNumbers(a.example, between(item)));
+        feedback += paragraph(ExampleFeedback(JoinedNumbers(a.example, between(item))));
     const auto grade = [&](Verdict v) { return a.verdict == v ? 100.0 : 0.0; };
     return questionHead("multichoice", item.label + ": эйлеров цикл или путь") +
            questionText(item, directed(item) ? kArcVerdictQuestion : kVerdictQuestion) +
@@ -167,8 +155,7 @@ std::string oddFeedback(const QuizItem& item, const std::vector<int>& odd)
 {
     if (directed(item))
         return paragraph(UnbalancedSentence(item.exercise->analysis));
-    return paragraph(odd.empty() ? "Степень каждой вершины чётна."
-                                 : "Нечётная степень у вершин " + JoinedNumbers(odd, ", ") + ".");
+    return paragraph(OddFeedback(odd));
 }
 
 // The vertices the second question asks for: of odd degree, or along the
@@ -275,8 +262,7 @@ QuizItem quizItem(const WorksheetVariant& variant, std::size_t k, bool inFolders
     const std::string number = padded(static_cast<int>(k) + 1, static_cast<int>(variant.exercises.size()));
     const std::string file = (inFolders ? padded(variant.number, variant.number) + "/" : std::string()) + number +
                              (item.exercise->direction == Direction::Directed ? ".dot" : ".gph");
-    item.label =
-        "Вариант " + padded(variant.number, variant.number) + ", задание " + std::to_string(k + 1) + " (" + file + ")";
+    item.label = QuizItemLabel(padded(variant.number, variant.number), static_cast<int>(k) + 1, file);
     item.picture = "graph-" + padded(variant.number, variant.number) + "-" + number + ".svg";
     const GraphLayout layout = !item.exercise->layout.at.empty() ? item.exercise->layout
                                : item.exercise->direction == Direction::Directed
@@ -290,7 +276,7 @@ QuizItem quizItem(const WorksheetVariant& variant, std::size_t k, bool inFolders
     for (const auto& [a, b] : item.exercise->edges)
         ascending.push_back(direction == Direction::Directed ? Edge(a, b) : Edge(std::min(a, b), std::max(a, b)));
     std::sort(ascending.begin(), ascending.end());
-    item.alt = (direction == Direction::Directed ? std::string(kArcAltLead) : std::string("Граф. ")) +
+    item.alt = std::string(direction == Direction::Directed ? kArcAltLead : kAltLead) +
                GraphPictureText(item.exercise->n, ascending, kAltEdges, nullptr, direction);
     return item;
 }

@@ -20,10 +20,6 @@ namespace grafokhod {
 
 namespace {
 
-constexpr const char* kInstruction =
-    "Выясните для каждого графа, есть ли в нём эйлеров цикл или эйлеров путь. Если есть, запишите его номерами "
-    "вершин через тире, например: 1 – 2 – 3 – 1. Если нет, объясните почему.";
-
 // Text sizes, in points.
 constexpr double kTitleSize = 18;
 constexpr double kHeadingSize = 14;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 #include "graph/analysis.h"
 #include "layout/graph_layout.h"
@@ -109,6 +110,34 @@ INSTANTIATE_TEST_SUITE_P(OddVertices, QuizGrading,
                                            GradingRow{"Twenty", 20}, GradingRow{"TwentyTwo", 22},
                                            GradingRow{"FiftySix", 56}),
                          [](const auto& info) { return info.param.name; });
+
+// What a student reads after answering, for a path 1–2–3–4 with a
+// triangle 4–5–6 hanging at its end: the reason and an example route, the
+// odd vertices, the edges walked again with the route that does it.
+TEST(QuizFeedback, SaysWhyWithTheRoutes)
+{
+    WorksheetExercise e;
+    e.n = 6;
+    e.edges = {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 4}};
+    e.layout = LayOutGraph(e.n, e.edges);
+    e.analysis = AnalyzeGraph(e.n, e.edges);
+    QString error;
+    std::map<QString, QString> feedback;
+    for (const QuizQuestion& q : readQuiz(QByteArray::fromStdString(MoodleQuiz("Тема", {{1, {e}}}, false)), error))
+        if (q.type != QStringLiteral("category"))
+            feedback[q.name] = q.feedback;
+    ASSERT_TRUE(error.isEmpty());
+    const auto of = [&](const char* name) {
+        return feedback[QStringLiteral("Вариант 01, задание 1 (01.gph): ") + QString::fromUtf8(name)].toStdString();
+    };
+    EXPECT_EQ(of("эйлеров цикл или путь"),
+              "<p>Все рёбра связаны, но нечётная степень у вершин 1 и 4: эйлерова цикла нет, а эйлеров путь есть — из "
+              "1 в 4.</p><p>Пример: 1 – 2 – 3 – 4 – 5 – 6 – 4</p>");
+    EXPECT_EQ(of("вершины нечётной степени"), "<p>Нечётная степень у вершин 1, 4.</p>");
+    EXPECT_EQ(of("рёбра, пройденные второй раз"),
+              "<p>Второй раз придётся пройти 3 ребра: 1–2, 2–3 и 3–4. Маршрут: 1 – 2 – 3 – 4 – 5 – 6 – 4 – 3 – 2 – "
+              "1.</p>");
+}
 
 struct TitleRow {
     std::string name;

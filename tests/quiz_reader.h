@@ -19,6 +19,7 @@ struct QuizQuestion {
     QString name;
     QString category;
     QString text;  // the question's HTML, unescaped once by the reader
+    QString feedback;  // the general feedback's HTML, likewise
     QList<QPair<double, QString>> answers;  // fraction, text (HTML unescaped once by the reader)
     QList<QByteArray> pictures;  // decoded from base64
     bool single = false;  // <single>true</single>
@@ -34,7 +35,8 @@ inline std::vector<QuizQuestion> readQuiz(const QByteArray& xml, QString& error)
         if (reader.isStartElement()) {
             path << reader.name().toString();
             if (reader.name() == QStringLiteral("question"))
-                questions.push_back({reader.attributes().value(QStringLiteral("type")).toString(), {}, {}, {}, {}, {}});
+                questions.push_back(
+                    {reader.attributes().value(QStringLiteral("type")).toString(), {}, {}, {}, {}, {}, {}});
             else if (reader.name() == QStringLiteral("answer"))
                 questions.back().answers.append(
                     qMakePair(reader.attributes().value(QStringLiteral("fraction")).toDouble(), QString()));
@@ -52,6 +54,8 @@ inline std::vector<QuizQuestion> readQuiz(const QByteArray& xml, QString& error)
                 questions.back().category = text;
             else if (at.endsWith(QStringLiteral("questiontext/text")))
                 questions.back().text = text;
+            else if (at.endsWith(QStringLiteral("generalfeedback/text")))
+                questions.back().feedback = text;
             else if (at.endsWith(QStringLiteral("answer/text")))
                 questions.back().answers.back().second = text;
             else if (at.endsWith(QStringLiteral("question/single")))

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "model/convert.h"
 #include "wording/phrases.h"
 
 namespace grafokhod {
@@ -56,6 +57,19 @@ std::string DrawnSeedNote(unsigned seed)
     return " (--seed " + std::to_string(seed) + ")";
 }
 
+const char* const kInstruction =
+    "Выясните для каждого графа, есть ли в нём эйлеров цикл или эйлеров путь. Если есть, запишите его номерами "
+    "вершин через тире, например: 1 – 2 – 3 – 1. Если нет, объясните почему.";
+const char* const kVerdictQuestion = "Есть ли в графе эйлеров цикл или путь?";
+const char* const kOddQuestion = "Отметьте вершины нечётной степени";
+const char* const kOddCountQuestion = "Сколько в графе вершин нечётной степени?";
+const char* const kNoOddVertex = "Таких вершин нет";
+const char* const kRepeatQuestion = "Сколько рёбер придётся пройти второй раз, чтобы обойти все рёбра и вернуться?";
+const char* const kVerdictKind = "есть ли эйлеров цикл или путь";
+const char* const kOddKind = "нечётные вершины";
+const char* const kRepeatKind = "рёбра, пройденные дважды";
+const char* const kAltLead = "Граф. ";
+
 const char* const kArcInstruction =
     "Выясните для каждого графа, есть ли в нём эйлеров цикл или эйлеров путь, идущий по стрелкам. Если есть, "
     "запишите его номерами вершин через стрелки, например: 1 → 2 → 3 → 1. Если нет, объясните почему.";
@@ -66,5 +80,27 @@ const char* const kUnbalancedKind = "где входит и выходит ра�
 const char* const kArcRepeatQuestion =
     "Сколько рёбер придётся пройти второй раз, чтобы обойти все рёбра по стрелкам и вернуться?";
 const char* const kArcAltLead = "Ориентированный граф. ";
+
+std::string WalkedAgainFeedback(const std::vector<std::string>& edges, const std::string& route)
+{
+    return "Второй раз придётся пройти " + CountOf(static_cast<long long>(edges.size()), "ребро", "ребра", "рёбер") +
+           (edges.empty() ? std::string() : ": " + JoinedList(edges)) + ". Маршрут: " + route + ".";
+}
+
+std::string ExampleFeedback(const std::string& route)
+{
+    return "Пример: " + route;
+}
+
+std::string OddFeedback(const std::vector<int>& odd)
+{
+    return odd.empty() ? "Степень каждой вершины чётна."
+                       : "Нечётная степень у вершин " + JoinedNumbers(odd, ", ") + ".";
+}
+
+std::string QuizItemLabel(const std::string& variant, int exercise, const std::string& file)
+{
+    return "Вариант " + variant + ", задание " + std::to_string(exercise) + " (" + file + ")";
+}
 
 }  // namespace grafokhod

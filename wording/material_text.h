@@ -1,8 +1,10 @@
-// The teacher's materials' refusals in Russian: what of an exercise set
-// cannot be made, and what to do instead.
+// The teacher's materials in Russian: what of an exercise set cannot be
+// made and what to do instead, the worksheet's instruction, and the question
+// bank's questions and feedback.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace grafokhod {
 
@@ -34,9 +36,20 @@ std::string FewVerticesText(const std::string& kind, int fewest, int highest);
 // the same set can be asked for again.
 std::string DrawnSeedNote(unsigned seed);
 
-// The directed exercises' words: the worksheet's instruction, and the
-// question bank's questions, their kinds (category names), the answer that
-// no vertex is meant, and the parts of its feedback.
+// The exercises' words: the worksheet's instruction, and the question
+// bank's questions, their kinds (category names, each a category of its own
+// for every exercise), the answer that no vertex is meant, and the lead of
+// a picture's alternative text; then the same along the arrows.
+extern const char* const kInstruction;
+extern const char* const kVerdictQuestion;
+extern const char* const kOddQuestion;
+extern const char* const kOddCountQuestion;
+extern const char* const kNoOddVertex;
+extern const char* const kRepeatQuestion;
+extern const char* const kVerdictKind;
+extern const char* const kOddKind;
+extern const char* const kRepeatKind;
+extern const char* const kAltLead;  // "Граф. "
 extern const char* const kArcInstruction;
 extern const char* const kArcVerdictQuestion;
 extern const char* const kUnbalancedQuestion;
@@ -44,5 +57,14 @@ extern const char* const kUnbalancedCountQuestion;
 extern const char* const kUnbalancedKind;
 extern const char* const kArcRepeatQuestion;
 extern const char* const kArcAltLead;  // before the picture in words: "Ориентированный граф. "
+
+// A question's feedback: the edges to walk a second time (named as shown)
+// and the route that does it; an example route; the odd vertices.
+std::string WalkedAgainFeedback(const std::vector<std::string>& edges, const std::string& route);
+std::string ExampleFeedback(const std::string& route);
+std::string OddFeedback(const std::vector<int>& odd);
+
+// A question's name: "Вариант 02, задание 3 (02/03.gph)".
+std::string QuizItemLabel(const std::string& variant, int exercise, const std::string& file);
 
 }  // namespace grafokhod
