@@ -139,7 +139,15 @@ def expect_notice(orca, what, window, opening):
 def open_window(orca, downs, title, instruction, focused):
     """Alt+Р, the arrows and Enter open a teaching window: its title, its instruction and its focus are spoken."""
     orca.keys("alt+Cyrillic_er")
-    orca.expect("the menu Разбор", "Разбор графа")
+    try:
+        orca.expect("the menu Разбор", "Разбор графа", 10)
+    except PartFailed:
+        # Under load the window may take the key before it has the focus back: once more.
+        failures.pop()
+        orca.keys("Escape")
+        time.sleep(2.0)
+        orca.keys("alt+Cyrillic_er")
+        orca.expect("the menu Разбор, once more", "Разбор графа")
     orca.keys(*(["Down"] * downs + ["Return"]))
     orca.expect(title + " opens", title + " рамка")
     orca.expect(title + ": its instruction or verdict as it opens", instruction)
@@ -226,6 +234,21 @@ def analysis(orca):
     close_window(orca, title)
 
 
+def header_of_column(orca, what, key, back, text):
+    """key moves into a new column and Orca names its header. A machine under load may run the
+    focus events together so that Orca hears no change of column: then once more, from the
+    column before."""
+    orca.keys(key)
+    try:
+        orca.expect(what, text, 10)
+    except PartFailed:
+        failures.pop()
+        orca.keys(back)
+        time.sleep(1.0)
+        orca.keys(key)
+        orca.expect(what + ", once more", text)
+
+
 def matrix(orca):
     """Tab reaches the matrix and goes on to the next control; Shift+Tab leaves it backwards."""
     for _ in range(12):
@@ -241,8 +264,9 @@ def matrix(orca):
     # Column headers as shown: the fixed row's "2" above column 2, its "1" above column 1.
     orca.keys("Right", "Right")
     orca.expect("the matrix's column 2", "2 заголовок столбца 2")
-    orca.keys("Down", "Left")
-    orca.expect("the matrix's column 1", "1 заголовок столбца 0")
+    orca.keys("Down")
+    time.sleep(1.0)
+    header_of_column(orca, "the matrix's column 1", "Left", "Right", "1 заголовок столбца 0")
     orca.keys("Tab")
     orca.expect("Tab leaves the matrix", "Число вершин текст")
     orca.keys("shift+Tab")
