@@ -104,7 +104,7 @@ const OptionSpec kDirected{{QStringLiteral("directed")},
                            nullptr,
                            "С --explain, --check и --export: каждое ребро читается как стрелка из первой вершины во "
                            "вторую (в матрице CSV — из вершины строки в вершину столбца, матрица может быть "
-                           "несимметричной)."};
+                           "несимметричной). С --generate: упражнения на ориентированных графах (файлы .dot)."};
 const OptionSpec kSubdivide{{QStringLiteral("subdivide")},
                             nullptr,
                             "С --import: каждое повторное ребро u–v проводится через новую вершину (u–x–v), повторная "
@@ -137,7 +137,7 @@ const ModeSpec kModes[] = {
     {&kImport, Mode::Import, {&kUndirected, &kSubdivide}, 1, 1, "ВЫХОД.gph"},
     {&kGenerate,
      Mode::Generate,
-     {&kOut, &kSeed, &kVertices, &kVerdict, &kVariants, &kPdf, &kMoodle, &kTitle},
+     {&kOut, &kSeed, &kVertices, &kVerdict, &kVariants, &kPdf, &kMoodle, &kTitle, &kDirected},
      0,
      0,
      ""},
@@ -568,13 +568,18 @@ QString HelpText()
                        "  или:  grafokhod --export ФАЙЛ ВЫХОД [--rotation R] [--directed|--undirected]\n"
                        "  или:  grafokhod --import ВХОД ВЫХОД.gph [--undirected] [--subdivide]\n"
                        "  или:  grafokhod --generate ЧИСЛО --out ПАПКА [--seed S] [--vertices A-B] [--verdict ВИД]\n"
-                       "                  [--variants K] [--pdf] [--moodle] [--title ТЕКСТ]\n"
+                       "                  [--variants K] [--pdf] [--moodle] [--title ТЕКСТ] [--directed]\n"
                        "  или:  grafokhod --de-bruijn K N [--out ФАЙЛ.dot]\n"
                        "  или:  grafokhod --script ФАЙЛ\n"
                        "Графоход: неориентированные графы и их эйлеровы циклы. Без параметров\n"
                        "открывает окно программы; с ФАЙЛОМ открывает в нём файл графа (.gph).\n"
                        "--explain, --check и --export разбирают и ориентированные графы (DOT\n"
                        "digraph, GraphML directed, любой файл с --directed) — по стрелкам.\n"
+                       "С --generate --directed упражнения — ориентированные графы (файлы .dot):\n"
+                       "ответы, примеры и рисунки по стрелкам, а в банке вопросов вместо нечётных\n"
+                       "вершин — «В каких вершинах входит и выходит разное число рёбер?». Например,\n"
+                       "grafokhod --generate 3 --directed --seed 2 --vertices 4-5 --out набор: в\n"
+                       "01.dot эйлерова пути нет, в 02.dot он есть (из 4 в 3), в 03.dot есть цикл.\n"
                        "\n"
                        "Параметры:\n");
     for (const OptionSpec* spec : kAllOptions) {

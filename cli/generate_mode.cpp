@@ -57,12 +57,13 @@ int RunGenerate(const CommandLine& line, unsigned seed, std::ostream& err, bool 
     plan.inFolders = line.variants > 0;
     plan.pdf = line.pdf;
     plan.moodle = line.moodle;
+    plan.direction = line.directed ? Direction::Directed : Direction::Undirected;
     if (!line.title.isEmpty())
         plan.title = line.title.toStdString();
     ExerciseVariants drawn;
     try {
-        drawn =
-            GenerateVariants(std::max(line.variants, 1), line.count, seed, line.minVertices, line.maxVertices, wanted);
+        drawn = GenerateVariants(std::max(line.variants, 1), line.count, seed, line.minVertices, line.maxVertices,
+                                 wanted, plan.direction);
         plan.variants = drawn.variants;
     } catch (const std::invalid_argument&) {
         const int fewest = FewestVertices(wanted);

@@ -8,7 +8,8 @@
 namespace grafokhod {
 
 // --generate: line.count exercise graphs in the folder line.output as
-// NN.gph with NN.png beside each, and answers.csv; with line.variants K, K
+// NN.gph with NN.png beside each (with line.directed, digraphs as NN.dot),
+// and answers.csv; with line.variants K, K
 // sets in folders 01..K (answers.csv naming "01/03.gph"); with line.pdf the
 // worksheet (worksheet.pdf) and its key (key.pdf). The folder must be new
 // or empty; the set appears whole or not at all. Needs a Qt GUI application

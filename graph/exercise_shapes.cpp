@@ -5,27 +5,12 @@
 #include <numeric>
 #include <string>
 
+#include "graph/arc_shapes.h"
 #include "graph/canonical_form.h"
 
 namespace grafokhod {
 
-namespace {
-
-int pairsOf(int n)
-{
-    return n * (n - 1) / 2;
-}
-
-// The most edges of a simple graph on n vertices with every degree even:
-// the complete graph, less a perfect matching where n is even.
-int mostEvenEdges(int n)
-{
-    return pairsOf(n) - (n % 2 == 0 ? n / 2 : 0);
-}
-
-// How many pieces the edges cut vertices first..first+n-1 into, a vertex
-// without edges a piece of its own.
-int pieceCount(int n, const std::vector<Edge>& edges, int first)
+int PieceCount(int n, const std::vector<Edge>& edges, int first)
 {
     std::vector<int> root(static_cast<std::size_t>(n));
     std::iota(root.begin(), root.end(), 0);
@@ -41,6 +26,20 @@ int pieceCount(int n, const std::vector<Edge>& edges, int first)
             --pieces;
         }
     return pieces;
+}
+
+namespace {
+
+int pairsOf(int n)
+{
+    return n * (n - 1) / 2;
+}
+
+// The most edges of a simple graph on n vertices with every degree even:
+// the complete graph, less a perfect matching where n is even.
+int mostEvenEdges(int n)
+{
+    return pairsOf(n) - (n % 2 == 0 ? n / 2 : 0);
 }
 
 // A simple graph on vertices 0..n-1 being drawn: its edges and whether each pair is one.
@@ -75,7 +74,7 @@ public:
         edges.pop_back();
     }
     // Whether the edges join every vertex into one piece.
-    bool Connected() const { return pieceCount(n_, edges, 0) == 1; }
+    bool Connected() const { return PieceCount(n_, edges, 0) == 1; }
     std::vector<Edge> edges;
 
 private:
@@ -210,8 +209,15 @@ std::optional<std::vector<Edge>> drawPieces(int n, int m, SeededRandom& draw)
 
 }  // namespace
 
-std::pair<int, int> ShapeEdgeRange(Shape shape, int n)
+int EnumeratedVerticesMax(Direction direction)
 {
+    return direction == Direction::Directed ? kEnumeratedArcVerticesMax : kEnumeratedVerticesMax;
+}
+
+std::pair<int, int> ShapeEdgeRange(Shape shape, int n, Direction direction)
+{
+    if (direction == Direction::Directed)
+        return ArcShapeEdgeRange(shape, n);
     switch (shape) {
     case Shape::Cycle:
         return {n, mostEvenEdges(n)};
@@ -224,8 +230,10 @@ std::pair<int, int> ShapeEdgeRange(Shape shape, int n)
     return {1, 0};
 }
 
-std::optional<std::vector<Edge>> DrawShape(Shape shape, int n, int m, SeededRandom& draw)
+std::optional<std::vector<Edge>> DrawShape(Shape shape, int n, int m, SeededRandom& draw, Direction direction)
 {
+    if (direction == Direction::Directed)
+        return DrawArcShape(shape, n, m, draw);
     const auto [fewest, most] = ShapeEdgeRange(shape, n);
     if (m < fewest || m > most || m < 3)
         return std::nullopt;
@@ -247,32 +255,32 @@ std::optional<std::vector<Edge>> DrawShape(Shape shape, int n, int m, SeededRand
     return edges;
 }
 
-std::vector<std::vector<Edge>> EveryGraphOfShape(Shape shape, int n, int m)
+std::vector<std::vector<Edge>> EveryGraphOfShape(Shape shape, int n, int m, Direction direction)
 {
     GraphListing listing;
-    return listing.Every(shape, n, m);
+    return listing.Every(shape, n, m, direction);
 }
 
-std::vector<std::vector<Edge>> GraphListing::Every(Shape shape, int n, int m)
+std::vector<std::vector<Edge>> GraphListing::Every(Shape shape, int n, int m, Direction direction)
 {
-    std::vector<std::vector<std::vector<Edge>>>& levels = levels_[n];
+    const bool arcs = direction == Direction::Directed;
+    std::vector<std::vector<std::vector<Edge>>>& levels = levels_[{n, arcs}];
     if (levels.empty())
         levels.push_back({{}});
     while (static_cast<int>(levels.size()) <= m) {
         std::map<std::string, std::vector<Edge>> next;
         for (const std::vector<Edge>& edges : levels.back()) {
-            std::vector<char> joined(static_cast<std::size_t>(n * n), 0);
-            for (const auto& [a, b] : edges)
-                joined[static_cast<std::size_t>((a - 1) * n + b - 1)] = 1;
-            for (int a = 1; a <= n; ++a)
-                for (int b = a + 1; b <= n; ++b) {
-                    if (joined[static_cast<std::size_t>((a - 1) * n + b - 1)])
-                        continue;
-                    std::vector<Edge> grown = edges;
-                    grown.emplace_back(a, b);
-                    std::string form = CanonicalForm(n, grown);
-                    next.emplace(std::move(form), std::move(grown));
-                }
+            std::vector<Edge> more = FreeArcs(n, edges);
+            // A graph's edge is a pair once: the smaller end first.
+            if (!arcs)
+                more.erase(std::remove_if(more.begin(), more.end(), [](const Edge& e) { return e.first > e.second; }),
+                           more.end());
+            for (const Edge& e : more) {
+                std::vector<Edge> grown = edges;
+                grown.push_back(e);
+                std::string form = CanonicalForm(n, grown, direction);
+                next.emplace(std::move(form), std::move(grown));
+            }
         }
         levels.emplace_back();
         for (auto& entry : next)
@@ -280,20 +288,22 @@ std::vector<std::vector<Edge>> GraphListing::Every(Shape shape, int n, int m)
     }
     std::vector<std::vector<Edge>> found;
     for (const std::vector<Edge>& edges : levels[static_cast<std::size_t>(m)])
-        if (IsOfShape(shape, n, edges))
+        if (IsOfShape(shape, n, edges, direction))
             found.push_back(edges);
     return found;
 }
 
-bool IsOfShape(Shape shape, int n, const std::vector<Edge>& edges)
+bool IsOfShape(Shape shape, int n, const std::vector<Edge>& edges, Direction direction)
 {
+    if (direction == Direction::Directed)
+        return IsOfArcShape(shape, n, edges);
     std::vector<int> degree(static_cast<std::size_t>(n) + 1, 0);
     for (const auto& [a, b] : edges)
         ++degree[static_cast<std::size_t>(a)], ++degree[static_cast<std::size_t>(b)];
     if (std::any_of(degree.begin() + 1, degree.end(), [](int d) { return d < 2; }))
         return false;
     const int odd = static_cast<int>(std::count_if(degree.begin(), degree.end(), [](int d) { return d % 2 != 0; }));
-    const int pieces = pieceCount(n, edges, 1);
+    const int pieces = PieceCount(n, edges, 1);
     switch (shape) {
     case Shape::Cycle:
         return pieces == 1 && odd == 0;

@@ -116,11 +116,12 @@ constexpr int kWindowsTried = 60;
 // drawn; variant k takes the k-th.
 class Column {
 public:
-    Column(Shape shape, Window window, unsigned seed, bool bareAllowed)
+    Column(Shape shape, Window window, unsigned seed, bool bareAllowed, Direction direction)
         : shape_(shape),
           window_(window),
           draw_(seed),
-          bareAllowed_(bareAllowed)
+          bareAllowed_(bareAllowed),
+          direction_(direction)
     { }
 
     // Draws until `wanted` graphs are found or `misses` draws in a row found
@@ -130,8 +131,9 @@ public:
         for (int missed = 0; !complete_ && pool_.size() < wanted && missed < misses; ++missed) {
             const int n = draw_.Between(window_.vertices.first, window_.vertices.second);
             const int m = draw_.Between(window_.edges.first, window_.edges.second);
-            const std::optional<std::vector<Edge>> edges = DrawShape(shape_, n, m, draw_);
-            if (!edges || (!bareAllowed_ && isBare(n, *edges)) || !forms_.insert(CanonicalForm(n, *edges)).second)
+            const std::optional<std::vector<Edge>> edges = DrawShape(shape_, n, m, draw_, direction_);
+            if (!edges || (!bareAllowed_ && isBare(n, *edges)) ||
+                !forms_.insert(CanonicalForm(n, *edges, direction_)).second)
                 continue;
             pool_.push_back({n, *edges, verdictOf(shape_)});
             missed = -1;
@@ -143,14 +145,15 @@ public:
     // the window's every graph.
     void Complete(GraphListing& listing)
     {
-        if (window_.vertices.second > kEnumeratedVerticesMax || complete_)
+        if (window_.vertices.second > EnumeratedVerticesMax(direction_) || complete_)
             return;
         complete_ = true;
         std::vector<Exercise> missed;
         for (int n = window_.vertices.first; n <= window_.vertices.second; ++n)
             for (int m = window_.edges.first; m <= window_.edges.second; ++m)
-                for (std::vector<Edge>& edges : listing.Every(shape_, n, m))
-                    if ((bareAllowed_ || !isBare(n, edges)) && forms_.insert(CanonicalForm(n, edges)).second)
+                for (std::vector<Edge>& edges : listing.Every(shape_, n, m, direction_))
+                    if ((bareAllowed_ || !isBare(n, edges)) &&
+                        forms_.insert(CanonicalForm(n, edges, direction_)).second)
                         missed.push_back({n, std::move(edges), verdictOf(shape_)});
         draw_.Shuffle(missed);
         pool_.insert(pool_.end(), missed.begin(), missed.end());
@@ -165,6 +168,7 @@ private:
     Window window_;
     SeededRandom draw_;
     bool bareAllowed_;
+    Direction direction_;
     std::vector<Exercise> pool_;
     std::set<std::string> forms_;
     bool complete_ = false;  // every graph of the window is in the pool
@@ -172,14 +176,14 @@ private:
 
 // The windows an exercise of the shape may take within low..high vertices,
 // nearest the sizes drawn first (a vertex away counts as two edges).
-std::vector<Window> windowsNear(Shape shape, int low, int high, int n, int m)
+std::vector<Window> windowsNear(Shape shape, int low, int high, int n, int m, Direction direction)
 {
     std::vector<std::pair<int, Window>> near;
     for (const int first : range(low, high)) {
         const std::pair<int, int> vertices = windowAround(first, low, high);
         if (vertices.first != first && first != high)
             continue;
-        const auto [fewest, most] = ShapeEdgeRange(shape, vertices.second);
+        const auto [fewest, most] = ShapeEdgeRange(shape, vertices.second, direction);
         for (int edges = std::max(3, fewest - 1); edges <= std::min(most, 3 * vertices.second); ++edges)
             near.push_back({2 * std::abs(first - n) + std::abs(edges - m), {vertices, {edges, edges + 1}}});
     }
@@ -196,19 +200,19 @@ std::vector<Window> windowsNear(Shape shape, int low, int high, int n, int m)
 // window holds nothing else, and a window shared with another exercise
 // only where no other is left (more exercises of one shape than windows).
 Column placeColumn(Shape shape, int low, int high, SeededRandom& first, unsigned seed,
-                   const std::vector<Column>& placed)
+                   const std::vector<Column>& placed, Direction direction)
 {
     const int n = first.Between(low, high);
     const int m = first.Between(n + std::max(1, n / 4), n + n / 2 + 2);
     for (const bool fallback : {false, true}) {
         std::optional<Column> best;
         int tried = 0;
-        for (const Window& window : windowsNear(shape, low, high, n, m)) {
+        for (const Window& window : windowsNear(shape, low, high, n, m, direction)) {
             if (!fallback && std::any_of(placed.begin(), placed.end(), [&](const Column& other) {
                     return other.GetShape() == shape && other.GetWindow().Overlaps(window);
                 }))
                 continue;
-            Column column(shape, window, seed, fallback);
+            Column column(shape, window, seed, fallback, direction);
             column.GrowTo(kRoomWanted, kMissesWhileChoosing);
             if (!best || column.Pool().size() > best->Pool().size())
                 best = column;
@@ -223,14 +227,17 @@ Column placeColumn(Shape shape, int low, int high, SeededRandom& first, unsigned
 
 // The column of a graph without an Euler walk in pieces, where a window
 // holds kPiecesRoomWanted of them, else with odd vertices.
-Column placeNone(int low, int high, SeededRandom& first, unsigned seed, const std::vector<Column>& placed)
+Column placeNone(int low, int high, SeededRandom& first, unsigned seed, const std::vector<Column>& placed,
+                 Direction direction)
 {
     SeededRandom again = first;
-    Column pieces = placeColumn(Shape::Pieces, std::max(low, leastVertices(Shape::Pieces)), high, first, seed, placed);
+    Column pieces =
+        placeColumn(Shape::Pieces, std::max(low, leastVertices(Shape::Pieces)), high, first, seed, placed, direction);
     if (pieces.Pool().size() >= kPiecesRoomWanted)
         return pieces;
     first = again;
-    return placeColumn(Shape::OddVertices, std::max(low, leastVertices(Shape::OddVertices)), high, first, seed, placed);
+    return placeColumn(Shape::OddVertices, std::max(low, leastVertices(Shape::OddVertices)), high, first, seed, placed,
+                       direction);
 }
 
 }  // namespace
@@ -249,7 +256,7 @@ unsigned VariantSeed(unsigned seed, int k)
 }
 
 ExerciseVariants GenerateVariants(int variants, int count, unsigned seed, int minVertices, int maxVertices,
-                                  std::optional<Verdict> verdict)
+                                  std::optional<Verdict> verdict, Direction direction)
 {
     if (minVertices < kExerciseVerticesMin || minVertices > maxVertices || maxVertices > kExerciseVerticesMax)
         throw std::invalid_argument("vertex range");
@@ -266,9 +273,10 @@ ExerciseVariants GenerateVariants(int variants, int count, unsigned seed, int mi
     for (int i = 0; i < count; ++i) {
         const Shape shape = shapes[static_cast<std::size_t>(i)];
         const unsigned columnSeed = VariantSeed(seed, 100 + i);
-        columns.push_back(shape == Shape::Pieces ? placeNone(minVertices, maxVertices, first, columnSeed, columns)
-                                                 : placeColumn(shape, std::max(minVertices, leastVertices(shape)),
-                                                               maxVertices, first, columnSeed, columns));
+        columns.push_back(shape == Shape::Pieces
+                              ? placeNone(minVertices, maxVertices, first, columnSeed, columns, direction)
+                              : placeColumn(shape, std::max(minVertices, leastVertices(shape)), maxVertices, first,
+                                            columnSeed, columns, direction));
     }
     ExerciseVariants set;
     set.variants.assign(static_cast<std::size_t>(variants), {});
@@ -290,9 +298,9 @@ ExerciseVariants GenerateVariants(int variants, int count, unsigned seed, int mi
 }
 
 std::vector<Exercise> GenerateExercises(int count, unsigned seed, int minVertices, int maxVertices,
-                                        std::optional<Verdict> verdict)
+                                        std::optional<Verdict> verdict, Direction direction)
 {
-    return GenerateVariants(1, count, seed, minVertices, maxVertices, verdict).variants.front();
+    return GenerateVariants(1, count, seed, minVertices, maxVertices, verdict, direction).variants.front();
 }
 
 }  // namespace grafokhod

@@ -6,6 +6,7 @@
 
 #include "graph/analysis.h"
 #include "graph/edge.h"
+#include "graph/graph.h"
 
 namespace grafokhod {
 
@@ -15,7 +16,7 @@ inline constexpr int kExerciseVerticesMax = 99;
 
 struct Exercise {
     int n = 0;  // vertices 1..n
-    std::vector<Edge> edges;  // simple (no loop, no repeated pair), at least 3
+    std::vector<Edge> edges;  // simple (no loop, no repeated pair; directed: no pair either way twice), at least 3
     Verdict verdict = Verdict::None;
 };
 
@@ -32,13 +33,16 @@ struct Exercise {
 // largest vertex range below this cannot hold it.
 int FewestVertices(std::optional<Verdict> verdict);
 
+// Directed: digraphs of the shapes along the arrows (graph/arc_shapes.h),
+// each edge an arc from its first end to its second, with the same choice of
+// sizes and the same fairness; the pieces of a digraph need as many vertices.
 std::vector<Exercise> GenerateExercises(int count, unsigned seed, int minVertices, int maxVertices,
-                                        std::optional<Verdict> verdict);
+                                        std::optional<Verdict> verdict, Direction direction = Direction::Undirected);
 
 // An exercise whose variants had to repeat a graph (up to isomorphism) for
 // want of new ones: its number (from 1) and how many distinct graphs of its
 // kind its sizes hold (all of them where its vertex counts are up to
-// kEnumeratedVerticesMax, else as many as the draws found).
+// EnumeratedVerticesMax, else as many as the draws found).
 struct VariantShortfall {
     int exercise = 0;
     int distinct = 0;
@@ -67,6 +71,6 @@ unsigned VariantSeed(unsigned seed, int k);
 // listed. Bare graphs only where a window holds nothing else. Throws as
 // GenerateExercises does.
 ExerciseVariants GenerateVariants(int variants, int count, unsigned seed, int minVertices, int maxVertices,
-                                  std::optional<Verdict> verdict);
+                                  std::optional<Verdict> verdict, Direction direction = Direction::Undirected);
 
 }  // namespace grafokhod

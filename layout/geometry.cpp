@@ -64,4 +64,17 @@ bool SegmentsCross(LayoutPoint a, LayoutPoint b, LayoutPoint c, LayoutPoint d)
     return strictlyApart(cross(c, d, a), cross(c, d, b), cross(a, b, c), cross(a, b, d));
 }
 
+ArrowShape ArcArrow(LayoutPoint from, LayoutPoint to)
+{
+    const double length = std::max(Distance(from, to), 1e-9);
+    const LayoutPoint along{(to.x - from.x) / length, (to.y - from.y) / length};
+    const auto at = [&](double back, double aside) {
+        return LayoutPoint{to.x - along.x * back - along.y * aside, to.y - along.y * back + along.x * aside};
+    };
+    // A head never longer than half the room between the circles.
+    const double head = std::min(kArrowLength, std::max(0.0, length - 2) / 2),
+                 half = head * kArrowHalfWidth / kArrowLength;
+    return {at(1 + head * 0.9, 0), at(1, 0), at(1 + head, half), at(1 + head, -half)};
+}
+
 }  // namespace grafokhod

@@ -37,4 +37,17 @@ std::optional<LayoutPoint> SegmentCrossing(LayoutPoint a, LayoutPoint b, LayoutP
 // Whether they cross so.
 bool SegmentsCross(LayoutPoint a, LayoutPoint b, LayoutPoint c, LayoutPoint d);
 
+// The arrow of an arc from the circle round `from` to the circle round `to`
+// (radius 1, the layout's unit): its line stops where its head begins, the
+// head a triangle whose tip touches the circle at `to`, long and wide enough
+// to read in print at the pictures' smallest circles, shorter only where
+// the circles leave less than twice its length between them.
+struct ArrowShape {
+    LayoutPoint lineEnd;
+    LayoutPoint tip, left, right;
+};
+inline constexpr double kArrowLength = 1.3;  // radii
+inline constexpr double kArrowHalfWidth = 0.5;
+ArrowShape ArcArrow(LayoutPoint from, LayoutPoint to);
+
 }  // namespace grafokhod

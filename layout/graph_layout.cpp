@@ -438,4 +438,12 @@ int CountEdgesThroughCircles(const std::vector<LayoutPoint>& at, const std::vect
     return through;
 }
 
+GraphLayout LayOutArcs(int n, const std::vector<Edge>& arcs)
+{
+    std::vector<LayoutPoint> centres = LayOutGraph(n, arcs).at;
+    for (LayoutPoint& p : centres)
+        p = {p.x * kArrowSpread, p.y * kArrowSpread};
+    return LayoutOf(std::move(centres));
+}
+
 }  // namespace grafokhod

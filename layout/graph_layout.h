@@ -50,6 +50,12 @@ GraphLayout LayOutGraph(int n, const std::vector<Edge>& edges);
 // The layout of given centres (vertex 1 first), moved so that their circles' box starts at (0, 0).
 GraphLayout LayoutOf(std::vector<LayoutPoint> centres);
 
+// A directed graph's layout: LayOutGraph's with the centres kArrowSpread
+// times as far apart, so that between two circles an arrow's line shows
+// beside its head (at least 2.5 radii where LayOutGraph keeps 1).
+inline constexpr double kArrowSpread = 1.5;
+GraphLayout LayOutArcs(int n, const std::vector<Edge>& arcs);
+
 // The pairs of edges without a common end that cross.
 int CountCrossings(const std::vector<LayoutPoint>& at, const std::vector<Edge>& edges);
 

@@ -40,22 +40,35 @@ template <typename Write> void writingFile(const std::string& name, Write write)
 
 // The exercise's graph file under name (without suffix, with its folder)
 // in the staging folder; its answers.csv row, and what the worksheet shows
-// of it (its layout and picture are made later, by writePictures).
+// of it (its layout and picture are made later, by writePictures). A
+// directed exercise is a DOT digraph, answered as the file reads back.
 std::string writeExercise(const StagingFolder& staging, const std::string& name, const Exercise& exercise,
-                          WorksheetExercise& sheet)
+                          Direction direction, WorksheetExercise& sheet)
 {
-    const GraphFile file = StoreGraph(exercise.n, exercise.edges);
-    writingFile(name + ".gph", [&] { WriteGraphFile(staging.Path(name + ".gph"), file); });
-    // The answer and the picture of the graph as the program opens it.
-    const FileEdgeList opened = EdgesFromFile(file);
-    const CycleSearch search = SearchCycleInEdges(opened.vertexCount, opened.edges);
-    const Analysis a = AnalyzeGraph(opened.vertexCount, search.edges, search.Warns());
-    sheet.n = opened.vertexCount;
-    sheet.edges = opened.edges;
-    sheet.analysis = a;
+    std::string file = name + ".gph";
+    if (direction == Direction::Directed) {
+        file = name + ".dot";
+        const std::string text = WriteDot(exercise.n, exercise.edges, Direction::Directed);
+        writingFile(file, [&] { WriteFileSafely(staging.Path(file), text); });
+        const NumberedGraph read = NumberVertices(ReadDot(text));
+        sheet.n = read.n;
+        sheet.edges = read.edges;
+        sheet.analysis = AnalyzeArcs(read.n, read.edges);
+    } else {
+        const GraphFile graph = StoreGraph(exercise.n, exercise.edges);
+        writingFile(file, [&] { WriteGraphFile(staging.Path(file), graph); });
+        // The answer and the picture of the graph as the program opens it.
+        const FileEdgeList opened = EdgesFromFile(graph);
+        const CycleSearch search = SearchCycleInEdges(opened.vertexCount, opened.edges);
+        sheet.n = opened.vertexCount;
+        sheet.edges = opened.edges;
+        sheet.analysis = AnalyzeGraph(opened.vertexCount, search.edges, search.Warns());
+    }
+    sheet.direction = direction;
+    const Analysis& a = sheet.analysis;
     if (a.eulerize)
         sheet.repeat = a.eulerize->repeat;
-    return name + ".gph," + VerdictName(a.verdict) + "," + CsvField(ReasonText(a)) + "," +
+    return file + "," + VerdictName(a.verdict) + "," + CsvField(ReasonText(a)) + "," +
            CsvField(JoinedNumbers(a.example)) + "\n";
 }
 
@@ -73,12 +86,13 @@ void writePictures(const StagingFolder& staging, const std::vector<std::string>&
         for (WorksheetExercise& exercise : variant.exercises)
             all.push_back(&exercise);
     OrderedWork drawing(all.size(), [&](std::size_t i) {
-        all[i]->layout = LayOutGraph(all[i]->n, all[i]->edges);
+        all[i]->layout = all[i]->direction == Direction::Directed ? LayOutArcs(all[i]->n, all[i]->edges)
+                                                                  : LayOutGraph(all[i]->n, all[i]->edges);
         // A picture too large to make is refused by name rather than left for the painter to fail on.
         const QSize size = LaidOutImageSize(all[i]->layout);
         if (size.width() > kLargestPictureSide || size.height() > kLargestPictureSide)
             throw LimitError(PictureTooLargeText(names[i] + ".png", size.width(), size.height(), kLargestPictureSide));
-        all[i]->png = PngBytes(LaidOutImage(all[i]->layout, all[i]->edges));
+        all[i]->png = PngBytes(LaidOutImage(all[i]->layout, all[i]->edges, all[i]->direction));
     });
     drawing.UseInOrder([&](std::size_t i) {
         writingFile(names[i] + ".png", [&] { WriteFileSafely(staging.Path(names[i] + ".png"), all[i]->png); });
@@ -110,7 +124,8 @@ void WriteExerciseSet(const ExerciseSetPlan& plan, const std::string& folder)
         sheets.push_back({k, std::vector<WorksheetExercise>(exercises.size())});
         for (std::size_t i = 0; i < exercises.size(); ++i) {
             pictureNames.push_back(prefix + NumberedName(static_cast<int>(i) + 1, static_cast<int>(exercises.size())));
-            answers += writeExercise(staging, pictureNames.back(), exercises[i], sheets.back().exercises[i]);
+            answers +=
+                writeExercise(staging, pictureNames.back(), exercises[i], plan.direction, sheets.back().exercises[i]);
         }
     }
     writePictures(staging, pictureNames, sheets);

@@ -16,12 +16,15 @@ struct ExerciseSetPlan {
     bool pdf = false;  // worksheet.pdf and key.pdf
     bool moodle = false;  // quiz.xml
     std::string title = kTestTitle;  // the worksheet's title and the question bank's topic
+    Direction direction = Direction::Undirected;  // directed: the exercises' edges are arcs
 };
 
 // Writes the whole set into folder (new or empty): NN.gph with NN.png beside
 // each, in folders 01..K when plan.inFolders, answers.csv
 // (file,verdict,reason,example), and the PDFs and quiz.xml the plan asks
-// for. The set is built in a staging folder beside it and put in place at
+// for. Directed: NN.dot (a DOT digraph) instead of NN.gph, each read back as
+// --explain reads it and answered along the arrows, its pictures with
+// arrowheads. The set is built in a staging folder beside it and put in place at
 // the end, the answers last, so a failure leaves nothing and graphs never
 // part from their answers. Needs a Qt GUI application object for the
 // pictures. Throws what writing threw (InOutError, std::system_error).

@@ -12,6 +12,7 @@
 #include "layout/graph_layout.h"
 #include "materials/svg_picture.h"
 #include "wording/analysis_text.h"
+#include "wording/material_text.h"
 #include "wording/phrases.h"
 #include "wording/picture_text.h"
 
@@ -124,15 +125,28 @@ std::string closing(const std::string& feedback, bool single)
            "    <shuffleanswers>0</shuffleanswers>\n    <answernumbering>abc</answernumbering>\n  </question>\n";
 }
 
-// "Придётся пройти ещё раз по рёбрам 1–2 и 3–4: 1 2 ..." for the feedback.
-std::string walkedAgain(const Analysis& a)
+bool directed(const QuizItem& item)
 {
+    return item.exercise->direction == Direction::Directed;
+}
+
+// Between a route's vertices: a dash, along the arrows an arrow.
+const char* between(const QuizItem& item)
+{
+    return directed(item) ? " → " : " – ";
+}
+
+// "Придётся пройти ещё раз по рёбрам 1–2 и 3–4: 1 2 ..." for the feedback
+// (arcs "1 → 2").
+std::string walkedAgain(const QuizItem& item)
+{
+    const Analysis& a = item.exercise->analysis;
     std::vector<std::string> names;
     for (const auto& [u, v] : a.eulerize->repeat)
-        names.push_back(EdgeName(u, v));
+        names.push_back(directed(item) ? ArcName(u, v) : EdgeName(u, v));
     return "Второй раз придётся пройти " + CountOf(static_cast<long long>(names.size()), "ребро", "ребра", "рёбер") +
            (names.empty() ? std::string() : ": " + JoinedList(names)) +
-           ". Маршрут: " + JoinedNumbers(a.eulerize->route, " – ") + ".";
+           ". Маршрут: " + JoinedNumbers(a.eulerize->route, between(item)) + ".";
 }
 
 std::string verdictQuestion(const QuizItem& item)
@@ -140,18 +154,34 @@ std::string verdictQuestion(const QuizItem& item)
     const Analysis& a = item.exercise->analysis;
     std::string feedback = paragraph(ReasonText(a));
     if (!a.example.empty())
-        feedback += paragraph("Пример: " + JoinedNumbers(a.example, " – "));
+        feedback += paragraph("Пример: " + JoinedNumbers(a.example, between(item)));
     const auto grade = [&](Verdict v) { return a.verdict == v ? 100.0 : 0.0; };
-    return questionHead("multichoice", item.label + ": эйлеров цикл или путь") + questionText(item, kVerdictQuestion) +
+    return questionHead("multichoice", item.label + ": эйлеров цикл или путь") +
+           questionText(item, directed(item) ? kArcVerdictQuestion : kVerdictQuestion) +
            answer(grade(Verdict::Cycle), "Есть эйлеров цикл") +
            answer(grade(Verdict::Path), "Эйлерова цикла нет, но есть эйлеров путь") +
            answer(grade(Verdict::None), "Нет ни эйлерова цикла, ни эйлерова пути") + closing(feedback, true);
 }
 
-std::string oddFeedback(const std::vector<int>& odd)
+std::string oddFeedback(const QuizItem& item, const std::vector<int>& odd)
 {
+    if (directed(item))
+        return paragraph(UnbalancedSentence(item.exercise->analysis));
     return paragraph(odd.empty() ? "Степень каждой вершины чётна."
                                  : "Нечётная степень у вершин " + JoinedNumbers(odd, ", ") + ".");
+}
+
+// The vertices the second question asks for: of odd degree, or along the
+// arrows those whose arcs in and out differ in number.
+std::vector<int> askedVertices(const QuizItem& item)
+{
+    const Analysis& a = item.exercise->analysis;
+    if (!directed(item))
+        return a.odd;
+    std::vector<int> unbalanced;
+    for (const auto& [v, balance] : a.directed->unbalanced)
+        unbalanced.push_back(v);
+    return unbalanced;
 }
 
 // A numerical question's one answer, right to the unit.
@@ -174,30 +204,33 @@ std::string numericalClosing(const std::string& feedback)
 std::string oddQuestion(const QuizItem& item)
 {
     const WorksheetExercise& e = *item.exercise;
-    const std::vector<int>& odd = e.analysis.odd;
-    const std::string name = item.label + ": вершины нечётной степени";
+    const std::vector<int> odd = askedVertices(item);
+    const std::string name =
+        item.label + (directed(item) ? ": входит и выходит разное число рёбер" : ": вершины нечётной степени");
     if (odd.size() > kMostRightChoices)
-        return questionHead("numerical", name) + questionText(item, kOddCountQuestion) + numericalAnswer(odd.size()) +
-               numericalClosing(oddFeedback(odd));
+        return questionHead("numerical", name) +
+               questionText(item, directed(item) ? kUnbalancedCountQuestion : kOddCountQuestion) +
+               numericalAnswer(odd.size()) + numericalClosing(oddFeedback(item, odd));
     const int wrongCount = e.n - static_cast<int>(odd.size()) + (odd.empty() ? 0 : 1);
     const std::vector<double> right = rightGrades(std::max<std::size_t>(1, odd.size()));
     const double wrong = -gradeAtLeast(100.0 / std::max(1, wrongCount));
-    std::string text = questionHead("multichoice", name) + questionText(item, kOddQuestion);
+    std::string text =
+        questionHead("multichoice", name) + questionText(item, directed(item) ? kUnbalancedQuestion : kOddQuestion);
     for (int v = 1; v <= e.n; ++v) {
         const auto at = std::lower_bound(odd.begin(), odd.end(), v);
         text += answer(at != odd.end() && *at == v ? right[static_cast<std::size_t>(at - odd.begin())] : wrong,
                        std::to_string(v));
     }
     text += answer(odd.empty() ? 100 : wrong, kNoOddVertex);
-    return text + closing(oddFeedback(odd), false);
+    return text + closing(oddFeedback(item, odd), false);
 }
 
 std::string repeatQuestion(const QuizItem& item)
 {
     const Analysis& a = item.exercise->analysis;
     return questionHead("numerical", item.label + ": рёбра, пройденные второй раз") +
-           questionText(item, kRepeatQuestion) + numericalAnswer(a.eulerize->repeat.size()) +
-           numericalClosing(paragraph(walkedAgain(a)));
+           questionText(item, directed(item) ? kArcRepeatQuestion : kRepeatQuestion) +
+           numericalAnswer(a.eulerize->repeat.size()) + numericalClosing(paragraph(walkedAgain(item)));
 }
 
 // "07" for 7 of up to 99 exercises; wider for more, so that names sort as numbers.
@@ -240,20 +273,25 @@ QuizItem quizItem(const WorksheetVariant& variant, std::size_t k, bool inFolders
     QuizItem item;
     item.exercise = &variant.exercises.at(k);
     const std::string number = padded(static_cast<int>(k) + 1, static_cast<int>(variant.exercises.size()));
-    const std::string file =
-        (inFolders ? padded(variant.number, variant.number) + "/" : std::string()) + number + ".gph";
+    const std::string file = (inFolders ? padded(variant.number, variant.number) + "/" : std::string()) + number +
+                             (item.exercise->direction == Direction::Directed ? ".dot" : ".gph");
     item.label =
         "Вариант " + padded(variant.number, variant.number) + ", задание " + std::to_string(k + 1) + " (" + file + ")";
     item.picture = "graph-" + padded(variant.number, variant.number) + "-" + number + ".svg";
-    const GraphLayout layout =
-        item.exercise->layout.at.empty() ? LayOutGraph(item.exercise->n, item.exercise->edges) : item.exercise->layout;
-    item.svg = DrawSvgPicture(layout, item.exercise->edges);
+    const GraphLayout layout = !item.exercise->layout.at.empty() ? item.exercise->layout
+                               : item.exercise->direction == Direction::Directed
+                                   ? LayOutArcs(item.exercise->n, item.exercise->edges)
+                                   : LayOutGraph(item.exercise->n, item.exercise->edges);
+    const Direction direction = item.exercise->direction;
+    item.svg = DrawSvgPicture(layout, item.exercise->edges, direction);
     item.base64 = QByteArray::fromStdString(item.svg.text).toBase64().toStdString();
+    // Arcs keep their ends' order; the list is by their tails, then heads.
     std::vector<Edge> ascending;
     for (const auto& [a, b] : item.exercise->edges)
-        ascending.emplace_back(std::min(a, b), std::max(a, b));
+        ascending.push_back(direction == Direction::Directed ? Edge(a, b) : Edge(std::min(a, b), std::max(a, b)));
     std::sort(ascending.begin(), ascending.end());
-    item.alt = "Граф. " + GraphPictureText(item.exercise->n, ascending, kAltEdges);
+    item.alt = (direction == Direction::Directed ? std::string(kArcAltLead) : std::string("Граф. ")) +
+               GraphPictureText(item.exercise->n, ascending, kAltEdges, nullptr, direction);
     return item;
 }
 
@@ -274,7 +312,10 @@ std::string MoodleQuiz(const std::string& title, const std::vector<WorksheetVari
             if (a.eulerize && a.verdict != Verdict::Cycle)
                 repeats += repeatQuestion(item);
         }
-        xml += category(title, number, kVerdictKind) + verdicts + category(title, number, kOddKind) + odd;
+        const bool arcs =
+            !variants.front().exercises.empty() && variants.front().exercises[k].direction == Direction::Directed;
+        xml += category(title, number, kVerdictKind) + verdicts +
+               category(title, number, arcs ? kUnbalancedKind : kOddKind) + odd;
         if (!repeats.empty())
             xml += category(title, number, kRepeatKind) + repeats;
     }

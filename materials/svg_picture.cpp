@@ -3,9 +3,35 @@
 #include <algorithm>
 #include <cmath>
 
+#include "layout/geometry.h"
+
 namespace grafokhod {
 
-SvgPicture DrawSvgPicture(const GraphLayout& layout, const std::vector<Edge>& edges)
+namespace {
+
+// The path data of the lines, and for arcs then a filled path of their
+// heads, each point written by `point`.
+template <typename Point>
+std::string linePaths(const GraphLayout& layout, const std::vector<Edge>& edges, Direction direction, Point point)
+{
+    std::string lines, heads;
+    for (const auto& [a, b] : edges) {
+        const LayoutPoint from = layout.at[static_cast<std::size_t>(a - 1)],
+                          to = layout.at[static_cast<std::size_t>(b - 1)];
+        if (direction == Direction::Undirected) {
+            lines += "M" + point(from) + "L" + point(to);
+            continue;
+        }
+        const ArrowShape arrow = ArcArrow(from, to);
+        lines += "M" + point(from) + "L" + point(arrow.lineEnd);
+        heads += "M" + point(arrow.tip) + "L" + point(arrow.left) + "L" + point(arrow.right) + "Z";
+    }
+    return heads.empty() ? lines : lines + "\"/><path fill=\"#000\" d=\"" + heads;
+}
+
+}  // namespace
+
+SvgPicture DrawSvgPicture(const GraphLayout& layout, const std::vector<Edge>& edges, Direction direction)
 {
     const double unit = std::clamp(layout.width > 0 ? (kSvgWidest - 2.0 * kSvgPixelsPerRadius) / layout.width : 1.0,
                                    6.0, static_cast<double>(kSvgPixelsPerRadius));
@@ -25,8 +51,11 @@ SvgPicture DrawSvgPicture(const GraphLayout& layout, const std::vector<Edge>& ed
           " " + h + "\"><rect width=\"" + w + "\" height=\"" + h +
           "\" fill=\"#fff\"/><path stroke=\"#000\" stroke-width=\"" +
           std::to_string(std::max(1L, std::lround(unit * 0.09))) + "\" d=\"";
-    for (const auto& [a, b] : edges)
-        svg += "M" + x(a) + " " + y(a) + "L" + x(b) + " " + y(b);
+    const auto point = [&](LayoutPoint p) {
+        return std::to_string(std::lround(margin + p.x * unit)) + " " +
+               std::to_string(std::lround(margin + p.y * unit));
+    };
+    svg += linePaths(layout, edges, direction, point);
     svg += "\"/><g fill=\"#fff\" stroke=\"#000\" stroke-width=\"" +
            std::to_string(std::max(1L, std::lround(unit * 0.09))) + "\">";
     const std::string r = std::to_string(std::lround(unit));

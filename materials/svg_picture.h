@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graph/edge.h"
+#include "graph/graph.h"
 #include "layout/graph_layout.h"
 
 namespace grafokhod {
@@ -21,9 +22,11 @@ struct SvgPicture {
 // margin of half a radius: the lines first, then the circles (white, a
 // black ring) with their numbers in Liberation Sans (else Arial or any
 // sans-serif), whole pixels throughout, so the same layout gives the same
-// bytes and the text stays short.
+// bytes and the text stays short. Directed: each line stops at the filled
+// head (ArcArrow) that touches the circle it enters.
 inline constexpr int kSvgPixelsPerRadius = 20;
 inline constexpr int kSvgWidest = 760;
-SvgPicture DrawSvgPicture(const GraphLayout& layout, const std::vector<Edge>& edges);
+SvgPicture DrawSvgPicture(const GraphLayout& layout, const std::vector<Edge>& edges,
+                          Direction direction = Direction::Undirected);
 
 }  // namespace grafokhod

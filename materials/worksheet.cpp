@@ -14,6 +14,7 @@
 #include "render/page_text.h"
 #include "render/pdf_document.h"
 #include "wording/analysis_text.h"
+#include "wording/material_text.h"
 
 namespace grafokhod {
 
@@ -85,7 +86,8 @@ GraphLayout exerciseLayout(const WorksheetExercise& exercise)
     }
     if (!exercise.layout.at.empty())
         return exercise.layout;
-    return LayOutGraph(exercise.n, exercise.edges);
+    return exercise.direction == Direction::Directed ? LayOutArcs(exercise.n, exercise.edges)
+                                                     : LayOutGraph(exercise.n, exercise.edges);
 }
 
 // The largest unit (painter units per circle radius) at which the layout
@@ -203,11 +205,11 @@ double drawFillIns(QPainter& painter, double top, double width, bool draw)
 // The head of a variant's first page (title, fill-ins, instruction) or of a
 // further one ("Вариант k (продолжение)"), drawn or only measured; the
 // height it takes with the gap below.
-double drawSheetHead(PdfDocument& pages, const QString& title, int variant, bool first, bool draw)
+double drawSheetHead(PdfDocument& pages, const QString& title, const WorksheetVariant& variant, bool first, bool draw)
 {
     QPainter& painter = pages.Painter();
     const double width = pages.Width();
-    const QString name = QStringLiteral("Вариант %1").arg(variant);
+    const QString name = QStringLiteral("Вариант %1").arg(variant.number);
     if (!first) {
         const QString text = name + QStringLiteral(" (продолжение)");
         return (draw ? DrawParagraph(painter, QPointF(0, 0), width, text, kHeadingSize, true)
@@ -216,7 +218,8 @@ double drawSheetHead(PdfDocument& pages, const QString& title, int variant, bool
     }
     double y = drawTitleRow(painter, width, title, name, draw) + mm(3);
     y += drawFillIns(painter, y, width, draw) + mm(2);
-    const QString instruction = QString::fromUtf8(kInstruction);
+    const bool arcs = !variant.exercises.empty() && variant.exercises.front().direction == Direction::Directed;
+    const QString instruction = QString::fromUtf8(arcs ? kArcInstruction : kInstruction);
     y += draw ? DrawParagraph(painter, QPointF(0, y), width, instruction, kTextSize)
               : ParagraphHeight(painter, width, instruction, kTextSize);
     if (draw) {
@@ -305,7 +308,8 @@ void drawExercise(QPainter& painter, const QRectF& band, const WorksheetExercise
     const double top = band.top() + plan.heading;
     DrawParagraph(painter, band.topLeft(), band.width(), QStringLiteral("Задание %1").arg(i + 1), kTextSize, true);
     const QSizeF size = sheetPicture(plan, i);
-    DrawLaidOutGraph(painter, plan.layouts[i], exercise.edges, QRectF(QPointF(band.left(), top), size), plan.unit);
+    DrawLaidOutGraph(painter, plan.layouts[i], exercise.edges, QRectF(QPointF(band.left(), top), size), plan.unit,
+                     exercise.direction);
     const double rulesTop = plan.beside ? top : top + size.height();
     const double rulesLeft = band.left() + plan.rulesLeft;
     drawAnswerRules(
@@ -335,8 +339,8 @@ void drawSheetPage(PdfDocument& pages, double top, const std::vector<std::size_t
 void drawWorksheetVariant(PdfDocument& pages, const WorksheetVariant& variant, const QString& title, bool firstPage)
 {
     const double body = pages.Height() - mm(kFooterMm);
-    const double firstHead = drawSheetHead(pages, title, variant.number, true, false);
-    const double otherHead = drawSheetHead(pages, title, variant.number, false, false);
+    const double firstHead = drawSheetHead(pages, title, variant, true, false);
+    const double otherHead = drawSheetHead(pages, title, variant, false, false);
     const SheetPlan plan = sheetPlan(pages.Painter(), variant, pages.Width(), body - firstHead);
     std::vector<double> heights;
     for (std::size_t i = 0; i < plan.layouts.size(); ++i)
@@ -345,7 +349,7 @@ void drawWorksheetVariant(PdfDocument& pages, const WorksheetVariant& variant, c
     for (std::size_t page = 0; page < flow.size(); ++page) {
         if (!firstPage || page > 0)
             pages.NewPage();
-        const double head = drawSheetHead(pages, title, variant.number, page == 0, true);
+        const double head = drawSheetHead(pages, title, variant, page == 0, true);
         drawSheetPage(pages, head, flow[page], variant, plan, heights);
         drawPageNumber(pages, static_cast<int>(page) + 1, static_cast<int>(flow.size()));
     }
@@ -386,7 +390,8 @@ KeyRow keyRow(const WorksheetExercise& exercise)
     KeyRow row;
     row.verdict = toQString(VerdictSentence(a));
     row.reason = toQString(ReasonBesideVerdict(a));
-    row.example = a.example.empty() ? QStringLiteral("—") : toQString(JoinedNumbers(a.example, " – "));
+    const char* const between = exercise.direction == Direction::Directed ? " → " : " – ";
+    row.example = a.example.empty() ? QStringLiteral("—") : toQString(JoinedNumbers(a.example, between));
     row.twice = toQString(TwiceToComeBackText(a, exercise.repeat ? *exercise.repeat : std::vector<Edge>{}));
     return row;
 }
@@ -529,26 +534,35 @@ QSizeF thumbnailSize(const KeyVariant& key, std::size_t i)
     return pictureSize(key.layouts[i], key.units[i]);
 }
 
-KeyVariant measureKeyVariant(QPainter& painter, double width, const WorksheetVariant& variant)
+// The variant's table measured for pages width wide whose body is body
+// tall: a picture across its row no taller than kAcrossHeightMm, nor than
+// the room a page leaves it under the table's head and the row's texts, so
+// that a row never runs past its page.
+KeyVariant measureKeyVariant(QPainter& painter, double width, double body, const WorksheetVariant& variant)
 {
     KeyVariant key;
     key.variant = &variant;
     for (const WorksheetExercise& exercise : variant.exercises)
         key.layouts.push_back(exerciseLayout(exercise));
     key.columns = keyColumns(width, pictureColumnWidth(key.layouts, width));
+    key.head = ParagraphHeight(painter, width, QStringLiteral("Вариант"), kHeadingSize, true) + mm(2) +
+               drawKeyHead(painter, key.columns, 0, false);
     for (std::size_t i = 0; i < variant.exercises.size(); ++i) {
         key.rows.push_back(keyRow(variant.exercises[i]));
         const bool below = leastPictureWidth(key.layouts[i]) > key.columns.width[0] + 2 * mm(kCellPaddingMm);
         const double room = below ? width - 2 * mm(kCellPaddingMm) : key.columns.width[0];
+        double tallest = mm(kThumbnailHeightMm);
+        if (below) {
+            const double texts =
+                drawKeyRow(painter, key.columns, 0, static_cast<int>(i) + 1, key.rows[i], QSizeF(), true, false).height;
+            tallest = std::clamp(body - key.head - texts, mm(20), mm(kAcrossHeightMm));
+        }
         key.below.push_back(below);
-        key.units.push_back(fittingUnit(key.layouts[i], room, mm(below ? kAcrossHeightMm : kThumbnailHeightMm),
-                                        mm(kThumbnailRadiusMm)));
+        key.units.push_back(fittingUnit(key.layouts[i], room, tallest, mm(kThumbnailRadiusMm)));
         key.heights.push_back(drawKeyRow(painter, key.columns, 0, static_cast<int>(i) + 1, key.rows[i],
                                          thumbnailSize(key, i), below, false)
                                   .height);
     }
-    key.head = ParagraphHeight(painter, width, QStringLiteral("Вариант"), kHeadingSize, true) + mm(2) +
-               drawKeyHead(painter, key.columns, 0, false);
     return key;
 }
 
@@ -616,7 +630,7 @@ void drawKeyPiece(PdfDocument& pages, double& y, const KeyVariant& key, const Ke
         const RowPlace place =
             drawKeyRow(painter, columns, y, static_cast<int>(i) + 1, key.rows[i], thumbnail, key.below[i], true);
         DrawLaidOutGraph(painter, key.layouts[i], key.variant->exercises[i].edges, QRectF(place.picture, thumbnail),
-                         key.units[i]);
+                         key.units[i], key.variant->exercises[i].direction);
         rulesEnds.push_back(place.rulesEnd);
         y += key.heights[i];
     }
@@ -629,7 +643,7 @@ void drawAnswerKey(PdfDocument& pages, const std::vector<WorksheetVariant>& vari
 {
     std::vector<KeyVariant> keys;
     for (const WorksheetVariant& variant : variants)
-        keys.push_back(measureKeyVariant(pages.Painter(), pages.Width(), variant));
+        keys.push_back(measureKeyVariant(pages.Painter(), pages.Width(), pages.Height() - mm(kFooterMm), variant));
     const auto plan = keyPages(keys, pages.Height() - mm(kFooterMm));
     for (std::size_t page = 0; page < plan.size(); ++page) {
         if (page > 0)

@@ -30,6 +30,9 @@ struct WorksheetExercise {
     // The picture as PNG bytes (PngBytes(LaidOutImage(layout, edges))) once
     // drawn for the set's files; empty before.
     std::string png;
+    // Directed: the edges are arcs (drawn as arrows, named "1 → 2"), the
+    // analysis AnalyzeArcs's and repeat the arcs its closed walk repeats.
+    Direction direction = Direction::Undirected;
 };
 
 struct WorksheetVariant {
@@ -45,7 +48,8 @@ inline constexpr const char* kTestTitle = "Эйлеровы циклы и пут
 // first page carries the title, "Вариант k", lines for the name, the class
 // and the date, and one instruction with an example of a route; then the
 // exercises ("Задание i"), each with its graph drawn in vectors and ruled
-// lines to answer on. Every graph has 6 mm vertex circles, smaller only
+// lines to answer on (a variant of directed graphs asks for walks along the
+// arrows, written "1 → 2 → 3 → 1"). Every graph has 6 mm vertex circles, smaller only
 // where it would not fit the page at them; the answer lines of a variant
 // start and end alike in every exercise: beside the graphs when every graph
 // leaves 60 mm for them, else below each graph. Exercises flow over the variant's

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "layout/geometry.h"
 #include "render/font.h"
 
 namespace grafokhod {
@@ -34,22 +35,31 @@ QFont numberFont(const QPainter& painter, double unit)
 }  // namespace
 
 void DrawLaidOutGraph(QPainter& painter, const GraphLayout& layout, const std::vector<Edge>& edges,
-                      const QRectF& target, double maxUnit)
+                      const QRectF& target, double maxUnit, Direction direction)
 {
     if (layout.at.empty() || layout.width <= 0 || layout.height <= 0)
         return;
     const double unit = std::min({maxUnit, target.width() / layout.width, target.height() / layout.height});
     const QPointF origin(target.center().x() - unit * layout.width / 2, target.center().y() - unit * layout.height / 2);
-    const auto centre = [&](int v) {
-        const LayoutPoint& p = layout.at[static_cast<std::size_t>(v - 1)];
-        return origin + QPointF(p.x * unit, p.y * unit);
-    };
+    const auto place = [&](LayoutPoint p) { return origin + QPointF(p.x * unit, p.y * unit); };
+    const auto centre = [&](int v) { return place(layout.at[static_cast<std::size_t>(v - 1)]); };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(QPen(Qt::black, std::max(unit * 0.09, 0.5)));
-    for (const auto& [a, b] : edges)
-        painter.drawLine(centre(a), centre(b));
+    if (direction == Direction::Directed) {
+        painter.setBrush(Qt::black);
+        for (const auto& [a, b] : edges) {
+            const ArrowShape arrow =
+                ArcArrow(layout.at[static_cast<std::size_t>(a - 1)], layout.at[static_cast<std::size_t>(b - 1)]);
+            painter.drawLine(centre(a), place(arrow.lineEnd));
+            const QPointF head[] = {place(arrow.tip), place(arrow.left), place(arrow.right)};
+            painter.drawPolygon(head, 3);
+        }
+    } else {
+        for (const auto& [a, b] : edges)
+            painter.drawLine(centre(a), centre(b));
+    }
     painter.setBrush(Qt::white);
     painter.setFont(numberFont(painter, unit));
     for (int v = 1; v <= static_cast<int>(layout.at.size()); ++v) {
@@ -71,7 +81,7 @@ QSize LaidOutImageSize(const GraphLayout& layout)
     return QSize(side(layout.width, kImageWidth), side(layout.height, kImageHeight));
 }
 
-QImage LaidOutImage(const GraphLayout& layout, const std::vector<Edge>& edges)
+QImage LaidOutImage(const GraphLayout& layout, const std::vector<Edge>& edges, Direction direction)
 {
     const QSize size = LaidOutImageSize(layout);
     const int width = size.width(), height = size.height();
@@ -80,7 +90,7 @@ QImage LaidOutImage(const GraphLayout& layout, const std::vector<Edge>& edges)
     image.setDotsPerMeterY(kDotsPerMetre);
     image.fill(Qt::white);
     QPainter painter(&image);
-    DrawLaidOutGraph(painter, layout, edges, QRectF(20, 20, width - 40, height - 40), 2 * kImageUnit);
+    DrawLaidOutGraph(painter, layout, edges, QRectF(20, 20, width - 40, height - 40), 2 * kImageUnit, direction);
     painter.end();
     return image;
 }

@@ -10,15 +10,18 @@
 #include <vector>
 
 #include "graph/edge.h"
+#include "graph/graph.h"
 #include "layout/graph_layout.h"
 
 namespace grafokhod {
 
 // Draws the graph into target, scaled alike on both axes as large as fits
 // (never more than maxUnit painter units per circle radius) and centred;
-// vertex numbers stand in their circles, two digits included.
+// vertex numbers stand in their circles, two digits included. Directed:
+// each edge an arrow from its first end to its second, its filled head
+// (ArcArrow) touching the circle it enters.
 void DrawLaidOutGraph(QPainter& painter, const GraphLayout& layout, const std::vector<Edge>& edges,
-                      const QRectF& target, double maxUnit);
+                      const QRectF& target, double maxUnit, Direction direction = Direction::Undirected);
 
 // The picture as an image: 20 pixels per circle radius (twice the window's
 // circles), at least 1202 × 594 (twice the window's surface), white behind,
@@ -26,7 +29,8 @@ void DrawLaidOutGraph(QPainter& painter, const GraphLayout& layout, const std::v
 // is LaidOutImageSize(layout); one larger than kLargestPictureSide on a side
 // is refused by its callers (a painter cannot draw into an image much
 // larger, and none so large is worth drawing).
-QImage LaidOutImage(const GraphLayout& layout, const std::vector<Edge>& edges);
+QImage LaidOutImage(const GraphLayout& layout, const std::vector<Edge>& edges,
+                    Direction direction = Direction::Undirected);
 QSize LaidOutImageSize(const GraphLayout& layout);
 inline constexpr int kLargestPictureSide = 8192;
 

@@ -429,5 +429,26 @@ INSTANTIATE_TEST_SUITE_P(
                         ".gv\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The help's example of a directed set says what the program makes of it:
+// the verdict of each file, the path's start and end, graphs as DOT digraphs.
+TEST_F(DirectedCommandLine, HelpsExampleSetIsTheProgramsOwn)
+{
+    const ProgramRun help = run({QStringLiteral("--help")});
+    const QString text = QString::fromStdString(help.out).simplified();
+    const QString example = QStringLiteral("grafokhod --generate 3 --directed --seed 2 --vertices 4-5 --out набор");
+    ASSERT_TRUE(text.contains(example + QStringLiteral(": в 01.dot эйлерова пути нет, в 02.dot он есть (из 4 в 3), "
+                                                       "в 03.dot есть цикл.")))
+        << help.out;
+    const ProgramRun made = run(example.split(QLatin1Char(' ')).mid(1));
+    ASSERT_EQ(made.status, 0) << made.err;
+    const QStringList rows = QString::fromStdString(read("набор/answers.csv")).split(QLatin1Char('\n'));
+    ASSERT_GE(rows.size(), 4);
+    EXPECT_TRUE(rows[1].startsWith(QStringLiteral("01.dot,none,")));
+    EXPECT_TRUE(rows[2].startsWith(QStringLiteral("02.dot,path,")));
+    EXPECT_TRUE(rows[2].contains(QStringLiteral("эйлеров путь есть — из 4 в 3.")));
+    EXPECT_TRUE(rows[3].startsWith(QStringLiteral("03.dot,cycle,")));
+    EXPECT_EQ(read("набор/02.dot").rfind("digraph", 0), 0u);
+}
+
 }  // namespace
 }  // namespace grafokhod

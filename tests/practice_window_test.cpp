@@ -443,6 +443,10 @@ TEST_F(PracticeAtTheWindow, FleuryStepByStep)
                   expected[k]);
     }
     const auto* stepText = player.findChild<QLabel*>(QStringLiteral("StepText"));
+    run("step 0\n");
+    EXPECT_EQ(stepText->text().toStdString(),
+              "Шаг 0 из 7: обход ещё не начат. Алгоритм Флёри начнёт с вершины 3 и пойдёт по мосту среди "
+              "непройденных рёбер, только когда все непройденные рёбра из вершины — мосты.");
     run("step 2\n");
     EXPECT_EQ(stepText->text().toStdString(),
               "Шаг 2 из 7: ребро 1–2 (№ 1) из 2 в 1 — мост, но другого ребра из вершины 2 нет.");
@@ -469,6 +473,12 @@ TEST_F(PracticeAtTheWindow, FleuryStopsEarlyOnAGraphInTwoPieces)
     EXPECT_FALSE(why->isHidden());
     EXPECT_TRUE(why->text().startsWith(QStringLiteral("Алгоритм Флёри остановился в вершине 1: из неё не выходит ни "
                                                       "одного непройденного ребра, а всего их осталось 3.")));
+    // The stack's walk is shown too, and its line says why its sequence is no Euler cycle.
+    run("set Algorithm stack\n");
+    EXPECT_EQ(why->text().toStdString(),
+              "Эйлерова цикла в этом графе нет: рёбра лежат в 2 несвязанных частях: {1, 2, 3} и {4, 5, 6}. Один "
+              "маршрут не может пройти по рёбрам разных частей. Поиск всё равно идёт по своим правилам, и его "
+              "последовательность — не эйлеров цикл.");
 }
 
 // The player's lines name an edge by its ends, its number beside them, and

@@ -30,10 +30,12 @@
 #include "model/convert.h"
 #include "model/errors.h"
 #include "qt_print.h"
+#include "render/graph_picture.h"
 #include "render/painter_canvas.h"
 #include "render/pdf_document.h"
 #include "row_name.h"
 #include "wording/analysis_text.h"
+#include "wording/material_text.h"
 
 namespace grafokhod {
 namespace {
@@ -552,7 +554,8 @@ QString keyRowText(int number, const WorksheetExercise& e)
         QString::fromStdString(TwiceToComeBackText(e.analysis, e.repeat ? *e.repeat : std::vector<Edge>{}));
     const QString example = e.analysis.example.empty()
                                 ? QStringLiteral("—")
-                                : QString::fromStdString(JoinedNumbers(e.analysis.example, " – "));
+                                : QString::fromStdString(JoinedNumbers(
+                                      e.analysis.example, e.direction == Direction::Directed ? " → " : " – "));
     return QStringLiteral("%1 %2. %3 %4 %5")
         .arg(number)
         .arg(verdict, QString::fromStdString(ReasonBesideVerdict(e.analysis)).simplified(), example, twice);
@@ -687,6 +690,115 @@ TEST_F(WorksheetPdf, AnswerKeyCellsStandUnderTheirHeads)
             EXPECT_EQ(QString::fromStdString(ReasonBesideVerdict(e.analysis))
                           .contains(QString::fromStdString(VerdictPhrase(e.analysis))),
                       false);
+}
+
+// Directed variants of count exercises as the set makes them, answered
+// along the arrows, with the arcs their closed walks repeat.
+std::vector<WorksheetVariant> directedVariants(int count, int perVariant, unsigned seed, int low, int high,
+                                               std::optional<Verdict> verdict)
+{
+    std::vector<WorksheetVariant> variants;
+    const ExerciseVariants drawn = GenerateVariants(count, perVariant, seed, low, high, verdict, Direction::Directed);
+    for (std::size_t k = 0; k < drawn.variants.size(); ++k) {
+        variants.push_back({static_cast<int>(k) + 1, {}});
+        for (const Exercise& exercise : drawn.variants[k]) {
+            WorksheetExercise e;
+            e.n = exercise.n;
+            e.edges = exercise.edges;
+            e.direction = Direction::Directed;
+            e.analysis = AnalyzeArcs(e.n, e.edges);
+            if (e.analysis.eulerize)
+                e.repeat = e.analysis.eulerize->repeat;
+            variants.back().exercises.push_back(e);
+        }
+    }
+    return variants;
+}
+
+// A directed variant asks for walks along the arrows, with arrows in the
+// example, and its key answers so: the reason in and out, the example and
+// the arcs walked twice written with arrows.
+TEST_F(WorksheetPdf, DirectedVariantsAskAndAnswerAlongTheArrows)
+{
+    variants = directedVariants(2, 6, 21, 9, 12, std::nullopt);
+    writeBoth();
+    const QStringList sheets = pageTexts(worksheet);
+    ASSERT_FALSE(sheets.isEmpty());
+    EXPECT_TRUE(sheets[0].startsWith(QStringLiteral("Эйлеровы циклы и пути Вариант 1 Фамилия, имя: Класс: Дата: ") +
+                                     QString::fromUtf8(kArcInstruction)))
+        << sheets[0].left(300).toStdString();
+    const QString keyText = pageTexts(key).join(QLatin1Char(' '));
+    int arrows = 0, twice = 0;
+    for (const WorksheetVariant& variant : variants)
+        for (std::size_t i = 0; i < variant.exercises.size(); ++i) {
+            const WorksheetExercise& e = variant.exercises[i];
+            const QString row = keyRowText(static_cast<int>(i) + 1, e);
+            EXPECT_TRUE(keyText.contains(row + QLatin1Char(' '))) << row.toStdString();
+            arrows += row.contains(QStringLiteral(" → "));
+            if (e.repeat && !e.repeat->empty())
+                twice +=
+                    row.contains(QStringLiteral(" %1 → %2").arg(e.repeat->back().first).arg(e.repeat->back().second));
+            // In and out are said of a graph in one piece; two balanced pieces are said as pieces.
+            EXPECT_EQ(row.contains(QStringLiteral(" входит ")), e.analysis.components.size() == 1) << row.toStdString();
+        }
+    EXPECT_GT(arrows, 0);
+    EXPECT_GT(twice, 0) << "some digraph has arcs to walk again";
+}
+
+// A key's row whose graph stands across it never runs past its page: a
+// long route along the arrows (arrows take more room than dashes) and a
+// graph of 80 to 99 vertices still end above the page's number, the
+// picture set smaller to fit what the row's texts leave of the page.
+TEST_F(WorksheetPdf, AKeyRowAcrossItsPageEndsAboveItsNumber)
+{
+    variants = directedVariants(2, 2, 3, 80, 99, Verdict::Cycle);
+    WriteAnswerKeyPdf(localPath(key), variants);
+    for (const std::vector<Word>& page : pageWords(key)) {
+        const auto footer = std::find_if(page.begin(), page.end(), [](const Word& w) { return w.text == "стр."; });
+        ASSERT_NE(footer, page.end());
+        for (const Word& w : page)
+            EXPECT_TRUE(w.top + w.height < footer->top - 1 || std::abs(w.top - footer->top) < 1)
+                << w.text.toStdString() << " at " << w.top << ", the page's number at " << footer->top;
+    }
+}
+
+// Each arc of a directed picture has a filled head just outside the circle
+// it enters and none at the circle it leaves: across the arc, the dark run
+// beside the head is many times the line's.
+TEST(ArcPicture, EachArcHeadsIntoTheCircleItEnters)
+{
+    const GraphLayout layout = LayoutOf({{1, 1}, {11, 1}, {6, 8}});
+    const std::vector<Edge> arcs = {{1, 2}, {2, 3}, {3, 1}};
+    constexpr double unit = 20;
+    for (const Direction direction : {Direction::Directed, Direction::Undirected}) {
+        QImage image(static_cast<int>(layout.width * unit), static_cast<int>(layout.height * unit),
+                     QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        DrawLaidOutGraph(painter, layout, arcs, QRectF(0, 0, image.width(), image.height()), unit, direction);
+        painter.end();
+        // Dark pixels across the arc from a to b, `back` radii from b's centre.
+        const auto across = [&](int a, int b, double back) {
+            const LayoutPoint p = layout.at[static_cast<std::size_t>(a - 1)],
+                              q = layout.at[static_cast<std::size_t>(b - 1)];
+            const double length = std::hypot(q.x - p.x, q.y - p.y);
+            const double ux = (q.x - p.x) / length, uy = (q.y - p.y) / length;
+            int count = 0;
+            for (double t = -1; t <= 1; t += 0.05) {
+                const double x = (q.x - ux * back - uy * t) * unit, y = (q.y - uy * back + ux * t) * unit;
+                count += dark(image, static_cast<int>(x), static_cast<int>(y));
+            }
+            return count;
+        };
+        for (const auto& [a, b] : arcs) {
+            const int head = across(a, b, 1.6), tail = across(b, a, 1.6);
+            EXPECT_LE(tail, 3) << a << " → " << b;
+            if (direction == Direction::Directed)
+                EXPECT_GE(head, 3 * std::max(tail, 1)) << a << " → " << b;
+            else
+                EXPECT_LE(head, 3) << a << " – " << b;
+        }
+    }
 }
 
 // Run only as the child of SameBytesInEveryProcess: writes both PDFs into the

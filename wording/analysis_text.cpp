@@ -92,25 +92,31 @@ std::string unbalancedList(const ArcFacts& arcs, const VertexNames& names, std::
 
 // The reason for a directed graph: the pieces, then how the arcs in and out
 // of each vertex compare.
-std::string arcReason(const Analysis& a, const VertexNames& names, std::size_t shown)
+// With verdict false (where the verdict stands beside it), the facts alone.
+std::string arcReason(const Analysis& a, const VertexNames& names, std::size_t shown, bool verdict = true)
 {
     if (a.components.empty())
-        return kNoEdges;
+        return verdict ? kNoEdges : "В графе нет рёбер, обходить нечего.";
     const ArcFacts& arcs = *a.directed;
     if (a.components.size() > 1)
         return piecesSentence(a, names, shown) +
                (arcs.unbalanced.empty() ? std::string() : " Кроме того, " + unbalancedList(arcs, names, shown) + ".");
     switch (a.verdict) {
     case Verdict::Cycle:
-        return "Все рёбра связаны между собой, и в каждую вершину входит столько же рёбер, сколько из неё выходит: "
-               "эйлеров цикл есть.";
+        return std::string("Все рёбра связаны между собой, и в каждую вершину входит столько же рёбер, сколько из неё "
+                           "выходит") +
+               (verdict ? ": эйлеров цикл есть." : ".");
     case Verdict::Path:
+        if (!verdict)
+            return "Все рёбра связаны, но " + unbalancedList(arcs, names, shown) + ".";
         return "Все рёбра связаны, но " + unbalancedList(arcs, names, shown) +
                ": эйлерова цикла нет, а эйлеров путь есть — из " + names(a.pathEnds->first) + " в " +
                names(a.pathEnds->second) + ".";
     case Verdict::None:
         break;
     }
+    if (!verdict)
+        return "Все рёбра связаны, но " + unbalancedList(arcs, names, shown) + ".";
     return "Все рёбра связаны, но " + unbalancedList(arcs, names, shown) +
            ". В эйлеровом цикле в каждую вершину входит столько же рёбер, сколько выходит, а в эйлеровом пути так у "
            "всех вершин, кроме начала, из которого выходит на одно ребро больше, и конца, в который входит на одно "
@@ -146,6 +152,8 @@ std::string ReasonText(const Analysis& a, const VertexNames& names, std::size_t 
 
 std::string ReasonBesideVerdict(const Analysis& a, const VertexNames& names)
 {
+    if (a.directed)
+        return arcReason(a, names, kWholeList, false);
     return verdictReason(a, names, kWholeList, false) +
            (a.programWarns ? programNote(a, *a.programWarns, names, kWholeList) : std::string());
 }
@@ -156,7 +164,7 @@ std::string TwiceToComeBackText(const Analysis& a, const std::vector<Edge>& repe
         return "нет";
     if (a.components.size() != 1 || repeat.empty())
         return "—";
-    std::string text = VertexNames().ListedEdges(repeat);
+    std::string text = a.directed ? VertexNames().ListedArcs(repeat) : VertexNames().ListedEdges(repeat);
     if (a.verdict == Verdict::Path)
         text += " (а не возвращаясь в начало — ни одно: эйлеров путь)";
     return text;
@@ -215,6 +223,13 @@ std::string VerdictPhrase(const Analysis& a, const VertexNames& names)
 std::string VerdictSentence(const Analysis& a, const VertexNames& names)
 {
     return UpperFirst(VerdictPhrase(a, names)) + ".";
+}
+
+std::string UnbalancedSentence(const Analysis& a)
+{
+    if (!a.directed || a.directed->unbalanced.empty())
+        return "В каждую вершину входит столько же рёбер, сколько из неё выходит.";
+    return UpperFirst(unbalancedList(*a.directed, VertexNames(), kWholeList)) + ".";
 }
 
 }  // namespace grafokhod

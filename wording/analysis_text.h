@@ -37,10 +37,15 @@ std::string ReasonText(const Analysis& analysis, const VertexNames& names = {}, 
 // собой, и степень каждой вершины чётна.").
 std::string ReasonBesideVerdict(const Analysis& analysis, const VertexNames& names = {});
 
+// A directed graph's vertices whose arcs in and out differ, each with its
+// counts ("В вершину 2 входит 1 ребро, а выходит 3; в вершину 5 …."), or
+// that every vertex is balanced.
+std::string UnbalancedSentence(const Analysis& analysis);
+
 // What the key says of the edges to walk twice to come back to the start:
 // "нет" for an Euler cycle; the edges ("2–3 и 4–5"), and for a graph with
 // an Euler path that without coming back none need it; "—" where no walk
-// covers the edges (they lie in pieces).
+// covers the edges (they lie in pieces). A directed graph's arcs as "2 → 3".
 std::string TwiceToComeBackText(const Analysis& analysis, const std::vector<Edge>& repeat);
 
 // The reason after a colon: its first letter in lower case ("…: все рёбра

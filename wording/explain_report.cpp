@@ -83,11 +83,4 @@ std::string ExplainReport(const ExplainFacts& facts)
     return text;
 }
 
-std::string FleuryStoppedText(const std::string& where, const std::vector<std::string>& left)
-{
-    return "Алгоритм Флёри остановился в вершине " + where +
-           ": из неё не выходит ни одного непройденного ребра, а осталось " +
-           CountOf(static_cast<long long>(left.size()), "ребро", "ребра", "рёбер") + ": " + ShortList(left) + ".";
-}
-
 }  // namespace grafokhod

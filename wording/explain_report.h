@@ -1,7 +1,7 @@
 #pragma once
 
-// What --explain prints of one graph, and where --fleury's walk stopped:
-// the report's lines, each from the analysis's facts.
+// What --explain prints of one graph: the report's lines, each from the
+// analysis's facts.
 #include <string>
 #include <vector>
 
@@ -29,8 +29,5 @@ struct ExplainFacts {
 // along arrows), isolated vertices, pieces, the answer and why, an example,
 // covering walks, and the window's search.
 std::string ExplainReport(const ExplainFacts& facts);
-
-// Fleury's walk stopped at `where` with the edges `left` (named as shown) unwalked.
-std::string FleuryStoppedText(const std::string& where, const std::vector<std::string>& left);
 
 }  // namespace grafokhod

@@ -56,4 +56,15 @@ std::string DrawnSeedNote(unsigned seed)
     return " (--seed " + std::to_string(seed) + ")";
 }
 
+const char* const kArcInstruction =
+    "Выясните для каждого графа, есть ли в нём эйлеров цикл или эйлеров путь, идущий по стрелкам. Если есть, "
+    "запишите его номерами вершин через стрелки, например: 1 → 2 → 3 → 1. Если нет, объясните почему.";
+const char* const kArcVerdictQuestion = "Есть ли в графе эйлеров цикл или путь, идущий по стрелкам?";
+const char* const kUnbalancedQuestion = "В каких вершинах входит и выходит разное число рёбер?";
+const char* const kUnbalancedCountQuestion = "Во скольких вершинах входит и выходит разное число рёбер?";
+const char* const kUnbalancedKind = "где входит и выходит разное число рёбер";
+const char* const kArcRepeatQuestion =
+    "Сколько рёбер придётся пройти второй раз, чтобы обойти все рёбра по стрелкам и вернуться?";
+const char* const kArcAltLead = "Ориентированный граф. ";
+
 }  // namespace grafokhod

@@ -34,4 +34,15 @@ std::string FewVerticesText(const std::string& kind, int fewest, int highest);
 // the same set can be asked for again.
 std::string DrawnSeedNote(unsigned seed);
 
+// The directed exercises' words: the worksheet's instruction, and the
+// question bank's questions, their kinds (category names), the answer that
+// no vertex is meant, and the parts of its feedback.
+extern const char* const kArcInstruction;
+extern const char* const kArcVerdictQuestion;
+extern const char* const kUnbalancedQuestion;
+extern const char* const kUnbalancedCountQuestion;
+extern const char* const kUnbalancedKind;
+extern const char* const kArcRepeatQuestion;
+extern const char* const kArcAltLead;  // before the picture in words: "Ориентированный граф. "
+
 }  // namespace grafokhod

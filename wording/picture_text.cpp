@@ -2,7 +2,8 @@
 
 namespace grafokhod {
 
-std::string GraphPictureText(int n, const std::vector<Edge>& edges, std::size_t most, const VertexNames* names)
+std::string GraphPictureText(int n, const std::vector<Edge>& edges, std::size_t most, const VertexNames* names,
+                             Direction direction)
 {
     if (n == 0)
         return "Рисунок пуст: в графе нет вершин.";
@@ -19,7 +20,8 @@ std::string GraphPictureText(int n, const std::vector<Edge>& edges, std::size_t 
         return vertices + " Рёбер нет.";
     std::string list;
     for (std::size_t i = 0; i < edges.size() && i < most; ++i)
-        list += (i > 0 ? ", " : "") + ends.Edge(edges[i].first, edges[i].second);
+        list += (i > 0 ? ", " : "") + (direction == Direction::Directed ? ends.Arc(edges[i].first, edges[i].second)
+                                                                        : ends.Edge(edges[i].first, edges[i].second));
     if (edges.size() > most)
         list += " … и ещё " + std::to_string(edges.size() - most);
     return vertices + " Рёбра, всего " + std::to_string(edges.size()) + ": " + list + ".";

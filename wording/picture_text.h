@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graph/edge.h"
+#include "graph/graph.h"
 #include "wording/vertex_names.h"
 
 namespace grafokhod {
@@ -17,8 +18,9 @@ namespace grafokhod {
 // "Рёбер нет." after the vertices for none, "Рисунок пуст: в графе нет
 // вершин." for n = 0. With `names` (a graph from a file that names its
 // vertices) the vertices are listed by their names, "Вершины: A, B, C.",
-// and the edges' ends named so.
+// and the edges' ends named so. Directed: each arc from its tail to its
+// head, "1 → 2".
 std::string GraphPictureText(int n, const std::vector<Edge>& edges, std::size_t most,
-                             const VertexNames* names = nullptr);
+                             const VertexNames* names = nullptr, Direction direction = Direction::Undirected);
 
 }  // namespace grafokhod

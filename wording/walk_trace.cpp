@@ -57,4 +57,21 @@ const std::vector<std::string>& WalkTraceHeaders()
     return headers;
 }
 
+std::string StackStartLine(std::size_t steps, const std::string& firstEdge)
+{
+    return "Шаг 0 из " + std::to_string(steps) + ": поиск ещё не начат. Он начнётся с ребра " + firstEdge + ".";
+}
+
+std::string StackStepLine(std::size_t step, std::size_t steps, const std::vector<std::string>& event, bool usedEdge)
+{
+    return "Шаг " + std::to_string(step) + " из " + std::to_string(steps) + " (проход " + event.at(0) +
+           "): " + event.at(1) + (usedEdge ? ", ребро " + event.at(2) : std::string());
+}
+
+std::string StackNoCycleWhy(const std::string& reason)
+{
+    return "Эйлерова цикла в этом графе нет: " + reason +
+           " Поиск всё равно идёт по своим правилам, и его последовательность — не эйлеров цикл.";
+}
+
 }  // namespace grafokhod

@@ -1,6 +1,7 @@
 // The walk's steps in Russian, as --trace and the step player list them.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,15 @@ std::vector<std::string> WalkTraceEvent(const WalkStep& step, const std::vector<
 
 // The headers of those columns.
 const std::vector<std::string>& WalkTraceHeaders();
+
+// The step player's line before the first step of the stack's walk: its
+// steps and the edge it starts with (named with its number).
+std::string StackStartLine(std::size_t steps, const std::string& firstEdge);
+// The line of step `step` of `steps`: the cells WalkTraceEvent gives (pass,
+// event, edge; the edge said only where the step used one).
+std::string StackStepLine(std::size_t step, std::size_t steps, const std::vector<std::string>& event, bool usedEdge);
+// Why the walk shown is no Euler cycle (`reason`, the analysis's reason as
+// it goes on after a colon).
+std::string StackNoCycleWhy(const std::string& reason);
 
 }  // namespace grafokhod

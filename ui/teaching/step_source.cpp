@@ -88,15 +88,10 @@ QString StackSteps::StepText() const
         return QStringLiteral("В графе нет рёбер: искать нечего.");
     const WalkStep* step = LastStep();
     if (!step)
-        return QStringLiteral("Шаг 0 из %1: поиск ещё не начат. Он начнётся с ребра %2.")
-            .arg(Steps())
-            .arg(toQString(NumberedEdgeName(edges[0].first, edges[0].second, 1, NamesOf(*graph_))));
+        return toQString(
+            StackStartLine(Steps(), NumberedEdgeName(edges[0].first, edges[0].second, 1, NamesOf(*graph_))));
     const std::vector<std::string> row = WalkTraceEvent(*step, edges, EdgeCell::EndsFirst, NamesOf(*graph_));
-    return QStringLiteral("Шаг %1 из %2 (проход %3): %4%5")
-        .arg(state_.steps)
-        .arg(Steps())
-        .arg(toQString(row[0]), toQString(row[1]),
-             step->edge > 0 ? QStringLiteral(", ребро %1").arg(toQString(row[2])) : QString());
+    return toQString(StackStepLine(state_.steps, Steps(), row, step->edge > 0));
 }
 
 QString StackSteps::FirstList() const
@@ -119,9 +114,7 @@ QString StackSteps::Why() const
     // With an Euler cycle the reason itself says why the search warns.
     if (graph_->analysis.verdict == Verdict::Cycle)
         return toQString(ReasonText(graph_->analysis, NamesOf(*graph_), kShownInReason));
-    return QStringLiteral("Эйлерова цикла в этом графе нет: %1 Поиск всё равно идёт по своим "
-                          "правилам, и его последовательность — не эйлеров цикл.")
-        .arg(toQString(ReasonAfterColon(graph_->analysis, NamesOf(*graph_), kShownInReason)));
+    return toQString(StackNoCycleWhy(ReasonAfterColon(graph_->analysis, NamesOf(*graph_), kShownInReason)));
 }
 
 // What the stack's events mean, as the table names them.
@@ -217,19 +210,12 @@ QString FleurySteps::StepText() const
     if (graph_->search.edges.empty())
         return QStringLiteral("В графе нет рёбер: искать нечего.");
     if (step_ == 0)
-        return QStringLiteral("Шаг 0 из %1: обход ещё не начат. Алгоритм Флёри начнёт с вершины %2 и "
-                              "пойдёт по мосту среди непройденных рёбер, только когда все непройденные рёбра "
-                              "из вершины — мосты.")
-            .arg(Steps())
-            .arg(toQString(NamesOf(*graph_)(run_.start)));
+        return toQString(FleuryStartLine(Steps(), NamesOf(*graph_)(run_.start)));
     const VertexNames names = NamesOf(*graph_);
     const FleuryStep& step = run_.steps[step_ - 1];
     const Edge& edge = graph_->search.edges[static_cast<std::size_t>(step.edge) - 1];
-    return QStringLiteral("Шаг %1 из %2: ребро %3 из %4 в %5 — %6.")
-        .arg(step_)
-        .arg(Steps())
-        .arg(toQString(NumberedEdgeName(edge.first, edge.second, step.edge, names)), toQString(names(step.from)),
-             toQString(names(step.to)), toQString(FleuryStepReason(step, names(step.from))));
+    return toQString(FleuryStepLine(step_, Steps(), NumberedEdgeName(edge.first, edge.second, step.edge, names),
+                                    names(step.from), names(step.to), FleuryStepReason(step, names(step.from))));
 }
 
 QString FleurySteps::FirstList() const
@@ -247,11 +233,9 @@ QString FleurySteps::Why() const
 {
     if (!playable() || !run_.stoppedEarly)
         return {};
-    return QStringLiteral("Алгоритм Флёри остановился в вершине %1: из неё не выходит ни одного "
-                          "непройденного ребра, а всего их осталось %2. %3")
-        .arg(toQString(NamesOf(*graph_)(run_.walk.back())))
-        .arg(graph_->search.edges.size() - run_.steps.size())
-        .arg(toQString(ReasonText(graph_->analysis, NamesOf(*graph_), kShownInReason)));
+    return toQString(FleuryStoppedWhy(NamesOf(*graph_)(run_.walk.back()),
+                                      graph_->search.edges.size() - run_.steps.size(),
+                                      ReasonText(graph_->analysis, NamesOf(*graph_), kShownInReason)));
 }
 
 // Fleury's marks speak for themselves.
