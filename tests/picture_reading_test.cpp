@@ -71,9 +71,8 @@ struct GraphRow {
     std::string fileText;
     // Known faults of the densest picture, pinned so that none is added: arrowheads with no place
     // clear of other lines by 3 px (K30's last moves run within 3.4 px of other thick lines along
-    // their whole length, 29 bridges fanning out of one vertex) and numbers on a circle.
+    // their whole length, 29 bridges fanning out of one vertex).
     int crowdedArrows = 0;
-    int crowdedNumbers = 0;
 };
 
 // The graph as an edge list, each vertex without edges on a line of its own.
@@ -110,7 +109,6 @@ std::vector<GraphRow> graphRows()
             [] {
                 GraphRow k30 = byEdges("K30", 30, completeEdges(30));
                 k30.crowdedArrows = 3;
-                k30.crowdedNumbers = 1;
                 return k30;
             }(),
             byEdges("Sparse60", 60, sparseSixty())};
@@ -264,7 +262,7 @@ TEST_P(PicturesRead, EveryNumberByItsOwnLineEveryArrowClearEveryCircleLegible)
     EXPECT_EQ(tally.misleading, 0) << faults;
     EXPECT_LE(tally.ties, tally.numbers / 50) << faults;
     EXPECT_LE(tally.arrowsOnLines, GetParam().crowdedArrows) << faults;
-    EXPECT_LE(tally.numbersOnCircles, GetParam().crowdedNumbers) << faults;
+    EXPECT_EQ(tally.numbersOnCircles, 0) << faults;
     EXPECT_EQ(tally.smallCircles, 0);
     // Where little crowds them, the numbers stand a third of the way from where their moves start.
     if (GetParam().edges.size() <= 60) {

@@ -184,6 +184,12 @@ struct Clearances {
         return static_cast<int>(
             std::count_if(boxes.begin(), boxes.end(), [&](const QRectF& o) { return box.intersects(o); }));
     }
+    // Whether a number, arrowhead or letter placed so far lies over p (or within a unit of it).
+    bool pointUnderBox(const QPointF& p) const
+    {
+        return std::any_of(boxes.begin(), boxes.end(),
+                           [&](const QRectF& o) { return o.adjusted(-1, -1, 1, 1).contains(p); });
+    }
     int crossingsUnder(const QRectF& box) const
     {
         return static_cast<int>(
@@ -281,6 +287,7 @@ struct Place {
 };
 
 constexpr double kUnclear = 1e8;  // a score from here on: no line or leader clear enough
+constexpr double kCovering = 1e12;  // from here on: the number covers a circle or another number
 
 // How a box serves as a number whose own line (or leader) lies ownDistance
 // from the box's middle.
@@ -385,32 +392,47 @@ double leaderCost(const Clearances& c, const QLineF& leader, int course)
     return through * 1e12 + crossings * 1e4;
 }
 
+// The vector v turned by `angle` radians.
+QPointF turned(const QPointF& v, qreal angle)
+{
+    const qreal cos = std::cos(angle), sin = std::sin(angle);
+    return QPointF(v.x() * cos - v.y() * sin, v.x() * sin + v.y() * cos);
+}
+
 // Where no place on or by the line is clear: the number further off where
 // it is, with a leader to a point of its line that no other line comes near.
-Place placeWithLeader(const StrokeShape& shape, const QSizeF& size, const Clearances& c)
+// `anyPoint`, for a number that would otherwise cover a circle or another
+// number: to any point of its line outside the circles and the numbers,
+// the leader slanting too, and reaching further.
+Place placeWithLeader(const StrokeShape& shape, const QSizeF& size, const Clearances& c, bool anyPoint = false)
 {
     static const qreal kTargets[] = {0.5, 0.4, 0.6, 0.33, 0.67, 0.25, 0.75, 0.18, 0.82};
-    static const qreal kReach[] = {1.8, 2.5, 3.3, 4.3, 5.5};
+    static const qreal kReach[] = {1.8, 2.5, 3.3, 4.3, 5.5, 7};
+    static const qreal kSlant[] = {0, 0.6, -0.6, 1.1, -1.1};
+    const std::size_t reaches = anyPoint ? std::size(kReach) : std::size(kReach) - 1;
+    const std::size_t slants = anyPoint ? std::size(kSlant) : 1;
     Place best;
     int order = 0;
     for (const qreal t : kTargets) {
         const QPointF target = shape.At(t);
         const qreal clearance = kNumberClearance * c.pixel;
-        if (c.circlesUnder(QRectF(target, QSizeF(0, 0))) > 0 ||
-            c.nearestOther(target, shape.course, clearance) < clearance)
+        if (c.circlesUnder(QRectF(target, QSizeF(0, 0))) > 0 || c.pointUnderBox(target) ||
+            (!anyPoint && c.nearestOther(target, shape.course, clearance) < clearance))
             continue;
-        for (const qreal reach : kReach)
-            for (const qreal side : {1.0, -1.0}) {
-                if (shape.loop && side < 0)
-                    continue;
-                const QRectF box = boxAt(target + across(shape, t) * side * reach * size.height(), size);
-                const QLineF leader(exitPoint(box, target), target);
-                const double score =
-                    scoreOf(c, box, distanceTo(box.center(), leader), shape.course, order++, best.score) +
-                    leaderCost(c, leader, shape.course);
-                if (score < best.score)
-                    best = {box, t, leader, score};
-            }
+        for (std::size_t r = 0; r < reaches; ++r)
+            for (std::size_t k = 0; k < slants; ++k)
+                for (const qreal side : {1.0, -1.0}) {
+                    if (shape.loop && side < 0)
+                        continue;
+                    const QPointF away = turned(across(shape, t) * side, kSlant[k]);
+                    const QRectF box = boxAt(target + away * kReach[r] * size.height(), size);
+                    const QLineF leader(exitPoint(box, target), target);
+                    const double score =
+                        scoreOf(c, box, distanceTo(box.center(), leader), shape.course, order++, best.score) +
+                        leaderCost(c, leader, shape.course);
+                    if (score < best.score)
+                        best = {box, t, leader, score};
+                }
     }
     return best;
 }
@@ -425,6 +447,11 @@ Place placeLabel(const StrokeShape& shape, const QSizeF& size, const Clearances&
     for (const Place& other : {placeOnLine(shape, size, c, true), placeWithLeader(shape, size, c)})
         if (other.score < best.score)
             best = other;
+    if (best.score >= kCovering) {
+        const Place other = placeWithLeader(shape, size, c, true);
+        if (other.score < best.score)
+            best = other;
+    }
     return best;
 }
 
