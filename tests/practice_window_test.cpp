@@ -481,6 +481,28 @@ TEST_F(PracticeAtTheWindow, FleuryStopsEarlyOnAGraphInTwoPieces)
               "последовательность — не эйлеров цикл.");
 }
 
+// A graph with no Euler walk can still be tried, and the practice says why;
+// a walk longer than its line shows is cut to its end with the count.
+TEST_F(PracticeAtTheWindow, WhyNoWalkAndALongWalkCutToItsEnd)
+{
+    run(byNumbers(6, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}}) + "menu N12\n");
+    const auto* why = form->Teaching().Practice().findChild<QLabel*>(QStringLiteral("Why"));
+    EXPECT_EQ(why->text().toStdString(),
+              "В этом графе нет ни эйлерова цикла, ни эйлерова пути: рёбра лежат в 2 несвязанных частях: {1, 2, 3} и "
+              "{4, 5, 6}. Один маршрут не может пройти по рёбрам разных частей. Попробовать всё равно можно — станет "
+              "видно, где обход застревает.");
+    // K13: 78 edges, so its stack walk's result holds 79 vertices, of which the line shows the last 60.
+    std::vector<Edge> k13;
+    for (int a = 1; a <= 13; ++a)
+        for (int b = a + 1; b <= 13; ++b)
+            k13.emplace_back(a, b);
+    run(byNumbers(13, k13) + "menu N9\nset Algorithm stack\nstep last\n");
+    const QString result = form->Teaching().Player().findChild<QLabel*>(QStringLiteral("Result"))->text();
+    EXPECT_TRUE(result.startsWith(QStringLiteral("Результат: … "))) << result.toStdString();
+    EXPECT_TRUE(result.endsWith(QStringLiteral(" 1 (всего 79)"))) << result.toStdString();
+    EXPECT_EQ(result.count(QLatin1Char(' ')), 2 + 59 + 2) << result.toStdString();
+}
+
 // The player's lines name an edge by its ends, its number beside them, and
 // say what is true where the edge taken is a bridge: the only edge left, or
 // one of several that all are.

@@ -31,10 +31,11 @@ std::string numbers(const std::vector<int>& values, const VertexNames& names, co
 // A walk as its vertices, "1 → 2 → 3"; a long one by its last kMostInWords vertices.
 std::string walkOf(const std::vector<int>& walk, const VertexNames& names)
 {
-    if (walk.size() <= kMostInWords)
-        return numbers(walk, names, " → ");
-    const std::vector<int> last(walk.end() - static_cast<std::ptrdiff_t>(kMostInWords), walk.end());
-    return "всего вершин " + std::to_string(walk.size()) + ", последние: … → " + numbers(last, names, " → ");
+    std::vector<std::string> texts;
+    texts.reserve(walk.size());
+    for (const int v : walk)
+        texts.push_back(names(v));
+    return TailList(texts, kMostInWords, " → ");
 }
 
 // " Lead: list." or nothing for an empty list.

@@ -1,5 +1,7 @@
 #include "wording/picture_text.h"
 
+#include "wording/phrases.h"
+
 namespace grafokhod {
 
 std::string GraphPictureText(int n, const std::vector<Edge>& edges, std::size_t most, const VertexNames* names,
@@ -25,6 +27,11 @@ std::string GraphPictureText(int n, const std::vector<Edge>& edges, std::size_t 
     if (edges.size() > most)
         list += " … и ещё " + std::to_string(edges.size() - most);
     return vertices + " Рёбра, всего " + std::to_string(edges.size()) + ": " + list + ".";
+}
+
+std::string PieceLegendText(const std::string& letter, const std::vector<std::string>& vertices)
+{
+    return "часть " + letter + ": её вершины с буквой " + letter + " (" + ShortList(vertices, 12, " ") + ")";
 }
 
 }  // namespace grafokhod

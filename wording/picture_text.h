@@ -23,4 +23,8 @@ namespace grafokhod {
 std::string GraphPictureText(int n, const std::vector<Edge>& edges, std::size_t most,
                              const VertexNames* names = nullptr, Direction direction = Direction::Undirected);
 
+// A piece's line in a legend: "часть А: её вершины с буквой А (1 2 3)", the
+// vertices (named as shown) listed up to twelve.
+std::string PieceLegendText(const std::string& letter, const std::vector<std::string>& vertices);
+
 }  // namespace grafokhod

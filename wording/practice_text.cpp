@@ -266,4 +266,26 @@ std::string PracticeMessage(const Practice& practice, const VertexNames& names)
            (note.restarted ? "Начато заново. " : "") + Wording(practice, names).Said(note);
 }
 
+std::string NoSuchVertexText(int vertex)
+{
+    return "Вершины " + std::to_string(vertex) + " в графе нет.";
+}
+
+std::string UnreadMoveText(const std::string& error)
+{
+    return "Не прочитано: " + error + ".";
+}
+
+std::string PracticeCountsText(std::size_t moves, int mistakes, int hints, std::size_t left)
+{
+    return "Ходов: " + std::to_string(moves) + " · ошибок: " + std::to_string(mistakes) +
+           " · подсказок: " + std::to_string(hints) + " · осталось рёбер: " + std::to_string(left);
+}
+
+std::string PracticeNoWalkWhy(const std::string& reason)
+{
+    return "В этом графе нет ни эйлерова цикла, ни эйлерова пути: " + reason +
+           " Попробовать всё равно можно — станет видно, где обход застревает.";
+}
+
 }  // namespace grafokhod

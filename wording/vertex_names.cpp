@@ -69,4 +69,9 @@ std::string VertexNames::Listed(const std::vector<int>& vertices, std::size_t sh
     return JoinedList(namesOf(*this, vertices, shown), shown);
 }
 
+std::string FileNameTip(int vertex, const std::string& name)
+{
+    return "Вершина " + std::to_string(vertex) + " — в файле «" + name + "»";
+}
+
 }  // namespace grafokhod

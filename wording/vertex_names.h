@@ -45,4 +45,7 @@ private:
     const std::vector<std::string>* names_ = nullptr;
 };
 
+// "Вершина 3 — в файле «C»": a vertex's number and the name its file gave it.
+std::string FileNameTip(int vertex, const std::string& name);
+
 }  // namespace grafokhod

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "ui/teaching/palette.h"
+#include "wording/picture_text.h"
 
 namespace grafokhod {
 
@@ -66,10 +67,10 @@ double channel(int value)
 }
 
 // Each piece's letter and its vertices' numbers, in the pieces' order.
-std::map<std::size_t, QStringList> piecesOf(const ViewScene& scene)
+std::map<std::size_t, std::vector<std::string>> piecesOf(const ViewScene& scene)
 {
     std::map<QString, std::size_t> index;
-    std::map<std::size_t, QStringList> pieces;
+    std::map<std::size_t, std::vector<std::string>> pieces;
     for (const ViewVertex& v : scene.vertices) {
         if (v.tag.isEmpty())
             continue;
@@ -79,7 +80,7 @@ std::map<std::size_t, QStringList> piecesOf(const ViewScene& scene)
                     index[v.tag] = i;
                     break;
                 }
-        pieces[index[v.tag]] << v.label;
+        pieces[index[v.tag]].push_back(v.label.toStdString());
     }
     return pieces;
 }
@@ -211,10 +212,7 @@ QString LegendOf(const ViewScene& scene, const SceneGeometry& geometry)
         items << item(palette::kGrey, "─▶", QStringLiteral("ребро со стрелкой: по нему идут только по стрелке"));
     for (const auto& [i, vertices] : piecesOf(scene))
         items << item(PieceColour(i), PieceWidth(i) > Look(EdgeMark::Piece).width ? "━━" : "──",
-                      QStringLiteral("часть %1: её вершины с буквой %1 (%2)")
-                          .arg(PieceLetter(i), vertices.size() > 12
-                                                   ? vertices.mid(0, 12).join(' ') + QStringLiteral(" …")
-                                                   : vertices.join(' ')));
+                      QString::fromStdString(PieceLegendText(PieceLetter(i).toStdString(), vertices)));
     if (numbered)
         items << QStringLiteral("Числа на рисунке — номера ходов по порядку, а не номера рёбер.");
     return items.join(QStringLiteral("<br>"));

@@ -174,10 +174,10 @@ void PracticeWindow::TypeVertices(const QString& text)
         return;
     typedProblem_.clear();
     if (parsed.error)
-        typedProblem_ = QStringLiteral("Не прочитано: ") + toQString(ParseErrorText(*parsed.error)) + QLatin1Char('.');
+        typedProblem_ = toQString(UnreadMoveText(ParseErrorText(*parsed.error)));
     for (const int vertex : parsed.numbers) {
         if (vertex < 1 || vertex > practice_.Vertices()) {
-            typedProblem_ = QStringLiteral("Вершины %1 в графе нет.").arg(vertex);
+            typedProblem_ = toQString(NoSuchVertexText(vertex));
             break;
         }
         const MoveOutcome outcome = practice_.Move(vertex);
@@ -252,12 +252,10 @@ void PracticeWindow::showState()
     message_->setVisible(readable);
     message_->setText(mark + Message().toHtmlEscaped());
     view_->SetScene(readable ? PracticeScene(graph_, practice_, flashing_) : ViewScene{});
-    counts_->setText(hasEdges ? QStringLiteral("Ходов: %1 · ошибок: %2 · подсказок: %3 · осталось рёбер: %4")
-                                    .arg(practice_.Used().size())
-                                    .arg(practice_.Mistakes())
-                                    .arg(practice_.Hints())
-                                    .arg(practice_.Edges().size() - practice_.Used().size())
-                              : QString());
+    counts_->setText(
+        hasEdges ? toQString(PracticeCountsText(practice_.Used().size(), practice_.Mistakes(), practice_.Hints(),
+                                                practice_.Edges().size() - practice_.Used().size()))
+                 : QString());
     walk_->setText(practice_.Start() ? QStringLiteral("Обход: ") + NumberList(practice_.Walk(), 60, NamesOf(graph_))
                                      : QString());
     undo_->setEnabled(practice_.Start() != 0);
@@ -285,9 +283,7 @@ void PracticeWindow::showWhy()
 {
     const bool explain = !graph_.problem && !graph_.search.edges.empty() && graph_.analysis.verdict == Verdict::None;
     why_->setVisible(explain);
-    why_->setText(explain ? QStringLiteral("В этом графе нет ни эйлерова цикла, ни эйлерова пути: %1 Попробовать всё "
-                                           "равно можно — станет видно, где обход застревает.")
-                                .arg(toQString(ReasonAfterColon(graph_.analysis, NamesOf(graph_))))
+    why_->setText(explain ? toQString(PracticeNoWalkWhy(ReasonAfterColon(graph_.analysis, NamesOf(graph_))))
                           : QString());
 }
 

@@ -7,6 +7,8 @@
 
 #include "ui/teaching/marks.h"
 #include "ui/teaching/picture_description.h"
+#include "wording/phrases.h"
+#include "wording/vertex_names.h"
 
 namespace grafokhod {
 
@@ -38,12 +40,11 @@ QString NumberList(const std::vector<int>& values, std::size_t limit, const Vert
 {
     if (values.empty())
         return QStringLiteral("—");
-    const std::size_t first = values.size() > limit ? values.size() - limit : 0;
-    QStringList parts;
-    for (std::size_t i = first; i < values.size(); ++i)
-        parts << QString::fromStdString(names(values[i]));
-    const QString text = parts.join(QLatin1Char(' '));
-    return first == 0 ? text : QStringLiteral("… %1 (всего %2)").arg(text).arg(values.size());
+    std::vector<std::string> parts;
+    parts.reserve(values.size());
+    for (const int v : values)
+        parts.push_back(names(v));
+    return QString::fromStdString(TailList(parts, limit));
 }
 
 VertexNames NamesOf(const TeachingGraph& graph)
@@ -56,7 +57,7 @@ QString VertexTip(const TeachingGraph& graph, int v)
     const auto at = static_cast<std::size_t>(v);
     if (at >= graph.names.size() || graph.names[at].empty())
         return {};
-    return QStringLiteral("Вершина %1 — в файле «%2»").arg(v).arg(QString::fromStdString(graph.names[at]));
+    return QString::fromStdString(FileNameTip(v, graph.names[at]));
 }
 
 ViewScene PlainScene(const TeachingGraph& graph)
