@@ -165,7 +165,7 @@ int checkOne(const InputGraph& input, const std::string& text, std::size_t index
     if (parsed.error) {
         const std::string error = ParseErrorText(*parsed.error);
         err << "grafokhod: последовательность " << index << ": " << error << std::endl;
-        const std::string message = "не прочитано: " + error;
+        const std::string message = UnreadText(error);
         out << (json ? CheckJson(nullptr, SequenceCheck{}, message) : message) << std::endl;
         return 2;
     }
@@ -210,7 +210,7 @@ int refuseLongLine(long long lineNumber, std::size_t index, bool json, std::ostr
 {
     const std::string error = TooLongSequenceText(lineNumber);
     err << "grafokhod: последовательность " << index << ": " << error << std::endl;
-    const std::string message = "не прочитано: " + error;
+    const std::string message = UnreadText(error);
     out << (json ? CheckJson(nullptr, SequenceCheck{}, message) : message) << std::endl;
     return 2;
 }

@@ -49,7 +49,17 @@ std::string TooLongSequenceText(long long line)
 
 std::string UnreadAnswerText(const SequenceParseError& error)
 {
-    return "не прочитано: " + ParseErrorText(error);
+    return UnreadText(ParseErrorText(error));
+}
+
+std::string UnreadText(const std::string& why)
+{
+    return "не прочитано: " + why;
+}
+
+std::string UnwalkedListText(const std::vector<std::string>& edges)
+{
+    return edges.empty() ? std::string() : "Не пройдены (" + std::to_string(edges.size()) + "): " + ShortList(edges);
 }
 
 std::string CheckMessage(const SequenceCheck& check, const std::vector<Edge>& edges, const VertexNames& names,

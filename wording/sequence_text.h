@@ -21,6 +21,10 @@ std::string TooLongSequenceText(long long line = 0);
 // The check's line for an answer that could not be read: "не прочитано: " and
 // why (ParseErrorText).
 std::string UnreadAnswerText(const SequenceParseError& error);
+// "не прочитано: <why>": an answer not read, for any reason said as `why`.
+std::string UnreadText(const std::string& why);
+// "Не пройдены (3): 1–2 (№ 1), …": the edges an answer never walked, named as shown.
+std::string UnwalkedListText(const std::vector<std::string>& edges);
 
 // The check's verdict in one line; the edges never walked named by their
 // ends (past `shown` of them shortened as ShortList shortens a list), every

@@ -22,10 +22,10 @@ QString routeList(const std::vector<int>& route, std::size_t limit, const Vertex
 {
     if (route.size() <= limit)
         return NumberList(route, limit, names);
-    QStringList parts;
-    for (std::size_t i = 0; i < limit; ++i)
-        parts << toQString(names(route[i]));
-    return QStringLiteral("%1 … (всего %2)").arg(parts.join(QLatin1Char(' '))).arg(route.size());
+    std::vector<std::string> parts;
+    for (const int v : route)
+        parts.push_back(names(v));
+    return toQString(ShortList(parts, limit, " "));
 }
 
 }  // namespace

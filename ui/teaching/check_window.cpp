@@ -118,7 +118,7 @@ void CheckWindow::checkText(const std::string& text)
     if (graph_.problem) {
         outcome.message = *graph_.problem;
     } else if (tooLong) {
-        outcome.message = "не прочитано: " + TooLongSequenceText();
+        outcome.message = UnreadText(TooLongSequenceText());
     } else if (parsed.error) {
         outcome.message = UnreadAnswerText(*parsed.error);
     } else {
@@ -193,15 +193,13 @@ void CheckWindow::showVerdict(const SequenceCheck& check)
 void CheckWindow::showUnwalked(const SequenceCheck& check)
 {
     const VertexNames ends = NamesOf(graph_);
-    QStringList names;
+    std::vector<std::string> names;
     for (const int number : check.unwalked) {
         const Edge& e = graph_.search.edges[static_cast<std::size_t>(number) - 1];
-        names << toQString(graph_.Directed() ? NumberedArcName(e.first, e.second, number, ends)
-                                             : NumberedEdgeName(e.first, e.second, number, ends));
+        names.push_back(graph_.Directed() ? NumberedArcName(e.first, e.second, number, ends)
+                                          : NumberedEdgeName(e.first, e.second, number, ends));
     }
-    unwalked_->SetText(names.isEmpty()
-                           ? QString()
-                           : QStringLiteral("Не пройдены (%1): ").arg(names.size()) + names.join(QStringLiteral(", ")));
+    unwalked_->SetText(toQString(UnwalkedListText(names)));
 }
 
 }  // namespace grafokhod
