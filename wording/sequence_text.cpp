@@ -52,6 +52,16 @@ std::string UnreadAnswerText(const SequenceParseError& error)
     return UnreadText(ParseErrorText(error));
 }
 
+std::string NoRightAnswerLead(const std::string& verdict)
+{
+    return "В этом графе " + verdict;
+}
+
+std::string NoRightAnswerRest(const std::string& reason)
+{
+    return " — верного ответа нет. " + reason;
+}
+
 std::string UnreadText(const std::string& why)
 {
     return "не прочитано: " + why;

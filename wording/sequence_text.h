@@ -21,6 +21,12 @@ std::string TooLongSequenceText(long long line = 0);
 // The check's line for an answer that could not be read: "не прочитано: " and
 // why (ParseErrorText).
 std::string UnreadAnswerText(const SequenceParseError& error);
+// What the check says of a graph with neither an Euler cycle nor path, in
+// two parts, the first set in bold: "В этом графе <verdict>" and
+// " — верного ответа нет. <reason>".
+std::string NoRightAnswerLead(const std::string& verdict);
+std::string NoRightAnswerRest(const std::string& reason);
+
 // "не прочитано: <why>": an answer not read, for any reason said as `why`.
 std::string UnreadText(const std::string& why);
 // "Не пройдены (3): 1–2 (№ 1), …": the edges an answer never walked, named as shown.

@@ -147,8 +147,9 @@ void CheckWindow::showGraphVerdict()
     }
     const QString reason = toQString(ReasonText(a, NamesOf(graph_)));
     const QString shortReason = toQString(ReasonText(a, NamesOf(graph_), kShownItems));
-    graphVerdict_->setText(QStringLiteral("<b>В этом графе %1</b> — верного ответа нет. %2")
-                               .arg(toQString(VerdictPhrase(a, NamesOf(graph_))), shortReason.toHtmlEscaped()));
+    graphVerdict_->setText(QStringLiteral("<b>%1</b>%2")
+                               .arg(toQString(NoRightAnswerLead(VerdictPhrase(a, NamesOf(graph_)))).toHtmlEscaped(),
+                                    toQString(NoRightAnswerRest(shortReason.toStdString())).toHtmlEscaped()));
     graphVerdict_->setToolTip(shortReason == reason ? QString() : reason);
 }
 
