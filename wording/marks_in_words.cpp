@@ -31,11 +31,11 @@ std::string numbers(const std::vector<int>& values, const VertexNames& names, co
 // A walk as its vertices, "1 → 2 → 3"; a long one by its last kMostInWords vertices.
 std::string walkOf(const std::vector<int>& walk, const VertexNames& names)
 {
-    std::vector<std::string> texts;
-    texts.reserve(walk.size());
-    for (const int v : walk)
-        texts.push_back(names(v));
-    return TailList(texts, kMostInWords, " → ");
+    const std::size_t first = walk.size() > kMostInWords ? walk.size() - kMostInWords : 0;
+    std::vector<std::string> last;
+    for (std::size_t i = first; i < walk.size(); ++i)
+        last.push_back(names(walk[i]));
+    return TailList(last, walk.size(), " → ");
 }
 
 // " Lead: list." or nothing for an empty list.

@@ -90,13 +90,12 @@ std::string ShortList(const std::vector<std::string>& items, std::size_t shown, 
     return text;
 }
 
-std::string TailList(const std::vector<std::string>& items, std::size_t shown, const char* separator)
+std::string TailList(const std::vector<std::string>& last, std::size_t total, const char* separator)
 {
-    const std::size_t first = items.size() > shown ? items.size() - shown : 0;
     std::string text;
-    for (std::size_t i = first; i < items.size(); ++i)
-        text += (i > first ? separator : "") + items[i];
-    return first == 0 ? text : "… " + text + " (всего " + std::to_string(items.size()) + ")";
+    for (std::size_t i = 0; i < last.size(); ++i)
+        text += (i ? separator : "") + last[i];
+    return last.size() >= total ? text : "… " + text + " (всего " + std::to_string(total) + ")";
 }
 
 std::string JoinedList(const std::vector<std::string>& items, std::size_t shown)

@@ -43,10 +43,11 @@ inline constexpr std::size_t kWholeList = static_cast<std::size_t>(-1);
 std::string ShortList(const std::vector<std::string>& items, std::size_t shown = kWholeList,
                       const char* separator = ", ");
 
-// The last `shown` items joined by separator; with more, led by "… " and
-// followed by " (всего N)", N how many there are. The one way a long walk
-// or stack is cut to its end.
-std::string TailList(const std::vector<std::string>& items, std::size_t shown, const char* separator = " ");
+// The last items of a list of `total` joined by separator; when they are
+// fewer than total, led by "… " and followed by " (всего N)", N the total.
+// The one way a long walk or stack is cut to its end; the caller names only
+// the items shown, so a walk of 100,000 vertices costs what its end does.
+std::string TailList(const std::vector<std::string>& last, std::size_t total, const char* separator = " ");
 
 // "a", "a и b", "a, b и c": items joined as a sentence lists them; more than
 // `shown` of them shortened as ShortList shortens them.

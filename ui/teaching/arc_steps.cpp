@@ -22,9 +22,10 @@ QString routeList(const std::vector<int>& route, std::size_t limit, const Vertex
 {
     if (route.size() <= limit)
         return NumberList(route, limit, names);
-    std::vector<std::string> parts;
-    for (const int v : route)
-        parts.push_back(names(v));
+    // Only the items shown are named; the rest stay empty, counted by ShortList.
+    std::vector<std::string> parts(route.size());
+    for (std::size_t i = 0; i < limit; ++i)
+        parts[i] = names(route[i]);
     return toQString(ShortList(parts, limit, " "));
 }
 

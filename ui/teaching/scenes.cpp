@@ -40,11 +40,11 @@ QString NumberList(const std::vector<int>& values, std::size_t limit, const Vert
 {
     if (values.empty())
         return QStringLiteral("—");
-    std::vector<std::string> parts;
-    parts.reserve(values.size());
-    for (const int v : values)
-        parts.push_back(names(v));
-    return QString::fromStdString(TailList(parts, limit));
+    const std::size_t first = values.size() > limit ? values.size() - limit : 0;
+    std::vector<std::string> last;
+    for (std::size_t i = first; i < values.size(); ++i)
+        last.push_back(names(values[i]));
+    return QString::fromStdString(TailList(last, values.size()));
 }
 
 VertexNames NamesOf(const TeachingGraph& graph)
