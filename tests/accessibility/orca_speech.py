@@ -97,13 +97,14 @@ class Orca:
         subprocess.run(["xdotool", "type", "--delay", "150", text], check=True)
 
     def expect(self, what, text, seconds=30):
-        """The next spoken line that holds text, the lines before it passed over; when none comes in
-        time, a failure that ends the part of the session."""
+        """The next spoken line that holds text (or one of a tuple of texts), the lines before it
+        passed over; when none comes in time, a failure that ends the part of the session."""
+        texts = text if isinstance(text, tuple) else (text,)
         deadline = time.monotonic() + seconds
         while True:
             lines = self.spoken()
             for index in range(self.heard, len(lines)):
-                if text in lines[index]:
+                if any(one and one in lines[index] for one in texts):
                     self.heard = index + 1
                     return lines[index]
             if time.monotonic() > deadline:
@@ -127,6 +128,18 @@ def shown_line(title):
     return None
 
 
+def focused_name(title):
+    """The name of the control that has the focus in the window with this title, as AT-SPI reports it."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.name != "grafokhod":
+            continue
+        for window in app:
+            if window is not None and window.name.startswith(title):
+                found = pyatspi.findDescendant(window, lambda node: node.getState().contains(pyatspi.STATE_FOCUSED))
+                return found.name if found else None
+    return None
+
+
 def expect_notice(orca, what, window, opening):
     """A notification is spoken that opens with opening and says the window's line as shown."""
     said = orca.expect(what, NOTICE + opening)
@@ -137,7 +150,9 @@ def expect_notice(orca, what, window, opening):
 
 
 def open_window(orca, downs, title, instruction, focused):
-    """Alt+Р, the arrows and Enter open a teaching window: its title, its instruction and its focus are spoken."""
+    """Alt+Р, the arrows and Enter open a teaching window: its title, its instruction and its focus are spoken.
+    Returns the name of the main window's control that had the focus before."""
+    before = focused_name("Графоход")
     orca.keys("alt+Cyrillic_er")
     try:
         orca.expect("the menu Разбор", "Разбор графа", 10)
@@ -152,24 +167,33 @@ def open_window(orca, downs, title, instruction, focused):
     orca.expect(title + " opens", title + " рамка")
     orca.expect(title + ": its instruction or verdict as it opens", instruction)
     orca.expect(title + ": the focus", focused)
+    return before
 
 
-def close_window(orca, title):
-    """Escape closes the window: the main window's focused button is heard again."""
+def close_window(orca, title, before):
+    """Escape closes the window: the focus is back on the main window's control that had it before
+    the window opened, and Orca says so."""
     orca.keys("Escape")
+    said = orca.expect(title + ": Escape returns to the main window", ("Графоход рамка", before))
+    back = focused_name("Графоход")
+    if not before or back != before:
+        fail("%s: the focus was on %r before the window opened and is on %r after" % (title, before, back))
+        return
+    if before in said:
+        return
     try:
-        orca.expect(title + ": Escape returns to the main window", "Найти эйлеров цикл нажимаемая кнопка", 10)
+        orca.expect(title + ": the focused control is named", before, 10)
     except PartFailed:
         # Under load Orca may hear the focus before the window's activation and say the frame
         # alone: its "where am I" (keypad Enter) then says where the focus is.
         failures.pop()
         orca.keys("KP_Enter")
-        orca.expect(title + ": the focus back in the main window", "Найти эйлеров цикл")
+        orca.expect(title + ": the focus back in the main window", before)
 
 
 def practice(orca):
     title = "Тренировка"
-    open_window(orca, 3, title, "Щёлкните вершину, с которой начнёте обход", "Вершина: текст")
+    before = open_window(orca, 3, title, "Щёлкните вершину, с которой начнёте обход", "Вершина: текст")
     # The empty field reached by its mnemonic is named too.
     orca.keys("Tab")
     orca.expect(title + ": Tab to the picture", "Сохранить рисунок")
@@ -190,12 +214,12 @@ def practice(orca):
     expect_notice(orca, title + ": the walk finished", title, "✔ Готово: все рёбра пройдены")
     orca.keys("F2")
     orca.expect(title + ": F2", NOTICE + "Вершины: от 1 до 5. Рёбра, всего 6")
-    close_window(orca, title)
+    close_window(orca, title, before)
 
 
 def check(orca):
     title = "Проверить ответ"
-    open_window(orca, 2, title, "Введите последовательность вершин и нажмите «Проверить»",
+    before = open_window(orca, 2, title, "Введите последовательность вершин и нажмите «Проверить»",
                 "Последовательность вершин: текст")
     orca.type("1 2 3 1 4 5 1")
     orca.keys("Return")
@@ -204,12 +228,12 @@ def check(orca):
     orca.type("1 2 3 1")
     orca.keys("Return")
     expect_notice(orca, title + ": a wrong answer", title, "✘ неверно: не пройдены рёбра 1–4, 1–5, 4–5")
-    close_window(orca, title)
+    close_window(orca, title, before)
 
 
 def player(orca):
     title = "Поиск по шагам"
-    open_window(orca, 1, title, "Шаг 0 из 11: поиск ещё не начат", "▶ Пуск нажимаемая кнопка")
+    before = open_window(orca, 1, title, "Шаг 0 из 11: поиск ещё не начат", "▶ Пуск нажимаемая кнопка")
     mark = len(orca.spoken())
     for step in (1, 2, 3):
         orca.keys("Right")
@@ -221,12 +245,12 @@ def player(orca):
     expect_notice(orca, title + ": Fleury's algorithm chosen", title, "Шаг 0 из 6: обход ещё не начат")
     orca.keys("Right")
     expect_notice(orca, title + ": Fleury's first step", title, "Шаг 1 из 6: ребро 1–2 (№ 1) из 1 в 2 — не мост.")
-    close_window(orca, title)
+    close_window(orca, title, before)
 
 
 def analysis(orca):
     title = "Разбор графа"
-    open_window(orca, 0, title, "Эйлеров цикл есть.", "Разбор только для чтения текст")
+    before = open_window(orca, 0, title, "Эйлеров цикл есть.", "Разбор только для чтения текст")
     orca.keys("Down")
     orca.expect(title + ": ↓ to the reason",
                 "Все рёбра связаны между собой, и степень каждой вершины чётна: эйлеров цикл есть.")
@@ -238,7 +262,7 @@ def analysis(orca):
     orca.expect(title + ": the degrees, one stop of Tab", "Степени вершин")
     orca.keys("Tab")
     orca.expect(title + ": Tab leaves the degrees", "Разбор только для чтения текст")
-    close_window(orca, title)
+    close_window(orca, title, before)
 
 
 def header_of_column(orca, what, key, back, text):
@@ -290,6 +314,7 @@ def main():
         env = dict(os.environ, QT_QPA_PLATFORM="xcb")
         orca.start([program, graph], "grafokhod", env)
         orca.expect("the main window", "Графоход рамка", 60)
+        print("the focus at the start:", focused_name("Графоход"), flush=True)
         for part in (practice, check, player, analysis, matrix):
             try:
                 part(orca)
