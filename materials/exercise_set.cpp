@@ -92,7 +92,7 @@ void writePictures(const StagingFolder& staging, const std::vector<std::string>&
         const QSize size = LaidOutImageSize(all[i]->layout);
         if (size.width() > kLargestPictureSide || size.height() > kLargestPictureSide)
             throw LimitError(PictureTooLargeText(names[i] + ".png", size.width(), size.height(), kLargestPictureSide));
-        all[i]->png = PngBytes(LaidOutImage(all[i]->layout, all[i]->edges, all[i]->direction));
+        all[i]->png = PngBytes(GreyWhereItIs(LaidOutImage(all[i]->layout, all[i]->edges, all[i]->direction)));
     });
     drawing.UseInOrder([&](std::size_t i) {
         writingFile(names[i] + ".png", [&] { WriteFileSafely(staging.Path(names[i] + ".png"), all[i]->png); });

@@ -39,6 +39,23 @@ QImage RenderArcs(const GraphWorkspace& ws, const std::vector<std::pair<int, int
     return rendered([&](Canvas& canvas) { DrawArcs(canvas, ws, arcs); });
 }
 
+QImage GreyWhereItIs(const QImage& picture)
+{
+    if (picture.format() != QImage::Format_RGB32 || !picture.allGray())
+        return picture;
+    // Each pixel's blue byte is its grey (Qt's own conversion goes through colour spaces, far slower).
+    QImage grey(picture.size(), QImage::Format_Grayscale8);
+    grey.setDotsPerMeterX(picture.dotsPerMeterX());
+    grey.setDotsPerMeterY(picture.dotsPerMeterY());
+    for (int y = 0; y < picture.height(); ++y) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        uchar* to = grey.scanLine(y);
+        for (int x = 0; x < picture.width(); ++x)
+            to[x] = static_cast<uchar>(qBlue(from[x]));
+    }
+    return grey;
+}
+
 std::string PngBytes(const QImage& picture)
 {
     QByteArray bytes;

@@ -23,6 +23,11 @@ QImage RenderGraph(const GraphWorkspace& ws);
 // The same surface with arcs instead of the edge list (DrawArcs).
 QImage RenderArcs(const GraphWorkspace& ws, const std::vector<std::pair<int, int>>& arcs);
 
+// A picture drawn in greys alone (red, green and blue equal in every pixel)
+// as 8-bit grey: the same pixels in a third of the bytes. Any other picture
+// as it is.
+QImage GreyWhereItIs(const QImage& picture);
+
 // The bytes of a PNG file of the picture; a picture that does not encode
 // throws InOutError.
 std::string PngBytes(const QImage& picture);

@@ -2,6 +2,9 @@
 // that very name before it replaces a file.
 #include <gtest/gtest.h>
 
+#include "layout/graph_layout.h"
+#include "render/graph_picture.h"
+#include "render/picture.h"
 #include "row_name.h"
 #include "session.h"
 #include "ui/main/form1.h"
@@ -40,6 +43,29 @@ TEST_F(Session, PictureDialogConfirmsTheNameReallyWritten)
     EXPECT_EQ(picture.finalName(QStringLiteral("/tmp/x.jpg")), QStringLiteral("/tmp/x.jpg.png"));
     EXPECT_FALSE(form->SaveDialog1.Settings().confirmOverwrite);
     EXPECT_FALSE(form->OpenDialog1.Settings().confirmOverwrite);
+}
+
+// An exercise's picture, drawn in greys, is stored as 8-bit grey with every
+// pixel as drawn; one pixel of colour keeps the whole picture in colour.
+TEST(GreyPicture, StoredInGreyOnlyWhenEveryPixelIsGreyAndReadsBackAsDrawn)
+{
+    const std::vector<Edge> edges = {{1, 2}, {2, 3}, {3, 1}, {3, 4}};
+    QImage drawn = LaidOutImage(LayOutGraph(4, edges), edges, Direction::Directed);
+    ASSERT_EQ(drawn.format(), QImage::Format_RGB32);
+    const auto readBack = [](const QImage& picture) {
+        const std::string png = PngBytes(GreyWhereItIs(picture));
+        const QImage read = QImage::fromData(QByteArray(png.data(), static_cast<qsizetype>(png.size())), "PNG");
+        return std::pair(read.format(), read);
+    };
+    const auto [greyFormat, grey] = readBack(drawn);
+    EXPECT_EQ(greyFormat, QImage::Format_Grayscale8);
+    EXPECT_EQ(grey.convertToFormat(QImage::Format_RGB32), drawn);
+    EXPECT_EQ(grey.dotsPerMeterX(), drawn.dotsPerMeterX());
+
+    drawn.setPixel(drawn.width() / 2, drawn.height() / 2, qRgb(128, 128, 129));
+    const auto [colourFormat, colour] = readBack(drawn);
+    EXPECT_NE(colourFormat, QImage::Format_Grayscale8);
+    EXPECT_EQ(colour.convertToFormat(QImage::Format_RGB32), drawn);
 }
 
 }  // namespace
