@@ -69,10 +69,6 @@ struct GraphRow {
     Edges edges;  // by numbers, for the main window
     std::string file;  // the same graph as another tool's file (name and text), for "Открыть для разбора…"
     std::string fileText;
-    // Known faults of the densest picture, pinned so that none is added: arrowheads with no place
-    // clear of other lines by 3 px (K30's last moves run within 3.4 px of other thick lines along
-    // their whole length, 29 bridges fanning out of one vertex).
-    int crowdedArrows = 0;
 };
 
 // The graph as an edge list, each vertex without edges on a line of its own.
@@ -106,11 +102,7 @@ std::vector<GraphRow> graphRows()
             byEdges("PiecesAndAnIsolatedVertex", 7, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}}),
             koenigsberg,
             byEdges("Planar12", 12, cuboctahedron()),
-            [] {
-                GraphRow k30 = byEdges("K30", 30, completeEdges(30));
-                k30.crowdedArrows = 3;
-                return k30;
-            }(),
+            byEdges("K30", 30, completeEdges(30)),
             byEdges("Sparse60", 60, sparseSixty())};
 }
 
@@ -261,7 +253,7 @@ TEST_P(PicturesRead, EveryNumberByItsOwnLineEveryArrowClearEveryCircleLegible)
     EXPECT_GT(tally.numbers, 0);
     EXPECT_EQ(tally.misleading, 0) << faults;
     EXPECT_LE(tally.ties, tally.numbers / 50) << faults;
-    EXPECT_LE(tally.arrowsOnLines, GetParam().crowdedArrows) << faults;
+    EXPECT_EQ(tally.arrowsOnLines, 0) << faults;
     EXPECT_EQ(tally.numbersOnCircles, 0) << faults;
     EXPECT_EQ(tally.smallCircles, 0);
     // Where little crowds them, the numbers stand a third of the way from where their moves start.

@@ -104,6 +104,11 @@ struct Reader {
         std::vector<QPointF> points = pathPoints(text(a, "d"));
         for (QPointF& p : points)
             p = transform.map(p);
+        if (a.hasAttribute(QLatin1String("data-halo"))) {
+            picture.halos.push_back({QPolygonF(QVector<QPointF>(points.begin(), points.end())),
+                                     text(a, "data-halo"), text(a, "fill"), picture.lines.size()});
+            return;
+        }
         if (a.hasAttribute(QLatin1String("data-arrow"))) {
             picture.arrows.push_back(
                 {QPolygonF(QVector<QPointF>(points.begin(), points.end())), text(a, "data-arrow"), text(a, "fill")});
@@ -284,9 +289,24 @@ std::vector<ArrowReading> ReadArrows(const SavedPicture& picture)
         const std::vector<const SvgLine*> own = linesOfMove(picture, arrow.move);
         if (own.empty())
             continue;
-        ArrowReading reading{arrow.move, 1e9};
-        for (const SvgLine* rival : rivalsOf(picture, own))
-            reading.other = std::min(reading.other, DistanceToPolygon(rival->points, arrow.corners));
+        const auto halo = std::find_if(picture.halos.begin(), picture.halos.end(), [&](const SvgHalo& h) {
+            return h.move == arrow.move && h.fill == QLatin1String("white");
+        });
+        const auto indexOf = [&](const SvgLine* line) { return static_cast<std::size_t>(line - picture.lines.data()); };
+        qreal hidden = 0;  // how far from the arrowhead a line under its halo is hidden
+        if (halo != picture.halos.end()) {
+            const std::vector<QPointF> edge(halo->outline.begin(), halo->outline.end());
+            hidden = DistanceToPolygon(edge, arrow.corners);
+            if (std::none_of(own.begin(), own.end(), [&](const SvgLine* l) { return indexOf(l) >= halo->linesBefore; }))
+                hidden = -1;
+        }
+        ArrowReading reading{arrow.move, hidden < 0 ? 0 : 1e9};
+        for (const SvgLine* rival : rivalsOf(picture, own)) {
+            qreal d = DistanceToPolygon(rival->points, arrow.corners);
+            if (halo != picture.halos.end() && indexOf(rival) < halo->linesBefore)
+                d = std::max(d, hidden);
+            reading.other = std::min(reading.other, d);
+        }
         readings.push_back(reading);
     }
     return readings;

@@ -44,6 +44,15 @@ struct SvgArrow {
     QString fill;
 };
 
+// The white ground an arrowhead stands on where its line has no clear place:
+// it hides the lines drawn before it (the first linesBefore of the picture's).
+struct SvgHalo {
+    QPolygonF outline;
+    QString move;
+    QString fill;
+    std::size_t linesBefore = 0;
+};
+
 struct SvgText {
     QString text;
     QPointF at;
@@ -57,6 +66,7 @@ struct SavedPicture {
     std::vector<SvgCircle> circles;  // vertices and their rings
     std::vector<SvgLabel> labels;
     std::vector<SvgArrow> arrows;
+    std::vector<SvgHalo> halos;
     std::vector<SvgText> texts;
 };
 
@@ -84,7 +94,11 @@ struct NumberReading {
 };
 std::vector<NumberReading> ReadNumbers(const SavedPicture& picture);
 
-// How near the nearest other line (as for numbers) comes to each arrowhead.
+// How near the nearest other line (as for numbers) comes to each arrowhead
+// where it shows: a line drawn before the arrowhead's white halo is hidden
+// within it, so it shows no nearer than the halo's edge. An arrowhead whose
+// halo hides its own line (no piece of it drawn again across the halo) reads
+// as on another line (0).
 struct ArrowReading {
     QString move;
     qreal other = 1e9;

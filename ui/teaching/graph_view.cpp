@@ -364,7 +364,20 @@ void GraphView::drawEdges(QPainter& painter, const std::vector<ViewEdge>& edges,
 
 void GraphView::drawLabels(QPainter& painter) const
 {
-    // The moves' arrowheads, then their numbers on a white ground.
+    // The moves' arrowheads, then their numbers on a white ground. An
+    // arrowhead with no clear place on its line stands on its halo, its own
+    // line drawn again across it.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    for (const Arrowhead& arrow : geometry_.arrows)
+        if (!arrow.halo.isEmpty())
+            painter.drawPolygon(arrow.halo);
+    painter.setBrush(Qt::NoBrush);
+    for (const Arrowhead& arrow : geometry_.arrows)
+        if (!arrow.ownPiece.empty()) {
+            painter.setPen(QPen(arrow.colour, arrow.ownWidth, arrow.ownStyle, Qt::FlatCap));
+            painter.drawPolyline(arrow.ownPiece.data(), static_cast<int>(arrow.ownPiece.size()));
+        }
     painter.setPen(Qt::NoPen);
     for (const Arrowhead& arrow : geometry_.arrows) {
         const std::vector<QPointF> corners = arrow.Corners();

@@ -9,6 +9,7 @@
 #include <QLineF>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -78,6 +79,15 @@ struct Arrowhead {
     QColor colour;
     QString move;  // the number of its move
     qreal length = kArrowLength;  // as long as its base is wide
+    // Where no place on its line keeps the other lines kArrowClearance
+    // pixels off: a white ground around it (its halo) that hides them there,
+    // and the piece of its own line drawn again across the halo, with its
+    // mark's pen. Both empty where the place is clear.
+    QPolygonF halo = {};
+    std::vector<QPointF> ownPiece = {};
+    qreal ownWidth = 0;
+    Qt::PenStyle ownStyle = Qt::SolidLine;
+    EdgeMark ownMark = EdgeMark::Walked;
     // Its three corners: the tip and the two ends of its base.
     std::vector<QPointF> Corners() const;
     static constexpr qreal kArrowLength = 7;

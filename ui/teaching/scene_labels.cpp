@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QLineF>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 
 #include <algorithm>
 #include <cmath>
@@ -513,6 +515,46 @@ std::pair<Arrowhead, double> placeArrow(const StrokeShape& shape, const Place& l
     return best;
 }
 
+// An arrowhead that found no place on its line clear of the other lines
+// (a dense picture such as K30's last moves) gets a halo: a white ground
+// kArrowClearance pixels around it that hides them there, with the piece of
+// its own line inside the halo drawn again across it.
+void haloIfUnclear(Arrowhead& arrow, const StrokeShape& shape, const ViewEdge& edge, const Clearances& c)
+{
+    arrow.halo.clear();
+    arrow.ownPiece.clear();
+    const std::vector<QPointF> corners = arrow.Corners();
+    if (c.nearestOther(corners, shape.course, 20 * c.pixel) / c.pixel >= kArrowClearance)
+        return;
+    QPainterPath triangle;
+    triangle.addPolygon(QPolygonF(QVector<QPointF>(corners.begin(), corners.end())));
+    triangle.closeSubpath();
+    QPainterPathStroker stroker;
+    stroker.setWidth(2 * kArrowClearance * c.pixel);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    const QPainterPath around = stroker.createStroke(triangle).united(triangle);
+    arrow.halo = around.toFillPolygon();
+    // The run of the line's points inside the halo around the arrowhead's
+    // middle, and one more either side, so that the piece meets the line.
+    constexpr int kSteps = 400;
+    const QPointF middle = arrow.tip - arrow.along * (arrow.length / 2);
+    const auto away = [&](int k) { return QLineF(shape.At(qreal(k) / kSteps), middle).length(); };
+    int nearest = 0;
+    for (int k = 1; k <= kSteps; ++k)
+        if (away(k) < away(nearest))
+            nearest = k;
+    int first = nearest, last = nearest;
+    while (first > 0 && around.contains(shape.At(qreal(first) / kSteps)))
+        --first;
+    while (last < kSteps && around.contains(shape.At(qreal(last) / kSteps)))
+        ++last;
+    for (int k = first; k <= last; ++k)
+        arrow.ownPiece.push_back(shape.At(qreal(k) / kSteps));
+    arrow.ownWidth = edge.width;
+    arrow.ownStyle = edge.style;
+    arrow.ownMark = edge.mark;
+}
+
 // A move's arrowhead placed before the numbers: where in geometry.arrows
 // and clearances.boxes, and how well it serves.
 struct Placed {
@@ -523,7 +565,8 @@ struct Placed {
 // The number of move i, whose arrowhead is placed: beside the arrowhead
 // where that is clear, else in its place with the arrowhead moved along the
 // line clear of the number, where that serves both better.
-Place placeWithArrow(SceneGeometry& geometry, Clearances& c, std::size_t i, const QSizeF& size, const Placed& placed)
+Place placeWithArrow(SceneGeometry& geometry, Clearances& c, std::size_t i, const QSizeF& size, const Placed& placed,
+                     const ViewEdge& edge)
 {
     const StrokeShape& shape = geometry.marks[i];
     const Place beside = placeLabel(shape, size, c);
@@ -544,6 +587,7 @@ Place placeWithArrow(SceneGeometry& geometry, Clearances& c, std::size_t i, cons
         c.boxes[placed.box] = before;
         return beside;
     }
+    haloIfUnclear(moved, shape, edge, c);
     moved.move = arrow.move;
     arrow = moved;
     c.boxes[placed.box] = arrowBox(arrow.Corners());
@@ -581,6 +625,7 @@ void PlaceNumbers(const ViewScene& scene, const QFont& font, SceneGeometry& geom
             continue;
         const Place third{boxAt(shape.At(1.0 / 3), sizeOf(edge)), 1.0 / 3, {}, 0};
         auto [arrow, score] = placeArrow(shape, third, edge.colour, clearances);
+        haloIfUnclear(arrow, shape, edge, clearances);
         arrow.move = edge.label;
         arrowOf[i] = Placed{geometry.arrows.size(), clearances.boxes.size(), score};
         geometry.arrows.push_back(arrow);
@@ -590,7 +635,7 @@ void PlaceNumbers(const ViewScene& scene, const QFont& font, SceneGeometry& geom
         const ViewEdge& edge = scene.marks[i];
         if (edge.label.isEmpty())
             continue;
-        const Place place = arrowOf[i] ? placeWithArrow(geometry, clearances, i, sizeOf(edge), *arrowOf[i])
+        const Place place = arrowOf[i] ? placeWithArrow(geometry, clearances, i, sizeOf(edge), *arrowOf[i], edge)
                                        : placeLabel(geometry.marks[i], sizeOf(edge), clearances);
         geometry.labels.push_back({edge.label, place.box, edge.colour, place.leader});
         clearances.boxes.push_back(place.box);
