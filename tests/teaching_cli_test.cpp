@@ -1241,16 +1241,23 @@ TEST_F(TeacherCommandLine, GenerateRefusesATitleTheSheetCannotShow)
 // A run stopped by a signal removes what it made and ends as killed by it;
 // one killed outright (SIGKILL) leaves its hidden folder, which the next run
 // removes, since the lock in it is no longer held.
-class InterruptedGenerate : public TeacherCommandLine, public testing::WithParamInterface<int> {
+class LargeRun : public TeacherCommandLine {
 protected:
-    // A large run in the test folder, once its hidden folder holds a picture.
-    qint64 startLargeRun(QProcess& process)
+    // A large run in the test folder, once its hidden folder holds a picture;
+    // the signals as a terminal leaves them, or SIGINT ignored as in a
+    // background job, whatever the test itself was started with.
+    qint64 startLargeRun(QProcess& process, bool interruptIgnored = false)
     {
         process.setProcessEnvironment(ProgramEnvironment());
         process.setWorkingDirectory(dir.path());
+        process.setChildProcessModifier([interruptIgnored] {
+            ::signal(SIGINT, interruptIgnored ? SIG_IGN : SIG_DFL);
+            ::signal(SIGTERM, SIG_DFL);
+            ::signal(SIGHUP, SIG_DFL);
+        });
         process.start(QStringLiteral(GRAFOKHOD_BINARY),
                       {QStringLiteral("--generate"), QStringLiteral("30"), QStringLiteral("--variants"),
-                       QStringLiteral("40"), QStringLiteral("--pdf"), QStringLiteral("--seed"), QStringLiteral("5"),
+                       QStringLiteral("10"), QStringLiteral("--pdf"), QStringLiteral("--seed"), QStringLiteral("5"),
                        QStringLiteral("--out"), QStringLiteral("set")});
         for (int wait = 0; wait < 1200; ++wait) {
             const QStringList hidden =
@@ -1266,6 +1273,8 @@ protected:
         return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ');
     }
 };
+
+class InterruptedGenerate : public LargeRun, public testing::WithParamInterface<int> { };
 
 TEST_P(InterruptedGenerate, RemovesWhatItMadeAndEndsAsKilled)
 {
@@ -1291,6 +1300,22 @@ TEST_P(InterruptedGenerate, RemovesWhatItMadeAndEndsAsKilled)
 
 INSTANTIATE_TEST_SUITE_P(Signals, InterruptedGenerate, testing::Values(SIGINT, SIGTERM, SIGHUP, SIGKILL),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+// Started with SIGINT ignored (nohup, a background job), the run goes on at
+// Ctrl+C; SIGTERM still removes what it made.
+TEST_F(LargeRun, StartedWithInterruptIgnoredGoesOnAtIt)
+{
+    QProcess process;
+    const qint64 pid = startLargeRun(process, true);
+    ASSERT_NE(pid, 0) << "the run never began its set";
+    ::kill(static_cast<pid_t>(pid), SIGINT);
+    EXPECT_FALSE(process.waitForFinished(1000));
+    ::kill(static_cast<pid_t>(pid), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(process.exitCode(), SIGTERM);
+    EXPECT_EQ(entries(), QString());
+}
 
 // The picture's alt text as its graph's facts give it: the vertices, then
 // the edges by their ends in ascending order.
