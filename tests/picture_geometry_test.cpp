@@ -11,6 +11,8 @@
 #include <QLineF>
 #include <QTextDocument>
 #include <QRectF>
+#include <QScrollBar>
+#include <QToolButton>
 
 #include <cmath>
 #include <set>
@@ -198,6 +200,24 @@ TEST_F(PictureAtTheWindow, ZoomKeepsThePointAndFitReturns)
     EXPECT_NEAR(zoomed.value("r").toDouble(), 2 * fitted.value("r").toDouble(), 0.01);
     shown->ZoomToFit();
     EXPECT_EQ(picture("analysis").value("vertices").toArray()[0].toObject(), fitted);
+}
+
+// The picture's "Сохранить рисунок…" button stays whole in its corner, left
+// of the vertical scroll bar once the zoomed picture needs one.
+TEST_F(PictureAtTheWindow, SaveButtonStaysClearOfTheScrollBar)
+{
+    run(byNumbers(3, {{1, 2}, {2, 3}, {3, 1}}) + "menu N8\n");
+    GraphView* shown = view("analysis");
+    const auto* button = shown->findChild<QToolButton*>(QStringLiteral("SavePictureButton"));
+    const auto* down = shown->findChild<QScrollBar*>(QStringLiteral("PictureDown"));
+    ASSERT_TRUE(button && down);
+    EXPECT_FALSE(down->isVisibleTo(shown));
+    EXPECT_EQ(button->geometry().right(), shown->width() - 5);
+    shown->ZoomAt(QPointF(shown->width() / 2.0, shown->height() / 2.0), 4);
+    ASSERT_TRUE(down->isVisibleTo(shown));
+    EXPECT_FALSE(button->geometry().intersects(down->geometry()));
+    EXPECT_TRUE(shown->rect().contains(button->geometry()));
+    EXPECT_EQ(button->geometry().right(), down->geometry().left() - 5);
 }
 
 // Each window's "Сохранить рисунок…" writes its picture as drawn: PNG or SVG by the name's suffix, a

@@ -214,7 +214,6 @@ void GraphView::showLegend()
 
 void GraphView::resizeEvent(QResizeEvent* event)
 {
-    saveButton_->move(width() - saveButton_->width() - 4, 4);
     layers_.clear();
     layOutAgain();
     updateScrollBars();
@@ -241,6 +240,9 @@ void GraphView::updateScrollBars()
         bar->setValue(static_cast<int>(std::lround(-(horizontal ? shown.left() : shown.top()))));
     }
     scrolling_ = false;
+    // The save button in the corner, left of the vertical scroll bar where there is one.
+    const int right = down_->isVisibleTo(this) ? down_->x() : width();
+    saveButton_->move(right - saveButton_->width() - 4, 4);
 }
 
 void GraphView::scrollTo(Qt::Orientation orientation, int value)
