@@ -105,8 +105,8 @@ struct Reader {
         for (QPointF& p : points)
             p = transform.map(p);
         if (a.hasAttribute(QLatin1String("data-halo"))) {
-            picture.halos.push_back({QPolygonF(QVector<QPointF>(points.begin(), points.end())),
-                                     text(a, "data-halo"), text(a, "fill"), picture.lines.size()});
+            picture.halos.push_back({QPolygonF(QVector<QPointF>(points.begin(), points.end())), text(a, "data-halo"),
+                                     text(a, "fill"), picture.lines.size()});
             return;
         }
         if (a.hasAttribute(QLatin1String("data-arrow"))) {

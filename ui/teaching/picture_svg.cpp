@@ -88,7 +88,8 @@ void addLabels(QString& svg, const SceneGeometry& geometry)
                        .arg(pathThrough(a.halo, true), escaped(a.move));
     for (const Arrowhead& a : geometry.arrows)
         if (!a.ownPiece.empty())
-            svg += QStringLiteral("<path d=\"%1\" fill=\"none\" stroke=\"%2\" stroke-width=\"%3\"%4 data-mark=\"%5\"%6/>\n")
+            svg += QStringLiteral(
+                       "<path d=\"%1\" fill=\"none\" stroke=\"%2\" stroke-width=\"%3\"%4 data-mark=\"%5\"%6/>\n")
                        .arg(pathThrough(QPolygonF(QVector<QPointF>(a.ownPiece.begin(), a.ownPiece.end())), false),
                             a.colour.name(), number(a.ownWidth), dashOf(a.ownStyle, a.ownWidth),
                             QString::fromLatin1(MarkName(a.ownMark)), moveOf(a.move));
