@@ -116,28 +116,32 @@ class Orca:
         return self.spoken()[mark:]
 
 
-def shown_line(title):
-    """The text of the live line (the status bar) of the window with this title, as the window shows it."""
+def window_titled(title):
+    """The program's window whose title starts with title, over AT-SPI, or None."""
     for app in pyatspi.Registry.getDesktop(0):
         if app is None or app.name != "grafokhod":
             continue
         for window in app:
             if window is not None and window.name.startswith(title):
-                found = pyatspi.findDescendant(window, lambda node: node.getRoleName() == "status bar")
-                return found.name if found else None
+                return window
     return None
+
+
+def name_in(title, wanted):
+    """The name of the first object in the window with this title for which wanted holds, or None."""
+    window = window_titled(title)
+    found = pyatspi.findDescendant(window, wanted) if window else None
+    return found.name if found else None
+
+
+def shown_line(title):
+    """The text of the live line (the status bar) of the window with this title, as the window shows it."""
+    return name_in(title, lambda node: node.getRoleName() == "status bar")
 
 
 def focused_name(title):
     """The name of the control that has the focus in the window with this title, as AT-SPI reports it."""
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is None or app.name != "grafokhod":
-            continue
-        for window in app:
-            if window is not None and window.name.startswith(title):
-                found = pyatspi.findDescendant(window, lambda node: node.getState().contains(pyatspi.STATE_FOCUSED))
-                return found.name if found else None
-    return None
+    return name_in(title, lambda node: node.getState().contains(pyatspi.STATE_FOCUSED))
 
 
 def expect_notice(orca, what, window, opening):
