@@ -104,11 +104,6 @@ struct Reader {
         std::vector<QPointF> points = pathPoints(text(a, "d"));
         for (QPointF& p : points)
             p = transform.map(p);
-        if (a.hasAttribute(QLatin1String("data-halo"))) {
-            picture.halos.push_back({QPolygonF(QVector<QPointF>(points.begin(), points.end())), text(a, "data-halo"),
-                                     text(a, "fill"), picture.lines.size()});
-            return;
-        }
         if (a.hasAttribute(QLatin1String("data-arrow"))) {
             picture.arrows.push_back(
                 {QPolygonF(QVector<QPointF>(points.begin(), points.end())), text(a, "data-arrow"), text(a, "fill")});
@@ -121,6 +116,15 @@ struct Reader {
     {
         if (a.hasAttribute(QLatin1String("data-leader")))
             return;  // the dot where a number's leader meets its line
+        if (a.hasAttribute(QLatin1String("data-halo"))) {
+            const QPointF centre(number(a, "cx"), number(a, "cy"));
+            const qreal r = number(a, "r");
+            QPolygonF outline;
+            for (int k = 0; k < 64; ++k)
+                outline << transform.map(centre + r * QPointF(std::cos(k * M_PI / 32), std::sin(k * M_PI / 32)));
+            picture.halos.push_back({outline, text(a, "data-halo"), text(a, "fill"), picture.lines.size()});
+            return;
+        }
         const bool ring = a.hasAttribute(QLatin1String("data-ring"));
         picture.circles.push_back({transform.map(QPointF(number(a, "cx"), number(a, "cy"))), number(a, "r") * scale,
                                    text(a, "fill"), text(a, "stroke"), text(a, "stroke-dasharray"),

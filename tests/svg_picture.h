@@ -44,8 +44,9 @@ struct SvgArrow {
     QString fill;
 };
 
-// The white ground an arrowhead stands on where its line has no clear place:
-// it hides the lines drawn before it (the first linesBefore of the picture's).
+// The white disc an arrowhead stands on where its line has no clear place
+// (its outline as points): it hides the lines drawn before it (the first
+// linesBefore of the picture's).
 struct SvgHalo {
     QPolygonF outline;
     QString move;

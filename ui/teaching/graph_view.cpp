@@ -369,11 +369,12 @@ void GraphView::drawLabels(QPainter& painter) const
     // The moves' arrowheads, then their numbers on a white ground. An
     // arrowhead with no clear place on its line stands on its halo, its own
     // line drawn again across it.
-    painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
     for (const Arrowhead& arrow : geometry_.arrows)
-        if (!arrow.halo.isEmpty())
-            painter.drawPolygon(arrow.halo);
+        if (arrow.haloRadius > 0) {
+            painter.setPen(QPen(arrow.colour, kHaloPen));
+            painter.drawEllipse(arrow.Middle(), arrow.haloRadius, arrow.haloRadius);
+        }
     painter.setBrush(Qt::NoBrush);
     for (const Arrowhead& arrow : geometry_.arrows)
         if (!arrow.ownPiece.empty()) {

@@ -70,29 +70,30 @@ void addLines(QString& svg, const std::vector<ViewEdge>& edges, const std::vecto
         svg += lineOf(edges[i], shapes[i]);
 }
 
-// The polyline or polygon through the points, as an SVG path's data.
-QString pathThrough(const QPolygonF& points, bool closed)
+// The polyline through the points, as an SVG path's data.
+QString pathThrough(const std::vector<QPointF>& points)
 {
     QString d;
     for (const QPointF& p : points)
         d += (d.isEmpty() ? QStringLiteral("M ") : QStringLiteral(" L ")) + point(p);
-    return closed ? d + QStringLiteral(" Z") : d;
+    return d;
 }
 
 void addLabels(QString& svg, const SceneGeometry& geometry)
 {
     // Halos first, then the own lines across them, then the arrowheads, as the window draws them.
     for (const Arrowhead& a : geometry.arrows)
-        if (!a.halo.isEmpty())
-            svg += QStringLiteral("<path d=\"%1\" fill=\"white\" data-halo=\"%2\"/>\n")
-                       .arg(pathThrough(a.halo, true), escaped(a.move));
+        if (a.haloRadius > 0)
+            svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"white\" stroke=\"%4\" "
+                                  "stroke-width=\"%5\" data-halo=\"%6\"/>\n")
+                       .arg(number(a.Middle().x()), number(a.Middle().y()), number(a.haloRadius), a.colour.name(),
+                            number(kHaloPen), escaped(a.move));
     for (const Arrowhead& a : geometry.arrows)
         if (!a.ownPiece.empty())
             svg += QStringLiteral(
                        "<path d=\"%1\" fill=\"none\" stroke=\"%2\" stroke-width=\"%3\"%4 data-mark=\"%5\"%6/>\n")
-                       .arg(pathThrough(QPolygonF(QVector<QPointF>(a.ownPiece.begin(), a.ownPiece.end())), false),
-                            a.colour.name(), number(a.ownWidth), dashOf(a.ownStyle, a.ownWidth),
-                            QString::fromLatin1(MarkName(a.ownMark)), moveOf(a.move));
+                       .arg(pathThrough(a.ownPiece), a.colour.name(), number(a.ownWidth),
+                            dashOf(a.ownStyle, a.ownWidth), QString::fromLatin1(MarkName(a.ownMark)), moveOf(a.move));
     for (const Arrowhead& a : geometry.arrows) {
         const std::vector<QPointF> c = a.Corners();
         svg += QStringLiteral("<path d=\"M %1 L %2 L %3 Z\" fill=\"%4\" data-arrow=\"%5\"/>\n")

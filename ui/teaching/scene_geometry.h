@@ -9,7 +9,6 @@
 #include <QLineF>
 #include <QPainterPath>
 #include <QPointF>
-#include <QPolygonF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -71,6 +70,8 @@ struct PlacedLabel {
 
 // A leader's pen and the dot where it meets its line.
 inline constexpr qreal kLeaderPen = 0.9;
+// The outline of an arrowhead's halo, as a number's box has.
+inline constexpr qreal kHaloPen = 0.8;
 inline constexpr qreal kLeaderDot = 1.6;
 
 struct Arrowhead {
@@ -80,14 +81,16 @@ struct Arrowhead {
     QString move;  // the number of its move
     qreal length = kArrowLength;  // as long as its base is wide
     // Where no place on its line keeps the other lines kArrowClearance
-    // pixels off: a white ground around it (its halo) that hides them there,
-    // and the piece of its own line drawn again across the halo, with its
-    // mark's pen. Both empty where the place is clear.
-    QPolygonF halo = {};
+    // pixels off: at full size on a white disc (its halo, outlined in its
+    // move's colour like a number's box) that hides them there, the piece of
+    // its own line across the disc drawn again with its mark's pen. No halo
+    // (radius 0) and no piece where the place is clear.
+    qreal haloRadius = 0;
     std::vector<QPointF> ownPiece = {};
     qreal ownWidth = 0;
     Qt::PenStyle ownStyle = Qt::SolidLine;
     EdgeMark ownMark = EdgeMark::Walked;
+    QPointF Middle() const { return tip - along * (length / 2); }
     // Its three corners: the tip and the two ends of its base.
     std::vector<QPointF> Corners() const;
     static constexpr qreal kArrowLength = 7;

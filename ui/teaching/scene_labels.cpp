@@ -2,8 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QLineF>
-#include <QPainterPath>
-#include <QPainterPathStroker>
 
 #include <algorithm>
 #include <cmath>
@@ -516,37 +514,31 @@ std::pair<Arrowhead, double> placeArrow(const StrokeShape& shape, const Place& l
 }
 
 // An arrowhead that found no place on its line clear of the other lines
-// (a dense picture such as K30's last moves) gets a halo: a white ground
-// kArrowClearance pixels around it that hides them there, with the piece of
-// its own line inside the halo drawn again across it.
+// (a dense picture such as K30's last moves) stands at full size on a halo:
+// a white disc that hides them within kArrowClearance pixels of it, with the
+// piece of its own line across the disc drawn again.
 void haloIfUnclear(Arrowhead& arrow, const StrokeShape& shape, const ViewEdge& edge, const Clearances& c)
 {
-    arrow.halo.clear();
+    arrow.haloRadius = 0;
     arrow.ownPiece.clear();
-    const std::vector<QPointF> corners = arrow.Corners();
-    if (c.nearestOther(corners, shape.course, 20 * c.pixel) / c.pixel >= kArrowClearance)
+    if (c.nearestOther(arrow.Corners(), shape.course, 20 * c.pixel) / c.pixel >= kArrowClearance)
         return;
-    QPainterPath triangle;
-    triangle.addPolygon(QPolygonF(QVector<QPointF>(corners.begin(), corners.end())));
-    triangle.closeSubpath();
-    QPainterPathStroker stroker;
-    stroker.setWidth(2 * kArrowClearance * c.pixel);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    const QPainterPath around = stroker.createStroke(triangle).united(triangle);
-    arrow.halo = around.toFillPolygon();
-    // The run of the line's points inside the halo around the arrowhead's
-    // middle, and one more either side, so that the piece meets the line.
+    const QPointF middle = arrow.Middle();
+    arrow.length = Arrowhead::kArrowLength;
+    arrow.tip = middle + arrow.along * (arrow.length / 2);
+    arrow.haloRadius = arrow.length / std::sqrt(2.0) + kArrowClearance * c.pixel;
+    // The run of the line's points inside the disc, and one more either
+    // side, so that the piece meets the line.
     constexpr int kSteps = 400;
-    const QPointF middle = arrow.tip - arrow.along * (arrow.length / 2);
     const auto away = [&](int k) { return QLineF(shape.At(qreal(k) / kSteps), middle).length(); };
     int nearest = 0;
     for (int k = 1; k <= kSteps; ++k)
         if (away(k) < away(nearest))
             nearest = k;
     int first = nearest, last = nearest;
-    while (first > 0 && around.contains(shape.At(qreal(first) / kSteps)))
+    while (first > 0 && away(first) < arrow.haloRadius)
         --first;
-    while (last < kSteps && around.contains(shape.At(qreal(last) / kSteps)))
+    while (last < kSteps && away(last) < arrow.haloRadius)
         ++last;
     for (int k = first; k <= last; ++k)
         arrow.ownPiece.push_back(shape.At(qreal(k) / kSteps));
