@@ -47,11 +47,13 @@ QImage GreyWhereItIs(const QImage& picture)
     QImage grey(picture.size(), QImage::Format_Grayscale8);
     grey.setDotsPerMeterX(picture.dotsPerMeterX());
     grey.setDotsPerMeterY(picture.dotsPerMeterY());
+    // Plain arithmetic in the inner loop: it runs a million times a picture, in checked builds too.
+    const int width = picture.width();
     for (int y = 0; y < picture.height(); ++y) {
         const QRgb* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         uchar* to = grey.scanLine(y);
-        for (int x = 0; x < picture.width(); ++x)
-            to[x] = static_cast<uchar>(qBlue(from[x]));
+        for (const QRgb* end = from + width; from != end; ++from, ++to)
+            *to = static_cast<uchar>(*from & 0xff);
     }
     return grey;
 }
