@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace grafokhod {
 
@@ -286,6 +287,34 @@ std::vector<NumberReading> ReadNumbers(const SavedPicture& picture)
     return readings;
 }
 
+namespace {
+
+// How far from an arrowhead the lines drawn before its white halo are hidden
+// (the first `linesBefore` of the picture's; none without a halo), or
+// nothing where the halo hides the arrowhead's own line too.
+struct HaloReading {
+    std::size_t linesBefore = 0;
+    qreal hidden = 0;
+};
+std::optional<HaloReading> haloOf(const SavedPicture& picture, const SvgArrow& arrow,
+                                  const std::vector<const SvgLine*>& own)
+{
+    const auto halo = std::find_if(picture.halos.begin(), picture.halos.end(), [&](const SvgHalo& h) {
+        return h.move == arrow.move && h.fill == QLatin1String("white");
+    });
+    if (halo == picture.halos.end())
+        return HaloReading{};
+    const bool ownShows = std::any_of(own.begin(), own.end(), [&](const SvgLine* line) {
+        return static_cast<std::size_t>(line - picture.lines.data()) >= halo->linesBefore;
+    });
+    if (!ownShows)
+        return std::nullopt;
+    const std::vector<QPointF> edge(halo->outline.begin(), halo->outline.end());
+    return HaloReading{halo->linesBefore, DistanceToPolygon(edge, arrow.corners)};
+}
+
+}  // namespace
+
 std::vector<ArrowReading> ReadArrows(const SavedPicture& picture)
 {
     std::vector<ArrowReading> readings;
@@ -293,23 +322,12 @@ std::vector<ArrowReading> ReadArrows(const SavedPicture& picture)
         const std::vector<const SvgLine*> own = linesOfMove(picture, arrow.move);
         if (own.empty())
             continue;
-        const auto halo = std::find_if(picture.halos.begin(), picture.halos.end(), [&](const SvgHalo& h) {
-            return h.move == arrow.move && h.fill == QLatin1String("white");
-        });
-        const auto indexOf = [&](const SvgLine* line) { return static_cast<std::size_t>(line - picture.lines.data()); };
-        qreal hidden = 0;  // how far from the arrowhead a line under its halo is hidden
-        if (halo != picture.halos.end()) {
-            const std::vector<QPointF> edge(halo->outline.begin(), halo->outline.end());
-            hidden = DistanceToPolygon(edge, arrow.corners);
-            if (std::none_of(own.begin(), own.end(), [&](const SvgLine* l) { return indexOf(l) >= halo->linesBefore; }))
-                hidden = -1;
-        }
-        ArrowReading reading{arrow.move, hidden < 0 ? 0 : 1e9};
-        for (const SvgLine* rival : rivalsOf(picture, own)) {
-            qreal d = DistanceToPolygon(rival->points, arrow.corners);
-            if (halo != picture.halos.end() && indexOf(rival) < halo->linesBefore)
-                d = std::max(d, hidden);
-            reading.other = std::min(reading.other, d);
+        const std::optional<HaloReading> halo = haloOf(picture, arrow, own);
+        ArrowReading reading{arrow.move, halo ? 1e9 : 0};
+        for (const SvgLine* rival : halo ? rivalsOf(picture, own) : std::vector<const SvgLine*>{}) {
+            const bool under = static_cast<std::size_t>(rival - picture.lines.data()) < halo->linesBefore;
+            const qreal d = DistanceToPolygon(rival->points, arrow.corners);
+            reading.other = std::min(reading.other, under ? std::max(d, halo->hidden) : d);
         }
         readings.push_back(reading);
     }
