@@ -144,6 +144,13 @@ def focused_name(title):
     return name_in(title, lambda node: node.getState().contains(pyatspi.STATE_FOCUSED))
 
 
+def focused_role(title):
+    """The role of that control, for a failure's message."""
+    window = window_titled(title)
+    found = pyatspi.findDescendant(window, lambda node: node.getState().contains(pyatspi.STATE_FOCUSED)) if window else None
+    return "%s (%s, in %s)" % (found.name, found.getRoleName(), found.parent.getRoleName() if found.parent else "-") if found else None
+
+
 def expect_notice(orca, what, window, opening):
     """A notification is spoken that opens with opening and says the window's line as shown."""
     said = orca.expect(what, NOTICE + opening)
@@ -181,7 +188,7 @@ def close_window(orca, title, before):
     said = orca.expect(title + ": Escape returns to the main window", ("Графоход рамка", before))
     back = focused_name("Графоход")
     if not before or back != before:
-        fail("%s: the focus was on %r before the window opened and is on %r after" % (title, before, back))
+        fail("%s: the focus was on %r before the window opened and is on %r after" % (title, before, focused_role("Графоход")))
         return
     if before in said:
         return
