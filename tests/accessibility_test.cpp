@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTest>
 
 #include <functional>
@@ -112,6 +113,22 @@ TEST_F(ScreenReader, NamesTheMainWindowsControls)
     EXPECT_EQ(nameOf(form->TrackBar1).toStdString(), "Поворот рисунка");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Image1)->role(), QAccessible::Graphic);
     EXPECT_EQ(form->Label1->text().toStdString(), "Число вершин");
+}
+
+// A teaching window opened from the menu, while the menu bar still holds the
+// main window's focus (the teaching window became active before the menu bar
+// handed it back), leaves the focus on the control the student was on, so
+// that closing it brings them back there; in every window the menu opens.
+TEST_F(ScreenReader, TeachingWindowsLeaveTheMainWindowsFocusWhereItWas)
+{
+    for (const char* item : {"N8", "N9", "N10", "N12"}) {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get())) << item;
+        form->Edit1->setFocus();
+        form->menuBar()->setFocus();
+        run(std::string("menu ") + item + "\n");
+        EXPECT_EQ(form->focusWidget(), form->Edit1) << item;
+    }
 }
 
 // The practice's picture says its edges by their ends and what has been

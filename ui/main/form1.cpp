@@ -1,9 +1,11 @@
 #include "ui/main/form1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
 
@@ -222,6 +224,11 @@ void TForm1::setTabOrderAndFocus()
 
     PageControl1->setCurrentWidget(TabSheet2);
     Button3->setFocus();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now->window() == this && now != menuBar() && !qobject_cast<QMenu*>(now))
+            lastControl_ = now;
+    });
+    lastControl_ = Button3;
 }
 
 // What a screen reader says of the controls that show no text of their own:
@@ -552,22 +559,34 @@ TeachingWindows& TForm1::Teaching()
 
 void TForm1::N8Click()
 {
-    Teaching().Analysis().Present();
+    present(Teaching().Analysis());
 }
 
 void TForm1::N9Click()
 {
-    Teaching().Player().Present();
+    present(Teaching().Player());
 }
 
 void TForm1::N10Click()
 {
-    Teaching().Check().Present();
+    present(Teaching().Check());
 }
 
 void TForm1::N12Click()
 {
-    Teaching().Practice().Present();
+    present(Teaching().Practice());
+}
+
+// The menu bar holds the keyboard focus while its menu is open and gives it
+// back to the control it took it from only if this window is still active
+// then; a teaching window that became active first would leave the menu bar
+// with this window's focus, and closing the teaching window would not bring
+// the student back to where they were. So the control gets it back first.
+void TForm1::present(TeachingWindow& window)
+{
+    if (lastControl_ && (!focusWidget() || focusWidget() == menuBar()))
+        lastControl_->setFocus(Qt::OtherFocusReason);
+    window.Present();
 }
 
 // A graph from a file for the teaching windows, with its repeated edges and
@@ -578,7 +597,7 @@ void TForm1::N13Click()
         return;
     TeachingGraph graph = ReadTeachingGraphFile(QFile::decodeName(OpenDialog2.FileName().c_str()));
     Teaching().ShowGraph(std::move(graph));
-    Teaching().Analysis().Present();
+    present(Teaching().Analysis());
 }
 
 void TForm1::N11Click()

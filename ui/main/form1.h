@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <string>
 
@@ -28,6 +29,7 @@ QString PictureFileName(const QString& chosen);
 class GraphView;
 class TForm2;
 class TeachingWindows;
+class TeachingWindow;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -142,10 +144,14 @@ private:
     int readVertexCount() const;
     void setButton2Caption();
     void warnNotEulerian();
+    // Shows a teaching window opened from the menu, the focus first handed
+    // back to the control the menu bar took it from.
+    void present(TeachingWindow& window);
 
     TApplication& app_;
     GraphWorkspace ws_;
     std::unique_ptr<TeachingWindows> teaching_;
+    QPointer<QWidget> lastControl_;  // the last of this window's controls to hold the focus
 };
 
 }  // namespace grafokhod
