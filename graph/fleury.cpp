@@ -23,6 +23,7 @@ struct EdgesLeft {
         : graph(g),
           edges(g.Edges()),
           head(g.Vertices() + 1, 0),
+          settled(g.Vertices() + 1, 0),
           nonLoops(g.Vertices() + 1, 0),
           pairOf(edges.size(), -1),
           state(edges.size(), kLeft),
@@ -47,6 +48,9 @@ struct EdgesLeft {
     const Graph& graph;
     const std::vector<Edge>& edges;
     std::vector<std::size_t> head;  // entries of graph.Incident(v) before head[v] are all walked
+    // Entries before settled[v] are walked or known bridges, and stay so: a
+    // bridge of the edges left is one of every fewer edges left.
+    std::vector<std::size_t> settled;
     std::vector<int> nonLoops;  // non-loop edges left at each vertex
     std::vector<int> pairOf;  // each non-loop edge's pair of ends, numbered
     std::vector<int> copiesLeft;  // edges left between each pair of ends
@@ -149,14 +153,23 @@ void Walk(EdgesLeft& g, int e)
 }
 
 // Fleury's choice at u. Loops are never bridges and u's only non-loop edge always is one, so those need no
-// search; nor does a pair joined more than once.
+// search; nor does a pair joined more than once. The entries known to be walked or bridges are passed over
+// for good, so that a bridge low in u's list is not read past again at every visit (a pendant bridge before
+// thousands of repeated edges made the walk quadratic); it stays the choice where no other is left.
 FleuryChoice Choose(EdgesLeft& g, int u)
 {
     const IncidentEdges list = g.graph.Incident(u);
-    const auto first = list.begin() + static_cast<std::ptrdiff_t>(NextLeft(g, u, g.head[u]));
-    return ChooseFleuryEdge(
-        first, list.end(), [&g](int e) { return g.state[e] != kWalked; },
+    const std::size_t lowest = NextLeft(g, u, g.head[u]);
+    std::size_t& settled = g.settled[u];
+    for (settled = std::max(settled, lowest); settled < list.size() && g.state[list[settled]] != kLeft;)
+        ++settled;
+    const FleuryChoice choice = ChooseFleuryEdge(
+        list.begin() + static_cast<std::ptrdiff_t>(settled), list.end(), [&g](int e) { return g.state[e] != kWalked; },
         [&g, u](int e) { return g.graph.OtherEnd(e, u) != u && IsBridge(g, u, e); });
+    // Every entry left before `settled` is a bridge, the lowest of them at `lowest`.
+    if (lowest < settled && (choice.edge < 0 || choice.bridge))
+        return {list[lowest], true};
+    return choice;
 }
 
 // Whether e is the only edge left at u.
