@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -432,6 +433,32 @@ TEST(SceneGeometry, RepeatedWalksOfAnEdgeAreSeparateCurves)
     for (std::size_t i = 0; i < geometry.labels.size(); ++i)
         for (std::size_t j = i + 1; j < geometry.labels.size(); ++j)
             EXPECT_FALSE(geometry.labels[i].box.intersects(geometry.labels[j].box));
+}
+
+// An edge that passes a circle not its own closer than the circle, its ring
+// and two pixels is bent aside until it clears them; one that passes just
+// further stays straight.
+TEST(SceneGeometry, AnEdgeBendsAroundACircleInItsWayAndOnlyThen)
+{
+    struct Case {
+        qreal apart;  // how far vertex 3 stands from the straight edge 1–2
+        bool bent;
+    };
+    for (const Case& c : {Case{0, true}, Case{9, true}, Case{15.5, true}, Case{16.5, false}, Case{40, false}}) {
+        SCOPED_TRACE(c.apart);
+        ViewScene scene;
+        for (const QPointF& at : {QPointF(0, 0), QPointF(200, 0), QPointF(100, c.apart)})
+            scene.vertices.push_back({at, QStringLiteral("1")});
+        scene.edges = {plainLine(QPointF(0, 0), QPointF(200, 0))};
+        const SceneGeometry geometry = LayOutScene(scene, QFont());
+        ASSERT_EQ(geometry.radius, 10.5);  // its ring 3.5 further out: 16 with the two pixels
+        const StrokeShape& edge = geometry.edges[0];
+        EXPECT_EQ(!edge.straight(), c.bent);
+        qreal nearest = INFINITY;
+        for (int i = 0; i <= 400; ++i)
+            nearest = std::min(nearest, QLineF(edge.At(i / 400.0), QPointF(100, c.apart)).length());
+        EXPECT_GE(nearest, 10.5 + 3.5);
+    }
 }
 
 // ---- The vocabulary of marks -----------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <QLineF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -277,13 +278,25 @@ QPointF spreadPoint(const QPointF& p, const PictureScale& scale)
 // runs through, of those in `near` that are not its ends.
 bool throughCircles(const StrokeShape& shape, const std::vector<QPointF>& near, qreal clearance)
 {
+    // The shape as a line of kParts pieces, its points worked out once for all the centres.
     constexpr int kParts = 16;
-    for (const QPointF& centre : near)
-        for (int i = 0; i < kParts; ++i) {
-            const QPointF a = shape.At(qreal(i) / kParts), b = shape.At(qreal(i + 1) / kParts);
-            if (DistanceToSegment({centre.x(), centre.y()}, {a.x(), a.y()}, {b.x(), b.y()}) < clearance)
+    std::array<LayoutPoint, kParts + 1> points;
+    for (int i = 0; i <= kParts; ++i) {
+        const QPointF p = shape.At(qreal(i) / kParts);
+        points[static_cast<std::size_t>(i)] = {p.x(), p.y()};
+    }
+    // A centre a pixel further than `clearance` outside the points' box is
+    // clear of every piece, which lies in it.
+    Box box = BoxOf(points[0], points[kParts], 0);
+    for (const LayoutPoint& p : points)
+        box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
+    for (const QPointF& centre : near) {
+        if (!box.holds({centre.x(), centre.y()}, clearance + 1))
+            continue;
+        for (std::size_t i = 0; i < kParts; ++i)
+            if (DistanceToSegment({centre.x(), centre.y()}, points[i], points[i + 1]) < clearance)
                 return true;
-        }
+    }
     return false;
 }
 
