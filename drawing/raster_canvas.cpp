@@ -45,11 +45,18 @@ void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2)
         return;
     const auto [cx0, cx1] = clipSpan(left, right, bitmap_.width);
     const auto [cy0, cy1] = clipSpan(top, bottom, bitmap_.height);
-    for (std::int64_t y = cy0; y < cy1; ++y)
+    // Row by row, as plot would set each pixel: the whole surface is filled
+    // so at every redraw.
+    const bool notXor = penMode_ == PenMode::NotXor;
+    for (std::int64_t y = cy0; y < cy1; ++y) {
+        std::uint32_t* row = bitmap_.pixels.data() + static_cast<std::size_t>(y) * bitmap_.width;
+        const bool edgeRow = y == top || y == bottom - 1;
         for (std::int64_t x = cx0; x < cx1; ++x) {
-            const bool edge = x == left || x == right - 1 || y == top || y == bottom - 1;
-            plot(x, y, edge ? kBlack : brush_, true);
+            const Color color = edgeRow || x == left || x == right - 1 ? kBlack : brush_;
+            std::uint32_t& pixel = row[x];
+            pixel = 0xFF000000u | (notXor ? ~(color ^ pixel) & 0xFFFFFFu : color);
         }
+    }
 }
 
 void RasterCanvas::Ellipse(int x1, int y1, int x2, int y2)

@@ -198,6 +198,8 @@ TEST_F(RasterTest, BackgroundRectangleFramesTheSurface)
     EXPECT_EQ(bitmap.At(600, 296), kBlack);
     EXPECT_EQ(bitmap.At(300, 0), kBlack);
     EXPECT_EQ(bitmap.At(0, 150), kBlack);
+    EXPECT_EQ(bitmap.At(600, 150), kBlack);
+    EXPECT_EQ(bitmap.At(300, 296), kBlack);
     EXPECT_EQ(bitmap.At(1, 1), kWhite);
     EXPECT_EQ(bitmap.At(599, 295), kWhite);
 }
@@ -243,10 +245,14 @@ TEST_F(RasterTest, NotXorDrawnTwiceRestoresThePicture)
     canvas.Ellipse(-5, -5, 15, 15);  // overlaps the frame and the line, partly off the surface
     canvas.MoveTo(40, 250);
     canvas.LineTo(-2000000000, 2000000000);
+    canvas.Rectangle(590, 100, 700, 120);  // over the line's end of the frame, cut by the surface's edge
     EXPECT_NE(bitmap.pixels, before);
+    EXPECT_EQ(bitmap.At(595, 100), kBlack);  // its outline over white
+    EXPECT_EQ(bitmap.At(600, 110), kBlack);  // the frame under its white fill
     canvas.Ellipse(-5, -5, 15, 15);
     canvas.MoveTo(40, 250);
     canvas.LineTo(-2000000000, 2000000000);
+    canvas.Rectangle(590, 100, 700, 120);
     EXPECT_EQ(bitmap.pixels, before);
 }
 
