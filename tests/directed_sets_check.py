@@ -2,13 +2,17 @@
 """Checks --generate --directed with NetworkX, apart from the program's own
 canonical form and analysis: in each set of thirty variants no two digraphs
 are isomorphic with their arrows kept (DiGraphMatcher), each file's verdict
-along the arrows is NetworkX's, its example passes the program's own
---check and starts where NetworkX's Euler path must, the question bank's
+along the arrows is NetworkX's, its example walks every arc of the file
+once along its arrow (closed for a cycle) and starts where NetworkX's Euler
+path must, the first example of each verdict in a set passes the program's
+own --check (one program start each: every example there would be some
+470 starts under the sanitizers, the tests' slowest part), the question bank's
 right choices are the vertices whose arcs in and out differ, its count of
 arcs walked twice is a minimum-cost flow's, and its pictures' words list the
 arcs of the file as written.
 
 Usage: directed_sets_check.py GRAFOKHOD"""
+import collections
 import csv
 import glob
 import html
@@ -55,6 +59,13 @@ def walked_twice(graph):
     return nx.min_cost_flow_cost(flow)
 
 
+def walks_every_arc_once(graph, walk, closed):
+    """Whether the vertices of walk go along each arc of graph exactly once."""
+    moves = collections.Counter(zip(walk, walk[1:]))
+    arcs = collections.Counter(graph.edges())
+    return moves == arcs and (walk[0] == walk[-1]) == closed
+
+
 def quiz_questions(path):
     """Each question of quiz.xml: its name, text and (fraction, answer) pairs."""
     for q in ET.parse(path).getroot():
@@ -76,6 +87,7 @@ def check_set(program, args):
         graphs = {os.path.relpath(p, out): read_dot(p)
                   for p in glob.glob(os.path.join(out, "**", "*.dot"), recursive=True)}
         rows = list(csv.DictReader(open(os.path.join(out, "answers.csv"), encoding="utf-8")))
+        checked = set()  # the verdicts whose first example went through --check
         if len(rows) != len(graphs) or not graphs:
             failures.append(f"{len(rows)} answers for {len(graphs)} files")
         for row in rows:
@@ -86,10 +98,14 @@ def check_set(program, args):
                 failures.append(f"{name}: verdict {row['verdict']}, NetworkX {verdict(g)}")
             if row["verdict"] != "none":
                 example = row["example"].split()
-                check = subprocess.run([program, "--check", os.path.join(out, name), row["example"]],
-                                       capture_output=True, text=True)
-                if check.returncode != 0:
-                    failures.append(f"{name}: example {row['example']} fails --check: {check.stdout}")
+                if not walks_every_arc_once(g, [int(v) for v in example], row["verdict"] == "cycle"):
+                    failures.append(f"{name}: example {row['example']} is no Euler {row['verdict']} of the file")
+                if row["verdict"] not in checked:
+                    checked.add(row["verdict"])
+                    check = subprocess.run([program, "--check", os.path.join(out, name), row["example"]],
+                                           capture_output=True, text=True)
+                    if check.returncode != 0:
+                        failures.append(f"{name}: example {row['example']} fails --check: {check.stdout}")
                 starts = [v for v in g if g.out_degree(v) == g.in_degree(v) + 1]
                 if starts and int(example[0]) != starts[0]:
                     failures.append(f"{name}: the path starts at {example[0]}, not at {starts[0]}")
