@@ -275,10 +275,10 @@ private:
 
     void answer(const std::optional<std::string>& rest)
     {
+        std::optional<QString> path;  // none: the dialog is cancelled
         if (rest && !rest->empty())
-            boxes_.QueueAnswer(pathText(*rest));
-        else
-            boxes_.QueueAnswer(std::nullopt);
+            path = pathText(*rest);
+        boxes_.QueueAnswer(std::move(path));
     }
 
     void click(const std::optional<std::string>& rest)
