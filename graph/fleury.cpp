@@ -49,7 +49,7 @@ struct EdgesLeft {
     const std::vector<Edge>& edges;
     std::vector<std::size_t> head;  // entries of graph.Incident(v) before head[v] are all walked
     // Entries before settled[v] are walked or known bridges, and stay so: a
-    // bridge of the edges left is one of every fewer edges left.
+    // bridge of the edges left is one of every fewer edges left (NextUnsettled).
     std::vector<std::size_t> settled;
     std::vector<int> nonLoops;  // non-loop edges left at each vertex
     std::vector<int> pairOf;  // each non-loop edge's pair of ends, numbered
@@ -66,6 +66,17 @@ std::size_t NextLeft(const EdgesLeft& g, int v, std::size_t& position)
 {
     const IncidentEdges list = g.graph.Incident(v);
     while (position < list.size() && g.state[list[position]] == kWalked)
+        ++position;
+    return position;
+}
+
+// The first entry of v's incident edges that is neither walked nor a known bridge; settled[v] moves there.
+// The choice at v and every search through v start there: both pass over such entries.
+std::size_t NextUnsettled(EdgesLeft& g, int v)
+{
+    const IncidentEdges list = g.graph.Incident(v);
+    std::size_t& position = g.settled[v];
+    while (position < list.size() && g.state[list[position]] != kLeft)
         ++position;
     return position;
 }
@@ -101,7 +112,7 @@ Probe Advance(EdgesLeft& g, Side& side, int otherMark, int skip)
             return Probe::Going;
         }
         if (++side.at < side.queue.size())
-            side.entry = g.head[side.queue[side.at]];
+            side.entry = NextUnsettled(g, side.queue[side.at]);
     }
     return Probe::Exhausted;
 }
@@ -109,7 +120,7 @@ Probe Advance(EdgesLeft& g, Side& side, int otherMark, int skip)
 Side StartSide(EdgesLeft& g, int v, std::vector<int>& queue)
 {
     queue.assign(1, v);
-    Side side{queue, 0, NextLeft(g, v, g.head[v]), ++g.mark};
+    Side side{queue, 0, NextUnsettled(g, v), ++g.mark};
     g.seen[v] = side.mark;
     return side;
 }
@@ -160,9 +171,7 @@ FleuryChoice Choose(EdgesLeft& g, int u)
 {
     const IncidentEdges list = g.graph.Incident(u);
     const std::size_t lowest = NextLeft(g, u, g.head[u]);
-    std::size_t& settled = g.settled[u];
-    for (settled = std::max(settled, lowest); settled < list.size() && g.state[list[settled]] != kLeft;)
-        ++settled;
+    const std::size_t settled = NextUnsettled(g, u);
     const FleuryChoice choice = ChooseFleuryEdge(
         list.begin() + static_cast<std::ptrdiff_t>(settled), list.end(), [&g](int e) { return g.state[e] != kWalked; },
         [&g, u](int e) { return g.graph.OtherEnd(e, u) != u && IsBridge(g, u, e); });
