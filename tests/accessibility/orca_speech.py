@@ -304,8 +304,8 @@ def matrix(orca):
         fail("Tab never reached the matrix: %r" % orca.spoken()[-20:])
         return
     # Column headers as shown: the fixed row's "2" above column 2, its "1" above column 1.
-    orca.keys("Right", "Right")
-    orca.expect("the matrix's column 2", "2 заголовок столбца 2")
+    orca.keys("Right")
+    header_of_column(orca, "the matrix's column 2", "Right", "Left", "2 заголовок столбца 2")
     orca.keys("Down")
     time.sleep(1.0)
     header_of_column(orca, "the matrix's column 1", "Left", "Right", "1 заголовок столбца 0")
