@@ -287,6 +287,8 @@ def header_of_column(orca, what, key, back, text):
         failures.pop()
         orca.keys(back)
         time.sleep(1.0)
+        # What Orca said late or of the column before is passed over: the header must come anew.
+        orca.heard = len(orca.spoken())
         orca.keys(key)
         orca.expect(what + ", once more", text)
 
