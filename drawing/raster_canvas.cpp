@@ -16,15 +16,22 @@ RasterCanvas::RasterCanvas(Bitmap& bitmap, const GlyphSource* glyphs)
       glyphs_(glyphs)
 { }
 
+namespace {
+
+// A pixel set to color, or in not-xor mode to the inverse of color xor what it held.
+void paint(std::uint32_t& pixel, Color color, bool notXor)
+{
+    pixel = 0xFF000000u | (notXor ? ~(color ^ pixel) & 0xFFFFFFu : color);
+}
+
+}  // namespace
+
 void RasterCanvas::plot(std::int64_t x, std::int64_t y, Color color, bool viaPenMode)
 {
     if (x < 0 || y < 0 || x >= bitmap_.width || y >= bitmap_.height)
         return;
-    std::uint32_t& pixel = bitmap_.pixels[static_cast<std::size_t>(y) * bitmap_.width + static_cast<std::size_t>(x)];
-    if (viaPenMode && penMode_ == PenMode::NotXor)
-        pixel = 0xFF000000u | (~(color ^ pixel) & 0xFFFFFFu);
-    else
-        pixel = 0xFF000000u | color;
+    paint(bitmap_.pixels[static_cast<std::size_t>(y) * bitmap_.width + static_cast<std::size_t>(x)], color,
+          viaPenMode && penMode_ == PenMode::NotXor);
 }
 
 namespace {
@@ -51,11 +58,8 @@ void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2)
     for (std::int64_t y = cy0; y < cy1; ++y) {
         std::uint32_t* row = bitmap_.pixels.data() + static_cast<std::size_t>(y) * bitmap_.width;
         const bool edgeRow = y == top || y == bottom - 1;
-        for (std::int64_t x = cx0; x < cx1; ++x) {
-            const Color color = edgeRow || x == left || x == right - 1 ? kBlack : brush_;
-            std::uint32_t& pixel = row[x];
-            pixel = 0xFF000000u | (notXor ? ~(color ^ pixel) & 0xFFFFFFu : color);
-        }
+        for (std::int64_t x = cx0; x < cx1; ++x)
+            paint(row[x], edgeRow || x == left || x == right - 1 ? kBlack : brush_, notXor);
     }
 }
 

@@ -530,18 +530,19 @@ void haloIfUnclear(Arrowhead& arrow, const StrokeShape& shape, const ViewEdge& e
     // The run of the line's points inside the disc, and one more either
     // side, so that the piece meets the line.
     constexpr int kSteps = 400;
-    const auto away = [&](int k) { return QLineF(shape.At(qreal(k) / kSteps), middle).length(); };
-    int nearest = 0;
-    for (int k = 1; k <= kSteps; ++k)
-        if (away(k) < away(nearest))
-            nearest = k;
+    std::vector<QPointF> points;
+    std::vector<qreal> away;
+    for (int k = 0; k <= kSteps; ++k) {
+        points.push_back(shape.At(qreal(k) / kSteps));
+        away.push_back(QLineF(points.back(), middle).length());
+    }
+    const auto nearest = static_cast<int>(std::min_element(away.begin(), away.end()) - away.begin());
     int first = nearest, last = nearest;
-    while (first > 0 && away(first) < arrow.haloRadius)
+    while (first > 0 && away[first] < arrow.haloRadius)
         --first;
-    while (last < kSteps && away(last) < arrow.haloRadius)
+    while (last < kSteps && away[last] < arrow.haloRadius)
         ++last;
-    for (int k = first; k <= last; ++k)
-        arrow.ownPiece.push_back(shape.At(qreal(k) / kSteps));
+    arrow.ownPiece.assign(points.begin() + first, points.begin() + last + 1);
     arrow.ownWidth = edge.width;
     arrow.ownStyle = edge.style;
     arrow.ownMark = edge.mark;
