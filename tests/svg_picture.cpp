@@ -304,8 +304,16 @@ std::optional<HaloReading> haloOf(const SavedPicture& picture, const SvgArrow& a
     });
     if (halo == picture.halos.end())
         return HaloReading{};
+    // Its own line shows where a piece of it drawn after the halo runs across
+    // the whole disc, from edge to edge (as SVG's numbers round, to 0.05 px).
+    QPointF centre;
+    for (const QPointF& p : halo->outline)
+        centre += p / static_cast<qreal>(halo->outline.size());
+    const qreal radius = QLineF(centre, halo->outline.front()).length() - 0.05;
     const bool ownShows = std::any_of(own.begin(), own.end(), [&](const SvgLine* line) {
-        return static_cast<std::size_t>(line - picture.lines.data()) >= halo->linesBefore;
+        return static_cast<std::size_t>(line - picture.lines.data()) >= halo->linesBefore && line->points.size() >= 2 &&
+               QLineF(centre, line->points.front()).length() >= radius &&
+               QLineF(centre, line->points.back()).length() >= radius;
     });
     if (!ownShows)
         return std::nullopt;

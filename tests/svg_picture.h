@@ -98,8 +98,8 @@ std::vector<NumberReading> ReadNumbers(const SavedPicture& picture);
 // How near the nearest other line (as for numbers) comes to each arrowhead
 // where it shows: a line drawn before the arrowhead's white halo is hidden
 // within it, so it shows no nearer than the halo's edge. An arrowhead whose
-// halo hides its own line (no piece of it drawn again across the halo) reads
-// as on another line (0).
+// halo hides its own line (no piece of it drawn again across the whole
+// halo, edge to edge) reads as on another line (0).
 struct ArrowReading {
     QString move;
     qreal other = 1e9;
